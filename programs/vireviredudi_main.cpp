@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "settings/Form1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Vireviredudi");
+  Form1 form;
+  form.show();
+  return QApplication::exec();
+}

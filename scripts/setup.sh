@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs every Debian package the project needs and builds it into build/.
+set -e
+cd "$(dirname "$0")/.."
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends \
+  build-essential cmake ninja-build pkg-config \
+  qt6-base-dev qt6-multimedia-dev \
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev \
+  fonts-liberation fonts-dejavu-core \
+  ca-certificates
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build

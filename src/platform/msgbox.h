@@ -1,0 +1,45 @@
+// Message boxes. Texts are Windows-1250. Tests answer them through a handler
+// instead of a window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+// Buttons and icons, combined as the system's callers pass them.
+enum MsgBoxFlags : int {
+  MbOkOnly = 0,
+  MbOkCancel = 1,
+  MbYesNoCancel = 3,
+  MbYesNo = 4,
+  MbCritical = 16,
+  MbQuestion = 32,
+  MbExclamation = 48,
+  MbInformation = 64,
+};
+
+enum MsgBoxResult : int { MbOk = 1, MbCancel = 2, MbYes = 6, MbNo = 7 };
+
+struct MessageBoxRequest {
+  std::string text;
+  std::string caption;
+  int flags = MbOkOnly;
+};
+
+using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
+
+// Shows the box and waits for the answer.
+int messageBox(const std::string& text, const std::string& caption, int flags = MbOkOnly, QWidget* parent = nullptr);
+
+// Shows the box without waiting; the answer goes to the callback. For boxes
+// that a packet opens, which must not hold the socket handler.
+void messageBoxAsync(const std::string& text, const std::string& caption, int flags,
+                     std::function<void(int)> done = {}, QWidget* parent = nullptr);
+
+// A handler that answers every box instead of a window; empty restores windows.
+void setMessageBoxHandler(MessageBoxHandler handler);
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+#include "support/temp_folder.h"
+
+using testsupport::TempProgramFolder;
+
+namespace {
+
+struct ReadCase {
+  const char* name;
+  const char* file;  // nullptr: no file at all
+  const char* section;
+  const char* key;
+  std::string expected;
+};
+
+const std::string k300(300, 'x');
+
+const ReadCase kReads[] = {
+    {"plain", "[CONFIG]\r\nWindow=1\r\n", "CONFIG", "Window", "1"},
+    {"mixed case names", "[Config]\r\nwINDOW=1\r\n", "CONFIG", "Window", "1"},
+    {"blanks around", "[ CONFIG ]\r\n  Account =  Ala ma kota  \r\n", "CONFIG", "Account", "Ala ma kota"},
+    {"double quotes", "[A]\r\nk=\" spaced \"\r\n", "A", "k", " spaced "},
+    {"single quotes", "[A]\r\nk='q'\r\n", "A", "k", "q"},
+    {"unmatched quote kept", "[A]\r\nk=\"q\r\n", "A", "k", "\"q"},
+    {"missing file", nullptr, "A", "k", ""},
+    {"missing section", "[B]\r\nk=1\r\n", "A", "k", ""},
+    {"missing key", "[A]\r\nj=1\r\n", "A", "k", ""},
+    {"key of another section", "[A]\r\nj=1\r\n[B]\r\nk=2\r\n", "A", "k", ""},
+    {"LF only", "[A]\nk=v\n", "A", "k", "v"},
+    {"no final newline", "[A]\r\nk=v", "A", "k", "v"},
+    {"comment is not a key", "[A]\r\n;k=c\r\nk=v\r\n", "A", "k", "v"},
+    {"first of duplicates", "[A]\r\nk=1\r\nk=2\r\n", "A", "k", "1"},
+    {"equals in value", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
+};
+
+}  // namespace
+
+TEST(ProfileRead, Cases) {
+  for (const auto& c : kReads) {
+    TempProgramFolder dir;
+    if (c.file) dir.write("t.ini", c.file);
+    EXPECT_EQ(platform::profileRead(dir.file("t.ini"), c.section, c.key), c.expected) << c.name;
+  }
+}
+
+TEST(ProfileRead, LongValuesAreCutAt254) {
+  TempProgramFolder dir;
+  dir.write("t.ini", "[A]\r\nk=" + k300 + "\r\n");
+  EXPECT_EQ(platform::profileRead(dir.file("t.ini"), "A", "k"), std::string(254, 'x'));
+}
+
+namespace {
+
+struct WriteCase {
+  const char* name;
+  const char* before;  // nullptr: no file
+  const char* section;
+  const char* key;
+  const char* value;
+  const char* after;
+};
+
+const WriteCase kWrites[] = {
+    {"creates the file", nullptr, "CONFIG", "Window", "1", "[CONFIG]\r\nWindow=1\r\n"},
+    {"replaces in place", "; top\r\n[CONFIG]\r\nA=1\r\nwindow=0\r\nB=2\r\n[X]\r\nY=1\r\n", "config", "Window", "1",
+     "; top\r\n[CONFIG]\r\nA=1\r\nWindow=1\r\nB=2\r\n[X]\r\nY=1\r\n"},
+    {"adds the key at the end of its section", "[CONFIG]\r\nA=1\r\n\r\n[X]\r\nY=1\r\n", "CONFIG", "B", "2",
+     "[CONFIG]\r\nA=1\r\nB=2\r\n\r\n[X]\r\nY=1\r\n"},
+    {"adds the section at the end", "[X]\r\nY=1\r\n", "DXCONFIG", "ForceRender", "MIXED",
+     "[X]\r\nY=1\r\n[DXCONFIG]\r\nForceRender=MIXED\r\n"},
+    {"LF file comes back CRLF", "[A]\nk=1\n; note\n", "A", "k", "2", "[A]\r\nk=2\r\n; note\r\n"},
+    {"line breaks in a value become blanks", "[A]\r\n", "A", "k", "a\r\nb", "[A]\r\nk=a  b\r\n"},
+};
+
+}  // namespace
+
+TEST(ProfileWrite, Cases) {
+  for (const auto& c : kWrites) {
+    TempProgramFolder dir;
+    if (c.before) dir.write("t.ini", c.before);
+    EXPECT_TRUE(platform::profileWrite(dir.file("t.ini"), c.section, c.key, c.value)) << c.name;
+    EXPECT_EQ(dir.read("t.ini"), c.after) << c.name;
+  }
+}
+
+TEST(ProfileWrite, RefusesKeysThatWouldBreakTheFile) {
+  TempProgramFolder dir;
+  dir.write("t.ini", "[A]\r\nk=1\r\n");
+  for (std::string key : {std::string("a\rb"), std::string("a\nb"), std::string("a=b"), std::string("[a"),
+                          std::string("a\0b", 3), std::string(""), std::string("  ")})
+    EXPECT_FALSE(platform::profileWrite(dir.file("t.ini"), "A", key, "v")) << key;
+  EXPECT_FALSE(platform::profileWrite(dir.file("t.ini"), "A]", "k", "v"));
+  EXPECT_EQ(dir.read("t.ini"), "[A]\r\nk=1\r\n");
+}
+
+TEST(ProfileWrite, ReportsAFileThatCannotBeWritten) {
+  TempProgramFolder dir;
+  EXPECT_FALSE(platform::profileWrite(dir.file("missing/t.ini"), "A", "k", "v"));
+  dir.write("plainfile", "x");
+  EXPECT_FALSE(platform::profileWrite(dir.file("plainfile/t.ini"), "A", "k", "v"));
+}
+
+TEST(ProfileWrite, PolishTextRoundTripsInWindows1250) {
+  TempProgramFolder dir;
+  const std::string text = platform::cp("Zasięg widzenia");
+  ASSERT_TRUE(platform::profileWrite(dir.file("t.ini"), "A", "k", text));
+  EXPECT_EQ(dir.read("t.ini"), "[A]\r\nk=Zasi\xEAg widzenia\r\n");
+  EXPECT_EQ(platform::profileRead(dir.file("t.ini"), "a", "K"), text);
+}
+
+TEST(ProfileWrite, LeavesNoTemporaryFileBehind) {
+  TempProgramFolder dir;
+  ASSERT_TRUE(platform::profileWrite(dir.file("t.ini"), "A", "k", "1"));
+  ASSERT_TRUE(platform::profileWrite(dir.file("t.ini"), "A", "k", "2"));
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) (void)e, ++files;
+  EXPECT_EQ(files, 1);
+}
