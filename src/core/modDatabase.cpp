@@ -214,7 +214,11 @@ bool SaveMap(int32_t n, const std::string& path) {
   const MapRec& map = Map[static_cast<size_t>(n)];
   // A size no reader accepts is not written.
   if (map.MaxX < 0 || map.MaxX > core::MapMaxSize || map.MaxY < 0 || map.MaxY > core::MapMaxSize) return false;
-  const fs::path target = platform::programPath(path.empty() ? defaultMapName(n) : path);
+  // A given path is written under the program folder, with or without a
+  // leading separator.
+  const size_t start = path.find_first_not_of("\\/");
+  const fs::path target =
+      platform::programPath(path.empty() ? defaultMapName(n) : path.substr(std::min(start, path.size())));
   const std::string bytes = core::encodeMapFile(map);
   std::error_code ec;
   fs::path temp = target;
@@ -248,7 +252,11 @@ bool LoadMap(int32_t n, const std::string& path) {
     const auto size = fs::file_size(file, ec);
     // Anything bigger than the largest map is damaged; don't read it whole.
     const auto largest = core::MapHeaderBytes + core::MapCellBytes * (core::MapMaxSize + 1) * (core::MapMaxSize + 1);
-    if (!ec && size <= largest) bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!ec && size <= largest) {
+      bytes.resize(static_cast<size_t>(size));
+      in.read(bytes.data(), static_cast<std::streamsize>(size));
+      bytes.resize(static_cast<size_t>(in.gcount()));
+    }
   }
   if (!bytes.empty() && core::decodeMapFile(bytes, map)) return true;
   map = MapRec{};
