@@ -1,6 +1,8 @@
 #include "core/modGeneral.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
@@ -64,6 +66,10 @@ void resetStartupSeams() { seams = recordingSeams(); }
 
 bool CreateGameFolders() {
   for (const char* folder : GameFolders) {
+    // Any entry of that name counts, a file as well as a folder.
+    const auto found = platform::resolveInProgramFolder(folder);
+    std::error_code ec;
+    if (found && std::filesystem::exists(*found, ec)) continue;
     if (!platform::ensureFolder(folder)) {
       startupFailed(platform::cp("Nie można utworzyć folderu ") + folder);
       return false;

@@ -50,6 +50,7 @@ TEST_F(Startup, RunsTheStepsInOrderOnAFreshFolder) {
   // Folders that exist in another case are reused.
   fs::create_directories(dir.file("maps"));
   fs::create_directories(dir.file("gfx"));
+  dir.write("sfx", "a file of that name counts as present");
   dir.write("maps/map3.dat", mapFile(17));
   dir.write("maps/MAP45.DAT", mapFile(45));
   dir.write("maps/map7.dat", "broken");
@@ -58,7 +59,7 @@ TEST_F(Startup, RunsTheStepsInOrderOnAFreshFolder) {
   bool foldersBeforeConnection = false;
   startupSeams().InitGameConnection = [&] {
     startupSeams().calls.push_back("InitGameConnection");
-    foldersBeforeConnection = fs::is_directory(dir.file("Data")) && fs::is_directory(dir.file("SFX"));
+    foldersBeforeConnection = fs::is_directory(dir.file("Data")) && fs::is_directory(dir.file("GUI"));
   };
 
   ASSERT_TRUE(Main());
@@ -81,7 +82,7 @@ TEST_F(Startup, RunsTheStepsInOrderOnAFreshFolder) {
   std::vector<std::string> entries;
   for (const auto& e : fs::directory_iterator(dir.path())) entries.push_back(e.path().filename().string());
   std::sort(entries.begin(), entries.end());
-  EXPECT_EQ(entries, (std::vector<std::string>{"Data", "GUI", "SFX", "config.ini", "gfx", "maps"}));
+  EXPECT_EQ(entries, (std::vector<std::string>{"Data", "GUI", "config.ini", "gfx", "maps", "sfx"}));
 
   ASSERT_EQ(Map.size(), 46u);
   EXPECT_EQ(GetMapRevision(3), 17);
