@@ -131,7 +131,11 @@ void DL::Download(const std::string& sWWWFile, const fs::path& sDestination, con
       return;
     }
     auto it = running_.find(id);
-    if (it != running_.end() && it->second->reply == reply) fail(*it->second);
+    if (it == running_.end() || it->second->reply != reply) return;
+    // Refused while the reply waits for our verdict: end it now (this runs
+    // from the event loop, so Completed may follow at once).
+    it->second->failed = true;
+    reply->abort();
   });
   connect(reply, &QNetworkReply::readyRead, this, [this, id] { onReadyRead(id); });
   connect(reply, &QNetworkReply::finished, this, [this, id] { onFinished(id); });
