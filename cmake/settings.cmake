@@ -3,6 +3,8 @@
 set(TARVOLIS_SERVER_ADDRESS "127.0.0.1" CACHE STRING "Game server address")
 set(TARVOLIS_GAME_NAME_DEFAULT "Tarvolis" CACHE STRING "Game name before the server sends one")
 set(TARVOLIS_WEB_SITE "https://tarvolis.example/" CACHE STRING "The game's web site")
+set(TARVOLIS_UPDATE_TRANSFER_TIMEOUT_MS "30000" CACHE STRING "Updater: a download with no data for this long fails")
+set(TARVOLIS_UPDATE_MAX_BYTES "1073741824" CACHE STRING "Updater: largest file a download may bring")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)
