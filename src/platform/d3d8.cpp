@@ -37,13 +37,13 @@ void setPresenter(Presenter p) { presenter() = std::move(p); }
 void setDesktopMode(const DisplayMode& mode) { desktopMode() = mode; }
 void setCooperativeLevelSource(std::function<int32_t()> source) { cooperativeSource() = std::move(source); }
 
-Texture::Texture(int width, int height, uint32_t format, const uint32_t* argb)
+DeviceTexture::DeviceTexture(int width, int height, uint32_t format, const uint32_t* argb)
     : width_(width), height_(height), format_(format), pixels_(static_cast<size_t>(width) * height, 0u) {
   if (argb)
     for (int y = 0; y < height_; ++y) setRow(y, argb + static_cast<size_t>(y) * width_);
 }
 
-void Texture::setRow(int y, const uint32_t* argb) {
+void DeviceTexture::setRow(int y, const uint32_t* argb) {
   if (y < 0 || y >= height_) return;
   uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
   for (int x = 0; x < width_; ++x) row[x] = quantise(format_, argb[x]);
@@ -131,7 +131,7 @@ uint32_t Device::textureStageState(uint32_t state) const { return state < tss_.s
 TexturePtr Device::CreateTexture(int width, int height, uint32_t format, const uint32_t* argb) {
   if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
   if (format != FormatA8R8G8B8 && format != FormatA4R4G4B4 && format != FormatX8R8G8B8) return nullptr;
-  return std::make_shared<Texture>(width, height, format, argb);
+  return std::make_shared<DeviceTexture>(width, height, format, argb);
 }
 
 int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const void* vertices, uint32_t stride) {
@@ -180,7 +180,10 @@ DevicePtr Direct3D::CreateDevice(uint32_t adapter, uint32_t deviceType, uint32_t
   uint32_t f = present.backBufferFormat;
   if (f != FormatA8R8G8B8 && f != FormatX8R8G8B8 && f != FormatA4R4G4B4) return nullptr;
   if (present.backBufferWidth > 8192 || present.backBufferHeight > 8192) return nullptr;
-  return std::make_shared<Device>(behaviourFlags, present);
+  // Without a device window the focus window shows the frames.
+  PresentParameters kept = present;
+  if (!kept.deviceWindow) kept.deviceWindow = focusWindow;
+  return std::make_shared<Device>(behaviourFlags, kept);
 }
 
 }  // namespace platform::d3d

@@ -79,10 +79,10 @@ constexpr int DefaultBackBufferHeight = 768;
 
 // One texture level 0, kept as 0xAARRGGBB. A 16-bit texture keeps only four
 // bits per channel (each widened back as n * 17), so it looks like one.
-class Texture {
+class DeviceTexture {
  public:
   // `argb` holds width * height pixels, row after row; null gives transparent black.
-  Texture(int width, int height, uint32_t format, const uint32_t* argb);
+  DeviceTexture(int width, int height, uint32_t format, const uint32_t* argb);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -98,7 +98,7 @@ class Texture {
   uint32_t format_;
   std::vector<uint32_t> pixels_;
 };
-using TexturePtr = std::shared_ptr<Texture>;
+using TexturePtr = std::shared_ptr<DeviceTexture>;
 
 // What reaches the window at Present.
 struct PresentedFrame {

@@ -86,7 +86,7 @@ int64_t toFixed(double v) { return std::llround(v * FracScale); }
 enum class BlendMode { Copy, Over, Generic };
 
 struct Shading {
-  const Texture* tex = nullptr;
+  const DeviceTexture* tex = nullptr;
   const uint32_t* texels = nullptr;
   int tw = 0, th = 0;
   bool pow2w = false, pow2h = false;

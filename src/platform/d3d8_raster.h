@@ -23,7 +23,7 @@ struct Target {
 };
 
 struct States {
-  const Texture* texture = nullptr;  // none samples as a white texel
+  const DeviceTexture* texture = nullptr;  // none samples as a white texel
   uint32_t colorOp = OpModulate;
   uint32_t alphaOp = OpSelectArg1;
   bool blendEnabled = false;
