@@ -196,6 +196,32 @@ void constOverSpan(uint32_t* dst, int n, uint32_t c) {
   for (; i < n; ++i) dst[i] = overPixel(c, dst[i]);
 }
 
+// Texels of one texture row straight over the buffer: the common case of a
+// tile or sprite in its own colours, without a round trip through a buffer.
+void rowOverSpan(uint32_t* dst, const uint32_t* row, int64_t s, int64_t step, int64_t mask, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 4 <= n; i += 4, s += 4 * step) {
+    uint32_t t0 = row[(s >> FracBits) & mask], t1 = row[((s + step) >> FracBits) & mask];
+    uint32_t t2 = row[((s + 2 * step) >> FracBits) & mask], t3 = row[((s + 3 * step) >> FracBits) & mask];
+    __m128i t = _mm_set_epi32(int(t3), int(t2), int(t1), int(t0));
+    __m128i a = _mm_and_si128(t, alphaMask);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), t);
+      continue;
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i lo = over16(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = over16(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i, s += step) dst[i] = overPixel(row[(s >> FracBits) & mask], dst[i]);
+}
+
 void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
   uint32_t buf[Chunk];
   for (int x = x0; x < x1;) {
@@ -212,6 +238,14 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
       continue;
     }
     const uint32_t* src;
+    if (sh.tex && sh.tA == 0 && sh.pow2w && sh.simpleOps && sh.multiplier == 0xFFFFFFFFu &&
+        sh.mode == BlendMode::Over && sh.sA != (int64_t(1) << FracBits)) {
+      int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tB * y;
+      const uint32_t* texRow = sh.texels + static_cast<size_t>(wrapIndex(t >> FracBits, sh.th, sh.pow2h)) * sh.tw;
+      rowOverSpan(dst, texRow, s, sh.sA, sh.tw - 1, n);
+      x += n;
+      continue;
+    }
     if (sh.tex) {
       src = fetchTexels(sh, y, x, n, buf);
       if (!sh.simpleOps) {
@@ -250,34 +284,66 @@ void fillPolygon(const Target& tg, const Shading& sh, Point* p, int n) {
   if (area2 == 0) return;
   if (area2 < 0) std::reverse(p, p + n);
 
-  struct Edge {
-    int64_t dx, dy, px, py, bias;
-  } e[4];
+  // Each edge bounds the span from one side; its bound moves by a fixed
+  // fraction per row, so it is stepped as a quotient and remainder instead
+  // of divided anew on every row.
+  struct Bound {
+    int64_t q = 0, r = 0, den = 1, qd = 0, rd = 0;
+    // floor(num / den) for den > 0, then num += step per row.
+    void init(int64_t num, int64_t d, int64_t step) {
+      den = d;
+      q = floorDiv(num, den);
+      r = num - q * den;
+      qd = floorDiv(step, den);
+      rd = step - qd * den;
+    }
+    void next() {
+      q += qd;
+      r += rd;
+      if (r >= den) r -= den, ++q;
+    }
+  };
+  Bound lower[4], upper[4];
+  int lowers = 0, uppers = 0;
+
   int64_t minY = p[0].y, maxY = p[0].y;
   for (int i = 0; i < n; ++i) {
-    const Point &a = p[i], &b = p[(i + 1) % n];
-    e[i] = {b.x - a.x, b.y - a.y, a.x, a.y, 0};
-    // Inside is E > 0; points on a top or left edge count as inside.
-    bool topLeft = e[i].dy < 0 || (e[i].dy == 0 && e[i].dx > 0);
-    e[i].bias = topLeft ? 0 : 1;
     minY = std::min(minY, p[i].y);
     maxY = std::max(maxY, p[i].y);
   }
   int64_t yStart = std::max<int64_t>(0, ceilDiv(minY, 256));
   int64_t yEnd = std::min<int64_t>(tg.height - 1, floorDiv(maxY, 256));
+
+  for (int i = 0; i < n; ++i) {
+    const Point &from = p[i], &to = p[(i + 1) % n];
+    int64_t dx = to.x - from.x, dy = to.y - from.y;
+    // Inside is E > 0; points on a top or left edge count as inside.
+    int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;
+    if (dy == 0) {
+      // A convex outline has its flat edges at the top and bottom: only a
+      // bottom edge lying on a row of centres takes that row away.
+      if (bias == 1 && floorDiv(from.y, 256) * 256 == from.y) yEnd = std::min(yEnd, from.y / 256 - 1);
+      continue;
+    }
+    // E(px, py) = a * px + b(py), b growing by dx * 256 per row; the pixel is in when E >= bias.
+    int64_t a = -dy * 256;
+    int64_t b = dx * (yStart * 256 - from.y) + dy * from.x;
+    int64_t step = dx * 256;
+    if (a > 0)
+      lower[lowers++].init(bias - b + a - 1, a, -step);  // px >= ceil((bias - b) / a)
+    else
+      upper[uppers++].init(b - bias, -a, step);  // px <= floor((b - bias) / -a)
+  }
+
   for (int64_t py = yStart; py <= yEnd; ++py) {
-    int64_t Y = py * 256;
     int64_t lo = 0, hi = tg.width - 1;
-    for (int i = 0; i < n && lo <= hi; ++i) {
-      // E(px) = a * px + b >= bias
-      int64_t a = -e[i].dy * 256;
-      int64_t b = e[i].dx * (Y - e[i].py) + e[i].dy * e[i].px;
-      if (a > 0)
-        lo = std::max(lo, ceilDiv(e[i].bias - b, a));
-      else if (a < 0)
-        hi = std::min(hi, floorDiv(b - e[i].bias, -a));
-      else if (b < e[i].bias)
-        hi = -1;
+    for (int i = 0; i < lowers; ++i) {
+      lo = std::max(lo, lower[i].q);
+      lower[i].next();
+    }
+    for (int i = 0; i < uppers; ++i) {
+      hi = std::min(hi, upper[i].q);
+      upper[i].next();
     }
     if (lo <= hi)
       shadeSpan(sh, tg.pixels + static_cast<size_t>(py) * tg.width, static_cast<int>(py), static_cast<int>(lo),
