@@ -54,7 +54,8 @@ Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
       present_(present),
       width_(present.backBufferWidth ? static_cast<int>(present.backBufferWidth) : DefaultBackBufferWidth),
       height_(present.backBufferHeight ? static_cast<int>(present.backBufferHeight) : DefaultBackBufferHeight),
-      back_(static_cast<size_t>(width_) * height_, 0u) {
+      back_(static_cast<size_t>(width_) * height_, 0u),
+      recording_(std::make_unique<raster::Recording>()) {
   // The documented defaults of the states we model.
   rs_[RsZEnable] = 1;
   rs_[RsZWriteEnable] = 1;
@@ -70,22 +71,37 @@ Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
   tss_[TssMinFilter] = 1;
 }
 
+Device::~Device() = default;
+
+void Device::flush() const {
+  if (recording_->empty()) return;
+  recording_->replay(raster::Target{back_.data(), width_, height_});
+  keptTextures_.clear();
+}
+
 int32_t Device::TestCooperativeLevel() const {
   const auto& source = cooperativeSource();
   return source ? source() : D3D_OK;
 }
 
 int32_t Device::Clear(uint32_t color) {
+  // Whatever was kept would be covered anyway.
+  recording_->replay(raster::Target{back_.data(), 0, 0});
+  keptTextures_.clear();
   std::fill(back_.begin(), back_.end(), color);
   return D3D_OK;
 }
 
 int32_t Device::BeginScene() { return D3D_OK; }
-int32_t Device::EndScene() { return D3D_OK; }
+int32_t Device::EndScene() {
+  flush();
+  return D3D_OK;
+}
 
 int32_t Device::Present() {
   int32_t level = TestCooperativeLevel();
   if (level != D3D_OK) return level;
+  flush();
   PresentedFrame frame;
   frame.window = present_.deviceWindow;
   frame.windowed = present_.windowed != 0;
@@ -141,7 +157,8 @@ int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const vo
   // A lost device draws nothing, as the loops expect.
   if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
 
-  raster::Target target{back_.data(), width_, height_};
+  raster::Target target{back_.data(), width_, height_, recording_.get()};
+  if (texture_ && (keptTextures_.empty() || keptTextures_.back() != texture_)) keptTextures_.push_back(texture_);
   raster::States states;
   states.texture = texture_.get();
   states.colorOp = tss_[TssColorOp];

@@ -11,6 +11,10 @@
 
 namespace platform::d3d {
 
+namespace raster {
+class Recording;
+}
+
 // Results.
 constexpr int32_t D3D_OK = 0;
 constexpr int32_t D3DERR_DEVICELOST = static_cast<int32_t>(0x88760868u);
@@ -122,6 +126,9 @@ void setCooperativeLevelSource(std::function<int32_t()> source);
 class Device {
  public:
   Device(uint32_t behaviourFlags, const PresentParameters& present);
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
 
   int32_t TestCooperativeLevel() const;
   // Clears the whole target to `color`; rectangles, depth and stencil are not kept.
@@ -149,9 +156,16 @@ class Device {
   int width() const { return width_; }
   int height() const { return height_; }
   uint32_t backBufferFormat() const { return present_.backBufferFormat; }
-  const uint32_t* backBuffer() const { return back_.data(); }
-  uint32_t* backBuffer() { return back_.data(); }
-  uint32_t pixel(int x, int y) const { return back_[static_cast<size_t>(y) * width_ + x]; }
+  // Reading the buffer first draws what the scene has kept.
+  const uint32_t* backBuffer() const {
+    flush();
+    return back_.data();
+  }
+  uint32_t* backBuffer() {
+    flush();
+    return back_.data();
+  }
+  uint32_t pixel(int x, int y) const { return backBuffer()[static_cast<size_t>(y) * width_ + x]; }
 
   // Tests: draw every quad through the triangle path, to hold the fast paths against it.
   void setGeneralPathOnly(bool on) { generalOnly_ = on; }
@@ -161,13 +175,17 @@ class Device {
   PresentParameters present_;
   int width_;
   int height_;
-  std::vector<uint32_t> back_;
+  mutable std::vector<uint32_t> back_;
   std::vector<uint32_t> presentScratch_;
   std::array<uint32_t, 256> rs_{};
   std::array<uint32_t, 32> tss_{};
   uint32_t fvf_ = 0;
   TexturePtr texture_;
   bool generalOnly_ = false;
+  // Draws since the last flush, and the textures they sample.
+  void flush() const;
+  std::unique_ptr<raster::Recording> recording_;
+  mutable std::vector<TexturePtr> keptTextures_;
 };
 using DevicePtr = std::shared_ptr<Device>;
 

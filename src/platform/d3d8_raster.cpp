@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -242,6 +243,15 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
         sh.mode == BlendMode::Over && sh.sA != (int64_t(1) << FracBits)) {
       int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tB * y;
       const uint32_t* texRow = sh.texels + static_cast<size_t>(wrapIndex(t >> FracBits, sh.th, sh.pow2h)) * sh.tw;
+#if defined(__SSE2__)
+      // Rows of a quad come one after another: ask for the texels a few rows down early.
+      int ahead = wrapIndex(((t + 4 * sh.tB) >> FracBits), sh.th, sh.pow2h);
+      const char* next = reinterpret_cast<const char*>(sh.texels + static_cast<size_t>(ahead) * sh.tw +
+                                                       ((s >> FracBits) & (sh.tw - 1)));
+      _mm_prefetch(next, _MM_HINT_T0);
+      _mm_prefetch(next + 64, _MM_HINT_T0);
+      _mm_prefetch(next + 128, _MM_HINT_T0);
+#endif
       rowOverSpan(dst, texRow, s, sh.sA, sh.tw - 1, n);
       x += n;
       continue;
@@ -275,7 +285,65 @@ struct Point {
 };
 
 // A convex polygon of 3 or 4 snapped points, either winding.
-void fillPolygon(const Target& tg, const Shading& sh, Point* p, int n) {
+struct Command {
+  Shading sh;
+  Point p[4];
+  int n;
+};
+
+void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
+
+void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
+
+}  // namespace
+
+struct Recording::Impl {
+  std::vector<Command> commands;
+  std::vector<std::pair<int64_t, int64_t>> rows;  // first and last row of each, for the band test
+};
+
+Recording::Recording() : impl(std::make_unique<Impl>()) {}
+Recording::~Recording() = default;
+bool Recording::empty() const { return impl->commands.empty(); }
+
+void Recording::replay(const Target& target) {
+  constexpr int BandRows = 64;
+  Target band = target;
+  band.recording = nullptr;
+  for (int top = 0; top < target.height; top += BandRows) {
+    band.bandTop = top;
+    band.bandBottom = top + BandRows;
+    for (size_t i = 0; i < impl->commands.size(); ++i) {
+      if (impl->rows[i].second < top || impl->rows[i].first >= top + BandRows) continue;
+      const Command& c = impl->commands[i];
+      drawPolygon(band, c.sh, c.p, c.n);
+    }
+  }
+  impl->commands.clear();
+  impl->rows.clear();
+}
+
+namespace {
+
+void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n) {
+  if (!tg.recording) {
+    drawPolygon(tg, sh, points, n);
+    return;
+  }
+  Command c{sh, {}, n};
+  int64_t minY = points[0].y, maxY = points[0].y;
+  for (int i = 0; i < n; ++i) {
+    c.p[i] = points[i];
+    minY = std::min(minY, points[i].y);
+    maxY = std::max(maxY, points[i].y);
+  }
+  tg.recording->impl->commands.push_back(c);
+  tg.recording->impl->rows.emplace_back(floorDiv(minY, 256), floorDiv(maxY, 256) + 1);
+}
+
+void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n) {
+  Point p[4];
+  std::copy(points, points + n, p);
   int64_t area2 = 0;
   for (int i = 0; i < n; ++i) {
     const Point &a = p[i], &b = p[(i + 1) % n];
@@ -311,8 +379,8 @@ void fillPolygon(const Target& tg, const Shading& sh, Point* p, int n) {
     minY = std::min(minY, p[i].y);
     maxY = std::max(maxY, p[i].y);
   }
-  int64_t yStart = std::max<int64_t>(0, ceilDiv(minY, 256));
-  int64_t yEnd = std::min<int64_t>(tg.height - 1, floorDiv(maxY, 256));
+  int64_t yStart = std::max<int64_t>(std::max(0, tg.bandTop), ceilDiv(minY, 256));
+  int64_t yEnd = std::min<int64_t>(std::min(tg.height, tg.bandBottom) - 1, floorDiv(maxY, 256));
 
   for (int i = 0; i < n; ++i) {
     const Point &from = p[i], &to = p[(i + 1) % n];

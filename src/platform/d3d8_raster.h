@@ -6,6 +6,7 @@
 #include "platform/d3d8.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace platform::d3d::raster {
 
@@ -16,10 +17,30 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == VertexStride);
 
+class Recording;
+
 struct Target {
   uint32_t* pixels;
   int width;
   int height;
+  // When set, draws are kept here and drawn later by Recording::replay.
+  Recording* recording = nullptr;
+  int bandTop = 0;
+  int bandBottom = 1 << 30;
+};
+
+// Draws kept for one frame and drawn band by band, so that a band of the
+// buffer stays in the cache while every quad over it is drawn. Each pixel
+// sees the same operations in the same order, so the result is identical.
+class Recording {
+ public:
+  Recording();
+  ~Recording();
+  bool empty() const;
+  void replay(const Target& target);  // and forgets the draws
+
+  struct Impl;
+  std::unique_ptr<Impl> impl;
 };
 
 struct States {
