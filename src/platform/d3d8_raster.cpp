@@ -197,30 +197,47 @@ void constOverSpan(uint32_t* dst, int n, uint32_t c) {
   for (; i < n; ++i) dst[i] = overPixel(c, dst[i]);
 }
 
-// Texels of one texture row straight over the buffer: the common case of a
-// tile or sprite in its own colours, without a round trip through a buffer.
-void rowOverSpan(uint32_t* dst, const uint32_t* row, int64_t s, int64_t step, int64_t mask, int n) {
+// Texels straight over the buffer, tinted by the quad's one colour: tiles,
+// sprites, particles and lights, without a round trip through a buffer.
+// One texture row when the rows of the quad run along the texture's rows.
+template <bool OneRow, bool Tint>
+void texelsOverSpan(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, int64_t mh, int64_t s, int64_t t,
+                    int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  auto texel = [&](int64_t ss, int64_t tt) {
+    if (OneRow) return texels[(ss >> FracBits) & mw];
+    return texels[((tt >> FracBits) & mh) * tw + ((ss >> FracBits) & mw)];
+  };
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  for (; i + 4 <= n; i += 4, s += 4 * step) {
-    uint32_t t0 = row[(s >> FracBits) & mask], t1 = row[((s + step) >> FracBits) & mask];
-    uint32_t t2 = row[((s + 2 * step) >> FracBits) & mask], t3 = row[((s + 3 * step) >> FracBits) & mask];
-    __m128i t = _mm_set_epi32(int(t3), int(t2), int(t1), int(t0));
-    __m128i a = _mm_and_si128(t, alphaMask);
+  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+  for (; i + 4 <= n; i += 4, s += 4 * sStep, t += 4 * tStep) {
+    uint32_t t0 = texel(s, t), t1 = texel(s + sStep, t + tStep);
+    uint32_t t2 = texel(s + 2 * sStep, t + 2 * tStep), t3 = texel(s + 3 * sStep, t + 3 * tStep);
+    __m128i px = _mm_set_epi32(int(t3), int(t2), int(t1), int(t0));
+    __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+    if (Tint) {
+      lo = div255x8(_mm_mullo_epi16(lo, m));
+      hi = div255x8(_mm_mullo_epi16(hi, m));
+      px = _mm_packus_epi16(lo, hi);
+    }
+    __m128i a = _mm_and_si128(px, alphaMask);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), t);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), px);
       continue;
     }
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    __m128i lo = over16(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
-    __m128i hi = over16(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+    lo = over16(lo, _mm_unpacklo_epi8(d, zero));
+    hi = over16(hi, _mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
   }
 #endif
-  for (; i < n; ++i, s += step) dst[i] = overPixel(row[(s >> FracBits) & mask], dst[i]);
+  for (; i < n; ++i, s += sStep, t += tStep) {
+    uint32_t px = texel(s, t);
+    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
+  }
 }
 
 void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
@@ -239,20 +256,30 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
       continue;
     }
     const uint32_t* src;
-    if (sh.tex && sh.tA == 0 && sh.pow2w && sh.simpleOps && sh.multiplier == 0xFFFFFFFFu &&
-        sh.mode == BlendMode::Over && sh.sA != (int64_t(1) << FracBits)) {
-      int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tB * y;
-      const uint32_t* texRow = sh.texels + static_cast<size_t>(wrapIndex(t >> FracBits, sh.th, sh.pow2h)) * sh.tw;
+    if (sh.tex && sh.pow2w && sh.pow2h && sh.simpleOps && sh.mode == BlendMode::Over &&
+        !(sh.tA == 0 && sh.sA == (int64_t(1) << FracBits))) {
+      int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tA * x + sh.tB * y;
+      const int64_t mw = sh.tw - 1, mh = sh.th - 1;
+      const bool tint = sh.multiplier != 0xFFFFFFFFu;
+      if (sh.tA == 0) {
+        const uint32_t* texRow = sh.texels + ((t >> FracBits) & mh) * sh.tw;
 #if defined(__SSE2__)
-      // Rows of a quad come one after another: ask for the texels a few rows down early.
-      int ahead = wrapIndex(((t + 4 * sh.tB) >> FracBits), sh.th, sh.pow2h);
-      const char* next = reinterpret_cast<const char*>(sh.texels + static_cast<size_t>(ahead) * sh.tw +
-                                                       ((s >> FracBits) & (sh.tw - 1)));
-      _mm_prefetch(next, _MM_HINT_T0);
-      _mm_prefetch(next + 64, _MM_HINT_T0);
-      _mm_prefetch(next + 128, _MM_HINT_T0);
+        // Rows of a quad come one after another: ask for the texels a few rows down early.
+        const char* next = reinterpret_cast<const char*>(sh.texels + (((t + 4 * sh.tB) >> FracBits) & mh) * sh.tw +
+                                                         ((s >> FracBits) & mw));
+        _mm_prefetch(next, _MM_HINT_T0);
+        _mm_prefetch(next + 64, _MM_HINT_T0);
+        _mm_prefetch(next + 128, _MM_HINT_T0);
 #endif
-      rowOverSpan(dst, texRow, s, sh.sA, sh.tw - 1, n);
+        if (tint)
+          texelsOverSpan<true, true>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
+        else
+          texelsOverSpan<true, false>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
+      } else if (tint) {
+        texelsOverSpan<false, true>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+      } else {
+        texelsOverSpan<false, false>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+      }
       x += n;
       continue;
     }

@@ -246,6 +246,7 @@ TEST(D3dRasterizer, FastPathsDrawExactlyWhatTheGeneralPathDraws) {
   auto odd = std::make_shared<DeviceTexture>(5, 3, FormatA8R8G8B8, px.data());
   Canvas fast(64, 64), slow(64, 64);
   slow.device->setGeneralPathOnly(true);
+  std::vector<uint32_t> direct(64 * 64, Black);
   for (int i = 0; i < 400; ++i) {
     float x = std::floor(pos(rng)), y = std::floor(pos(rng));
     if (i % 3 == 0) x += frac(rng), y += frac(rng);
@@ -270,9 +271,20 @@ TEST(D3dRasterizer, FastPathsDrawExactlyWhatTheGeneralPathDraws) {
       c->device->SetTexture(0, t);
       c->strip(v);
     }
+    // The same quad drawn at once, not kept for the banded frame.
+    raster::States st;
+    st.texture = t.get();
+    st.alphaOp = OpModulate;
+    st.blendEnabled = true;
+    st.srcBlend = BlendSrcAlpha;
+    st.destBlend = BlendInvSrcAlpha;
+    raster::drawQuadStrip(raster::Target{direct.data(), 64, 64}, st, v);
   }
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+    for (int x = 0; x < 64; ++x) {
+      ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+      ASSERT_EQ(fast.at(x, y), direct[y * 64 + x]) << x << "," << y;
+    }
 }
 
 TEST(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
