@@ -106,6 +106,13 @@ std::optional<fs::path> resolveUpdateLocation(std::string_view location) {
   std::error_code ec;
   const fs::path real = fs::weakly_canonical(*found, ec);
   if (ec || !strictlyInside(real, *folder)) return std::nullopt;
+  // What is left is a link that leads nowhere (yet); it could be pointed
+  // anywhere, so it is not followed.
+  fs::path step = *folder;
+  for (auto it = std::next(real.begin(), std::distance(folder->begin(), folder->end())); it != real.end(); ++it) {
+    step /= *it;
+    if (fs::is_symlink(fs::symlink_status(step, ec))) return std::nullopt;
+  }
   return real;
 }
 
