@@ -3,6 +3,15 @@
 set(TARVOLIS_SERVER_ADDRESS "127.0.0.1" CACHE STRING "Game server address")
 set(TARVOLIS_GAME_NAME_DEFAULT "Tarvolis" CACHE STRING "Game name before the server sends one")
 set(TARVOLIS_WEB_SITE "https://tarvolis.example/" CACHE STRING "The game's web site")
+# Packet prefix: every outbound packet starts with the decimal text of
+# (seed * multiplier + addend), wrapped to 32 bits; the seed is the server's
+# latest packet's, or the default before any packet has come. The test server
+# uses the same values.
+set(TARVOLIS_PACKET_DEFAULT_SEED "4711" CACHE STRING "Packet seed before the server has sent one")
+set(TARVOLIS_PACKET_PREFIX_MULTIPLIER "7" CACHE STRING "Packet prefix rule: multiplier")
+set(TARVOLIS_PACKET_PREFIX_ADDEND "1013" CACHE STRING "Packet prefix rule: addend")
+# Key text with which the editors open their packed pictures.
+set(TARVOLIS_GFX_PASSWORD "8605" CACHE STRING "Key text of the editors' packed pictures")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -1,0 +1,11 @@
+#include "game/game_seams.h"
+
+#include "platform/seam_log.h"
+
+void SetMenuStatus(const std::string& text) { platform::noteSeamCall("SetMenuStatus:" + text); }
+void SetMenuScreen(const std::string& name) { platform::noteSeamCall("SetMenuScreen:" + name); }
+
+void EnterGame() { platform::noteSeamCall("EnterGame"); }
+
+void GameLoop() { platform::noteSeamCall("GameLoop"); }
+void SaveAndQuit() { platform::noteSeamCall("SaveAndQuit"); }
