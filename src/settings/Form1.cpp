@@ -45,6 +45,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setPalette(pal);
   QFont font(u("Arial"));
   font.setPointSizeF(8.25);
+  // Set outright so the controls inside the bold frames stay regular.
+  font.setBold(false);
   setFont(font);
 
   auto frame = [&](int i, int x, int y, int w, int h, const char* caption) {

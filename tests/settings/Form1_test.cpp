@@ -148,6 +148,7 @@ TEST_F(Form1Test, TheWindowHasThePartsLayout) {
   EXPECT_EQ(form.Combo1->count(), 3);
   EXPECT_EQ(form.Combo1->itemText(2), QString::fromUtf8("Mieszany"));
   EXPECT_TRUE(form.Frame1[1]->font().bold());
+  EXPECT_FALSE(form.Check1[3]->font().bold());
   EXPECT_EQ(form.font().family(), QString("Arial"));
   EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 8.25);
 }

@@ -1,0 +1,182 @@
+#include "core/modTypes.h"
+
+#include <algorithm>
+
+#include "tarvolis_settings.h"
+
+std::string GameName = settings::GameNameDefault;
+int32_t MaxPlayers = 0;
+int32_t MaxItems = 0;
+int32_t MaxNpcs = 0;
+int32_t MaxShops = 0;
+int32_t MaxSpells = 0;
+int32_t MaxMaps = 0;
+int32_t MaxMapItems = 0;
+int32_t MaxEmoticons = 0;
+int32_t MaxElements = 0;
+int32_t ServerSetting13 = 0;
+int32_t BigSprites = 0;
+int32_t ServerSetting16 = 0;
+int32_t ServerSetting17 = 0;
+int32_t MaxPartyMembers = 0;
+int32_t MaxPlayerSkills = 40;
+int32_t MaxAnimations = 150;
+int32_t MaxScreenTexts = 10;
+int32_t MaxPlayerEffects = 0;
+uint8_t MaxClasses = 0;
+
+int32_t LocalPlayerIndex = 0;
+bool MenuRunning = false;
+bool GameRunning = false;
+bool AwaitingMap = false;
+bool InMapEditor = false;
+bool StallViewOpen = false;
+int32_t HudExp = 0;
+int32_t SelectedInvSlot = 0;
+
+std::vector<PlayerRec> Player;
+std::vector<ItemRec> Item;
+std::vector<NpcRec> Npc;
+std::vector<ShopRec> Shop;
+std::vector<SpellRec> Spell;
+std::vector<ElementRec> Element;
+std::vector<EmoticonRec> Emoticons;
+std::vector<ClassRec> Class;
+std::vector<MapItemRec> MapItem;
+std::vector<MapItemRec> TempMapItem;
+std::vector<ScreenTextRec> ScreenMessage;
+std::vector<ScreenTextRec> BubbleMessage;
+std::array<MapNpcRec, MaxMapNpcs + 1> MapNpc{};
+std::array<MapNpcRec, MaxMapNpcs + 1> TempMapNpc{};
+std::array<ArrowRec, MaxArrows + 1> Arrow{};
+std::array<ActiveEffectRec, MaxActiveEffects + 1> ActiveEffect{};
+std::array<SkillSlotRec, MaxSkillSlots + 1> SkillList{};
+std::array<SkillSlotRec, MaxSkillSlots + 1> CraftSlot{};
+std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar{};
+std::vector<MapRec> Map;
+std::vector<MapRec> MapBackup(2);
+std::vector<MapRec> ServerMap;
+
+namespace {
+
+std::array<SkillDefRec, SkillDefHigh - SkillDefLow + 1> skillDefs{};
+SkillDefRec skillDefScratch;
+
+// A table with entries from `low` to `high`, kept as a vector indexed from 0.
+template <typename T>
+void createTable(std::vector<T>& table, int high) {
+  table.assign(static_cast<size_t>(std::max(high + 1, 0)), T{});
+}
+
+}  // namespace
+
+uint8_t& PlayerAppearanceByte(PlayerRec& p, int k) {
+  static uint8_t scratch;
+  uint8_t* const bytes[AppearanceBytes] = {
+      &p.FaceShape, &p.SkinR,     &p.SkinG,      &p.SkinB,  &p.EyeStyle,   &p.EyeR,   &p.EyeG,   &p.EyeB,
+      &p.HairStyle, &p.HairR,     &p.HairG,      &p.HairB,  &p.MouthStyle, &p.MouthR, &p.MouthG, &p.MouthB,
+      &p.BrowStyle, &p.NoseStyle, &p.ExtraStyle, &p.ExtraR, &p.ExtraG,     &p.ExtraB};
+  if (k < 1 || k > AppearanceBytes) {
+    scratch = 0;
+    return scratch;
+  }
+  return *bytes[k - 1];
+}
+
+void MapRec::CreateGrid(int cols, int rows) {
+  gridCols_ = std::max(cols, 0);
+  gridRows_ = std::max(rows, 0);
+  tiles_.assign(static_cast<size_t>(gridCols_) * static_cast<size_t>(gridRows_), TileRec{});
+}
+
+TileRec& MapRec::Tile(int x, int y) {
+  static TileRec scratch;
+  if (!HasTile(x, y)) {
+    scratch = TileRec{};
+    return scratch;
+  }
+  return tiles_[static_cast<size_t>(x) * static_cast<size_t>(gridRows_) + static_cast<size_t>(y)];
+}
+
+const TileRec& MapRec::Tile(int x, int y) const {
+  static const TileRec empty;
+  if (!HasTile(x, y)) return empty;
+  return tiles_[static_cast<size_t>(x) * static_cast<size_t>(gridRows_) + static_cast<size_t>(y)];
+}
+
+SkillDefRec& SkillDef(int n) {
+  if (n < SkillDefLow || n > SkillDefHigh) {
+    skillDefScratch = SkillDefRec{};
+    return skillDefScratch;
+  }
+  return skillDefs[static_cast<size_t>(n - SkillDefLow)];
+}
+
+namespace core {
+
+std::string fixedText(std::string_view text, size_t length) {
+  std::string out(text.substr(0, std::min(text.size(), length)));
+  out.resize(length, ' ');
+  return out;
+}
+
+void createLimitTables() {
+  createTable(Player, MaxPlayers);
+  createTable(Item, MaxItems);
+  createTable(Npc, MaxNpcs);
+  createTable(MapItem, MaxMapItems);
+  createTable(Shop, MaxShops);
+  createTable(Spell, MaxSpells);
+  createTable(Element, MaxElements);
+  createTable(TempMapItem, MaxMapItems);
+  createTable(Emoticons, MaxEmoticons);
+  createTable(ScreenMessage, MaxScreenTexts);
+  createTable(BubbleMessage, MaxScreenTexts);
+  createTable(ServerMap, MaxMaps);
+}
+
+void createClassTable(int maxClasses) {
+  MaxClasses = static_cast<uint8_t>(std::clamp(maxClasses, 0, 255));
+  createTable(Class, MaxClasses);
+}
+
+void resetGameState() {
+  GameName = settings::GameNameDefault;
+  MaxPlayers = MaxItems = MaxNpcs = MaxShops = MaxSpells = MaxMaps = MaxMapItems = 0;
+  MaxEmoticons = MaxElements = ServerSetting13 = BigSprites = ServerSetting16 = ServerSetting17 = 0;
+  MaxPartyMembers = 0;
+  MaxPlayerSkills = 40;
+  MaxAnimations = 150;
+  MaxScreenTexts = 10;
+  MaxPlayerEffects = 0;
+  MaxClasses = 0;
+  LocalPlayerIndex = 0;
+  MenuRunning = GameRunning = AwaitingMap = InMapEditor = StallViewOpen = false;
+  HudExp = 0;
+  SelectedInvSlot = 0;
+  Player.clear();
+  Item.clear();
+  Npc.clear();
+  Shop.clear();
+  Spell.clear();
+  Element.clear();
+  Emoticons.clear();
+  Class.clear();
+  MapItem.clear();
+  TempMapItem.clear();
+  ScreenMessage.clear();
+  BubbleMessage.clear();
+  MapNpc.fill(MapNpcRec{});
+  TempMapNpc.fill(MapNpcRec{});
+  Arrow.fill(ArrowRec{});
+  ActiveEffect.fill(ActiveEffectRec{});
+  SkillList.fill(SkillSlotRec{});
+  CraftSlot.fill(SkillSlotRec{});
+  SkillBar.fill(SkillSlotRec{});
+  skillDefs.fill(SkillDefRec{});
+  Map.clear();
+  MapBackup.assign(2, MapRec{});
+  ServerMap.clear();
+}
+
+}  // namespace core

@@ -1,0 +1,597 @@
+// The client's records, the game limits and the tables they size. Arrays that
+// the game numbers from 1 keep an unused entry 0 so indices match the game's.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- Game limits (set by the server's "maxinfo") --------------------------
+extern std::string GameName;
+extern int32_t MaxPlayers;
+extern int32_t MaxItems;
+extern int32_t MaxNpcs;
+extern int32_t MaxShops;
+extern int32_t MaxSpells;
+extern int32_t MaxMaps;
+extern int32_t MaxMapItems;
+extern int32_t MaxEmoticons;
+extern int32_t MaxElements;
+extern int32_t ServerSetting13;
+extern int32_t BigSprites;
+extern int32_t ServerSetting16;
+extern int32_t ServerSetting17;
+extern int32_t MaxPartyMembers;
+extern int32_t MaxPlayerSkills;
+extern int32_t MaxAnimations;
+extern int32_t MaxScreenTexts;
+extern int32_t MaxPlayerEffects;
+extern uint8_t MaxClasses;
+
+// Fixed sizes of the records and the map store.
+constexpr int MaxInventory = 48;
+constexpr int MaxBank = 30;
+constexpr int MaxStallItems = 48;
+constexpr int MaxPlayerArrows = 100;
+constexpr int MaxFloatTexts = 10;
+constexpr int MaxMapNpcs = 100;
+constexpr int MaxMapStore = 45;
+constexpr int MaxArrows = 100;
+constexpr int MaxActiveEffects = 20;
+constexpr int MaxShopItems = 200;
+constexpr int MaxNpcDrops = 10;
+constexpr int SkillDefLow = -48;
+constexpr int SkillDefHigh = 100;
+constexpr int MaxSkillSlots = 40;
+constexpr int MaxSkillBar = 15;
+
+// ---- Shared state --------------------------------------------------------
+extern int32_t LocalPlayerIndex;
+extern bool MenuRunning;
+extern bool GameRunning;
+extern bool AwaitingMap;
+extern bool InMapEditor;
+extern bool StallViewOpen;  // the local player looks at another player's stall
+extern int32_t HudExp;
+extern int32_t SelectedInvSlot;
+
+// ---- Player records ------------------------------------------------------
+struct InvSlotRec {
+  int32_t Num = 0;
+  int32_t Value = 0;
+  int32_t Field3 = 0;
+  int32_t Bonus1 = 0;
+  int32_t Bonus2 = 0;
+  int32_t Bonus3 = 0;
+  uint8_t Rarity = 0;
+};
+
+struct StallItemRec {
+  int32_t Num = 0;
+  std::string Text;
+  int32_t Amount = 0;
+  int32_t Price = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t Bonus1 = 0;
+  int32_t Bonus2 = 0;
+  int32_t Bonus3 = 0;
+  uint8_t Rarity = 0;
+};
+
+struct PartyRec {
+  int32_t PartyValue1 = 0;
+  std::vector<uint8_t> Members;  // 1 to MaxPartyMembers once sized
+  int32_t PartyValue2 = 0;
+};
+
+struct FlyingArrowRec {
+  uint8_t Active = 0;
+  int32_t ArrowNum = 0;
+  int32_t Pic = 0;
+  int32_t StepTick = 0;
+  int32_t OffsetX = 0;
+  int32_t OffsetY = 0;
+  int32_t StartX = 0;
+  int32_t StartY = 0;
+  uint8_t Dir = 0;
+  int32_t ArrowSpare = 0;
+};
+
+struct PlayerEffectRec {
+  uint8_t Used = 0;
+  int32_t Value1 = 0, Value2 = 0, Value3 = 0, Value4 = 0, Value5 = 0;
+};
+
+struct FloatTextRec {
+  std::string Text;
+  int32_t Reserved = 0;
+  int32_t Rise = 0;
+  int32_t Alpha = 0;
+  int32_t Npc = 0;
+};
+
+struct ScreenTextRec {
+  std::string Text;
+  uint8_t Used = 0;
+  uint8_t Colour = 0;
+  int32_t Tick = 0;
+  uint8_t Shown = 0;
+  int32_t Offset = 0;
+};
+
+struct PlayerRec {
+  std::string Name = std::string(20, ' ');
+  std::string Guild;
+  uint8_t GuildAccess = 0;
+  int32_t Class = 0;
+  int32_t Sprite = 0;
+  int32_t Level = 0;
+  int32_t Exp = 0;
+  uint8_t Access = 0;
+  uint8_t StatusFlag = 0;
+  uint8_t MouseFlag = 0;
+  uint8_t Reserved1 = 0;
+  PartyRec Party;
+  uint8_t WalkFrame = 0;
+  int32_t HP = 0;
+  int32_t MP = 0;
+  int32_t SP = 0;
+  bool Moving = false;
+  int32_t WalkTick = 0;
+  int16_t Reserved2 = 0;
+  bool Hovered = false;
+  int16_t Reserved3 = 0;
+  bool Targeted = false;
+  uint8_t Gender = 0;
+  uint8_t Reserved4 = 0;
+  int32_t DrawTick = 0;
+  int32_t Element = 0;
+  int32_t Reserved5 = 0;
+  int32_t Reserved6 = 0;
+  int32_t ActionFrame = 0;
+  int32_t ActionFrameTime = 0;
+  int32_t Reserved7 = 0;
+  int32_t ElementBand = 0;
+  int32_t ElementSkillA = 0;
+  std::array<int32_t, 6> ElementSkills{};  // 1 to 5
+  int32_t InfoFlagA = 0;
+  int32_t Slowed = 0;
+  uint8_t Hasted = 0;
+  uint8_t InfoFlagB = 0;
+  int32_t InfoFlagC = 0;
+  bool MoveBlocked = false;
+  std::array<StallItemRec, MaxStallItems + 1> Stall{};
+  bool StallOpen = false;
+  bool StallSign = false;
+  std::string StallSignText;
+  uint8_t Reserved8 = 0;
+  uint8_t Hidden = 0;
+  uint8_t PvpBlock = 0;
+  bool HitMark = false;
+  int32_t ElementSkillB = 0;
+  int32_t FigureHidden = 0;
+  int32_t Reserved9 = 0;
+  int32_t Reserved10 = 0;
+  int32_t Reserved11 = 0;
+  int32_t Reserved12 = 0;
+  int32_t Points = 0;
+  int32_t EquipSlot1 = 0;
+  int32_t WeaponSlot = 0;
+  int32_t EquipSlot3 = 0;
+  int32_t EquipSlot4 = 0;
+  int32_t EquipSlot5 = 0;
+  int32_t EquipSlot6 = 0;
+  int32_t EquipSlot7 = 0;
+  int32_t EquipSlot8 = 0;
+  int32_t EquipSlot9 = 0;
+  int32_t EquipSlot10 = 0;
+  int32_t EquipSlot11 = 0;
+  int32_t EquipSlot12 = 0;
+  int32_t EquipSlot13 = 0;
+  int32_t EquipSlot14 = 0;
+  int32_t AncientCoins = 0;
+  std::array<InvSlotRec, MaxInventory + 1> Inv{};
+  std::array<int32_t, 2> Spells{};  // 1 to 1
+  std::array<InvSlotRec, MaxBank + 1> Bank{};
+  int32_t Map = 0;
+  uint8_t X = 0;
+  uint8_t Y = 0;
+  uint8_t Dir = 0;
+  int32_t MaxHP = 0;
+  int32_t MaxMP = 0;
+  int32_t MaxSP = 0;
+  int16_t XOffset = 0;
+  int16_t YOffset = 0;
+  int16_t Reserved13 = 0;
+  int16_t Reserved14 = 0;
+  uint8_t MoveState = 0;
+  uint8_t ActionState = 0;
+  int32_t ActionTick = 0;
+  int32_t PickUpTick = 0;
+  uint8_t ChargeFlag = 0;
+  int16_t SignOffsetX = 0;
+  int16_t SignOffsetY = 0;
+  int16_t Reserved15 = 0;
+  int16_t BobOffset = 0;
+  bool BobRising = false;
+  int32_t BobTick = 0;
+  int32_t CastTime = 0;
+  int32_t CastElapsed = 0;
+  std::string CastText;
+  int32_t CastValue = 0;
+  int32_t CastBarTime = 0;
+  int32_t CastBarFade = 0;
+  int32_t Reserved16 = 0;
+  int32_t Reserved17 = 0;
+  int32_t Reserved18 = 0;
+  int32_t Reserved19 = 0;
+  bool ShotFlag = false;
+  uint8_t HitKind = 0;
+  int32_t SpellAnimValue = 0;
+  std::vector<PlayerEffectRec> Effects;  // 1 to MaxPlayerEffects, never sized
+  int32_t EmoticonNum = 0;
+  int32_t EmoticonTick = 0;
+  int32_t EmoticonFrame = 0;
+  int32_t LevelUpShown = 0;
+  int32_t LevelUpValue = 0;
+  std::array<FlyingArrowRec, MaxPlayerArrows + 1> Arrows{};
+  std::vector<int32_t> ListA;
+  std::vector<int32_t> ListB;
+  int32_t WornItem1 = 0;
+  int32_t WornItem3 = 0;
+  int32_t WornItem4 = 0;
+  int32_t WornWeapon = 0;
+  int32_t WornItem5 = 0;
+  int32_t WornItem6 = 0;
+  int32_t WornItem7 = 0;
+  int32_t NameColor = 0;
+  int32_t Reserved20 = 0;
+  int32_t WornItem12 = 0;
+  int32_t WornItem13 = 0;
+  int32_t WornItem14 = 0;
+  int32_t Extra1 = 0;
+  int32_t Extra2 = 0;
+  int32_t Extra3 = 0;
+  int32_t Hook1 = 0, Hook2 = 0, Hook3 = 0, Hook4 = 0, Hook5 = 0, Hook6 = 0, Hook7 = 0, Hook8 = 0;
+  uint8_t ExtraByte = 0;
+  int16_t SpriteShiftX = 0;
+  int16_t SpriteShiftY = 0;
+  int16_t MoveOffsetX = 0;
+  int16_t MoveOffsetY = 0;
+  uint8_t Reserved21 = 0;
+  // The 22 appearance bytes, in the order the character-creation packet and
+  // PlayerAppearanceByte number them (1 = FaceShape … 22 = ExtraB).
+  uint8_t FaceShape = 0;
+  uint8_t SkinR = 0, SkinG = 0, SkinB = 0;
+  uint8_t EyeStyle = 0;
+  uint8_t EyeR = 0, EyeG = 0, EyeB = 0;
+  uint8_t HairStyle = 0;
+  uint8_t HairR = 0, HairG = 0, HairB = 0;
+  uint8_t MouthStyle = 0;
+  uint8_t MouthR = 0, MouthG = 0, MouthB = 0;
+  uint8_t BrowStyle = 0;
+  uint8_t NoseStyle = 0;
+  uint8_t ExtraStyle = 0;
+  uint8_t ExtraR = 0, ExtraG = 0, ExtraB = 0;
+  std::array<FloatTextRec, MaxFloatTexts + 1> NpcText{};
+  std::array<FloatTextRec, MaxFloatTexts + 1> HitText{};
+  uint8_t NpcTextIndex = 0;
+  uint8_t HitTextIndex = 0;
+  int32_t ShotA = 0;
+  int32_t ShotB = 0;
+  int32_t ShotC = 0;
+  int32_t ShotD = 0;
+  int32_t ShotDueTick = 0;
+  int32_t ShotValue = 0;
+  uint8_t AlchemyLevel = 0;
+  int32_t Reserved22 = 0;
+  int32_t PvpWins = 0;
+  int32_t PvpLosses = 0;
+  int32_t PvpKills = 0;
+  int32_t PvpRanking = 0;
+};
+
+constexpr int AppearanceBytes = 22;
+// Appearance byte k (1 to 22) of a record; k outside that range reaches a
+// scratch byte, so a bad number from a packet changes nothing.
+uint8_t& PlayerAppearanceByte(PlayerRec& player, int k);
+
+// ---- Definition records (filled by the server, edited by staff) ----------
+struct ItemRec {
+  std::string Name = std::string(30, ' ');
+  std::string Desc = std::string(150, ' ');
+  int32_t Pic = 0;
+  uint8_t Type = 0;
+  int32_t Data1 = 0, Data2 = 0, Data3 = 0;
+  int32_t StrReq = 0, DefReq = 0, SpeedReq = 0, ClassReq = 0;
+  uint8_t AccessReq = 0;
+  int32_t AddHP = 0, AddMP = 0, AddSP = 0, AddStr = 0, AddDef = 0, AddMagi = 0, AddSpeed = 0, AddEXP = 0;
+  int32_t AttackSpeed = 0;
+  int32_t Price = 0;
+  int32_t Stackable = 0;
+  int32_t Bound = 0;
+  int32_t MagicReq = 0;
+  int32_t LevelReq = 0;
+  uint8_t Weight = 0;
+  int32_t AddDodge = 0;
+};
+
+struct NpcDropRec {
+  int32_t ItemNum = 0;
+  int32_t ItemValue = 0;
+  int32_t Chance = 0;
+};
+
+struct NpcRec {
+  std::string Name = std::string(20, ' ');
+  std::string AttackSay = std::string(100, ' ');
+  int32_t Sprite = 0;
+  int32_t SpawnSecs = 0;
+  uint8_t Behavior = 0;
+  uint8_t Range = 0;
+  int32_t TallSprite = 0;
+  int32_t Strength = 0;
+  int32_t Defense = 0;
+  int32_t MagicDefense = 0;
+  int32_t Magic = 0;
+  int32_t Big = 0;
+  int32_t MaxHP = 0;
+  int32_t Exp = 0;
+  int32_t SpawnTime = 0;
+  int32_t Spare = 0;
+  std::array<NpcDropRec, MaxNpcDrops + 1> Drop{};
+  int32_t Element = 0;
+  int32_t Standing = 0;
+  int32_t Level = 0;
+};
+
+struct ShopItemRec {
+  int16_t ItemNum = 0;
+  int32_t Price = 0;
+  int16_t Amount = 0;
+};
+
+struct ShopRec {
+  std::string Name = std::string(20, ' ');
+  uint8_t FixesItems = 0;
+  uint8_t BuysItems = 0;
+  uint8_t ShowInfo = 0;
+  std::array<ShopItemRec, MaxShopItems + 1> TradeItem{};
+  int16_t CurrencyItem = 0;
+};
+
+struct SpellRec {
+  std::string Name = std::string(20, ' ');
+  int32_t ClassReq = 0;
+  int32_t LevelReq = 0;
+  int32_t Sound = 0;
+  int32_t MPCost = 0;
+  int32_t Type = 0;
+  int32_t Data1 = 0, Data2 = 0, Data3 = 0;
+  uint8_t Range = 0;
+  int32_t SpellAnim = 0;
+  int32_t SpellTime = 0;
+  int32_t SpellDone = 0;
+  int32_t AreaEffect = 0;
+  int32_t Big = 0;
+  int32_t Element = 0;
+  int32_t Spare1 = 0;
+  int32_t Huge = 0;
+  int16_t Spare2 = 0;
+};
+
+struct ClassRec {
+  std::string Name = std::string(20, ' ');
+  int32_t Value1 = 0, Value2 = 0, Value3 = 0, Value4 = 0, Value5 = 0;
+  int32_t Value6 = 0, Value7 = 0, Value8 = 0, Value9 = 0, Value10 = 0;
+  std::string Text;
+};
+
+struct ElementRec {
+  std::string Name = std::string(20, ' ');
+  int32_t Strong = 0;
+  int32_t Weak = 0;
+};
+
+struct EmoticonRec {
+  int32_t Pic = 0;
+  std::string Command;
+};
+
+struct ArrowRec {
+  std::string Name;
+  int32_t Pic = 0;
+  uint8_t Range = 0;
+  int32_t Amount = 0;
+};
+
+// ---- Current-map records -------------------------------------------------
+struct MapItemRec {
+  int32_t Num = 0;
+  int32_t Value = 0;
+  int32_t Field3 = 0;
+  int32_t Bonus1 = 0;
+  int32_t Bonus2 = 0;
+  int32_t Bonus3 = 0;
+  uint8_t Rarity = 0;
+  int32_t DropLift = 0;
+  int32_t DropAngle = 0;
+  bool DropRising = false;
+  bool DropDone = false;
+  int32_t PickLift = 0;
+  int32_t PickAngle = 0;
+  bool PickRising = false;
+  bool PickDone = false;
+  uint8_t X = 0;
+  uint8_t Y = 0;
+};
+
+struct MapNpcRec {
+  int32_t Num = 0;
+  int32_t HP = 0;
+  int32_t MaxHP = 0;
+  int32_t BarHP = 0;
+  uint8_t X = 0;
+  uint8_t Y = 0;
+  uint8_t Dir = 0;
+  uint8_t SpawnExtra = 0;
+  int16_t XOffset = 0;
+  int16_t YOffset = 0;
+  uint8_t Moving = 0;
+  uint8_t Shot = 0;
+  int32_t ShotTick = 0;
+  int16_t WobbleX = 0;
+  int16_t WobbleY = 0;
+  bool WobbleUp = false;
+  int32_t MouseOver = 0;
+  int32_t Targeted = 0;
+  uint8_t ListExtra = 0;
+  int32_t QuestMark = 0;
+  uint8_t Fade = 0;
+  uint8_t Mage = 0;
+  uint8_t Size = 0;
+  int16_t SpriteShiftX = 0;
+  int16_t SpriteShiftY = 0;
+};
+
+// ---- Skill table and effects ---------------------------------------------
+struct SkillDefRec {
+  std::string Name;
+  int32_t IconX = 0;
+  int32_t IconY = 0;
+  int32_t SlotX = 0;
+  int32_t SlotY = 0;
+  int32_t DragX = 0;
+  int32_t DragY = 0;
+  uint8_t Known = 0;
+  uint8_t Kind = 0;
+  int32_t CooldownEnd = 0;
+  int32_t Range = 0;
+  uint8_t Level = 0;
+  uint8_t Pose = 0;
+  bool FaceTarget = false;
+  bool NoTargetNeeded = false;
+};
+
+struct SkillSlotRec {
+  int32_t Id = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t Kind = 0;
+  uint8_t HoverAlpha = 0;
+  uint8_t Level = 0;
+};
+
+struct ActiveEffectRec {
+  int32_t ExpiresAt = 0;
+  int32_t EffectId = 0;
+  uint8_t Level = 0;
+  uint8_t Kind = 0;
+};
+
+// ---- Map store -----------------------------------------------------------
+struct TileRec {
+  int32_t Ground = 0;
+  int32_t Mask = 0;
+  int32_t Mask2 = 0;
+  int32_t Fringe = 0;
+  int32_t Fringe2 = 0;
+  uint8_t Type = 0;
+  int32_t Data1 = 0;
+  int32_t Data2 = 0;
+  int32_t Data3 = 0;
+  int32_t Light = 0;
+  uint8_t GroundSet = 0;
+  uint8_t MaskSet = 0;
+  uint8_t Mask2Set = 0;
+  uint8_t FringeSet = 0;
+  uint8_t Fringe2Set = 0;
+  bool operator==(const TileRec&) const = default;
+};
+
+struct MapRec {
+  std::string Name = std::string(40, ' ');
+  int32_t Revision = 0;
+  uint8_t Moral = 0;
+  int32_t Up = 0;
+  int32_t Down = 0;
+  int32_t Left = 0;
+  int32_t Right = 0;
+  std::string Music = std::string(40, ' ');
+  int32_t BootMap = 0;
+  uint8_t BootX = 0;
+  uint8_t BootY = 0;
+  int32_t SpareLong = 0;
+  uint8_t Indoors = 0;
+  std::string SpareText = std::string(40, ' ');
+  uint8_t SpareByte = 0;
+  int16_t Weather = 0;
+  int32_t MaxX = 0;
+  int32_t MaxY = 0;
+  std::array<uint8_t, MaxMapNpcs + 1> NpcX{};
+  std::array<uint8_t, MaxMapNpcs + 1> NpcY{};
+  std::array<int32_t, MaxMapNpcs + 1> Npc{};
+
+  // The cell grid, columns 0 to GridCols - 1 by rows 0 to GridRows - 1. Its
+  // size is set when the grid is made and may differ from MaxX/MaxY (the map
+  // editor makes a 251 x 251 grid).
+  void CreateGrid(int cols, int rows);
+  int GridCols() const { return gridCols_; }
+  int GridRows() const { return gridRows_; }
+  bool HasTile(int x, int y) const { return x >= 0 && y >= 0 && x < gridCols_ && y < gridRows_; }
+  // Tile(x, y) outside the grid reaches an empty scratch cell: reads give 0,
+  // writes are lost.
+  TileRec& Tile(int x, int y);
+  const TileRec& Tile(int x, int y) const;
+
+ private:
+  std::vector<TileRec> tiles_;
+  int gridCols_ = 0;
+  int gridRows_ = 0;
+};
+
+// ---- The tables ----------------------------------------------------------
+extern std::vector<PlayerRec> Player;       // 0 to MaxPlayers
+extern std::vector<ItemRec> Item;           // 1 to MaxItems
+extern std::vector<NpcRec> Npc;             // 1 to MaxNpcs
+extern std::vector<ShopRec> Shop;           // 1 to MaxShops
+extern std::vector<SpellRec> Spell;         // 1 to MaxSpells
+extern std::vector<ElementRec> Element;     // 0 to MaxElements
+extern std::vector<EmoticonRec> Emoticons;  // 0 to MaxEmoticons
+extern std::vector<ClassRec> Class;         // 0 to MaxClasses
+extern std::vector<MapItemRec> MapItem;     // 1 to MaxMapItems
+extern std::vector<MapItemRec> TempMapItem;
+extern std::vector<ScreenTextRec> ScreenMessage;  // 1 to MaxScreenTexts
+extern std::vector<ScreenTextRec> BubbleMessage;
+extern std::array<MapNpcRec, MaxMapNpcs + 1> MapNpc;
+extern std::array<MapNpcRec, MaxMapNpcs + 1> TempMapNpc;
+extern std::array<ArrowRec, MaxArrows + 1> Arrow;
+extern std::array<ActiveEffectRec, MaxActiveEffects + 1> ActiveEffect;
+extern std::array<SkillSlotRec, MaxSkillSlots + 1> SkillList;
+extern std::array<SkillSlotRec, MaxSkillSlots + 1> CraftSlot;
+extern std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar;
+extern std::vector<MapRec> Map;        // 0 to 45 once start-up sized it
+extern std::vector<MapRec> MapBackup;  // 0 to 1
+extern std::vector<MapRec> ServerMap;  // 1 to MaxMaps
+
+// SkillDef(n) for n in -48 to 100; other numbers reach a scratch entry.
+SkillDefRec& SkillDef(int n);
+
+namespace core {
+
+// Text cut or blank-padded to exactly `length` characters.
+std::string fixedText(std::string_view text, size_t length);
+
+// Creates every table the game limits size, new and empty, in the order the
+// limits packet makes them; negative limits give empty tables.
+void createLimitTables();
+// The class table 0 to maxClasses, new and empty.
+void createClassTable(int maxClasses);
+// Back to the state before the first limits packet: limits 0, tables empty,
+// fixed tables and shared flags cleared. For tests and a fresh start.
+void resetGameState();
+
+}  // namespace core
