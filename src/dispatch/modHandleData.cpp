@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dispatch/game_limits.h"
+#include "dispatch/login_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
 
@@ -28,9 +30,9 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"pokazgildie", nullptr},
     {"cialo", nullptr},
     {"autoatak", nullptr},
-    {"checknameok", nullptr},
+    {"checknameok", onCheckNameOk},
     {"event", nullptr},
-    {"acccreated", nullptr},
+    {"acccreated", onAccCreated},
     {"alchemylevel", nullptr},
     {"pdnia", nullptr},
     {"manu", nullptr},
@@ -53,17 +55,17 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"opentop100", ignorePacket},
     {"questinfo", nullptr},
     {"filtr", nullptr},
-    {"maxinfo", nullptr},
+    {"maxinfo", onMaxInfo},
     {"14", nullptr},
-    {"alertmsg", nullptr},
-    {"plainmsg", nullptr},
-    {"allchars", nullptr},
-    {"loginok", nullptr},
-    {"news", nullptr},
-    {"newcharclasses", nullptr},
-    {"classesdata", nullptr},
+    {"alertmsg", onAlertMsg},
+    {"plainmsg", onPlainMsg},
+    {"allchars", onAllChars},
+    {"loginok", onLoginOk},
+    {"news", onNews},
+    {"newcharclasses", onNewCharClasses},
+    {"classesdata", onClassesData},
     {"3", nullptr},
-    {"ingame", nullptr},
+    {"ingame", onInGame},
     {"22", nullptr},
     {"30", nullptr},
     {"23", nullptr},

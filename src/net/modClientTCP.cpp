@@ -1,6 +1,7 @@
 #include "net/modClientTCP.h"
 
 #include "actions/action_seams.h"
+#include "core/modGameLogic.h"
 #include "dispatch/modHandleData.h"
 #include "platform/text.h"
 #include "tarvolis_settings.h"
@@ -53,6 +54,8 @@ int32_t GetPacketPrefix(int32_t seed) {
   const int64_t value = int64_t{seed} * settings::PacketPrefixMultiplier + settings::PacketPrefixAddend;
   return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
+
+bool IsPlayerOnline(int32_t index) { return !GetPlayerName(index).empty(); }
 
 bool IsAlphaNumeric(std::string_view text) {
   if (text.empty()) return false;
