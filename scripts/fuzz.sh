@@ -10,5 +10,9 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
 ninja -C build-fuzz packets_fuzz
 mkdir -p build-fuzz/corpus
 cp tests/fuzz/corpus/* build-fuzz/corpus/ 2>/dev/null || true
-QT_QPA_PLATFORM=offscreen build-fuzz/tests/fuzz/packets_fuzz -max_total_time="$SECONDS_TO_RUN" \
-  -jobs="$JOBS" -workers="$JOBS" -dict=tests/fuzz/packets.dict -print_final_stats=1 build-fuzz/corpus
+PARALLEL=""
+[ "$JOBS" -gt 1 ] && PARALLEL="-fork=$JOBS"
+# Findings (crash-*, leak-*, timeout-*) land in build-fuzz/.
+cd build-fuzz
+QT_QPA_PLATFORM=offscreen tests/fuzz/packets_fuzz -max_total_time="$SECONDS_TO_RUN" $PARALLEL \
+  -dict=../tests/fuzz/packets.dict -print_final_stats=1 corpus

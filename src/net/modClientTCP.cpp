@@ -114,28 +114,36 @@ std::string num(long long value) { return platform::str(value); }
 
 }  // namespace
 
-void SendNewAccount(const std::string& name, const std::string& password, const std::string& email) {
+bool SendNewAccount(const std::string& name, const std::string& password, const std::string& email) {
+  if (net::hasWireMarks(name) || net::hasWireMarks(password)) return false;
   SendData(net::packet("newaccount", {platform::trim(name), platform::trim(password), platform::trim(email)}));
+  return true;
 }
 
-void SendDelAccount(const std::string& name, const std::string& password) {
+bool SendDelAccount(const std::string& name, const std::string& password) {
+  if (net::hasWireMarks(name) || net::hasWireMarks(password)) return false;
   SendData(net::packet("delaccount", {platform::trim(name), platform::trim(password)}));
+  return true;
 }
 
-void SendLogin(const std::string& name, const std::string& password) {
+bool SendLogin(const std::string& name, const std::string& password) {
+  if (net::hasWireMarks(name) || net::hasWireMarks(password)) return false;
   // The extra separator before the end is part of what the server expects.
   std::string p = net::packet("acclogin", {platform::trim(name), platform::trim(password), num(ClientVersionMajor),
                                            num(ClientVersionMinor), num(ClientVersionRevision), ClientBuildText});
   p.insert(p.size() - 1, SEP);
   SendData(p);
+  return true;
 }
 
 void SendGetClasses() { SendData(net::packet("getclasses", {})); }
 
-void SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers) {
-  std::string p = "addchar" + SEP + net::wireText(platform::trim(name));
+bool SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers) {
+  if (net::hasWireMarks(name)) return false;
+  std::string p = "addchar" + SEP + platform::trim(name);
   for (int32_t n : numbers) p += SEP + num(n);
   SendData(p + END);
+  return true;
 }
 
 void SendDelChar(int32_t slot) { SendData(net::packet("delchar", {num(slot)})); }

@@ -36,14 +36,17 @@ bool IsAlphaNumeric(std::string_view text);
 // Socket data arrival: hands the data to the framing while connected.
 void Socket_DataArrival(int32_t bytesTotal);
 
-// Account and login.
-void SendNewAccount(const std::string& name, const std::string& password, const std::string& email);
-void SendDelAccount(const std::string& name, const std::string& password);
-void SendLogin(const std::string& name, const std::string& password);
+// Account and login. A name or password holding byte 0 or 237 cannot travel
+// unaltered; such a request is refused (false) and nothing is sent, so that
+// the caller can show its message for a bad name.
+bool SendNewAccount(const std::string& name, const std::string& password, const std::string& email);
+bool SendDelAccount(const std::string& name, const std::string& password);
+bool SendLogin(const std::string& name, const std::string& password);
 
 // Characters.
 void SendGetClasses();
-void SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers);
+// Refused like the account requests when the name holds byte 0 or 237.
+bool SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers);
 void SendDelChar(int32_t slot);
 void SendUseChar(int32_t slot);
 

@@ -213,6 +213,21 @@ TEST_F(Connection, EveryOutboundPacketIsByteExact) {
   }
 }
 
+TEST_F(Connection, ANameOrPasswordThatCannotTravelIsRefusedUnsent) {
+  const std::string zero("a\0b", 3);
+  const std::string end = "ha\xEDslo";
+  std::array<int32_t, 25> look{};
+  EXPECT_FALSE(SendLogin(zero, "haslo"));
+  EXPECT_FALSE(SendLogin("jan", end));
+  EXPECT_FALSE(SendNewAccount("jan", zero, "a@b.pl"));
+  EXPECT_FALSE(SendDelAccount(end, "haslo"));
+  EXPECT_FALSE(SendAddChar(zero, look));
+  EXPECT_TRUE(SendLogin("jan", "haslo"));
+  ASSERT_TRUE(server.waitForPackets(1));
+  TestServer::pump(20);
+  EXPECT_EQ(server.receivedNames(), std::vector<std::string>{"acclogin"});
+}
+
 TEST_F(Connection, ThePrefixFollowsTheLatestInboundSeed) {
   SendWhosOnline();
   ASSERT_TRUE(server.waitForPackets(1));
