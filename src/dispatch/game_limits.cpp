@@ -30,15 +30,6 @@ struct Limits {
   int32_t emoticons, elements, setting13, bigSprites, setting16, setting17, partyMembers;
 };
 
-void setElement(int n, const std::string& caption, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  GuiElementRec& e = GuiElement[n];
-  e.Caption = caption;
-  e.Left = left;
-  e.Top = top;
-  e.Right = right;
-  e.Bottom = bottom;
-}
-
 // One class group: the name, then the numbers in the order the packet sends
 // them, then the text.
 struct ClassGroup {
@@ -58,6 +49,17 @@ std::vector<ClassGroup> readClassGroups(PacketReader& f, int count, size_t first
     groups.push_back(std::move(g));
   }
   return groups;
+}
+
+// The numbers of each group go to the fields in the order given.
+void fillClasses(const std::vector<ClassGroup>& groups, std::initializer_list<int32_t ClassRec::*> order) {
+  for (size_t c = 0; c < groups.size() && c < Class.size(); ++c) {
+    ClassRec& r = Class[c];
+    r.Name = core::fixedText(groups[c].name, 20);
+    size_t k = 0;
+    for (int32_t ClassRec::*field : order) r.*field = groups[c].numbers[k++];
+    r.Text = groups[c].text;
+  }
 }
 
 }  // namespace
@@ -142,27 +144,13 @@ void onNewCharClasses(PacketReader& f) {
   if (!f.ok()) return;
 
   core::createClassTable(maxClasses);
-  for (size_t c = 0; c < groups.size(); ++c) {
-    const ClassGroup& g = groups[c];
-    ClassRec& r = Class[c];
-    r.Name = core::fixedText(g.name, 20);
-    r.Value8 = g.numbers[0];
-    r.Value9 = g.numbers[1];
-    r.Value10 = g.numbers[2];
-    r.Value4 = g.numbers[3];
-    r.Value5 = g.numbers[4];
-    r.Value6 = g.numbers[5];
-    r.Value7 = g.numbers[6];
-    r.Value1 = g.numbers[7];
-    r.Value2 = g.numbers[8];
-    r.Value3 = g.numbers[9];
-    r.Text = g.text;
-  }
+  fillClasses(groups, {&ClassRec::Value8, &ClassRec::Value9, &ClassRec::Value10, &ClassRec::Value4, &ClassRec::Value5,
+                       &ClassRec::Value6, &ClassRec::Value7, &ClassRec::Value1, &ClassRec::Value2, &ClassRec::Value3});
 
   SetMenuScreen("Menu_CreateChar");
-  setElement(32, "", MenuOffsetX + 360, MenuOffsetY + 280, MenuOffsetX + 580, MenuOffsetY + 305);
-  setElement(33, "Wstecz", MenuOffsetX + 360, MenuOffsetY + 310, MenuOffsetX + 465, MenuOffsetY + 335);
-  setElement(34, "Dalej", MenuOffsetX + 470, MenuOffsetY + 310, MenuOffsetX + 580, MenuOffsetY + 335);
+  game::setElement(32, "", MenuOffsetX + 360, MenuOffsetY + 280, MenuOffsetX + 580, MenuOffsetY + 305);
+  game::setElement(33, "Wstecz", MenuOffsetX + 360, MenuOffsetY + 310, MenuOffsetX + 465, MenuOffsetY + 335);
+  game::setElement(34, "Dalej", MenuOffsetX + 470, MenuOffsetY + 310, MenuOffsetX + 580, MenuOffsetY + 335);
   startupSeams().HideLoadingWindow();
 }
 
@@ -172,20 +160,8 @@ void onClassesData(PacketReader& f) {
   if (!f.ok()) return;
 
   core::createClassTable(5);
-  for (size_t c = 0; c < groups.size(); ++c) {
-    const ClassGroup& g = groups[c];
-    ClassRec& r = Class[c];
-    r.Name = core::fixedText(g.name, 20);
-    r.Value8 = g.numbers[0];
-    r.Value9 = g.numbers[1];
-    r.Value10 = g.numbers[2];
-    r.Value4 = g.numbers[3];
-    r.Value5 = g.numbers[4];
-    r.Value6 = g.numbers[5];
-    r.Value7 = g.numbers[6];
-    r.Value3 = g.numbers[7];
-    r.Text = g.text;
-  }
+  fillClasses(groups, {&ClassRec::Value8, &ClassRec::Value9, &ClassRec::Value10, &ClassRec::Value4, &ClassRec::Value5,
+                       &ClassRec::Value6, &ClassRec::Value7, &ClassRec::Value3});
 }
 
 void resetGameLimits() {

@@ -12,19 +12,6 @@
 #include "platform/text.h"
 
 namespace dispatch {
-namespace {
-
-void setElement(int n, const std::string& caption, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  GuiElementRec& e = GuiElement[n];
-  e.Caption = caption;
-  e.Left = left;
-  e.Top = top;
-  e.Right = right;
-  e.Bottom = bottom;
-}
-
-}  // namespace
-
 void onCheckNameOk(PacketReader&) { SetMenuScreen("Menu_CreateChar2"); }
 
 void onAccCreated(PacketReader&) {
@@ -76,11 +63,11 @@ void onAllChars(PacketReader& f) {
     const int32_t top = 30 * i + 140;
     const int32_t bottom = 30 * i + 165;
     if (platform::trim(name).empty()) {
-      setElement(10 + i, "Pusty slot", MenuOffsetX + 210, top, MenuOffsetX + 610, bottom);
+      game::setElement(10 + i, "Pusty slot", MenuOffsetX + 210, top, MenuOffsetX + 610, bottom);
     } else {
-      setElement(10 + i, name + " (poziom: " + platform::str(static_cast<long long>(level)) + ") - " + className,
-                 MenuOffsetX + 210, top, MenuOffsetX + 580, bottom);
-      setElement(20 + i, "X", MenuOffsetX + 580, top, MenuOffsetX + 610, bottom);
+      game::setElement(10 + i, name + " (poziom: " + platform::str(static_cast<long long>(level)) + ") - " + className,
+                       MenuOffsetX + 210, top, MenuOffsetX + 580, bottom);
+      game::setElement(20 + i, "X", MenuOffsetX + 580, top, MenuOffsetX + 610, bottom);
     }
   }
 }

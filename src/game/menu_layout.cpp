@@ -15,3 +15,16 @@ void ClearMenuLayout() {
   NewAccountPassword.clear();
   NewAccountPassword2.clear();
 }
+
+namespace game {
+
+void setElement(int n, const std::string& caption, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  GuiElementRec& e = GuiElement[static_cast<size_t>(n)];
+  e.Caption = caption;
+  e.Left = left;
+  e.Top = top;
+  e.Right = right;
+  e.Bottom = bottom;
+}
+
+}  // namespace game

@@ -29,5 +29,10 @@ extern std::string SavedPassword;
 extern std::string NewAccountPassword;
 extern std::string NewAccountPassword2;
 
+namespace game {
+// Sets an element's caption and rectangle, as the screens lay them out.
+void setElement(int n, const std::string& caption, int32_t left, int32_t top, int32_t right, int32_t bottom);
+}  // namespace game
+
 // Back to the state at program start.
 void ClearMenuLayout();

@@ -45,6 +45,16 @@ TEST(PacketTable, AcceptsAndIgnoresExactlyTheListedNames) {
     EXPECT_EQ(e.handler == &dispatch::ignorePacket, ignored.count(e.name) == 1) << e.name;
 }
 
+TEST(PacketTable, RoutesTheBuiltFamiliesToTheirHandlers) {
+  for (const char* name : {"checknameok", "acccreated", "alertmsg", "plainmsg", "allchars", "loginok", "news", "ingame",
+                           "maxinfo", "newcharclasses", "classesdata"}) {
+    const dispatch::PacketEntry* e = dispatch::findPacket(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_NE(e->handler, nullptr) << name;
+    EXPECT_NE(e->handler, &dispatch::ignorePacket) << name;
+  }
+}
+
 TEST(HandleData, KeepsTheSeedOfEveryPacketWhateverFollows) {
   struct Case {
     std::string packet;
