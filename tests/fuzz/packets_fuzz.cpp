@@ -2,6 +2,7 @@
 // with the tables sized by a valid "maxinfo" first. Every input starts from
 // the same state, so a finding replays alone.
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -43,8 +44,10 @@ void startState() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QCoreApplication app(*argc, *argv);
-  // "news" writes News.ini; keep it out of the source tree.
-  static QTemporaryDir folder;
+  // "news" writes News.ini; keep it out of the source tree, and in memory
+  // where there is a memory file system, as each write is synced.
+  static QTemporaryDir folder(QDir("/dev/shm").exists() ? "/dev/shm/packets_fuzz-XXXXXX"
+                                                        : QDir::tempPath() + "/packets_fuzz-XXXXXX");
   platform::setProgramFolder(folder.path().toStdString());
   platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return static_cast<int>(platform::MbOk); });
   InitGameConnection();
