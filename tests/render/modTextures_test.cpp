@@ -166,7 +166,9 @@ TEST_F(TextureTable, SlotZeroAndSlotsPastTheTableBindNoTexture) {
     BindTexture(slot);
     EXPECT_FALSE(D3DDevice->texture());
     EXPECT_EQ(CurrentTexture, 0);
-    if (slot >= 0 && slot <= 700) EXPECT_FALSE(TextureState[slot].Loaded || TextureState[slot].Tried);
+    if (slot >= 0 && slot <= 700) {
+      EXPECT_FALSE(TextureState[slot].Loaded || TextureState[slot].Tried);
+    }
   }
   BindTexture(600);
   BindTexture(0);
