@@ -1,16 +1,20 @@
 // One busy game frame on the rasterizer, and its axis-aligned quads on pixman
 // for comparison: five layers of 32 x 24 tiles (half with alpha), 60 figures
 // of 8 sprite quads, 400 turned particles, two turned 1000 x 1000 light quads
-// and a full-screen tint.
+// and a full-screen tint; and the same frame with 300 short texts.
 #include "game/modDeviceUpkeep.h"
+#include "platform/codepage.h"
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
+#include "render/modText.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
+#include <QGuiApplication>
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace platform::d3d;
@@ -141,18 +145,55 @@ void makeDevice() {
   scene().makeTextures();
 }
 
-void BM_BusyFrame(benchmark::State& state) {
+// The busy frame with 300 short texts over it: names, damage numbers and
+// window labels in the sizes and styles the screens use.
+void drawTexts() {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> v;
+    for (const char* w : {"Wojownik", "Mnich", "123", "-45", "Łucznik", "Sklep", "HP: 80", "Złoto", "Poziom 12"})
+      v.push_back(platform::cp(w));
+    return v;
+  }();
+  for (int i = 0; i < 300; ++i) {
+    int x = (i * 97) % 960, y = (i * 53) % 740;
+    const std::string& w = words[i % 9];
+    if (i % 3 == 0)
+      DrawD3DTextAutoWidth(x, y, w, "Georgia", static_cast<int32_t>(0xFFFFFFFFu), 8, false, false, 0);
+    else if (i % 3 == 1)
+      DrawD3DText(x, y, w, "Arial", static_cast<int32_t>(0xFFFFFF00u), 8, true, false, 100, 20, 1);
+    else
+      DrawD3DTextShadow(x, y, w, "Tahoma", static_cast<int32_t>(0xC0FF4040u), 10, true, false, false, 120, 20, 0);
+  }
+}
+
+void busyFrame(benchmark::State& state, bool texts) {
   makeDevice();
+  D3DX = std::make_shared<D3DX8>();
   Scene& s = scene();
   for (auto _ : state) {
     D3DDevice->Clear(0);
     s.drawAxisAligned();
     s.drawTurned();
     s.drawTint();
+    if (texts) drawTexts();
     benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
   }
 }
+void BM_BusyFrame(benchmark::State& state) { busyFrame(state, false); }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+void BM_BusyFrameWithTexts(benchmark::State& state) { busyFrame(state, true); }
+BENCHMARK(BM_BusyFrameWithTexts)->Unit(benchmark::kMillisecond);
+
+void BM_TextsOnly(benchmark::State& state) {
+  makeDevice();
+  D3DX = std::make_shared<D3DX8>();
+  for (auto _ : state) {
+    D3DDevice->Clear(0);
+    drawTexts();
+    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+  }
+}
+BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMillisecond);
 
 // The parts of the frame on their own, to see where the time goes.
 void BM_FramePart(benchmark::State& state) {
@@ -240,4 +281,12 @@ BENCHMARK(BM_AxisAlignedQuads_Pixman)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Glyphs come from Qt's fonts, which want an application object.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

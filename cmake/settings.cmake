@@ -16,6 +16,14 @@ set(TARVOLIS_PACKET_PREFIX_MULTIPLIER "7" CACHE STRING "Packet prefix rule: mult
 set(TARVOLIS_PACKET_PREFIX_ADDEND "1013" CACHE STRING "Packet prefix rule: addend")
 # Key text with which the editors open their packed pictures.
 set(TARVOLIS_GFX_PASSWORD "8605" CACHE STRING "Key text of the editors' packed pictures")
+# Packed graphics (.kvx): threshold T, divisor D and fixed block K of the head/tail
+# block swap. Below T the last block index is round(n / 8) <= n / 8 + 1/2, under n / 2
+# for every last index n >= 1; from T on it is 512, under T / 2. So the two blocks
+# never overlap and the swap is its own inverse for every file length.
+set(TARVOLIS_KVX_SCRAMBLE "4096;8;512" CACHE STRING "Packed graphics: T;D;K of the block swap")
+list(GET TARVOLIS_KVX_SCRAMBLE 0 TARVOLIS_KVX_T)
+list(GET TARVOLIS_KVX_SCRAMBLE 1 TARVOLIS_KVX_D)
+list(GET TARVOLIS_KVX_SCRAMBLE 2 TARVOLIS_KVX_K)
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

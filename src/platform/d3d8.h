@@ -203,8 +203,8 @@ class DirectX8 {
   std::shared_ptr<Direct3D> Direct3DCreate() const { return std::make_shared<Direct3D>(); }
 };
 
-// The utility object; texture loading and fonts are added where they are built.
-class D3DX8 {};
+// The utility object (texture loading, fonts) lives in d3dx.h.
+class D3DX8;
 
 // Colour arithmetic shared by the rasterizer and its tests: x / 255 rounded
 // half up, exact for every product of two bytes.

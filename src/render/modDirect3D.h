@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/d3d8.h"
+#include "platform/d3dx.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,62 @@
+#include "platform/d3dx.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace platform::d3d {
+
+namespace {
+
+TexturePtr textureFrom(Device& device, const QImage& decoded, int width, int height, uint32_t format, uint32_t filter) {
+  if (decoded.isNull()) return nullptr;
+  QImage img = decoded.convertToFormat(QImage::Format_ARGB32);
+  int w = width > 0 ? width : img.width();
+  int h = height > 0 ? height : img.height();
+  if (w != img.width() || h != img.height()) {
+    auto mode = filter == static_cast<uint32_t>(D3dxDefault) ? Qt::SmoothTransformation : Qt::FastTransformation;
+    img = img.scaled(w, h, Qt::IgnoreAspectRatio, mode).convertToFormat(QImage::Format_ARGB32);
+  }
+  if (img.isNull()) return nullptr;
+  // Rows of a QImage may be padded; the texture wants them back to back.
+  std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
+    std::copy(row, row + w, argb.begin() + static_cast<ptrdiff_t>(y) * w);
+  }
+  return device.CreateTexture(w, h, format, argb.data());
+}
+
+}  // namespace
+
+TexturePtr D3DX8::CreateTextureFromFileEx(Device& device, const std::filesystem::path& file, int width, int height,
+                                          int mipLevels, uint32_t usage, uint32_t format, uint32_t pool,
+                                          uint32_t filter, uint32_t mipFilter, uint32_t colorKey) {
+  QFile f(QString::fromStdString(file.string()));
+  if (!f.open(QIODevice::ReadOnly)) return nullptr;
+  QByteArray bytes = f.readAll();
+  return CreateTextureFromFileInMemoryEx(device, bytes.constData(), static_cast<size_t>(bytes.size()), width, height,
+                                         mipLevels, usage, format, pool, filter, mipFilter, colorKey);
+}
+
+TexturePtr D3DX8::CreateTextureFromFileInMemoryEx(Device& device, const void* data, size_t length, int width,
+                                                  int height, int mipLevels, uint32_t usage, uint32_t format,
+                                                  uint32_t pool, uint32_t filter, uint32_t mipFilter,
+                                                  uint32_t colorKey) {
+  if (!data || length == 0 || length > static_cast<size_t>(INT32_MAX)) return nullptr;
+  QImage img;
+  if (!img.loadFromData(static_cast<const uchar*>(data), static_cast<int>(length))) return nullptr;
+  return textureFrom(device, img, width, height, format, filter);
+}
+
+TexturePtr D3DX8::CreateTextureFromFile(Device& device, const std::filesystem::path& file) {
+  return CreateTextureFromFileEx(device, file, 0, 0, D3dxDefault, 0, FormatA8R8G8B8, PoolManaged, D3dxDefault,
+                                 D3dxDefault, 0);
+}
+
+FontPtr D3DX8::CreateFont(Device& device, const FontDescription& description) {
+  FontPtr& font = fonts_[{&device, description}];
+  if (!font) font = std::make_shared<D3DXFont>(device, description);
+  return font;
+}
+
+}  // namespace platform::d3d

@@ -1,0 +1,71 @@
+#include "render/modText.h"
+
+#include "platform/d3dx.h"
+#include "platform/text.h"
+#include "render/modDirect3D.h"
+
+using namespace platform::d3d;
+
+std::unique_ptr<StdFont> FontDesc;
+FontPtr TextFont;
+int32_t TextColour = 0;
+
+namespace {
+
+int32_t whole(double v) { return static_cast<int32_t>(platform::roundHalfEven(v)); }
+
+// Steps 1 to 4 of every primitive; false when there is no device to draw on.
+bool makeFont(const std::string& face, int32_t colour, int32_t size, bool bold, bool italic) {
+  if (!FontDesc) FontDesc = std::make_unique<StdFont>();
+  FontDesc->Name = face;
+  FontDesc->setSize(size);
+  FontDesc->Bold = bold;
+  FontDesc->Italic = italic;
+  if (!D3DDevice || !D3DX) return false;
+  // Fonts are kept by description, so this costs a look-up, not a font.
+  TextFont = D3DX->CreateFont(*D3DDevice, FontDesc->hFont());
+  TextColour = colour;
+  return true;
+}
+
+void draw(const std::string& text, const TextRect& rect, int32_t format) {
+  TextFont->DrawTextA(text, rect, static_cast<uint32_t>(format), static_cast<uint32_t>(TextColour));
+}
+
+const std::string Arial = "Arial";
+
+}  // namespace
+
+void DrawD3DText(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour, int32_t size,
+                 bool bold, bool italic, int32_t width, int32_t height, int32_t format) {
+  if (!makeFont(face, colour, size, bold, italic)) return;
+  draw(text, {x, whole(y + 1), x + width, whole(y + height)}, format);
+}
+
+void DrawD3DTextShadow(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
+                       int32_t size, bool shadow, bool bold, bool italic, int32_t width, int32_t height,
+                       int32_t format) {
+  if (shadow)
+    DrawD3DText(x + 1, y + 1, text, face, static_cast<int32_t>(0xFF000000u), size, bold, italic, width, height, format);
+  DrawD3DText(x, y, text, face, colour, size, bold, italic, width, height, format);
+}
+
+void DrawD3DTextArial(int32_t x, double y, const std::string& text, const std::string&, int32_t colour, int32_t size,
+                      bool bold, bool italic, int32_t width, int32_t height, int32_t format) {
+  if (!makeFont(Arial, colour, size, bold, italic)) return;
+  draw(text, {x, whole(y), x + width, whole(y + height)}, format);
+}
+
+void DrawD3DTextRect(int32_t x, double y, const std::string& text, const std::string&, int32_t colour, int32_t size,
+                     bool bold, bool italic, int32_t bottom, int32_t right, int32_t format) {
+  if (!makeFont(Arial, colour, size, bold, italic)) return;
+  draw(text, {x, whole(y), right, bottom}, format);
+}
+
+void DrawD3DTextAutoWidth(int32_t x, double y, const std::string& text, const std::string&, int32_t colour,
+                          int32_t size, bool bold, bool italic, int32_t format) {
+  if (!makeFont(Arial, colour, size, bold, italic)) return;
+  const double s = FontDesc->size();
+  const double length = static_cast<double>(text.size());
+  draw(text, {x, whole(y), whole(x + length * s + 100), whole(y + s)}, format);
+}

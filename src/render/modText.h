@@ -1,0 +1,32 @@
+// The five text primitives every text on the game screen is drawn with. Each
+// describes its font (face, size, bold, italic), takes the text font for it
+// and draws once into a layout rectangle. Texts are Windows-1250.
+#pragma once
+
+#include "platform/d3dx_font.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The font object the descriptions are written into, made on first use.
+extern std::unique_ptr<platform::d3d::StdFont> FontDesc;
+// The text font and colour of the latest call.
+extern platform::d3d::FontPtr TextFont;
+extern int32_t TextColour;
+
+void DrawD3DText(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour, int32_t size,
+                 bool bold, bool italic, int32_t width, int32_t height, int32_t format);
+// With `shadow`, a black copy one pixel down and right goes first.
+void DrawD3DTextShadow(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
+                       int32_t size, bool shadow, bool bold, bool italic, int32_t width, int32_t height,
+                       int32_t format);
+// Always Arial; `face` is not read.
+void DrawD3DTextArial(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
+                      int32_t size, bool bold, bool italic, int32_t width, int32_t height, int32_t format);
+// Always Arial; note the order: bottom edge, then right edge.
+void DrawD3DTextRect(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
+                     int32_t size, bool bold, bool italic, int32_t bottom, int32_t right, int32_t format);
+// Always Arial; the rectangle is the text's length times the reported size plus 100 wide, one size high.
+void DrawD3DTextAutoWidth(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
+                          int32_t size, bool bold, bool italic, int32_t format);
