@@ -185,17 +185,53 @@ inline __m128i over16(__m128i s, __m128i d) {
 void constOverSpan(uint32_t* dst, int n, uint32_t c) {
   int i = 0;
 #if defined(__SSE2__)
+  // The source's share of every channel (the alpha channel blends the alpha
+  // itself) and div255's rounding term are the same for every pixel: add
+  // them once. s * a + d * (255 - a) + 128 stays below 65536.
+  const uint32_t a = c >> 24;
+  const __m128i sourceShare =
+      _mm_set_epi16(short(a * a + 128), short(channel(c, 16) * a + 128), short(channel(c, 8) * a + 128),
+                    short(channel(c, 0) * a + 128), short(a * a + 128), short(channel(c, 16) * a + 128),
+                    short(channel(c, 8) * a + 128), short(channel(c, 0) * a + 128));
+  const __m128i inverse = _mm_set1_epi16(short(255 - a));
   const __m128i zero = _mm_setzero_si128();
-  __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), zero);
+  auto blendHalf = [&](__m128i d) {
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, inverse), sourceShare);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
   for (; i + 4 <= n; i += 4) {
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    __m128i lo = over16(s, _mm_unpacklo_epi8(d, zero));
-    __m128i hi = over16(s, _mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    __m128i out = _mm_packus_epi16(blendHalf(_mm_unpacklo_epi8(d, zero)), blendHalf(_mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
   }
 #endif
   for (; i < n; ++i) dst[i] = overPixel(c, dst[i]);
 }
+
+#if defined(__SSE2__)
+// Four texels, tinted by m (widened to 16 bits) when Tint, over four pixels of the buffer.
+template <bool Tint>
+inline void overFour(uint32_t* dst, __m128i px, __m128i m) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+  if (Tint) {
+    lo = div255x8(_mm_mullo_epi16(lo, m));
+    hi = div255x8(_mm_mullo_epi16(hi, m));
+    px = _mm_packus_epi16(lo, hi);
+  }
+  __m128i a = _mm_and_si128(px, alphaMask);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) return;
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), px);
+    return;
+  }
+  __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  lo = over16(lo, _mm_unpacklo_epi8(d, zero));
+  hi = over16(hi, _mm_unpackhi_epi8(d, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(lo, hi));
+}
+#endif
 
 // Texels straight over the buffer, tinted by the quad's one colour: tiles,
 // sprites, particles and lights, without a round trip through a buffer.
@@ -209,33 +245,51 @@ void texelsOverSpan(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, i
   };
   int i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
   for (; i + 4 <= n; i += 4, s += 4 * sStep, t += 4 * tStep) {
     uint32_t t0 = texel(s, t), t1 = texel(s + sStep, t + tStep);
     uint32_t t2 = texel(s + 2 * sStep, t + 2 * tStep), t3 = texel(s + 3 * sStep, t + 3 * tStep);
-    __m128i px = _mm_set_epi32(int(t3), int(t2), int(t1), int(t0));
-    __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
-    if (Tint) {
-      lo = div255x8(_mm_mullo_epi16(lo, m));
-      hi = div255x8(_mm_mullo_epi16(hi, m));
-      px = _mm_packus_epi16(lo, hi);
-    }
-    __m128i a = _mm_and_si128(px, alphaMask);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), px);
-      continue;
-    }
-    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    lo = over16(lo, _mm_unpacklo_epi8(d, zero));
-    hi = over16(hi, _mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    overFour<Tint>(dst + i, _mm_set_epi32(int(t3), int(t2), int(t1), int(t0)), m);
   }
 #endif
   for (; i < n; ++i, s += sStep, t += tStep) {
     uint32_t px = texel(s, t);
+    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
+  }
+}
+
+// The same for a turned quad on a texture of at most 256 x 256: a texel index
+// needs only bits 24 to 31 of each coordinate, which wrap exactly in 32 bits,
+// so four coordinates step side by side in one register.
+template <bool Tint>
+void smallTexelsOverSpan(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
+                         int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
+  auto lanes = [](int64_t v, int64_t step) {
+    return _mm_set_epi32(int(uint32_t(v + 3 * step)), int(uint32_t(v + 2 * step)), int(uint32_t(v + step)),
+                         int(uint32_t(v)));
+  };
+  __m128i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m128i sStep4 = _mm_set1_epi32(int(uint32_t(4 * sStep))), tStep4 = _mm_set1_epi32(int(uint32_t(4 * tStep)));
+  const __m128i mwv = _mm_set1_epi32(int(mw)), mhv = _mm_set1_epi32(int(mh));
+  const __m128i shift = _mm_cvtsi32_si128(widthShift);
+  alignas(16) uint32_t index[4];
+  for (; i + 4 <= n; i += 4) {
+    __m128i col = _mm_and_si128(_mm_srli_epi32(sv, FracBits), mwv);
+    __m128i row = _mm_and_si128(_mm_srli_epi32(tv, FracBits), mhv);
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_or_si128(_mm_sll_epi32(row, shift), col));
+    sv = _mm_add_epi32(sv, sStep4);
+    tv = _mm_add_epi32(tv, tStep4);
+    __m128i px =
+        _mm_set_epi32(int(texels[index[3]]), int(texels[index[2]]), int(texels[index[1]]), int(texels[index[0]]));
+    overFour<Tint>(dst + i, px, m);
+  }
+  s += i * sStep, t += i * tStep;
+#endif
+  for (; i < n; ++i, s += sStep, t += tStep) {
+    uint32_t px = texels[(((t >> FracBits) & mh) << widthShift) + ((s >> FracBits) & mw)];
     dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
   }
 }
@@ -287,6 +341,12 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
           texelsOverSpan<true, true>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
         else
           texelsOverSpan<true, false>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
+      } else if (sh.tw <= 256 && sh.th <= 256) {
+        int widthShift = __builtin_ctz(static_cast<unsigned>(sh.tw));
+        if (tint)
+          smallTexelsOverSpan<true>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+        else
+          smallTexelsOverSpan<false>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
       } else if (tint) {
         texelsOverSpan<false, true>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
       } else {
