@@ -117,10 +117,16 @@ struct Scene {
       DrawTexturedQuad(s.x, s.y, 64, 64, s.sx, s.sy, 64, 64, 255, 255, 255, 255, SpriteSheetW, SpriteSheetH, 0);
   }
   void drawTurned() {
+    drawParticles();
+    drawLights();
+  }
+  void drawParticles() {
     D3DDevice->SetTexture(0, particleTex);
     for (const Particle& p : particles)
       DrawTexturedQuad(p.x, p.y, p.size, p.size, 0, 0, ParticleSize, ParticleSize, p.alpha, 255, 255, 255, ParticleSize,
                        ParticleSize, p.angle);
+  }
+  void drawLights() {
     D3DDevice->SetTexture(0, lightTex);
     DrawTexturedQuad(-100, -300, 1000, 1000, 0, 0, LightSize, LightSize, 160, 255, 255, 255, LightSize, LightSize, 20);
     DrawTexturedQuad(200, -100, 1000, 1000, 0, 0, LightSize, LightSize, 160, 255, 255, 255, LightSize, LightSize, 65);
@@ -195,7 +201,8 @@ void BM_TextsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMillisecond);
 
-// The parts of the frame on their own, to see where the time goes.
+// The parts of the frame on their own, to see where the time goes: tiles,
+// sprites, particles, lights, tint.
 void BM_FramePart(benchmark::State& state) {
   makeDevice();
   Scene& s = scene();
@@ -210,14 +217,16 @@ void BM_FramePart(benchmark::State& state) {
       for (const Scene::Sprite& q : s.spriteQuads)
         DrawTexturedQuad(q.x, q.y, 64, 64, q.sx, q.sy, 64, 64, 255, 255, 255, 255, SpriteSheetW, SpriteSheetH, 0);
     } else if (part == 2) {
-      s.drawTurned();
+      s.drawParticles();
+    } else if (part == 3) {
+      s.drawLights();
     } else {
       s.drawTint();
     }
     benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
   }
 }
-BENCHMARK(BM_FramePart)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramePart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_AxisAlignedQuads_Rasterizer(benchmark::State& state) {
   makeDevice();

@@ -47,6 +47,23 @@ void DeviceTexture::setRow(int y, const uint32_t* argb) {
   if (y < 0 || y >= height_) return;
   uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
   for (int x = 0; x < width_; ++x) row[x] = quantise(format_, argb[x]);
+  translucentBefore_.clear();
+}
+
+bool DeviceTexture::opaqueRun(int y, int x, int n) const {
+  if (y < 0 || y >= height_ || x < 0 || n <= 0 || x + n > width_) return false;
+  const size_t stride = static_cast<size_t>(width_) + 1;
+  if (translucentBefore_.empty()) {
+    translucentBefore_.resize(stride * height_);
+    for (int row = 0; row < height_; ++row) {
+      const uint32_t* px = pixels_.data() + static_cast<size_t>(row) * width_;
+      uint16_t* count = translucentBefore_.data() + row * stride;
+      count[0] = 0;
+      for (int i = 0; i < width_; ++i) count[i + 1] = static_cast<uint16_t>(count[i] + (px[i] >> 24 != 255));
+    }
+  }
+  const uint16_t* count = translucentBefore_.data() + y * stride;
+  return count[x + n] == count[x];
 }
 
 Device::Device(uint32_t behaviourFlags, const PresentParameters& present)

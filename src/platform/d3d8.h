@@ -95,12 +95,16 @@ class DeviceTexture {
   uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   // Writes one row, quantised to the texture's format.
   void setRow(int y, const uint32_t* argb);
+  // Whether the n pixels of row y from x on (inside the row) are all fully opaque.
+  bool opaqueRun(int y, int x, int n) const;
 
  private:
   int width_;
   int height_;
   uint32_t format_;
   std::vector<uint32_t> pixels_;
+  // Per row, how many pixels before each column are not fully opaque; made on first use.
+  mutable std::vector<uint16_t> translucentBefore_;
 };
 using TexturePtr = std::shared_ptr<DeviceTexture>;
 

@@ -185,17 +185,53 @@ inline __m128i over16(__m128i s, __m128i d) {
 void constOverSpan(uint32_t* dst, int n, uint32_t c) {
   int i = 0;
 #if defined(__SSE2__)
+  // The source's share of every channel (the alpha channel blends the alpha
+  // itself) and div255's rounding term are the same for every pixel: add
+  // them once. s * a + d * (255 - a) + 128 stays below 65536.
+  const uint32_t a = c >> 24;
+  const __m128i sourceShare =
+      _mm_set_epi16(short(a * a + 128), short(channel(c, 16) * a + 128), short(channel(c, 8) * a + 128),
+                    short(channel(c, 0) * a + 128), short(a * a + 128), short(channel(c, 16) * a + 128),
+                    short(channel(c, 8) * a + 128), short(channel(c, 0) * a + 128));
+  const __m128i inverse = _mm_set1_epi16(short(255 - a));
   const __m128i zero = _mm_setzero_si128();
-  __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), zero);
+  auto blendHalf = [&](__m128i d) {
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, inverse), sourceShare);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
   for (; i + 4 <= n; i += 4) {
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    __m128i lo = over16(s, _mm_unpacklo_epi8(d, zero));
-    __m128i hi = over16(s, _mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    __m128i out = _mm_packus_epi16(blendHalf(_mm_unpacklo_epi8(d, zero)), blendHalf(_mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
   }
 #endif
   for (; i < n; ++i) dst[i] = overPixel(c, dst[i]);
 }
+
+#if defined(__SSE2__)
+// Four texels, tinted by m (widened to 16 bits) when Tint, over four pixels of the buffer.
+template <bool Tint>
+inline void overFour(uint32_t* dst, __m128i px, __m128i m) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+  if (Tint) {
+    lo = div255x8(_mm_mullo_epi16(lo, m));
+    hi = div255x8(_mm_mullo_epi16(hi, m));
+    px = _mm_packus_epi16(lo, hi);
+  }
+  __m128i a = _mm_and_si128(px, alphaMask);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) return;
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), px);
+    return;
+  }
+  __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  lo = over16(lo, _mm_unpacklo_epi8(d, zero));
+  hi = over16(hi, _mm_unpackhi_epi8(d, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(lo, hi));
+}
+#endif
 
 // Texels straight over the buffer, tinted by the quad's one colour: tiles,
 // sprites, particles and lights, without a round trip through a buffer.
@@ -209,35 +245,58 @@ void texelsOverSpan(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, i
   };
   int i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
   for (; i + 4 <= n; i += 4, s += 4 * sStep, t += 4 * tStep) {
     uint32_t t0 = texel(s, t), t1 = texel(s + sStep, t + tStep);
     uint32_t t2 = texel(s + 2 * sStep, t + 2 * tStep), t3 = texel(s + 3 * sStep, t + 3 * tStep);
-    __m128i px = _mm_set_epi32(int(t3), int(t2), int(t1), int(t0));
-    __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
-    if (Tint) {
-      lo = div255x8(_mm_mullo_epi16(lo, m));
-      hi = div255x8(_mm_mullo_epi16(hi, m));
-      px = _mm_packus_epi16(lo, hi);
-    }
-    __m128i a = _mm_and_si128(px, alphaMask);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), px);
-      continue;
-    }
-    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    lo = over16(lo, _mm_unpacklo_epi8(d, zero));
-    hi = over16(hi, _mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    overFour<Tint>(dst + i, _mm_set_epi32(int(t3), int(t2), int(t1), int(t0)), m);
   }
 #endif
   for (; i < n; ++i, s += sStep, t += tStep) {
     uint32_t px = texel(s, t);
     dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
   }
+}
+
+// The same for a turned quad on a texture of at most 256 x 256: a texel index
+// needs only bits 24 to 31 of each coordinate, which wrap exactly in 32 bits,
+// so four coordinates step side by side in one register.
+template <bool Tint>
+void smallTexelsOverSpan(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
+                         int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
+  auto lanes = [](int64_t v, int64_t step) {
+    return _mm_set_epi32(int(uint32_t(v + 3 * step)), int(uint32_t(v + 2 * step)), int(uint32_t(v + step)),
+                         int(uint32_t(v)));
+  };
+  __m128i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m128i sStep4 = _mm_set1_epi32(int(uint32_t(4 * sStep))), tStep4 = _mm_set1_epi32(int(uint32_t(4 * tStep)));
+  const __m128i mwv = _mm_set1_epi32(int(mw)), mhv = _mm_set1_epi32(int(mh));
+  const __m128i shift = _mm_cvtsi32_si128(widthShift);
+  alignas(16) uint32_t index[4];
+  for (; i + 4 <= n; i += 4) {
+    __m128i col = _mm_and_si128(_mm_srli_epi32(sv, FracBits), mwv);
+    __m128i row = _mm_and_si128(_mm_srli_epi32(tv, FracBits), mhv);
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_or_si128(_mm_sll_epi32(row, shift), col));
+    sv = _mm_add_epi32(sv, sStep4);
+    tv = _mm_add_epi32(tv, tStep4);
+    __m128i px =
+        _mm_set_epi32(int(texels[index[3]]), int(texels[index[2]]), int(texels[index[1]]), int(texels[index[0]]));
+    overFour<Tint>(dst + i, px, m);
+  }
+  s += i * sStep, t += i * tStep;
+#endif
+  for (; i < n; ++i, s += sStep, t += tStep) {
+    uint32_t px = texels[(((t >> FracBits) & mh) << widthShift) + ((s >> FracBits) & mw)];
+    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
+  }
+}
+
+// Opaque texels of one texture row straight into the buffer, scaled.
+void copyTexelRow(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
+  for (int i = 0; i < n; ++i, s += sStep) dst[i] = texRow[(s >> FracBits) & mask];
 }
 
 void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
@@ -256,6 +315,13 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
       continue;
     }
     const uint32_t* src;
+    if (sh.tex && sh.mode == BlendMode::Copy && sh.simpleOps && sh.multiplier == 0xFFFFFFFFu && sh.tA == 0 &&
+        sh.pow2w && sh.sA != (int64_t(1) << FracBits)) {
+      int64_t s = sh.sC + sh.sA * x, t = sh.tC + sh.tB * y;
+      copyTexelRow(dst, sh.texels + wrapIndex(t >> FracBits, sh.th, sh.pow2h) * sh.tw, sh.tw - 1, s, sh.sA, n);
+      x += n;
+      continue;
+    }
     if (sh.tex && sh.pow2w && sh.pow2h && sh.simpleOps && sh.mode == BlendMode::Over &&
         !(sh.tA == 0 && sh.sA == (int64_t(1) << FracBits))) {
       int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tA * x + sh.tB * y;
@@ -275,6 +341,12 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
           texelsOverSpan<true, true>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
         else
           texelsOverSpan<true, false>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
+      } else if (sh.tw <= 256 && sh.th <= 256) {
+        int widthShift = __builtin_ctz(static_cast<unsigned>(sh.tw));
+        if (tint)
+          smallTexelsOverSpan<true>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+        else
+          smallTexelsOverSpan<false>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
       } else if (tint) {
         texelsOverSpan<false, true>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
       } else {
@@ -318,6 +390,13 @@ struct Command {
   int n;
 };
 
+// Pixels a kept draw may touch (inclusive, a little generous), and those it
+// surely replaces whatever lies beneath (half-open, empty for most draws).
+struct Extent {
+  int64_t top, bottom, left, right;
+  int opaqueLeft = 0, opaqueTop = 0, opaqueRight = 0, opaqueBottom = 0;
+};
+
 void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
 
 void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
@@ -326,31 +405,109 @@ void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n
 
 struct Recording::Impl {
   std::vector<Command> commands;
-  std::vector<std::pair<int64_t, int64_t>> rows;  // first and last row of each, for the band test
+  std::vector<Extent> extents;
+  std::vector<uint8_t> hidden, covered;  // per draw of a band; per 8 x 8 cell of a band
 };
 
 Recording::Recording() : impl(std::make_unique<Impl>()) {}
 Recording::~Recording() = default;
 bool Recording::empty() const { return impl->commands.empty(); }
 
+// A draw whose every pixel a later opaque draw replaces is left out. The band
+// is walked from its last draw back, keeping which 8 x 8 cells are already
+// replaced; only whole cells count, so what is left out is never seen.
 void Recording::replay(const Target& target) {
-  constexpr int BandRows = 64;
+  constexpr int BandRows = 64, CellShift = 3, Cell = 1 << CellShift;
+  const int cellCols = (target.width + Cell - 1) >> CellShift;
+  constexpr int cellRows = BandRows >> CellShift;
   Target band = target;
   band.recording = nullptr;
+  const size_t count = impl->commands.size();
+  impl->hidden.assign(count, 0);
   for (int top = 0; top < target.height; top += BandRows) {
+    const int bottom = std::min(target.height, top + BandRows);
     band.bandTop = top;
     band.bandBottom = top + BandRows;
-    for (size_t i = 0; i < impl->commands.size(); ++i) {
-      if (impl->rows[i].second < top || impl->rows[i].first >= top + BandRows) continue;
+    impl->covered.assign(static_cast<size_t>(cellCols) * cellRows, 0);
+    uint8_t* covered = impl->covered.data();
+    for (size_t i = count; i-- > 0;) {
+      const Extent& e = impl->extents[i];
+      impl->hidden[i] = 1;
+      if (e.bottom < top || e.top >= bottom || e.right < e.left) continue;
+      int cy0 = (static_cast<int>(std::max<int64_t>(e.top, top)) - top) >> CellShift;
+      int cy1 = (static_cast<int>(std::min<int64_t>(e.bottom, bottom - 1)) - top) >> CellShift;
+      int cx0 = static_cast<int>(e.left) >> CellShift, cx1 = static_cast<int>(e.right) >> CellShift;
+      bool seen = false;
+      for (int cy = cy0; cy <= cy1 && !seen; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx)
+          if (!covered[cy * cellCols + cx]) {
+            seen = true;
+            break;
+          }
+      if (!seen) continue;
+      impl->hidden[i] = 0;
+      // The cells lying wholly inside what it replaces; the buffer's edges count as cell edges.
+      int ox0 = e.opaqueLeft, ox1 = e.opaqueRight >= target.width ? cellCols * Cell : e.opaqueRight;
+      int oy0 = std::max(e.opaqueTop, top) - top;
+      int oy1 = (e.opaqueBottom >= bottom ? BandRows : std::min(e.opaqueBottom, bottom) - top);
+      if (ox1 <= ox0 || oy1 <= oy0) continue;
+      for (int cy = (oy0 + Cell - 1) >> CellShift; cy < oy1 >> CellShift; ++cy)
+        for (int cx = (ox0 + Cell - 1) >> CellShift; cx < ox1 >> CellShift; ++cx) covered[cy * cellCols + cx] = 1;
+    }
+    for (size_t i = 0; i < count; ++i) {
+      if (impl->hidden[i]) continue;
       const Command& c = impl->commands[i];
       drawPolygon(band, c.sh, c.p, c.n);
     }
   }
   impl->commands.clear();
-  impl->rows.clear();
+  impl->extents.clear();
 }
 
 namespace {
+
+// Pixels an axis-aligned rectangle covers: left and top edges in, right and bottom out.
+bool rectangle(const Point* p, int n, const Target& tg, int& x0, int& y0, int& x1, int& y1) {
+  if (n != 4) return false;
+  int64_t minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (p[i].x != minX && p[i].x != maxX) return false;
+    if (p[i].y != minY && p[i].y != maxY) return false;
+    for (int j = 0; j < i; ++j)
+      if (p[i].x == p[j].x && p[i].y == p[j].y) return false;
+  }
+  x0 = static_cast<int>(std::clamp<int64_t>(ceilDiv(minX, 256), 0, tg.width));
+  x1 = static_cast<int>(std::clamp<int64_t>(ceilDiv(maxX, 256), 0, tg.width));
+  y0 = static_cast<int>(std::clamp<int64_t>(ceilDiv(minY, 256), 0, tg.height));
+  y1 = static_cast<int>(std::clamp<int64_t>(ceilDiv(maxY, 256), 0, tg.height));
+  return x0 < x1 && y0 < y1;
+}
+
+// Whether every pixel of the rectangle comes out fully opaque whatever lies beneath.
+bool replacesBeneath(const Shading& sh, int x0, int y0, int x1, int y1) {
+  if (sh.generalOnly || sh.mode == BlendMode::Generic) return false;
+  if (sh.mode == BlendMode::Copy) return true;
+  if (sh.constSource) return sh.constColor >> 24 == 255;
+  if (!sh.tex || !sh.simpleOps || sh.multiplier >> 24 != 255 || sh.tA != 0 || sh.sB != 0) return false;
+  int64_t sFirst = (sh.sC + sh.sA * x0) >> FracBits, sLast = (sh.sC + sh.sA * (x1 - 1)) >> FracBits;
+  int64_t from = std::min(sFirst, sLast), span = std::max(sFirst, sLast) - from + 1;
+  int col = wrapIndex(from, sh.tw, sh.pow2w);
+  for (int y = y0; y < y1; ++y) {
+    int row = wrapIndex((sh.tC + sh.tB * y) >> FracBits, sh.th, sh.pow2h);
+    if (span >= sh.tw) {
+      if (!sh.tex->opaqueRun(row, 0, sh.tw)) return false;
+      continue;
+    }
+    int first = static_cast<int>(std::min<int64_t>(span, sh.tw - col));
+    if (!sh.tex->opaqueRun(row, col, first)) return false;
+    if (first < span && !sh.tex->opaqueRun(row, 0, static_cast<int>(span) - first)) return false;
+  }
+  return true;
+}
 
 void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n) {
   if (!tg.recording) {
@@ -358,14 +515,24 @@ void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n
     return;
   }
   Command c{sh, {}, n};
-  int64_t minY = points[0].y, maxY = points[0].y;
+  int64_t minY = points[0].y, maxY = points[0].y, minX = points[0].x, maxX = points[0].x;
   for (int i = 0; i < n; ++i) {
     c.p[i] = points[i];
     minY = std::min(minY, points[i].y);
     maxY = std::max(maxY, points[i].y);
+    minX = std::min(minX, points[i].x);
+    maxX = std::max(maxX, points[i].x);
+  }
+  Extent e{floorDiv(minY, 256), floorDiv(maxY, 256) + 1, std::max<int64_t>(0, floorDiv(minX, 256)),
+           std::min<int64_t>(tg.width - 1, floorDiv(maxX, 256) + 1)};
+  int x0, y0, x1, y1;
+  if (rectangle(points, n, tg, x0, y0, x1, y1) && replacesBeneath(sh, x0, y0, x1, y1)) {
+    e.opaqueLeft = x0, e.opaqueTop = y0, e.opaqueRight = x1, e.opaqueBottom = y1;
+    // Every texel it shows is opaque: over is then a plain copy.
+    if (c.sh.mode == BlendMode::Over) c.sh.mode = BlendMode::Copy;
   }
   tg.recording->impl->commands.push_back(c);
-  tg.recording->impl->rows.emplace_back(floorDiv(minY, 256), floorDiv(maxY, 256) + 1);
+  tg.recording->impl->extents.push_back(e);
 }
 
 void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n) {

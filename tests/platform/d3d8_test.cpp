@@ -287,6 +287,60 @@ TEST(D3dRasterizer, FastPathsDrawExactlyWhatTheGeneralPathDraws) {
     }
 }
 
+// Layers of tiles over several bands: draws that later opaque ones cover are
+// left out and opaque texels are copied, which must not change a pixel.
+TEST(D3dRasterizer, CoveredAndOpaqueDrawsComeOutAsTheGeneralPathDrawsThem) {
+  std::mt19937 rng(7);
+  constexpr int W = 200, H = 150, T = 64;
+  std::vector<uint32_t> px(T * T);
+  for (int y = 0; y < T; ++y)
+    for (int x = 0; x < T; ++x) {
+      // Left half opaque, right half clear, soft and opaque; two opaque rows have a hole where a tile starts or ends.
+      uint32_t a = x < T / 2 ? 255 : (rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF));
+      if ((y == 5 && x == 8) || (y == 13 && x == 31)) a = 254;
+      px[y * T + x] = a << 24 | (rng() & 0xFFFFFF);
+    }
+  auto tex = std::make_shared<DeviceTexture>(T, T, FormatA8R8G8B8, px.data());
+  Canvas fast(W, H), slow(W, H);
+  slow.device->setGeneralPathOnly(true);
+  auto both = [&](auto draw) {
+    for (Canvas* c : {&fast, &slow}) draw(*c);
+  };
+  for (int layer = 0; layer < 6; ++layer) {
+    bool blend = layer != 2;  // one layer copies whatever the texels hold
+    both([&](Canvas& c) { c.device->SetRenderState(RsAlphaBlendEnable, blend ? 1 : 0); });
+    int size = layer % 2 ? 16 : 24;
+    for (int ty = -1; ty * size < H + size; ++ty)
+      for (int tx = -1; tx * size < W + size; ++tx) {
+        float u0 = float(rng() % 8) * 8 / T - (layer == 4 ? 0.25f : 0.0f), v0 = float(rng() % 8) * 8 / T;
+        float texels = float(size - (rng() % 3));  // scaled down, unscaled or up a little
+        uint32_t colour = rng() % 4 == 0 ? static_cast<uint32_t>(rng()) | (rng() % 2 ? 0xFF000000u : 0u) : 0xFFFFFFFFu;
+        float x = float(tx * size), y = float(ty * size);
+        if (rng() % 5 == 0) x += 0.5f, y += 0.25f;
+        bool textured = rng() % 6 != 0;
+        both([&](Canvas& c) {
+          c.device->SetTexture(0, textured ? tex : nullptr);
+          c.quad(x, y, x + size, y + size, colour, u0, v0, u0 + texels / T, v0 + texels / T);
+        });
+      }
+    // A few turned and odd quads between the layers.
+    for (int i = 0; i < 10; ++i) {
+      float x = float(rng() % W), y = float(rng() % H), w = float(rng() % 60), a = float(rng() % 360) * 0.0174533f;
+      float c = std::cos(a), s = std::sin(a);
+      Vertex v[4] = {{x, y, 0, 1, 0xC0FFFFFFu, 0, 0, 0},
+                     {x + w * c, y + w * s, 0, 1, 0xC0FFFFFFu, 0, 1, 0},
+                     {x - w * s, y + w * c, 0, 1, 0xC0FFFFFFu, 0, 0, 1},
+                     {x + w * c - w * s, y + w * s + w * c, 0, 1, 0xC0FFFFFFu, 0, 1, 1}};
+      both([&](Canvas& cv) {
+        cv.device->SetTexture(0, tex);
+        cv.strip(v);
+      });
+    }
+  }
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+}
+
 TEST(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
   Canvas canvas;
   int presented = 0;
