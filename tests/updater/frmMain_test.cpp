@@ -95,7 +95,7 @@ class WizardTest : public ::testing::Test {
       answers.pop_front();
       return answer;
     });
-    placeProgram(CLIENT_STUB, folder.file("game.kvx"));
+    placeProgram(testsupport::staged(CLIENT_STUB), folder.file("game.kvx"));
     window = std::make_unique<frmMain>();
     window->endProgram = [this] { ++ends; };
   }
@@ -114,7 +114,7 @@ class WizardTest : public ::testing::Test {
     fs::remove_all(decoy, ec);
   }
 
-  static void placeProgram(const char* program, const fs::path& to, const std::string& extra = "") {
+  static void placeProgram(const std::string& program, const fs::path& to, const std::string& extra = "") {
     writeFile(to, readFile(program) + extra);
     fs::permissions(to, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
                             fs::perms::others_exec);
@@ -188,17 +188,17 @@ class WizardTest : public ::testing::Test {
 };
 
 TEST_F(WizardTest, HappyPathReplacesChangedFilesRestartsTheEndedHelperAndStartsTheClientFromTheProgramFolder) {
-  if (testsupport::reranAsNobody()) return;
-  const std::string stub = readFile(CLIENT_STUB);
-  const std::string helper = readFile(PROCESS_HELPER);
+  if (testsupport::reranAsNobody({PROCESS_HELPER, CLIENT_STUB})) return;
+  const std::string stub = readFile(testsupport::staged(CLIENT_STUB));
+  const std::string helper = readFile(testsupport::staged(PROCESS_HELPER));
   // Local state: one current file, one old file in a folder of another
   // letter case, an old client and an old helper that is running, plus a
   // decoy copy of the helper outside the folder.
   folder.write("current.dat", "same bytes");
   folder.write("Data/Config.dat", "old config");
-  placeProgram(CLIENT_STUB, folder.file("game.kvx"), "old build");
-  placeProgram(PROCESS_HELPER, folder.file("helper.bin"), "old build");
-  placeProgram(PROCESS_HELPER, decoy / "helper.bin");
+  placeProgram(testsupport::staged(CLIENT_STUB), folder.file("game.kvx"), "old build");
+  placeProgram(testsupport::staged(PROCESS_HELPER), folder.file("helper.bin"), "old build");
+  placeProgram(testsupport::staged(PROCESS_HELPER), decoy / "helper.bin");
   QProcess& inside = start(folder.file("helper.bin"));
   QProcess& outside = start(decoy / "helper.bin");
 
@@ -311,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WizardTest, FailedDownloadsLeaveTheirTargetAndProgramAloneAndTheNextFileGoesOn) {
-  if (testsupport::reranAsNobody()) return;
-  placeProgram(PROCESS_HELPER, folder.file("helper.bin"));
+  if (testsupport::reranAsNobody({PROCESS_HELPER, CLIENT_STUB})) return;
+  placeProgram(testsupport::staged(PROCESS_HELPER), folder.file("helper.bin"));
   QProcess& helper = start(folder.file("helper.bin"));
   const std::string big(40000, 'b');
   for (const char* name : {"missing.dat", "cut.dat", "wrong.dat", "good.dat"}) folder.write(name, "old");
@@ -339,10 +339,10 @@ TEST_F(WizardTest, FailedDownloadsLeaveTheirTargetAndProgramAloneAndTheNextFileG
 }
 
 TEST_F(WizardTest, HostileListChangesNothingOutsideTheProgramFolder) {
-  if (testsupport::reranAsNobody()) return;
+  if (testsupport::reranAsNobody({PROCESS_HELPER, CLIENT_STUB})) return;
   // The decoy shares the name of a listed program but runs outside; the
   // updater's own name is listed too.
-  placeProgram(PROCESS_HELPER, decoy / "helper.bin");
+  placeProgram(testsupport::staged(PROCESS_HELPER), decoy / "helper.bin");
   QProcess& outside = start(decoy / "helper.bin");
   writeFile(decoy / "target.txt", "outside");
   fs::create_symlink(decoy, folder.file("link"));

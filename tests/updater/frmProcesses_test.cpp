@@ -30,7 +30,7 @@ fs::path makeFolder() {
 
 fs::path placeHelper(const fs::path& folder, const std::string& name) {
   const fs::path copy = folder / name;
-  fs::copy_file(PROCESS_HELPER, copy, fs::copy_options::overwrite_existing);
+  fs::copy_file(testsupport::staged(PROCESS_HELPER), copy, fs::copy_options::overwrite_existing);
   fs::permissions(copy, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   return copy;
 }
@@ -68,7 +68,7 @@ class ProcessesTest : public ::testing::Test {
 };
 
 TEST_F(ProcessesTest, EndsEveryCopyInsideTheProgramFolderAndSparesTheDecoy) {
-  if (testsupport::reranAsNobody()) return;
+  if (testsupport::reranAsNobody({PROCESS_HELPER})) return;
   decoyFolder = makeFolder();
   const fs::path inside = placeHelper(folder.path(), ProgramName);
   const fs::path decoy = placeHelper(decoyFolder, ProgramName);
@@ -89,7 +89,7 @@ TEST_F(ProcessesTest, EndsEveryCopyInsideTheProgramFolderAndSparesTheDecoy) {
 }
 
 TEST_F(ProcessesTest, NamesThatAreNotTheExactProgramNameEndNothing) {
-  if (testsupport::reranAsNobody()) return;
+  if (testsupport::reranAsNobody({PROCESS_HELPER})) return;
   QProcess& helper = start(placeHelper(folder.path(), ProgramName));
   for (const std::string& name : std::vector<std::string>{"GAME.KVX", "Game.kvx", "game", "game.kvx ", "sub\\game.kvx",
                                                           (folder.path() / ProgramName).string(), std::string()}) {
@@ -102,7 +102,7 @@ TEST_F(ProcessesTest, NamesThatAreNotTheExactProgramNameEndNothing) {
 }
 
 TEST_F(ProcessesTest, MarkIsSetOnlyWhenAProcessWasReallyEnded) {
-  if (testsupport::reranAsNobody()) return;
+  if (testsupport::reranAsNobody({PROCESS_HELPER})) return;
   decoyFolder = makeFolder();
   QProcess& outside = start(placeHelper(decoyFolder, ProgramName));
   std::string mark;
@@ -112,7 +112,7 @@ TEST_F(ProcessesTest, MarkIsSetOnlyWhenAProcessWasReallyEnded) {
 }
 
 TEST_F(ProcessesTest, TheUpdaterNeverEndsItself) {
-  if (testsupport::reranAsNobody()) return;
+  if (testsupport::reranAsNobody({PROCESS_HELPER})) return;
   // Make our own program file lie inside the program folder, so only the
   // self check stands between the call and our end. (Loading the window by
   // our name here would hit the other test runs of this same program.)
