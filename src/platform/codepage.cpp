@@ -38,9 +38,7 @@ const std::unordered_map<char32_t, unsigned char>& reverseTable() {
 
 }  // namespace
 
-char32_t cp1250ToCodePoint(unsigned char byte) {
-  return byte < 0x80 ? byte : kHigh[byte - 0x80];
-}
+char32_t cp1250ToCodePoint(unsigned char byte) { return byte < 0x80 ? byte : kHigh[byte - 0x80]; }
 
 unsigned char codePointToCp1250(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);

@@ -36,8 +36,8 @@ int messageBox(const std::string& text, const std::string& caption, int flags = 
 
 // Shows the box without waiting; the answer goes to the callback. For boxes
 // that a packet opens, which must not hold the socket handler.
-void messageBoxAsync(const std::string& text, const std::string& caption, int flags,
-                     std::function<void(int)> done = {}, QWidget* parent = nullptr);
+void messageBoxAsync(const std::string& text, const std::string& caption, int flags, std::function<void(int)> done = {},
+                     QWidget* parent = nullptr);
 
 // A handler that answers every box instead of a window; empty restores windows.
 void setMessageBoxHandler(MessageBoxHandler handler);

@@ -85,9 +85,7 @@ std::optional<fs::path> resolveUnder(const fs::path& base, std::string_view name
   return current;
 }
 
-std::optional<fs::path> resolveInProgramFolder(std::string_view name) {
-  return resolveUnder(programFolder(), name);
-}
+std::optional<fs::path> resolveInProgramFolder(std::string_view name) { return resolveUnder(programFolder(), name); }
 
 fs::path programPath(std::string_view name) {
   auto p = resolveInProgramFolder(name);

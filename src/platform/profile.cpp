@@ -1,9 +1,9 @@
 #include "platform/profile.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/text.h"

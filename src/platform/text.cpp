@@ -146,9 +146,7 @@ std::optional<int32_t> toInt32(double value) {
 
 uint8_t clampByte(double value) { return static_cast<uint8_t>(clampRounded(value, 0, 255)); }
 int16_t clampInt16(double value) { return static_cast<int16_t>(clampRounded(value, -32768, 32767)); }
-int32_t clampInt32(double value) {
-  return static_cast<int32_t>(clampRounded(value, -2147483648.0, 2147483647.0));
-}
+int32_t clampInt32(double value) { return static_cast<int32_t>(clampRounded(value, -2147483648.0, 2147483647.0)); }
 
 std::string ltrim(std::string_view text) {
   size_t b = 0;

@@ -1,0 +1,206 @@
+#include "platform/d3d8.h"
+
+#include "platform/d3d8_raster.h"
+
+#include <cstring>
+#include <utility>
+
+namespace platform::d3d {
+
+namespace {
+
+Presenter& presenter() {
+  static Presenter p;
+  return p;
+}
+
+DisplayMode& desktopMode() {
+  static DisplayMode m{1920, 1080, 60, FormatX8R8G8B8};
+  return m;
+}
+
+std::function<int32_t()>& cooperativeSource() {
+  static std::function<int32_t()> s;
+  return s;
+}
+
+uint32_t quantise(uint32_t format, uint32_t argb) {
+  if (format != FormatA4R4G4B4) return argb;
+  // Keep the high nibble of each channel and widen it back (n * 17).
+  uint32_t hi = argb & 0xF0F0F0F0u;
+  return hi | (hi >> 4);
+}
+
+}  // namespace
+
+void setPresenter(Presenter p) { presenter() = std::move(p); }
+void setDesktopMode(const DisplayMode& mode) { desktopMode() = mode; }
+void setCooperativeLevelSource(std::function<int32_t()> source) { cooperativeSource() = std::move(source); }
+
+DeviceTexture::DeviceTexture(int width, int height, uint32_t format, const uint32_t* argb)
+    : width_(width), height_(height), format_(format), pixels_(static_cast<size_t>(width) * height, 0u) {
+  if (argb)
+    for (int y = 0; y < height_; ++y) setRow(y, argb + static_cast<size_t>(y) * width_);
+}
+
+void DeviceTexture::setRow(int y, const uint32_t* argb) {
+  if (y < 0 || y >= height_) return;
+  uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+  for (int x = 0; x < width_; ++x) row[x] = quantise(format_, argb[x]);
+}
+
+Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
+    : behaviour_(behaviourFlags),
+      present_(present),
+      width_(present.backBufferWidth ? static_cast<int>(present.backBufferWidth) : DefaultBackBufferWidth),
+      height_(present.backBufferHeight ? static_cast<int>(present.backBufferHeight) : DefaultBackBufferHeight),
+      back_(static_cast<size_t>(width_) * height_, 0u),
+      recording_(std::make_unique<raster::Recording>()) {
+  // The documented defaults of the states we model.
+  rs_[RsZEnable] = 1;
+  rs_[RsZWriteEnable] = 1;
+  rs_[RsFillMode] = 3;
+  rs_[RsSrcBlend] = BlendOne;
+  rs_[RsDestBlend] = BlendZero;
+  rs_[RsCullMode] = CullCounterClockwise;
+  rs_[RsAlphaBlendEnable] = 0;
+  rs_[RsLighting] = 1;
+  tss_[TssColorOp] = OpModulate;
+  tss_[TssAlphaOp] = OpSelectArg1;
+  tss_[TssMagFilter] = 1;
+  tss_[TssMinFilter] = 1;
+}
+
+Device::~Device() = default;
+
+void Device::flush() const {
+  if (recording_->empty()) return;
+  recording_->replay(raster::Target{back_.data(), width_, height_});
+  keptTextures_.clear();
+}
+
+int32_t Device::TestCooperativeLevel() const {
+  const auto& source = cooperativeSource();
+  return source ? source() : D3D_OK;
+}
+
+int32_t Device::Clear(uint32_t color) {
+  // Whatever was kept would be covered anyway.
+  recording_->replay(raster::Target{back_.data(), 0, 0});
+  keptTextures_.clear();
+  std::fill(back_.begin(), back_.end(), color);
+  return D3D_OK;
+}
+
+int32_t Device::BeginScene() { return D3D_OK; }
+int32_t Device::EndScene() {
+  flush();
+  return D3D_OK;
+}
+
+int32_t Device::Present() {
+  int32_t level = TestCooperativeLevel();
+  if (level != D3D_OK) return level;
+  flush();
+  PresentedFrame frame;
+  frame.window = present_.deviceWindow;
+  frame.windowed = present_.windowed != 0;
+  frame.width = width_;
+  frame.height = height_;
+  frame.format = present_.backBufferFormat;
+  frame.pixels = back_.data();
+  if (frame.format == FormatA4R4G4B4) {
+    presentScratch_.resize(back_.size());
+    for (size_t i = 0; i < back_.size(); ++i) presentScratch_[i] = quantise(FormatA4R4G4B4, back_[i]);
+    frame.pixels = presentScratch_.data();
+  }
+  if (presenter()) presenter()(frame);
+  return D3D_OK;
+}
+
+int32_t Device::SetVertexShader(uint32_t fvf) {
+  fvf_ = fvf;
+  return D3D_OK;
+}
+
+int32_t Device::SetRenderState(uint32_t state, uint32_t value) {
+  if (state >= rs_.size()) return D3DERR_INVALIDCALL;
+  rs_[state] = value;
+  return D3D_OK;
+}
+
+int32_t Device::SetTextureStageState(uint32_t stage, uint32_t state, uint32_t value) {
+  if (stage != 0 || state >= tss_.size()) return D3DERR_INVALIDCALL;
+  tss_[state] = value;
+  return D3D_OK;
+}
+
+int32_t Device::SetTexture(uint32_t stage, TexturePtr texture) {
+  if (stage != 0) return D3DERR_INVALIDCALL;
+  texture_ = std::move(texture);
+  return D3D_OK;
+}
+
+uint32_t Device::renderState(uint32_t state) const { return state < rs_.size() ? rs_[state] : 0; }
+uint32_t Device::textureStageState(uint32_t state) const { return state < tss_.size() ? tss_[state] : 0; }
+
+TexturePtr Device::CreateTexture(int width, int height, uint32_t format, const uint32_t* argb) {
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
+  if (format != FormatA8R8G8B8 && format != FormatA4R4G4B4 && format != FormatX8R8G8B8) return nullptr;
+  return std::make_shared<DeviceTexture>(width, height, format, argb);
+}
+
+int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const void* vertices, uint32_t stride) {
+  if (type != PrimitiveTriangleStrip || !vertices || stride < static_cast<uint32_t>(VertexStride) ||
+      fvf_ != FvfTransformedTextured)
+    return D3DERR_INVALIDCALL;
+  // A lost device draws nothing, as the loops expect.
+  if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
+
+  raster::Target target{back_.data(), width_, height_, recording_.get()};
+  if (texture_ && (keptTextures_.empty() || keptTextures_.back() != texture_)) keptTextures_.push_back(texture_);
+  raster::States states;
+  states.texture = texture_.get();
+  states.colorOp = tss_[TssColorOp];
+  states.alphaOp = tss_[TssAlphaOp];
+  states.blendEnabled = rs_[RsAlphaBlendEnable] != 0;
+  states.srcBlend = rs_[RsSrcBlend];
+  states.destBlend = rs_[RsDestBlend];
+  states.cullMode = rs_[RsCullMode];
+  states.generalOnly = generalOnly_;
+
+  const auto* bytes = static_cast<const unsigned char*>(vertices);
+  auto vertex = [&](uint32_t i) {
+    raster::Vertex v;
+    std::memcpy(&v, bytes + static_cast<size_t>(i) * stride, sizeof v);
+    return v;
+  };
+  if (primitiveCount == 2) {
+    raster::Vertex q[4] = {vertex(0), vertex(1), vertex(2), vertex(3)};
+    raster::drawQuadStrip(target, states, q);
+    return D3D_OK;
+  }
+  for (uint32_t i = 0; i < primitiveCount; ++i) {
+    raster::Vertex a = vertex(i), b = vertex(i + 1), c = vertex(i + 2);
+    raster::drawTriangle(target, states, a, b, c);
+  }
+  return D3D_OK;
+}
+
+DisplayMode Direct3D::GetAdapterDisplayMode(uint32_t adapter) const {
+  return adapter == 0 ? desktopMode() : DisplayMode{};
+}
+
+DevicePtr Direct3D::CreateDevice(uint32_t adapter, uint32_t deviceType, uint32_t focusWindow, uint32_t behaviourFlags,
+                                 const PresentParameters& present) const {
+  if (adapter != 0 || deviceType != 1) return nullptr;
+  uint32_t f = present.backBufferFormat;
+  if (f != FormatA8R8G8B8 && f != FormatX8R8G8B8 && f != FormatA4R4G4B4) return nullptr;
+  if (present.backBufferWidth > 8192 || present.backBufferHeight > 8192) return nullptr;
+  // Without a device window the focus window shows the frames.
+  PresentParameters kept = present;
+  if (!kept.deviceWindow) kept.deviceWindow = focusWindow;
+  return std::make_shared<Device>(behaviourFlags, kept);
+}
+
+}  // namespace platform::d3d

@@ -1,0 +1,216 @@
+// Our stand-in for the 3D device the renderer was written against: a software
+// rasterizer for quads of transformed vertices into a 32-bit back buffer.
+// No widget code here; d3d8_qt.h shows the back buffer in a window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform::d3d {
+
+namespace raster {
+class Recording;
+}
+
+// Results.
+constexpr int32_t D3D_OK = 0;
+constexpr int32_t D3DERR_DEVICELOST = static_cast<int32_t>(0x88760868u);
+constexpr int32_t D3DERR_DEVICENOTRESET = static_cast<int32_t>(0x88760869u);
+constexpr int32_t D3DERR_INVALIDCALL = static_cast<int32_t>(0x8876086Cu);
+
+// Pixel formats by their numbers.
+constexpr uint32_t FormatA8R8G8B8 = 21;
+constexpr uint32_t FormatX8R8G8B8 = 22;
+constexpr uint32_t FormatA4R4G4B4 = 26;
+
+// The one vertex layout we draw: x, y, z, rhw, diffuse, specular, u, v.
+constexpr uint32_t FvfTransformedTextured = 0x1C4;
+constexpr int VertexStride = 32;
+
+constexpr uint32_t PrimitiveTriangleStrip = 5;
+
+// Render states by number, with the values we understand.
+enum RenderState : uint32_t {
+  RsFillMode = 8,
+  RsZEnable = 7,
+  RsZWriteEnable = 14,
+  RsSrcBlend = 19,
+  RsDestBlend = 20,
+  RsCullMode = 22,
+  RsAlphaBlendEnable = 27,
+  RsLighting = 137,
+  RsPointSpriteEnable = 156,
+  RsPointScaleEnable = 157,
+};
+enum Blend : uint32_t { BlendZero = 1, BlendOne = 2, BlendSrcAlpha = 5, BlendInvSrcAlpha = 6 };
+enum Cull : uint32_t { CullNone = 1, CullClockwise = 2, CullCounterClockwise = 3 };
+
+// Texture-stage states of stage 0 and their values.
+enum StageState : uint32_t { TssColorOp = 1, TssAlphaOp = 4, TssMagFilter = 16, TssMinFilter = 17 };
+enum StageOp : uint32_t { OpDisable = 1, OpSelectArg1 = 2, OpSelectArg2 = 3, OpModulate = 4 };
+
+// The thirteen 32-bit present parameters, in their order.
+struct PresentParameters {
+  uint32_t backBufferWidth = 0;
+  uint32_t backBufferHeight = 0;
+  uint32_t backBufferFormat = 0;
+  uint32_t backBufferCount = 0;
+  uint32_t multiSampleType = 0;
+  uint32_t swapEffect = 0;
+  uint32_t deviceWindow = 0;
+  uint32_t windowed = 0;
+  uint32_t enableAutoDepthStencil = 0;
+  uint32_t autoDepthStencilFormat = 0;
+  uint32_t flags = 0;
+  uint32_t fullScreenRefreshRate = 0;
+  uint32_t fullScreenPresentationInterval = 0;
+};
+
+struct DisplayMode {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  uint32_t refreshRate = 0;
+  uint32_t format = 0;
+};
+
+// The back buffer a windowed device gets when the present parameters leave
+// its size at 0: the main window's design size.
+constexpr int DefaultBackBufferWidth = 1024;
+constexpr int DefaultBackBufferHeight = 768;
+
+// One texture level 0, kept as 0xAARRGGBB. A 16-bit texture keeps only four
+// bits per channel (each widened back as n * 17), so it looks like one.
+class DeviceTexture {
+ public:
+  // `argb` holds width * height pixels, row after row; null gives transparent black.
+  DeviceTexture(int width, int height, uint32_t format, const uint32_t* argb);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  uint32_t format() const { return format_; }
+  const uint32_t* pixels() const { return pixels_.data(); }
+  uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  // Writes one row, quantised to the texture's format.
+  void setRow(int y, const uint32_t* argb);
+
+ private:
+  int width_;
+  int height_;
+  uint32_t format_;
+  std::vector<uint32_t> pixels_;
+};
+using TexturePtr = std::shared_ptr<DeviceTexture>;
+
+// What reaches the window at Present.
+struct PresentedFrame {
+  uint32_t window = 0;
+  bool windowed = true;
+  int width = 0;
+  int height = 0;
+  uint32_t format = 0;
+  const uint32_t* pixels = nullptr;  // 0xAARRGGBB (already reduced for a 16-bit buffer)
+};
+using Presenter = std::function<void(const PresentedFrame&)>;
+
+// Where Present sends frames (the window adapter installs one; none drops them).
+void setPresenter(Presenter presenter);
+// What the adapter reports as the desktop's mode; tests can change it.
+void setDesktopMode(const DisplayMode& mode);
+// Our device is never lost; tests make TestCooperativeLevel report what this
+// returns instead (an empty function restores D3D_OK).
+void setCooperativeLevelSource(std::function<int32_t()> source);
+
+class Device {
+ public:
+  Device(uint32_t behaviourFlags, const PresentParameters& present);
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  int32_t TestCooperativeLevel() const;
+  // Clears the whole target to `color`; rectangles, depth and stencil are not kept.
+  int32_t Clear(uint32_t color);
+  int32_t BeginScene();
+  int32_t EndScene();
+  int32_t Present();
+
+  int32_t SetVertexShader(uint32_t fvf);
+  int32_t SetRenderState(uint32_t state, uint32_t value);
+  int32_t SetTextureStageState(uint32_t stage, uint32_t state, uint32_t value);
+  int32_t SetTexture(uint32_t stage, TexturePtr texture);
+  // Draws `primitiveCount` triangles of a strip from vertices in caller memory.
+  int32_t DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const void* vertices, uint32_t stride);
+
+  TexturePtr CreateTexture(int width, int height, uint32_t format, const uint32_t* argb);
+
+  uint32_t renderState(uint32_t state) const;
+  uint32_t textureStageState(uint32_t state) const;
+  uint32_t vertexShader() const { return fvf_; }
+  const TexturePtr& texture() const { return texture_; }
+  uint32_t behaviourFlags() const { return behaviour_; }
+  const PresentParameters& presentParameters() const { return present_; }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  uint32_t backBufferFormat() const { return present_.backBufferFormat; }
+  // Reading the buffer first draws what the scene has kept.
+  const uint32_t* backBuffer() const {
+    flush();
+    return back_.data();
+  }
+  uint32_t* backBuffer() {
+    flush();
+    return back_.data();
+  }
+  uint32_t pixel(int x, int y) const { return backBuffer()[static_cast<size_t>(y) * width_ + x]; }
+
+  // Tests: draw every quad through the triangle path, to hold the fast paths against it.
+  void setGeneralPathOnly(bool on) { generalOnly_ = on; }
+
+ private:
+  uint32_t behaviour_;
+  PresentParameters present_;
+  int width_;
+  int height_;
+  mutable std::vector<uint32_t> back_;
+  std::vector<uint32_t> presentScratch_;
+  std::array<uint32_t, 256> rs_{};
+  std::array<uint32_t, 32> tss_{};
+  uint32_t fvf_ = 0;
+  TexturePtr texture_;
+  bool generalOnly_ = false;
+  // Draws since the last flush, and the textures they sample.
+  void flush() const;
+  std::unique_ptr<raster::Recording> recording_;
+  mutable std::vector<TexturePtr> keptTextures_;
+};
+using DevicePtr = std::shared_ptr<Device>;
+
+class Direct3D {
+ public:
+  DisplayMode GetAdapterDisplayMode(uint32_t adapter) const;
+  // Adapter 0, device type 1 only; null for anything else or a format we cannot keep.
+  DevicePtr CreateDevice(uint32_t adapter, uint32_t deviceType, uint32_t focusWindow, uint32_t behaviourFlags,
+                         const PresentParameters& present) const;
+};
+
+// The root object that makes the Direct3D object.
+class DirectX8 {
+ public:
+  std::shared_ptr<Direct3D> Direct3DCreate() const { return std::make_shared<Direct3D>(); }
+};
+
+// The utility object; texture loading and fonts are added where they are built.
+class D3DX8 {};
+
+// Colour arithmetic shared by the rasterizer and its tests: x / 255 rounded
+// half up, exact for every product of two bytes.
+constexpr uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+constexpr uint32_t mul255(uint32_t a, uint32_t b) { return div255(a * b); }
+// Source over destination, one channel: (s * a + d * (255 - a)) / 255 rounded.
+constexpr uint32_t blend255(uint32_t s, uint32_t d, uint32_t a) { return div255(s * a + d * (255 - a)); }
+
+}  // namespace platform::d3d

@@ -1,0 +1,65 @@
+// The rasterizer behind Device::DrawPrimitiveUP. Pixel centres lie on whole
+// coordinates; edges are snapped to 1/256 pixel and filled by the top-left
+// rule, so quads that share an edge cover each pixel once.
+#pragma once
+
+#include "platform/d3d8.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform::d3d::raster {
+
+struct Vertex {
+  float x, y, z, rhw;
+  uint32_t diffuse, specular;
+  float u, v;
+};
+static_assert(sizeof(Vertex) == VertexStride);
+
+class Recording;
+
+struct Target {
+  uint32_t* pixels;
+  int width;
+  int height;
+  // When set, draws are kept here and drawn later by Recording::replay.
+  Recording* recording = nullptr;
+  int bandTop = 0;
+  int bandBottom = 1 << 30;
+};
+
+// Draws kept for one frame and drawn band by band, so that a band of the
+// buffer stays in the cache while every quad over it is drawn. Each pixel
+// sees the same operations in the same order, so the result is identical.
+class Recording {
+ public:
+  Recording();
+  ~Recording();
+  bool empty() const;
+  void replay(const Target& target);  // and forgets the draws
+
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+struct States {
+  const DeviceTexture* texture = nullptr;  // none samples as a white texel
+  uint32_t colorOp = OpModulate;
+  uint32_t alphaOp = OpSelectArg1;
+  bool blendEnabled = false;
+  uint32_t srcBlend = BlendOne;
+  uint32_t destBlend = BlendZero;
+  uint32_t cullMode = CullNone;
+  bool generalOnly = false;  // tests: no span shortcuts, quads as two triangles
+};
+
+// Two triangles (0, 1, 2) and (1, 2, 3) of a strip.
+void drawQuadStrip(const Target& target, const States& states, const Vertex* v);
+void drawTriangle(const Target& target, const States& states, const Vertex& a, const Vertex& b, const Vertex& c);
+
+// Span kernels, exposed for the tests that hold them against the scalar rule.
+void blendOverSpan(uint32_t* dst, const uint32_t* src, int n);
+void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color);
+
+}  // namespace platform::d3d::raster

@@ -1,0 +1,41 @@
+// The one device everything on the game screen is drawn with, and its set-up.
+#pragma once
+
+#include "platform/d3d8.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+extern std::shared_ptr<platform::d3d::DirectX8> DX;
+extern std::shared_ptr<platform::d3d::Direct3D> D3D;
+extern platform::d3d::DevicePtr D3DDevice;
+extern std::shared_ptr<platform::d3d::D3DX8> D3DX;
+// Kept between set-ups and never cleared: a later set-up inherits what it does not write.
+extern platform::d3d::PresentParameters D3DPresent;
+// "21" (32-bit A8R8G8B8) or "26" (16-bit A4R4G4B4).
+extern std::string TextureFormat;
+
+// Behaviour flags 32, 64 or 128 (vertex processing). A device that cannot be
+// made is reported and ends the set-up with an exception.
+void InitDirect3D(int32_t behaviourFlags);
+void ReleaseDirectX();
+// Runs rain, snow and the background particles 401 steps forward.
+void PrewarmParticles();
+
+namespace render {
+
+// The main window's handle for the device (set when the window is made).
+void setMainWindowHandle(uint32_t handle);
+uint32_t mainWindowHandle();
+
+// The weather steps the pre-warm runs; the world drawing fills them in. An
+// empty step is skipped.
+struct ParticleSteps {
+  void (*UpdateRain)() = nullptr;
+  void (*UpdateSnow)() = nullptr;
+  void (*UpdateFogParticles)() = nullptr;
+};
+extern ParticleSteps prewarmSteps;
+
+}  // namespace render

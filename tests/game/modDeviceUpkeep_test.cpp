@@ -1,0 +1,110 @@
+#include "game/modDeviceUpkeep.h"
+
+#include "core/modConfig.h"
+#include "render/modDirect3D.h"
+#include "render/modQuads.h"
+#include "render/modTextures.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform::d3d;
+
+namespace {
+
+class DeviceUpkeep : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.write("config.ini", "[CONFIG]\nStaryKomputer=0\n");
+    D3DPresent = PresentParameters{};
+    FullScreen = true;
+    InitDirect3D(64);
+    SetRenderStates();
+    setCooperativeLevelSource([this] { return level; });
+    game::makeMainWindowSizable = [this] { ++sizable; };
+  }
+  void TearDown() override {
+    setCooperativeLevelSource({});
+    game::makeMainWindowSizable = {};
+    ClearTextureStates();
+    FullScreen = false;
+    D3DDevice.reset();
+  }
+  // One game frame's device check.
+  void frame() {
+    if (D3DDevice->TestCooperativeLevel() != D3D_OK) game::handleLostDevice();
+  }
+  testsupport::TempProgramFolder folder;
+  int32_t level = D3D_OK;
+  int sizable = 0;
+};
+
+}  // namespace
+
+TEST_F(DeviceUpkeep, SetsTheFixedRenderStates) {
+  struct Case {
+    uint32_t state, value;
+  } states[] = {{RsLighting, 0},          {RsSrcBlend, 5},        {RsDestBlend, 6}, {RsAlphaBlendEnable, 0xFFFFFFFFu},
+                {RsFillMode, 3},          {RsCullMode, 1},        {RsZEnable, 0},   {RsZWriteEnable, 0},
+                {RsPointSpriteEnable, 1}, {RsPointScaleEnable, 0}};
+  for (const Case& c : states) EXPECT_EQ(D3DDevice->renderState(c.state), c.value) << c.state;
+  EXPECT_EQ(D3DDevice->vertexShader(), 0x1C4u);
+  EXPECT_EQ(D3DDevice->textureStageState(TssAlphaOp), 4u);
+  EXPECT_EQ(D3DDevice->textureStageState(TssMagFilter), 1u);
+  EXPECT_EQ(D3DDevice->textureStageState(TssMinFilter), 1u);
+  EXPECT_EQ(D3DDevice->textureStageState(TssColorOp), 4u);  // left at the default
+
+  // Vertex alpha 128 over an opaque texture draws half transparent, unfiltered.
+  uint32_t px[2] = {0xFFFF0000u, 0xFF0000FFu};
+  D3DDevice->SetTexture(0, D3DDevice->CreateTexture(2, 1, FormatA8R8G8B8, px));
+  D3DDevice->Clear(0xFF000000u);
+  DrawTexturedQuad(0, 0, 40, 10, 0, 0, 3, 2, 128, 255, 255, 255, 2, 1, 0);
+  EXPECT_EQ(D3DDevice->pixel(0, 0) & 0xFFFFFF, 0x800000u);
+  EXPECT_EQ(D3DDevice->pixel(19, 5) & 0xFFFFFF, 0x800000u);
+  EXPECT_EQ(D3DDevice->pixel(20, 5) & 0xFFFFFF, 0x000080u);
+}
+
+TEST_F(DeviceUpkeep, RecreatesTheDeviceOnceWhenItCanBeReset) {
+  for (int slot : {0, 1, 300, 450, 700}) TextureState[slot] = {true, true};
+  auto first = D3DDevice;
+  level = D3DERR_DEVICELOST;
+  for (int i = 0; i < 4; ++i) frame();
+  EXPECT_EQ(D3DDevice, first);
+  EXPECT_FALSE(FullScreen);
+  EXPECT_EQ(D3DPresent.windowed, 1u);
+  EXPECT_EQ(sizable, 4);
+  EXPECT_TRUE(TextureState[1].Loaded);
+
+  level = D3DERR_DEVICENOTRESET;
+  frame();
+  auto second = D3DDevice;
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->presentParameters().windowed, 1u);
+  EXPECT_EQ(second->width(), 1024);
+  EXPECT_EQ(second->renderState(RsAlphaBlendEnable), 0xFFFFFFFFu);
+  for (int slot : {1, 300, 450, 700}) {
+    EXPECT_FALSE(TextureState[slot].Loaded) << slot;
+    EXPECT_FALSE(TextureState[slot].Tried) << slot;
+  }
+  EXPECT_TRUE(TextureState[0].Loaded);
+  EXPECT_TRUE(TextureState[0].Tried);
+
+  level = D3D_OK;
+  frame();
+  frame();
+  EXPECT_EQ(D3DDevice, second);
+  EXPECT_EQ(sizable, 5);
+}
+
+TEST_F(DeviceUpkeep, DeviceLostInAWindowIsRecreatedInAWindow) {
+  FullScreen = false;
+  InitDirect3D(64);
+  auto first = D3DDevice;
+  level = D3DERR_DEVICENOTRESET;
+  frame();
+  EXPECT_NE(D3DDevice, first);
+  EXPECT_EQ(sizable, 1);
+  EXPECT_EQ(D3DPresent.windowed, 1u);
+}

@@ -1,0 +1,326 @@
+#include "platform/d3d8.h"
+
+#include "platform/d3d8_raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+using namespace platform::d3d;
+using raster::Vertex;
+
+namespace {
+
+constexpr uint32_t Black = 0xFF000000u;
+
+// A small device with the blending the game sets up.
+struct Canvas {
+  DevicePtr device;
+  explicit Canvas(int w = 16, int h = 16, bool gameStates = true) {
+    PresentParameters p;
+    p.backBufferWidth = w;
+    p.backBufferHeight = h;
+    p.backBufferFormat = FormatX8R8G8B8;
+    p.windowed = 1;
+    device = Direct3D().CreateDevice(0, 1, 0, 64, p);
+    device->SetVertexShader(FvfTransformedTextured);
+    if (gameStates) {
+      device->SetRenderState(RsSrcBlend, BlendSrcAlpha);
+      device->SetRenderState(RsDestBlend, BlendInvSrcAlpha);
+      device->SetRenderState(RsAlphaBlendEnable, 1);
+      device->SetRenderState(RsCullMode, CullNone);
+      device->SetTextureStageState(0, TssAlphaOp, OpModulate);
+    }
+    device->Clear(Black);
+  }
+  // Corners top-left, top-right, bottom-left, bottom-right with their texture coordinates.
+  void quad(float x0, float y0, float x1, float y1, uint32_t color, float u0 = 0, float v0 = 0, float u1 = 1,
+            float v1 = 1) {
+    Vertex v[4] = {{x0, y0, 0, 1, color, 0, u0, v0},
+                   {x1, y0, 0, 1, color, 0, u1, v0},
+                   {x0, y1, 0, 1, color, 0, u0, v1},
+                   {x1, y1, 0, 1, color, 0, u1, v1}};
+    device->DrawPrimitiveUP(PrimitiveTriangleStrip, 2, v, sizeof(Vertex));
+  }
+  void strip(const Vertex* v) { device->DrawPrimitiveUP(PrimitiveTriangleStrip, 2, v, sizeof(Vertex)); }
+  uint32_t at(int x, int y) const { return device->pixel(x, y); }
+  // The covered rectangle: every pixel that is not the clear colour.
+  std::vector<int> bounds() const {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+    for (int y = 0; y < device->height(); ++y)
+      for (int x = 0; x < device->width(); ++x)
+        if (at(x, y) != Black) {
+          minX = std::min(minX, x), maxX = std::max(maxX, x);
+          minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    return {minX, minY, maxX, maxY};
+  }
+  int covered() const {
+    int n = 0;
+    for (int y = 0; y < device->height(); ++y)
+      for (int x = 0; x < device->width(); ++x) n += at(x, y) != Black;
+    return n;
+  }
+};
+
+TexturePtr checker4x4() {
+  std::vector<uint32_t> px(16);
+  for (int i = 0; i < 16; ++i) px[i] = 0xFF000000u | (i * 16 + 15) << 16 | (255 - i * 16) << 8 | 0x40;
+  return std::make_shared<DeviceTexture>(4, 4, FormatA8R8G8B8, px.data());
+}
+
+}  // namespace
+
+TEST(D3dColourArithmetic, RoundsEveryByteProductToTheNearest) {
+  for (uint32_t a = 0; a < 256; ++a)
+    for (uint32_t b = 0; b < 256; ++b)
+      ASSERT_EQ(mul255(a, b), static_cast<uint32_t>(std::floor(a * b / 255.0 + 0.5))) << a << " " << b;
+}
+
+TEST(D3dColourArithmetic, SpanKernelsMatchTheRuleOnEveryAlpha) {
+  std::mt19937 rng(7);
+  std::vector<uint32_t> src(1027), dst(1027), want(1027), mod(1027);
+  for (int round = 0; round < 64; ++round) {
+    for (size_t i = 0; i < src.size(); ++i) {
+      uint32_t a = (i + round) % 256;
+      if (i % 9 == 0) a = 0;
+      if (i % 11 == 0) a = 255;
+      src[i] = a << 24 | (rng() & 0xFFFFFF);
+      dst[i] = rng();
+      uint32_t s = src[i], d = dst[i], out = 0;
+      if (a == 0)
+        out = d;
+      else if (a == 255)
+        out = s;
+      else
+        for (int sh = 0; sh < 32; sh += 8) {
+          uint32_t sc = sh == 24 ? a : (s >> sh) & 0xFF;
+          out |= blend255(sc, (d >> sh) & 0xFF, a) << sh;
+        }
+      want[i] = out;
+    }
+    std::vector<uint32_t> got = dst;
+    raster::blendOverSpan(got.data(), src.data(), static_cast<int>(src.size()));
+    ASSERT_EQ(got, want);
+
+    uint32_t m = rng();
+    raster::modulateSpan(mod.data(), src.data(), static_cast<int>(src.size()), m);
+    for (size_t i = 0; i < src.size(); ++i) {
+      uint32_t expect = 0;
+      for (int sh = 0; sh < 32; sh += 8) expect |= mul255((src[i] >> sh) & 0xFF, (m >> sh) & 0xFF) << sh;
+      ASSERT_EQ(mod[i], expect) << i;
+    }
+  }
+}
+
+TEST(D3dRasterizer, CoversPixelCentresByTheTopLeftRule) {
+  struct Case {
+    float x0, y0, x1, y1;
+    std::vector<int> bounds;  // min x, min y, max x, max y
+  } cases[] = {
+      {2, 3, 6, 5, {2, 3, 5, 4}},              // whole edges: left and top in, right and bottom out
+      {1.5f, 1.5f, 3.5f, 3.5f, {2, 2, 3, 3}},  // pixel centres inside
+      {1.2f, 1.0f, 2.9f, 1.9f, {2, 1, 2, 1}},
+      {6, 5, 2, 3, {2, 3, 5, 4}},    // mirrored both ways: same pixels
+      {6, 3, 2, 5, {2, 3, 5, 4}},    // mirrored in x only: the other winding
+      {-3, -2, 3, 2, {0, 0, 2, 1}},  // partly off the buffer
+      {14, 14, 40, 40, {14, 14, 15, 15}},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas;
+    canvas.quad(c.x0, c.y0, c.x1, c.y1, 0xFFFF0000u);
+    EXPECT_EQ(canvas.bounds(), c.bounds) << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
+    auto b = c.bounds;
+    EXPECT_EQ(canvas.covered(), (b[2] - b[0] + 1) * (b[3] - b[1] + 1));
+  }
+}
+
+TEST(D3dRasterizer, DrawsNothingForEmptyOrUnusableQuads) {
+  const float nan = std::nanf("");
+  struct Case {
+    float x0, y0, x1, y1;
+  } cases[] = {{3, 3, 3, 8}, {3, 3, 8, 3}, {20, 20, 30, 30}, {-9, -9, -1, -1}, {nan, 0, 4, 4}, {0, 0, 1e30f, 4}};
+  for (const Case& c : cases) {
+    Canvas canvas;
+    canvas.quad(c.x0, c.y0, c.x1, c.y1, 0xFFFF0000u);
+    EXPECT_EQ(canvas.covered(), 0) << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
+  }
+}
+
+TEST(D3dRasterizer, QuadsSharingAnEdgeBlendEachPixelOnce) {
+  Canvas canvas;
+  canvas.quad(1.3f, 1, 5.7f, 6, 0x80FFFFFFu);
+  canvas.quad(5.7f, 1, 9.1f, 6, 0x80FFFFFFu);
+  canvas.quad(1.3f, 6, 9.1f, 8.5f, 0x80FFFFFFu);
+  // White at 128 over black: 128 per colour; alpha (128 * 128 + 255 * 127) / 255 = 191.
+  const uint32_t once = 0xBF808080u;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      bool inside = x >= 2 && x <= 9 && y >= 1 && y <= 8;
+      ASSERT_EQ(canvas.at(x, y), inside ? once : Black) << x << "," << y;
+    }
+}
+
+TEST(D3dRasterizer, BlendsSourceAlphaOverTheBufferWithExactRounding) {
+  struct Case {
+    uint32_t dst, src, want;
+  } cases[] = {
+      {0x00102030u, 0x80C86432u, 0x406C4231u},  // (200*128 + 16*127) / 255 = 108.4 -> 108 ...
+      {0xFFFFFFFFu, 0x80000000u, 0xBF7F7F7Fu},  // 255 * 127 / 255 = 127; alpha 191
+      {0xFF000000u, 0x01FFFFFFu, 0xFE010101u},  // alpha (1 + 255 * 254) / 255 = 254.004
+      {0xFF123456u, 0x00FFFFFFu, 0xFF123456u},  // fully transparent leaves the pixel
+      {0xFF123456u, 0xFFABCDEFu, 0xFFABCDEFu},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas;
+    canvas.device->Clear(c.dst);
+    canvas.quad(0, 0, 3, 1, c.src);
+    EXPECT_EQ(canvas.at(0, 0), c.want) << std::hex << c.dst << " " << c.src;
+    EXPECT_EQ(canvas.at(2, 0), c.want);
+  }
+}
+
+TEST(D3dRasterizer, SamplesTexturesByPointWithWrapAndModulate) {
+  auto tex = checker4x4();
+  struct Case {
+    const char* name;
+    float u0, v0, u1, v1;
+    uint32_t color;
+    int scale;           // pixels per texel
+    int shiftX, shiftY;  // texel offset of the first pixel (wrap)
+  } cases[] = {
+      {"one to one", 0, 0, 1, 1, 0xFFFFFFFFu, 1, 0, 0},
+      {"doubled", 0, 0, 1, 1, 0xFFFFFFFFu, 2, 0, 0},
+      {"source beyond the right edge wraps", 1, 0, 2, 1, 0xFFFFFFFFu, 1, 0, 0},
+      {"source left of zero wraps", -0.5f, 0, 0.5f, 1, 0xFFFFFFFFu, 1, 2, 0},
+      {"wrap in both", 0.25f, 1.75f, 1.25f, 2.75f, 0xFFFFFFFFu, 1, 1, 3},
+      {"tinted", 0, 0, 1, 1, 0xFF8040FFu, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas;
+    canvas.device->SetTexture(0, tex);
+    int size = 4 * c.scale;
+    canvas.quad(0, 0, float(size), float(size), c.color, c.u0, c.v0, c.u1, c.v1);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        uint32_t t = tex->pixel((x / c.scale + c.shiftX) % 4, (y / c.scale + c.shiftY) % 4);
+        uint32_t want = 0;
+        for (int sh = 0; sh < 32; sh += 8) want |= mul255((t >> sh) & 0xFF, (c.color >> sh) & 0xFF) << sh;
+        ASSERT_EQ(canvas.at(x, y), want) << c.name << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(D3dRasterizer, KeepsSixteenBitTexturesToFourBitsPerChannel) {
+  uint32_t px[2] = {0x8A5B3CF1u, 0xFF0F10EFu};
+  DeviceTexture tex(2, 1, FormatA4R4G4B4, px);
+  EXPECT_EQ(tex.pixel(0, 0), 0x885533FFu);
+  EXPECT_EQ(tex.pixel(1, 0), 0xFF0011EEu);
+  DeviceTexture full(2, 1, FormatA8R8G8B8, px);
+  EXPECT_EQ(full.pixel(0, 0), 0x8A5B3CF1u);
+}
+
+TEST(D3dRasterizer, WithoutTextureSamplesWhiteAndAppliesTheStageOps) {
+  // Before the game's states: no blending, texture alpha selected (white), back faces culled.
+  Canvas plain(8, 8, false);
+  plain.quad(0, 0, 2, 2, 0x10204080u);
+  EXPECT_EQ(plain.at(0, 0), 0xFF204080u);
+  plain.quad(6, 0, 4, 2, 0x10204080u);  // counter-clockwise on screen: culled by default
+  EXPECT_EQ(plain.at(5, 0), Black);
+  plain.device->SetRenderState(RsCullMode, CullNone);
+  plain.quad(6, 0, 4, 2, 0x10204080u);
+  EXPECT_EQ(plain.at(5, 0), 0xFF204080u);
+}
+
+TEST(D3dRasterizer, FastPathsDrawExactlyWhatTheGeneralPathDraws) {
+  std::mt19937 rng(42);
+  std::uniform_real_distribution<float> pos(-20, 84), frac(0, 1);
+  std::vector<uint32_t> px(64 * 32);
+  for (auto& p : px) {
+    uint32_t a = rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF);
+    p = a << 24 | (rng() & 0xFFFFFF);
+  }
+  auto tex = std::make_shared<DeviceTexture>(64, 32, FormatA8R8G8B8, px.data());
+  auto odd = std::make_shared<DeviceTexture>(5, 3, FormatA8R8G8B8, px.data());
+  Canvas fast(64, 64), slow(64, 64);
+  slow.device->setGeneralPathOnly(true);
+  std::vector<uint32_t> direct(64 * 64, Black);
+  for (int i = 0; i < 400; ++i) {
+    float x = std::floor(pos(rng)), y = std::floor(pos(rng));
+    if (i % 3 == 0) x += frac(rng), y += frac(rng);
+    float w = float(int(rng() % 40) - 8), h = float(int(rng() % 40) - 8);
+    float u0 = float(int(rng() % 80) - 10) / 64, v0 = float(int(rng() % 40) - 5) / 32;
+    float u1 = u0 + (i % 4 == 0 ? w / 64 : float(int(rng() % 70)) / 64), v1 = v0 + h / 32;
+    uint32_t colour = i % 5 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(rng());
+    TexturePtr t = i % 7 == 0 ? nullptr : (i % 7 == 1 ? odd : tex);
+    Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                   {x + w, y, 0, 1, colour, 0, u1, v0},
+                   {x, y + h, 0, 1, colour, 0, u0, v1},
+                   {x + w, y + h, 0, 1, colour, 0, u1, v1}};
+    if (i % 4 == 1) {  // turned about the centre
+      double a = (rng() % 360) * 0.017453292, s = std::sin(a), c = std::cos(a);
+      for (Vertex& p : v) {
+        double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
+        p.x = float(dx * c - dy * s + x + w / 2);
+        p.y = float(dx * s + dy * c + y + h / 2);
+      }
+    }
+    for (Canvas* c : {&fast, &slow}) {
+      c->device->SetTexture(0, t);
+      c->strip(v);
+    }
+    // The same quad drawn at once, not kept for the banded frame.
+    raster::States st;
+    st.texture = t.get();
+    st.alphaOp = OpModulate;
+    st.blendEnabled = true;
+    st.srcBlend = BlendSrcAlpha;
+    st.destBlend = BlendInvSrcAlpha;
+    raster::drawQuadStrip(raster::Target{direct.data(), 64, 64}, st, v);
+  }
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+      ASSERT_EQ(fast.at(x, y), direct[y * 64 + x]) << x << "," << y;
+    }
+}
+
+TEST(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
+  Canvas canvas;
+  int presented = 0;
+  setPresenter([&](const PresentedFrame&) { ++presented; });
+  setCooperativeLevelSource([] { return D3DERR_DEVICELOST; });
+  EXPECT_EQ(canvas.device->TestCooperativeLevel(), D3DERR_DEVICELOST);
+  canvas.quad(0, 0, 4, 4, 0xFFFFFFFFu);
+  EXPECT_EQ(canvas.covered(), 0);
+  EXPECT_EQ(canvas.device->Present(), D3DERR_DEVICELOST);
+  setCooperativeLevelSource({});
+  EXPECT_EQ(canvas.device->Present(), D3D_OK);
+  EXPECT_EQ(presented, 1);
+  setPresenter({});
+}
+
+TEST(D3dDevice, MakesTheBackBufferFromThePresentParameters) {
+  PresentParameters p;
+  p.backBufferFormat = FormatX8R8G8B8;
+  auto windowed = Direct3D().CreateDevice(0, 1, 0, 64, p);
+  ASSERT_TRUE(windowed);
+  EXPECT_EQ(windowed->width(), 1024);
+  EXPECT_EQ(windowed->height(), 768);
+  p.backBufferFormat = 99;
+  EXPECT_FALSE(Direct3D().CreateDevice(0, 1, 0, 64, p));
+  p.backBufferFormat = FormatA4R4G4B4;
+  EXPECT_FALSE(Direct3D().CreateDevice(1, 1, 0, 64, p));
+
+  // A 16-bit buffer reaches the window with four bits per channel.
+  auto sixteen = Direct3D().CreateDevice(0, 1, 7, 64, p);
+  uint32_t seen = 0, window = 0;
+  setPresenter([&](const PresentedFrame& f) { seen = f.pixels[0], window = f.window; });
+  sixteen->Clear(0xFF123456u);
+  sixteen->Present();
+  EXPECT_EQ(seen, 0xFF113355u);
+  EXPECT_EQ(window, 7u);
+  setPresenter({});
+}
