@@ -5,6 +5,17 @@ set(TARVOLIS_GAME_NAME_DEFAULT "Tarvolis" CACHE STRING "Game name before the ser
 set(TARVOLIS_WEB_SITE "https://tarvolis.example/" CACHE STRING "The game's web site")
 set(TARVOLIS_UPDATE_TRANSFER_TIMEOUT_MS "30000" CACHE STRING "Updater: a download with no data for this long fails")
 set(TARVOLIS_UPDATE_MAX_BYTES "1073741824" CACHE STRING "Updater: largest file a download may bring")
+set(TARVOLIS_UPDATE_HOST "https://tarvolis.example" CACHE STRING "Updater: scheme and host of the update list and game files")
+set(TARVOLIS_UPDATE_ALLOW_HTTP "0" CACHE STRING "Updater: 1 lets files come over plain http from any host (loopback always may)")
+# Packet prefix: every outbound packet starts with the decimal text of
+# (seed * multiplier + addend), wrapped to 32 bits; the seed is the server's
+# latest packet's, or the default before any packet has come. The test server
+# uses the same values.
+set(TARVOLIS_PACKET_DEFAULT_SEED "4711" CACHE STRING "Packet seed before the server has sent one")
+set(TARVOLIS_PACKET_PREFIX_MULTIPLIER "7" CACHE STRING "Packet prefix rule: multiplier")
+set(TARVOLIS_PACKET_PREFIX_ADDEND "1013" CACHE STRING "Packet prefix rule: addend")
+# Key text with which the editors open their packed pictures.
+set(TARVOLIS_GFX_PASSWORD "8605" CACHE STRING "Key text of the editors' packed pictures")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -3,6 +3,7 @@
 
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     window.show();
     window.activateWindow();
   };
+  seams.InitGameConnection = &InitGameConnection;
   seams.InitDirect3D = [](int32_t) { return true; };
   seams.ShowMainWindow = [&window] {
     window.show();

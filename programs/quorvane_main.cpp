@@ -1,10 +1,12 @@
 #include <QApplication>
-#include <QWidget>
+#include <memory>
+
+#include "updater/frmMain.h"
+#include "updater/modMain.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle("Quorvane");
-  window.show();
+  QApplication::setApplicationName("Quorvane");
+  const std::unique_ptr<frmMain> window(Main());
   return QApplication::exec();
 }

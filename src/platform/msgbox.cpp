@@ -24,6 +24,15 @@ QMessageBox* makeBox(const std::string& text, const std::string& caption, int fl
     case MbYesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box->setStandardButtons(QMessageBox::Ok); break;
   }
+  if (flags & MbDefaultButton2) {
+    switch (flags & 0x0F) {
+      case MbOkCancel: box->setDefaultButton(QMessageBox::Cancel); break;
+      case MbYesNoCancel:
+      case MbYesNo: box->setDefaultButton(QMessageBox::No); break;
+      default: break;
+    }
+  }
+  if (flags & MbSystemModal) box->setWindowModality(Qt::ApplicationModal);
   switch (flags & 0x70) {
     case MbCritical: box->setIcon(QMessageBox::Critical); break;
     case MbQuestion: box->setIcon(QMessageBox::Question); break;

@@ -19,6 +19,8 @@ enum MsgBoxFlags : int {
   MbQuestion = 32,
   MbExclamation = 48,
   MbInformation = 64,
+  MbDefaultButton2 = 256,
+  MbSystemModal = 4096,
 };
 
 enum MsgBoxResult : int { MbOk = 1, MbCancel = 2, MbYes = 6, MbNo = 7 };

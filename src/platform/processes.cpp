@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -142,6 +143,11 @@ bool PinnedProcess::terminate(int graceMs, int killWaitMs) const {
   if (hasEnded(graceMs)) return true;
   syscall(SYS_pidfd_send_signal, fd_, SIGKILL, nullptr, 0);
   return hasEnded(killWaitMs);
+}
+
+bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingFolder) {
+  return QProcess::startDetached(QString::fromStdString(program.string()), {},
+                                 QString::fromStdString(workingFolder.string()));
 }
 
 }  // namespace platform

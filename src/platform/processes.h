@@ -24,6 +24,10 @@ struct ProcessEntry {
 // cannot be read.
 std::optional<std::vector<ProcessEntry>> enumerateProcesses(int* error = nullptr);
 
+// Starts a program without arguments, detached, in the working folder given;
+// true when it started.
+bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingFolder);
+
 // "host\user" for an account, "\" when it cannot be looked up.
 std::string accountName(std::optional<uid_t> user);
 

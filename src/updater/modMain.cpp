@@ -6,8 +6,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "platform/paths.h"
 #include "platform/processes.h"
+#include "updater/frmMain.h"
+#include "updater/mComCtrls.h"
 
 namespace fs = std::filesystem;
 
@@ -32,4 +37,15 @@ bool KillProcess(std::int32_t processId) {
   if (!process || !process->runsAsCaller()) return false;
   if (!insideFolder(process->executable(), platform::programFolder())) return false;
   return process->terminate(KillProcessGraceMs, KillProcessKillWaitMs);
+}
+
+frmMain* Main() {
+  InitCommonControlClasses();
+  auto* window = new frmMain;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - window->rect().center());
+  }
+  window->show();
+  return window;
 }

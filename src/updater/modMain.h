@@ -3,6 +3,13 @@
 
 #include <cstdint>
 
+class frmMain;
+
+// Start-up: registers the control classes and shows the wizard, centred on
+// the screen, without waiting. The caller owns the window and runs the
+// event loop.
+frmMain* Main();
+
 // Ends one process and waits for it to go; true only when it has ended. Only
 // our own programs are touched: a process that runs as another user, whose
 // program file lies outside the program folder, or that is the updater

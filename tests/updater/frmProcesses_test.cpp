@@ -1,9 +1,7 @@
 #include "updater/frmProcesses.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QHeaderView>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "run_as_nobody.h"
 #include "support/temp_folder.h"
 #include "updater/modMain.h"
 
@@ -23,24 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* ProgramName = "game.kvx";
-
-// The updater refuses to end anything as root, so the tests that need a
-// process ended run themselves again as "nobody" when started by root.
-bool reranAsNobody() {
-  if (geteuid() != 0) return false;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(97);
-    execl("/proc/self/exe", "frmProcesses_tests", filter.c_str(), static_cast<char*>(nullptr));
-    _exit(98);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run as nobody failed, status " << status;
-  return true;
-}
 
 fs::path makeFolder() {
   std::string pattern = (fs::temp_directory_path() / "tarvolis-decoy-XXXXXX").string();
@@ -87,7 +68,7 @@ class ProcessesTest : public ::testing::Test {
 };
 
 TEST_F(ProcessesTest, EndsEveryCopyInsideTheProgramFolderAndSparesTheDecoy) {
-  if (reranAsNobody()) return;
+  if (testsupport::reranAsNobody()) return;
   decoyFolder = makeFolder();
   const fs::path inside = placeHelper(folder.path(), ProgramName);
   const fs::path decoy = placeHelper(decoyFolder, ProgramName);
@@ -108,7 +89,7 @@ TEST_F(ProcessesTest, EndsEveryCopyInsideTheProgramFolderAndSparesTheDecoy) {
 }
 
 TEST_F(ProcessesTest, NamesThatAreNotTheExactProgramNameEndNothing) {
-  if (reranAsNobody()) return;
+  if (testsupport::reranAsNobody()) return;
   QProcess& helper = start(placeHelper(folder.path(), ProgramName));
   for (const std::string& name : std::vector<std::string>{"GAME.KVX", "Game.kvx", "game", "game.kvx ", "sub\\game.kvx",
                                                           (folder.path() / ProgramName).string(), std::string()}) {
@@ -121,7 +102,7 @@ TEST_F(ProcessesTest, NamesThatAreNotTheExactProgramNameEndNothing) {
 }
 
 TEST_F(ProcessesTest, MarkIsSetOnlyWhenAProcessWasReallyEnded) {
-  if (reranAsNobody()) return;
+  if (testsupport::reranAsNobody()) return;
   decoyFolder = makeFolder();
   QProcess& outside = start(placeHelper(decoyFolder, ProgramName));
   std::string mark;
@@ -131,7 +112,7 @@ TEST_F(ProcessesTest, MarkIsSetOnlyWhenAProcessWasReallyEnded) {
 }
 
 TEST_F(ProcessesTest, TheUpdaterNeverEndsItself) {
-  if (reranAsNobody()) return;
+  if (testsupport::reranAsNobody()) return;
   // Make our own program file lie inside the program folder, so only the
   // self check stands between the call and our end. (Loading the window by
   // our name here would hit the other test runs of this same program.)

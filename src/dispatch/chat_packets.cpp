@@ -1,0 +1,3 @@
+#include "dispatch/chat_packets.h"
+
+std::vector<PlayerChatRec> PlayerChat;

@@ -1,0 +1,106 @@
+#include "dispatch/login_packets.h"
+
+#include "core/modConfig.h"
+#include "core/modGeneral.h"
+#include "core/modTypes.h"
+#include "game/game_seams.h"
+#include "game/menu_layout.h"
+#include "mainwindow/mainwindow_seams.h"
+#include "platform/codepage.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace dispatch {
+void onCheckNameOk(PacketReader&) { SetMenuScreen("Menu_CreateChar2"); }
+
+void onAccCreated(PacketReader&) {
+  SetMenuStatus(platform::cp("Twoje konto zostało pomyślnie założone!"));
+  GuiElement[1].Caption = GuiElement[151].Caption;
+  GuiElement[2].Caption.clear();
+  SavedPassword.clear();
+  for (int n = 151; n <= 154; ++n) GuiElement[n].Caption.clear();
+  NewAccountPassword.clear();
+  NewAccountPassword2.clear();
+  SetMenuScreen("Menu_Begin");
+}
+
+void onAlertMsg(PacketReader& f) {
+  const std::string text = f.text(1);
+  if (!f.ok()) return;
+  HideMainWindow();
+  startupSeams().HideLoadingWindow();
+  // The program ends once the box is closed; there is no other way out of it.
+  platform::messageBoxAsync(text, GameName, platform::MbOkOnly, [](int) { SaveAndQuit(); });
+}
+
+void onPlainMsg(PacketReader& f) {
+  const std::string text = f.text(1);
+  if (MenuRunning) {
+    if (f.ok()) SetMenuStatus(text);
+    return;
+  }
+  f.number(2);  // read, not used
+  if (!f.ok()) return;
+  startupSeams().HideLoadingWindow();
+  platform::messageBoxAsync(text, GameName, platform::MbOkOnly);
+}
+
+void onAllChars(PacketReader& f) {
+  SetMenuScreen("Menu_SelectChar");
+  startupSeams().HideLoadingWindow();
+  for (int i = 1; i <= 10; ++i) {
+    const size_t n = static_cast<size_t>(3 * i - 2);
+    const std::string name = f.text(n);
+    const std::string className = f.text(n + 1);
+    const int32_t level = f.int32(n + 2);
+    if (!f.ok()) {
+      // The slots filled so far keep their new captions.
+      SetMenuStatus(platform::cp("Błąd: Listowanie postaci."));
+      SetMenuScreen("Menu_Begin");
+      return;
+    }
+    const int32_t top = 30 * i + 140;
+    const int32_t bottom = 30 * i + 165;
+    if (platform::trim(name).empty()) {
+      game::setElement(10 + i, "Pusty slot", MenuOffsetX + 210, top, MenuOffsetX + 610, bottom);
+    } else {
+      game::setElement(10 + i, name + " (poziom: " + platform::str(static_cast<long long>(level)) + ") - " + className,
+                       MenuOffsetX + 210, top, MenuOffsetX + 580, bottom);
+      game::setElement(20 + i, "X", MenuOffsetX + 580, top, MenuOffsetX + 610, bottom);
+    }
+  }
+}
+
+void onLoginOk(PacketReader& f) {
+  // Only a slot of the player table can be ours; anything else is dropped.
+  const int32_t index = f.int32In(1, 1, MaxPlayers);
+  if (!f.ok() || static_cast<size_t>(index) >= Player.size()) return;
+  LocalPlayerIndex = index;
+  startupSeams().ShowLoadingWindow();
+  Player[static_cast<size_t>(index)].Party.Members.assign(static_cast<size_t>(std::max(MaxPartyMembers, 0)) + 1, 0);
+  SetMenuStatus(platform::cp("Pobieram dane gry..."));
+}
+
+void onNews(PacketReader& f) {
+  const std::string news = f.text(1);
+  const int16_t red = f.strictInt16(2);
+  const int16_t green = f.strictInt16(3);
+  const int16_t blue = f.strictInt16(4);
+  const std::string desc = f.text(5);
+  if (!f.ok()) return;
+  // A failed write is not reported.
+  const auto file = platform::programPath("News.ini");
+  IniWrite("DATA", "News", news, file);
+  IniWrite("DATA", "Desc", desc, file);
+  IniWrite("COLOR", "Red", platform::str(static_cast<long long>(red)), file);
+  IniWrite("COLOR", "Green", platform::str(static_cast<long long>(green)), file);
+  IniWrite("COLOR", "Blue", platform::str(static_cast<long long>(blue)), file);
+}
+
+void onInGame(PacketReader&) {
+  EnterGame();
+  GameLoop();
+}
+
+}  // namespace dispatch

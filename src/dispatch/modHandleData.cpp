@@ -1,0 +1,253 @@
+#include "dispatch/modHandleData.h"
+
+#include <QLoggingCategory>
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "dispatch/game_limits.h"
+#include "dispatch/login_packets.h"
+#include "net/modClientTCP.h"
+#include "platform/text.h"
+
+Q_LOGGING_CATEGORY(lcDispatch, "tarvolis.dispatch", QtWarningMsg)
+
+namespace dispatch {
+namespace {
+
+// Dispatch order as the server's protocol lists it; each name once.
+constexpr std::array<PacketEntry, 186> PacketTable{{
+    {"otworzzamknijplik", ignorePacket},
+    {"leaveparty211", nullptr},
+    {"zywiol", nullptr},
+    {"wyczyscquestynpc", nullptr},
+    {"czynpcmaquest", nullptr},
+    {"pozwolnaquest", nullptr},
+    {"skillzywiol", nullptr},
+    {"kliknietyzywiol", ignorePacket},
+    {"gildia", ignorePacket},
+    {"mapapobrana", ignorePacket},
+    {"pokazgildie", nullptr},
+    {"cialo", nullptr},
+    {"autoatak", nullptr},
+    {"checknameok", onCheckNameOk},
+    {"event", nullptr},
+    {"acccreated", onAccCreated},
+    {"alchemylevel", nullptr},
+    {"pdnia", nullptr},
+    {"manu", nullptr},
+    {"zabito", nullptr},
+    {"graczeonline", nullptr},
+    {"ukrycie", nullptr},
+    {"blokadapvp", nullptr},
+    {"togo", ignorePacket},
+    {"question_quit", nullptr},
+    {"pasek", nullptr},
+    {"umiejetnosc", nullptr},
+    {"prywatnyczat", nullptr},
+    {"wojnamiast", nullptr},
+    {"ogladajsklepik", nullptr},
+    {"wyslijzadanie", nullptr},
+    {"wyslijsklepik", nullptr},
+    {"wyslijprzedmiotsklepik", nullptr},
+    {"aktywacjazywiolu", nullptr},
+    {"playerhpreturn", nullptr},
+    {"opentop100", ignorePacket},
+    {"questinfo", nullptr},
+    {"filtr", nullptr},
+    {"maxinfo", onMaxInfo},
+    {"14", nullptr},
+    {"alertmsg", onAlertMsg},
+    {"plainmsg", onPlainMsg},
+    {"allchars", onAllChars},
+    {"loginok", onLoginOk},
+    {"news", onNews},
+    {"newcharclasses", onNewCharClasses},
+    {"classesdata", onClassesData},
+    {"3", nullptr},
+    {"ingame", onInGame},
+    {"22", nullptr},
+    {"30", nullptr},
+    {"23", nullptr},
+    {"playerbankupdate", nullptr},
+    {"openbank", nullptr},
+    {"24", nullptr},
+    {"10", nullptr},
+    {"cussprite", ignorePacket},
+    {"sendpaneladminadata", nullptr},
+    {"34", nullptr},
+    {"sendinfo", nullptr},
+    {"playerhp", nullptr},
+    {"folderfile", nullptr},
+    {"2", nullptr},
+    {"41", nullptr},
+    {"okno", nullptr},
+    {"27", nullptr},
+    {"26", nullptr},
+    {"sendnpcdeath", nullptr},
+    {"playermp", nullptr},
+    {"mapmsg2", nullptr},
+    {"scriptbubble", ignorePacket},
+    {"playersp", nullptr},
+    {"11", nullptr},
+    {"dodatkoweinfo", nullptr},
+    {"pvpdata", nullptr},
+    {"38", ignorePacket},
+    {"37", nullptr},
+    {"sendparty", nullptr},
+    {"33", nullptr},
+    {"leave", nullptr},
+    {"aktywnyquest", ignorePacket},
+    {"left", nullptr},
+    {"playerlevel", nullptr},
+    {"updatesprite", nullptr},
+    {"1", nullptr},
+    {"4", nullptr},
+    {"playerdir", nullptr},
+    {"6", nullptr},
+    {"playerxy", nullptr},
+    {"removemembers", nullptr},
+    {"updatemembers", nullptr},
+    {"5", nullptr},
+    {"shotnpc", nullptr},
+    {"29", nullptr},
+    {"32", nullptr},
+    {"checkformap", nullptr},
+    {"mapdata", nullptr},
+    {"tilecheck", nullptr},
+    {"tilecheckattribute", nullptr},
+    {"resetquests", nullptr},
+    {"sendzaznaczzadanie", nullptr},
+    {"sendquests", ignorePacket},
+    {"sendquestsinfo", nullptr},
+    {"mapitemdata", nullptr},
+    {"questscrollodpowiedz", nullptr},
+    {"mapnpcdata", nullptr},
+    {"mapdone", nullptr},
+    {"saymsg", nullptr},
+    {"broadcastmsg", nullptr},
+    {"globalmsg", nullptr},
+    {"39", nullptr},
+    {"mapmsg", nullptr},
+    {"adminmsg", nullptr},
+    {"8", nullptr},
+    {"itemeditor", nullptr},
+    {"17", nullptr},
+    {"edititem", nullptr},
+    {"mouse", ignorePacket},
+    {"mapweather", nullptr},
+    {"spawnnpc", nullptr},
+    {"9", nullptr},
+    {"npceditor", nullptr},
+    {"19", nullptr},
+    {"editnpc", nullptr},
+    {"mapkey", nullptr},
+    {"editmap", nullptr},
+    {"shopeditor", nullptr},
+    {"20", nullptr},
+    {"editshop", nullptr},
+    {"spelleditor", nullptr},
+    {"21", nullptr},
+    {"editspell", nullptr},
+    {"goshop", nullptr},
+    {"spells", nullptr},
+    {"weather", nullptr},
+    {"namecolor", nullptr},
+    {"fog", ignorePacket},
+    {"onlinelist", nullptr},
+    {"40", nullptr},
+    {"31", nullptr},
+    {"13", ignorePacket},
+    {"blitnpcdmg", ignorePacket},
+    {"pptrading", nullptr},
+    {"qtrade", nullptr},
+    {"dtime", nullptr},
+    {"updatetradeitem", nullptr},
+    {"trading", nullptr},
+    {"npcgetdamage", ignorePacket},
+    {"12", nullptr},
+    {"spritechange", nullptr},
+    {"housebuy", nullptr},
+    {"changedir", nullptr},
+    {"flashevent", ignorePacket},
+    {"prompt", nullptr},
+    {"querybox", nullptr},
+    {"emoticoneditor", nullptr},
+    {"elementeditor", nullptr},
+    {"editelement", nullptr},
+    {"updateelement", nullptr},
+    {"editemoticon", nullptr},
+    {"updateemoticon", nullptr},
+    {"arroweditor", nullptr},
+    {"18", nullptr},
+    {"editarrow", nullptr},
+    {"hookshot", ignorePacket},
+    {"checkarrows", nullptr},
+    {"checksprite", nullptr},
+    {"mapreport", nullptr},
+    {"time", nullptr},
+    {"35", nullptr},
+    {"spellanim", nullptr},
+    {"scriptspellanim", nullptr},
+    {"checkemoticons", nullptr},
+    {"levelup", ignorePacket},
+    {"7", nullptr},
+    {"itembreak", ignorePacket},
+    {"25", nullptr},
+    {"scripttile", nullptr},
+    {"setspeed", ignorePacket},
+    {"showcustommenu", nullptr},
+    {"closecustommenu", nullptr},
+    {"loadpiccustommenu", nullptr},
+    {"loadlabelcustommenu", nullptr},
+    {"loadtextboxcustommenu", nullptr},
+    {"loadinternetwindow", nullptr},
+    {"returncustomboxmsg", nullptr},
+}};
+
+}  // namespace
+
+void ignorePacket(PacketReader&) {}
+
+std::span<const PacketEntry> packetTable() { return PacketTable; }
+
+const PacketEntry* findPacket(std::string_view name) {
+  // Every name occurs once, so a lookup by exact name picks what the ordered
+  // comparison would.
+  static const std::unordered_map<std::string_view, const PacketEntry*> byName = [] {
+    std::unordered_map<std::string_view, const PacketEntry*> map;
+    for (const PacketEntry& entry : PacketTable) map.emplace(entry.name, &entry);
+    return map;
+  }();
+  const auto it = byName.find(name);
+  return it == byName.end() ? nullptr : it->second;
+}
+
+}  // namespace dispatch
+
+void HandleData(const std::string& packet) {
+  // The seed is kept for every packet, also one that is dropped or unknown.
+  const std::string_view seed = std::string_view(packet).substr(0, 4);
+  PacketSeed = platform::str(platform::val(seed));
+  if (packet.size() <= 4) return;
+
+  std::vector<std::string> fields;
+  const std::string_view rest = std::string_view(packet).substr(4);
+  size_t start = 0;
+  for (;;) {
+    const size_t sep = rest.find('\0', start);
+    fields.emplace_back(rest.substr(start, sep == rest.npos ? rest.npos : sep - start));
+    if (sep == rest.npos) break;
+    start = sep + 1;
+  }
+
+  const std::string name = platform::lcase(fields[0]);
+  const dispatch::PacketEntry* entry = dispatch::findPacket(name);
+  if (!entry) return;
+  if (!entry->handler) {
+    qCDebug(lcDispatch) << "packet without a handler yet:" << entry->name;
+    return;
+  }
+  dispatch::PacketReader reader(fields);
+  entry->handler(reader);
+}

@@ -1,0 +1,55 @@
+// Reads the fields of one inbound packet by the system's field readings.
+// Every read is checked: a missing field, a number that does not fit or an
+// index outside its table marks the packet malformed, and the reads that
+// follow give harmless defaults, so a handler reads everything first and
+// changes state only when ok() still holds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dispatch {
+
+class PacketReader {
+ public:
+  explicit PacketReader(const std::vector<std::string>& fields) : fields_(fields) {}
+
+  bool ok() const { return ok_; }
+  void fail() { ok_ = false; }
+  // Marks the packet malformed unless the condition holds; returns it.
+  bool require(bool condition);
+
+  size_t count() const { return fields_.size(); }
+  bool has(size_t n) const { return n < fields_.size(); }
+
+  // The field as it stands.
+  std::string text(size_t n);
+  // Without leading and trailing blanks.
+  std::string trimmedText(size_t n);
+  // The leading-number reading; a field that starts with no number reads 0.
+  double number(size_t n);
+  // The whole field must spell a number.
+  double strictNumber(size_t n);
+
+  // Whole-number fields, rounded half to even and range-checked.
+  uint8_t byte(size_t n) { return toByte(number(n)); }
+  int16_t int16(size_t n) { return toInt16(number(n)); }
+  int32_t int32(size_t n) { return toInt32(number(n)); }
+  uint8_t strictByte(size_t n) { return toByte(strictNumber(n)); }
+  int16_t strictInt16(size_t n) { return toInt16(strictNumber(n)); }
+  int32_t strictInt32(size_t n) { return toInt32(strictNumber(n)); }
+  // A 32-bit number that must lie in low..high (a table index, a limit).
+  int32_t int32In(size_t n, int32_t low, int32_t high);
+
+ private:
+  const std::string* field(size_t n);
+  uint8_t toByte(double value);
+  int16_t toInt16(double value);
+  int32_t toInt32(double value);
+
+  const std::vector<std::string>& fields_;
+  bool ok_ = true;
+};
+
+}  // namespace dispatch

@@ -1,0 +1,30 @@
+#include "game/menu_layout.h"
+
+std::array<GuiElementRec, GuiElementCount> GuiElement;
+int32_t MenuOffsetX = 100;
+int32_t MenuOffsetY = 100;
+std::string SavedPassword;
+std::string NewAccountPassword;
+std::string NewAccountPassword2;
+
+void ClearMenuLayout() {
+  GuiElement.fill(GuiElementRec{});
+  MenuOffsetX = 100;
+  MenuOffsetY = 100;
+  SavedPassword.clear();
+  NewAccountPassword.clear();
+  NewAccountPassword2.clear();
+}
+
+namespace game {
+
+void setElement(int n, const std::string& caption, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  GuiElementRec& e = GuiElement[static_cast<size_t>(n)];
+  e.Caption = caption;
+  e.Left = left;
+  e.Top = top;
+  e.Right = right;
+  e.Bottom = bottom;
+}
+
+}  // namespace game

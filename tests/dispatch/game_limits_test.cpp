@@ -1,0 +1,184 @@
+#include "dispatch/game_limits.h"
+
+#include "core/modGameLogic.h"
+#include "dispatch/chat_packets.h"
+#include "dispatch_fixture.h"
+
+namespace {
+
+using dispatchtest::DispatchTest;
+using dispatchtest::inbound;
+using dispatchtest::maxInfoFields;
+using Strings = std::vector<std::string>;
+
+class GameLimits : public DispatchTest {};
+
+TEST_F(GameLimits, MaxInfoSetsTheLimitsAndCreatesEveryTable) {
+  HandleData(inbound("maxinfo", maxInfoFields(10, 20, 0, 0, 5)));
+  EXPECT_EQ(GameName, "Tarvolis");
+  EXPECT_EQ(MaxPlayers, 10);
+  EXPECT_EQ(MaxItems, 20);
+  EXPECT_EQ(MaxNpcs, 30);
+  EXPECT_EQ(MaxShops, 5);
+  EXPECT_EQ(MaxSpells, 40);
+  EXPECT_EQ(MaxMaps, 45);
+  EXPECT_EQ(MaxMapItems, 50);
+  EXPECT_EQ(ServerSetting13, 1);
+  EXPECT_EQ(MaxPartyMembers, 5);
+  EXPECT_EQ(MaxPlayerSkills, 40);
+  EXPECT_EQ(MaxAnimations, 150);
+  EXPECT_EQ(MaxScreenTexts, 10);
+  EXPECT_EQ(Player.size(), 11u);  // slots 0 to MaxPlayers
+  EXPECT_EQ(PlayerChat.size(), 11u);
+  EXPECT_EQ(Item.size(), 21u);
+  EXPECT_EQ(Npc.size(), 31u);
+  EXPECT_EQ(Shop.size(), 6u);
+  EXPECT_EQ(Spell.size(), 41u);
+  EXPECT_EQ(MapItem.size(), 51u);
+  EXPECT_EQ(TempMapItem.size(), 51u);
+  EXPECT_EQ(Emoticons.size(), 1u);  // MaxEmoticons 0: the one entry 0
+  EXPECT_EQ(Element.size(), 1u);
+  EXPECT_EQ(ScreenMessage.size(), 11u);
+  EXPECT_EQ(BubbleMessage.size(), 11u);
+  EXPECT_EQ(StatName1, platform::cp("Siła"));
+  EXPECT_EQ(StatName2, platform::cp("Obrona"));
+  EXPECT_EQ(StatName3, platform::cp("Szybkość"));
+  EXPECT_EQ(GfxPassword, "8605");
+  EXPECT_EQ(GfxExtension, "vyq");
+  EXPECT_TRUE(MaxInfoReceived);
+  EXPECT_EQ(calls(), (Strings{"LayoutSkillSlots", "InitSkillTable", "CreateInvRowTable", "CreateAnimationTable",
+                              "SetMainWindowCaption:Tarvolis", "SetApplicationTitle:Tarvolis"}));
+  // Slot 0 stands for the local player until the login.
+  EXPECT_EQ(Player[0].Gender, 1);
+  EXPECT_EQ(Player[0].SkinR, 255);
+  EXPECT_EQ(Player[0].ExtraB, 255);
+  EXPECT_EQ(Player[0].FaceShape, 0);
+  EXPECT_EQ(Player[0].BrowStyle, 0);
+}
+
+TEST_F(GameLimits, AnotherMaxInfoEmptiesEveryTableIncludingTheLoggedInPlayer) {
+  maxInfo();
+  HandleData(inbound("loginok", {"3"}));
+  SetPlayerName(3, "Wojo");
+  SetPlayerName(4, "Ola");
+  Item[1].Name = "Miecz";
+  HandleData(inbound("maxinfo", maxInfoFields()));
+  EXPECT_EQ(GetPlayerName(3), "");
+  EXPECT_EQ(GetPlayerName(4), "");
+  EXPECT_EQ(platform::trim(Item[1].Name), "");
+  EXPECT_EQ(Player[3].Gender, 1);  // the logged-in slot gets the default look again
+  EXPECT_EQ(Player[0].Gender, 0);
+}
+
+TEST_F(GameLimits, AMalformedMaxInfoChangesNoLimitOrTable) {
+  struct Case {
+    const char* what;
+    Strings fields;
+  } cases[] = {
+      {"no players", maxInfoFields(0)},
+      {"no items", maxInfoFields(10, 0)},
+      {"negative emoticons", maxInfoFields(10, 20, -1)},
+      {"negative elements", maxInfoFields(10, 20, 0, -1)},
+      {"players above the cap", maxInfoFields(5001)},
+      {"items above the cap", maxInfoFields(10, 65536)},
+      {"party larger than the players", maxInfoFields(10, 20, 3, 4, 11)},
+      {"a limit beyond 32 bits", maxInfoFields(10, 20, 3, 4, 5)},
+      {"field 18 missing", dispatchtest::take(maxInfoFields(), 17)},
+      {"fields 9 to 18 missing", dispatchtest::take(maxInfoFields(), 8)},
+  };
+  cases[7].fields[3] = "3e10";
+  maxInfo();
+  for (const auto& c : cases) {
+    platform::clearSeamCalls();
+    MaxInfoReceived = false;
+    HandleData(inbound("maxinfo", c.fields));
+    EXPECT_EQ(MaxPlayers, 10) << c.what;
+    EXPECT_EQ(Player.size(), 11u) << c.what;
+    EXPECT_EQ(Npc.size(), 31u) << c.what;
+    EXPECT_FALSE(MaxInfoReceived) << c.what;
+    // The skill slots are laid out before any field is read.
+    EXPECT_EQ(calls(), (Strings{"LayoutSkillSlots", "InitSkillTable"})) << c.what;
+  }
+}
+
+// Twelve fields per class for "newcharclasses": name, ten numbers, text.
+Strings newCharClasses(int maxClasses, int groups, const std::string& firstName = "Wojownik") {
+  Strings f = {std::to_string(maxClasses), "7"};
+  for (int c = 0; c < groups; ++c) {
+    f.push_back(c == 0 ? firstName : "Klasa" + std::to_string(c));
+    for (int k = 1; k <= 10; ++k) f.push_back(std::to_string(100 * c + k));
+    f.push_back("opis" + std::to_string(c));
+  }
+  return f;
+}
+
+TEST_F(GameLimits, NewCharClassesFillsTheClassesAndOpensCharacterCreation) {
+  maxInfo();
+  HandleData(inbound("newcharclasses", newCharClasses(1, 2, std::string(25, 'A'))));
+  ASSERT_EQ(Class.size(), 2u);
+  EXPECT_EQ(MaxClasses, 1);
+  EXPECT_EQ(Class[0].Name, std::string(20, 'A'));
+  // The numbers arrive as Value8 to Value10, Value4 to Value7, Value1 to Value3.
+  const ClassRec& c = Class[1];
+  EXPECT_EQ((std::vector<int32_t>{c.Value8, c.Value9, c.Value10, c.Value4, c.Value5, c.Value6, c.Value7, c.Value1,
+                                  c.Value2, c.Value3}),
+            (std::vector<int32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110}));
+  EXPECT_EQ(c.Name, "Klasa1" + std::string(14, ' '));
+  EXPECT_EQ(c.Text, "opis1");
+  EXPECT_EQ(calls(), (Strings{"SetMenuScreen:Menu_CreateChar", "HideLoadingWindow"}));
+  EXPECT_EQ(GuiElement[32].Caption, "");
+  EXPECT_EQ(GuiElement[32].Left, 460);
+  EXPECT_EQ(GuiElement[32].Top, 380);
+  EXPECT_EQ(GuiElement[33].Caption, "Wstecz");
+  EXPECT_EQ(GuiElement[33].Right, 565);
+  EXPECT_EQ(GuiElement[34].Caption, "Dalej");
+  EXPECT_EQ(GuiElement[34].Bottom, 435);
+}
+
+TEST_F(GameLimits, ClassPacketsWithMissingOrBadFieldsAreDropped) {
+  struct Case {
+    const char* what;
+    std::string name;
+    Strings fields;
+  } cases[] = {
+      {"fewer groups than announced", "newcharclasses", newCharClasses(2, 2)},
+      {"field 2 not a strict number", "newcharclasses",
+       [] {
+         Strings f = newCharClasses(0, 1);
+         f[1] = "7x";
+         return f;
+       }()},
+      {"class count above a byte", "newcharclasses", newCharClasses(256, 1)},
+      {"classesdata short of six groups", "classesdata", Strings(30, "1")},
+  };
+  maxInfo();
+  HandleData(inbound("newcharclasses", newCharClasses(0, 1, "Mag")));
+  platform::clearSeamCalls();
+  for (const auto& c : cases) {
+    HandleData(inbound(c.name, c.fields));
+    ASSERT_EQ(Class.size(), 1u) << c.what;
+    EXPECT_EQ(platform::trim(Class[0].Name), "Mag") << c.what;
+    EXPECT_TRUE(calls().empty()) << c.what;
+  }
+}
+
+TEST_F(GameLimits, ClassesDataAlwaysGivesSixClassesAndLeavesTheMenu) {
+  maxInfo();
+  Strings f = {"99"};
+  for (int c = 0; c < 6; ++c) {
+    f.push_back("K" + std::to_string(c));
+    for (int k = 1; k <= 8; ++k) f.push_back(std::to_string(10 * c + k));
+    f.push_back("t");
+  }
+  HandleData(inbound("classesdata", f));
+  ASSERT_EQ(Class.size(), 6u);
+  EXPECT_EQ(MaxClasses, 5);
+  const ClassRec& c = Class[5];
+  EXPECT_EQ((std::vector<int32_t>{c.Value8, c.Value9, c.Value10, c.Value4, c.Value5, c.Value6, c.Value7, c.Value3,
+                                  c.Value1, c.Value2}),
+            (std::vector<int32_t>{51, 52, 53, 54, 55, 56, 57, 58, 0, 0}));
+  EXPECT_EQ(platform::trim(c.Name), "K5");
+  EXPECT_TRUE(calls().empty());
+}
+
+}  // namespace

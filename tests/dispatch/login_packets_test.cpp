@@ -1,0 +1,152 @@
+#include "dispatch/login_packets.h"
+
+#include "core/modConfig.h"
+#include "dispatch_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using dispatchtest::DispatchTest;
+using dispatchtest::inbound;
+using Strings = std::vector<std::string>;
+
+class LoginPackets : public DispatchTest {};
+
+TEST_F(LoginPackets, MenuAnswersSwitchScreensAndSetTheStatusLine) {
+  struct Case {
+    std::string packet;
+    bool inMenu;
+    Strings expected;
+  } cases[] = {
+      {inbound("checknameok"), true, {"SetMenuScreen:Menu_CreateChar2"}},
+      {inbound("CheckNameOK", {""}), true, {"SetMenuScreen:Menu_CreateChar2"}},  // any case, an extra empty field
+      {inbound(" checknameok"), true, {}},                                       // a blank in front matches nothing
+      {inbound("plainmsg", {"Złe hasło"}), true, {"SetMenuStatus:Złe hasło"}},
+      {inbound("plainmsg", {"Złe hasło"}), false, {}},  // outside the menu field 2 is needed
+      {inbound("plainmsg", {"Uwaga", "3"}), false, {"HideLoadingWindow", "MessageBox:Uwaga|Tarvolis"}},
+      {inbound("alertmsg", {"Ban"}),
+       false,
+       {"HideMainWindow", "HideLoadingWindow", "MessageBox:Ban|Tarvolis", "SaveAndQuit"}},
+      {inbound("alertmsg"), false, {}},
+      {inbound("ingame"), false, {"EnterGame", "GameLoop"}},
+  };
+  maxInfo();
+  for (const auto& c : cases) {
+    platform::clearSeamCalls();
+    MenuRunning = c.inMenu;
+    HandleData(platform::cp(c.packet));
+    Strings expected;
+    for (const auto& e : c.expected) expected.push_back(platform::cp(e));
+    EXPECT_EQ(calls(), expected) << c.packet.substr(4);
+  }
+  EXPECT_TRUE(GameRunning);
+}
+
+TEST_F(LoginPackets, AccountCreatedKeepsOnlyTheNewAccountName) {
+  GuiElement[1].Caption = "stary";
+  GuiElement[2].Caption = "***";
+  SavedPassword = "tajne";
+  GuiElement[151].Caption = "nowy";
+  for (int n = 152; n <= 154; ++n) GuiElement[n].Caption = "x";
+  NewAccountPassword = NewAccountPassword2 = "abc";
+  HandleData(inbound("acccreated"));
+  EXPECT_EQ(GuiElement[1].Caption, "nowy");
+  EXPECT_EQ(GuiElement[2].Caption, "");
+  EXPECT_EQ(SavedPassword, "");
+  for (int n = 151; n <= 154; ++n) EXPECT_EQ(GuiElement[n].Caption, "") << n;
+  EXPECT_EQ(NewAccountPassword, "");
+  EXPECT_EQ(NewAccountPassword2, "");
+  EXPECT_EQ(calls(), (Strings{platform::cp("SetMenuStatus:Twoje konto zostało pomyślnie założone!"),
+                              "SetMenuScreen:Menu_Begin"}));
+}
+
+Strings charList(std::initializer_list<Strings> rows) {
+  Strings f;
+  for (const auto& s : rows) f.insert(f.end(), s.begin(), s.end());
+  while (f.size() < 30) f.insert(f.end(), {"", "", "0"});
+  return f;
+}
+
+TEST_F(LoginPackets, AllCharsLaysOutTheTenSlots) {
+  GuiElement[22].Caption = "stays";
+  HandleData(inbound("allchars", charList({{"Wojo", "Wojownik", "12"}, {"  ", "Mag", "3"}, {"  Ola", "Mag", "7"}})));
+  EXPECT_EQ(GuiElement[11].Caption, "Wojo (poziom: 12) - Wojownik");
+  EXPECT_EQ((std::array{GuiElement[11].Left, GuiElement[11].Top, GuiElement[11].Right, GuiElement[11].Bottom}),
+            (std::array{310, 170, 680, 195}));
+  EXPECT_EQ(GuiElement[21].Caption, "X");
+  EXPECT_EQ((std::array{GuiElement[21].Left, GuiElement[21].Right}), (std::array{680, 710}));
+  // A blank name is a free slot: 400 pixels wide, its delete button left alone.
+  EXPECT_EQ(GuiElement[12].Caption, "Pusty slot");
+  EXPECT_EQ(GuiElement[12].Right - GuiElement[12].Left, 400);
+  EXPECT_EQ(GuiElement[22].Caption, "stays");
+  // Leading blanks make a used slot and stay in the caption.
+  EXPECT_EQ(GuiElement[13].Caption, "  Ola (poziom: 7) - Mag");
+  EXPECT_EQ(GuiElement[20].Caption, "Pusty slot");
+  EXPECT_EQ(GuiElement[20].Top, 440);
+  EXPECT_EQ(calls(), (Strings{"SetMenuScreen:Menu_SelectChar", "HideLoadingWindow"}));
+}
+
+TEST_F(LoginPackets, AllCharsThatCannotBeReadShowsTheErrorAndTheStartScreen) {
+  struct Case {
+    const char* what;
+    Strings fields;
+    int filled;  // slots with new captions
+  } cases[] = {
+      {"only 20 fields", dispatchtest::take(charList({}), 20), 6},
+      {"a level beyond 32 bits",
+       [] {
+         Strings f = charList({{"A", "B", "1"}, {"C", "D", "3e10"}});
+         return f;
+       }(),
+       1},
+      {"nothing at all", {}, 0},
+  };
+  for (const auto& c : cases) {
+    ClearMenuLayout();
+    platform::clearSeamCalls();
+    HandleData(inbound("allchars", c.fields));
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(GuiElement[10 + i].Caption.empty(), i > c.filled) << c.what << " " << i;
+    EXPECT_EQ(calls(), (Strings{"SetMenuScreen:Menu_SelectChar", "HideLoadingWindow",
+                                platform::cp("SetMenuStatus:Błąd: Listowanie postaci."), "SetMenuScreen:Menu_Begin"}))
+        << c.what;
+  }
+}
+
+TEST_F(LoginPackets, LoginOkTakesOnlyASlotOfThePlayerTable) {
+  struct Case {
+    std::string index;
+    int32_t expected;
+  } cases[] = {{"0", 0}, {"11", 0}, {"-3", 0}, {"x", 0}, {"1", 1}, {"10", 10}, {"2.5", 2}};
+  maxInfo();
+  for (const auto& c : cases) {
+    LocalPlayerIndex = 0;
+    platform::clearSeamCalls();
+    HandleData(inbound("LoginOK", {c.index}));
+    EXPECT_EQ(LocalPlayerIndex, c.expected) << c.index;
+    if (c.expected == 0) {
+      EXPECT_TRUE(calls().empty()) << c.index;
+      continue;
+    }
+    EXPECT_EQ(Player[c.expected].Party.Members.size(), 6u);  // places 1 to MaxPartyMembers
+    EXPECT_EQ(calls(), (Strings{"ShowLoadingWindow", "SetMenuStatus:Pobieram dane gry..."}));
+  }
+}
+
+TEST_F(LoginPackets, NewsGoesToNewsIniWithStrictColours) {
+  testsupport::TempProgramFolder folder;
+  HandleData(inbound("news", {platform::cp("Nowa łatka"), " 12 ", "0", "255", "opis"}));
+  const auto file = folder.file("News.ini");
+  EXPECT_EQ(IniRead("DATA", "News", file), platform::cp("Nowa łatka"));
+  EXPECT_EQ(IniRead("DATA", "Desc", file), "opis");
+  EXPECT_EQ(IniRead("COLOR", "Red", file), "12");
+  EXPECT_EQ(IniRead("COLOR", "Green", file), "0");
+  EXPECT_EQ(IniRead("COLOR", "Blue", file), "255");
+
+  for (const Strings& bad :
+       {Strings{"b", "12abc", "0", "0", "x"}, Strings{"b", "1", "2", "40000", "x"}, Strings{"b", "1", "2", "3"}}) {
+    HandleData(inbound("news", bad));
+    EXPECT_EQ(IniRead("DATA", "News", file), platform::cp("Nowa łatka"));
+  }
+}
+
+}  // namespace

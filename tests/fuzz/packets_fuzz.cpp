@@ -1,0 +1,65 @@
+// Arbitrary bytes from the server, through the framing and the dispatcher,
+// with the tables sized by a valid "maxinfo" first. Every input starts from
+// the same state, so a finding replays alone.
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/modGeneral.h"
+#include "core/modTypes.h"
+#include "dispatch/game_limits.h"
+#include "dispatch/modHandleData.h"
+#include "game/menu_layout.h"
+#include "net/modClientTCP.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/seam_log.h"
+
+namespace {
+
+const std::string ValidMaxInfo = [] {
+  std::string p = "1234maxinfo";
+  for (const char* f :
+       {"Tarvolis", "8", "20", "20", "5", "20", "45", "30", "0", "0", "4", "4", "1", "0", "0", "0", "0", "4"})
+    p += std::string(1, '\0') + f;
+  return p;
+}();
+
+void startState() {
+  core::resetGameState();
+  dispatch::resetGameLimits();
+  ClearMenuLayout();
+  platform::clearSeamCalls();
+  RecvBuffer.clear();
+  PacketSeed.clear();
+  HandleData(ValidMaxInfo);
+  MenuRunning = true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QCoreApplication app(*argc, *argv);
+  // "news" writes News.ini; keep it out of the source tree, and in memory
+  // where there is a memory file system, as each write is synced.
+  static QTemporaryDir folder(QDir("/dev/shm").exists() ? "/dev/shm/packets_fuzz-XXXXXX"
+                                                        : QDir::tempPath() + "/packets_fuzz-XXXXXX");
+  platform::setProgramFolder(folder.path().toStdString());
+  platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return static_cast<int>(platform::MbOk); });
+  InitGameConnection();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  startState();
+  net::receiveBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+  // The same bytes once more outside the menu, where some handlers take other paths.
+  MenuRunning = false;
+  RecvBuffer.clear();
+  net::receiveBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}
