@@ -16,6 +16,7 @@ set(TARVOLIS_PACKET_PREFIX_MULTIPLIER "7" CACHE STRING "Packet prefix rule: mult
 set(TARVOLIS_PACKET_PREFIX_ADDEND "1013" CACHE STRING "Packet prefix rule: addend")
 # Key text with which the editors open their packed pictures.
 set(TARVOLIS_GFX_PASSWORD "8605" CACHE STRING "Key text of the editors' packed pictures")
+set(TARVOLIS_CONNECT_ATTEMPT_TIMEOUT_MS "5000" CACHE STRING "Client: a connection attempt gets this long before the next one starts")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)
