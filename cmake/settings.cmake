@@ -24,6 +24,7 @@ set(TARVOLIS_KVX_SCRAMBLE "4096;8;512" CACHE STRING "Packed graphics: T;D;K of t
 list(GET TARVOLIS_KVX_SCRAMBLE 0 TARVOLIS_KVX_T)
 list(GET TARVOLIS_KVX_SCRAMBLE 1 TARVOLIS_KVX_D)
 list(GET TARVOLIS_KVX_SCRAMBLE 2 TARVOLIS_KVX_K)
+set(TARVOLIS_CONNECT_ATTEMPT_TIMEOUT_MS "5000" CACHE STRING "Client: a connection attempt gets this long before the next one starts")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -53,7 +53,8 @@ extern bool MenuRunning;
 extern bool GameRunning;
 extern bool AwaitingMap;
 extern bool InMapEditor;
-extern bool StallViewOpen;  // the local player looks at another player's stall
+extern bool GameLoopStarted;  // set at the end of every game frame, never cleared
+extern bool StallViewOpen;    // the local player looks at another player's stall
 extern int32_t HudExp;
 extern int32_t SelectedInvSlot;
 
@@ -492,6 +493,29 @@ struct ActiveEffectRec {
   uint8_t Kind = 0;
 };
 
+// Blood marks on the map and NPC remains; Alpha 0 marks a free entry. The
+// main window's one-second timer fades both once the game loop has run.
+struct BloodStainRec {
+  int32_t X = 0;
+  int32_t Y = 0;
+  uint8_t Variant = 0;
+  uint8_t Alpha = 0;
+};
+
+struct CorpseRec {
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t SheetY = 0;
+  int32_t SheetX = 0;
+  uint8_t Alpha = 0;
+  int32_t NpcNum = 0;
+  uint8_t Size = 0;
+};
+
+constexpr int MaxBloodStains = 100;
+constexpr int MaxCorpses = 100;
+constexpr int UsedCorpses = 20;  // the server's remains packet fills only these
+
 // ---- Map store -----------------------------------------------------------
 struct TileRec {
   int32_t Ground = 0;
@@ -570,6 +594,8 @@ extern std::array<MapNpcRec, MaxMapNpcs + 1> MapNpc;
 extern std::array<MapNpcRec, MaxMapNpcs + 1> TempMapNpc;
 extern std::array<ArrowRec, MaxArrows + 1> Arrow;
 extern std::array<ActiveEffectRec, MaxActiveEffects + 1> ActiveEffect;
+extern std::array<BloodStainRec, MaxBloodStains + 1> BloodStain;
+extern std::array<CorpseRec, MaxCorpses + 1> Corpse;
 extern std::array<SkillSlotRec, MaxSkillSlots + 1> SkillList;
 extern std::array<SkillSlotRec, MaxSkillSlots + 1> CraftSlot;
 extern std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar;

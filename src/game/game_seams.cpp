@@ -12,4 +12,3 @@ void EnterGame() {
 }
 
 void GameLoop() { platform::noteSeamCall("GameLoop"); }
-void SaveAndQuit() { platform::noteSeamCall("SaveAndQuit"); }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/exit_routine.h"  // SaveAndQuit
+
 // Status line of the loading window and of the drawn menu.
 void SetMenuStatus(const std::string& text);
 void SetMenuScreen(const std::string& name);
@@ -11,5 +13,3 @@ void SetMenuScreen(const std::string& name);
 void EnterGame();
 // Starts the game frames; returns at once (frames run on the frame timer).
 void GameLoop();
-// Sends "savechar", closes the connection and ends the program.
-void SaveAndQuit();

@@ -1,0 +1,21 @@
+#include "core/frmDebug.h"
+
+#include <fstream>
+
+#include "platform/paths.h"
+
+namespace frmDebug {
+
+bool Visible = false;
+TextBoxText txtDebug;
+
+void cmdClear_Click() { txtDebug = TextBoxText{}; }
+
+bool cmdSave_Click() {
+  std::ofstream out(platform::programPath("Debug.txt"), std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out << '"' << txtDebug.Text << "\r\n\r\n" << '"' << "\r\n";
+  return static_cast<bool>(out);
+}
+
+}  // namespace frmDebug

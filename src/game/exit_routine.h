@@ -1,0 +1,8 @@
+// The one way the client ends itself.
+#pragma once
+
+// Asks the server to save the character ("savechar", only while connected),
+// closes the connection after the queued bytes are written, releases the
+// device and ends the program at once (platform::endProcess); it does not
+// return, except to a test that replaced the end.
+void SaveAndQuit();

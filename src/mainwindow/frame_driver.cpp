@@ -1,0 +1,69 @@
+#include "mainwindow/frame_driver.h"
+
+#include <algorithm>
+
+#include "core/modTypes.h"
+#include "platform/clock.h"
+
+namespace mainwindow {
+
+FrameSeams& frameSeams() {
+  static FrameSeams seams;
+  return seams;
+}
+
+FrameDriver& frameDriver() {
+  static FrameDriver driver;
+  return driver;
+}
+
+void FrameDriver::start() {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setSingleShot(true);
+  if (!started_) QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
+  started_ = true;
+  schedule();
+}
+
+void FrameDriver::stop() {
+  started_ = false;
+  timer_.stop();
+}
+
+void FrameDriver::tick() {
+  if (!inFrame_) {
+    const uint32_t now = platform::tickCount();
+    std::function<void()>* frame = nullptr;
+    if (MenuRunning) {
+      if (now - lastMenuFrame_ > MenuFrameGapMs) {
+        lastMenuFrame_ = now;
+        frame = &frameSeams().MenuFrame;
+      }
+    } else if (GameRunning) {
+      if (now - lastGameFrame_ >= GameFrameMs) {
+        lastGameFrame_ = now;
+        frame = &frameSeams().GameFrame;
+      }
+    }
+    if (frame && *frame) {
+      inFrame_ = true;
+      (*frame)();
+      inFrame_ = false;
+    }
+  }
+  if (started_) schedule();
+}
+
+void FrameDriver::schedule() {
+  const uint32_t now = platform::tickCount();
+  uint32_t wait = 10;  // no loop runs: look again soon
+  if (MenuRunning)
+    wait = lastMenuFrame_ + MenuFrameGapMs + 1 - now;
+  else if (GameRunning)
+    wait = lastGameFrame_ + GameFrameMs - now;
+  // Past due (or a clock that moved back) runs at the next turn.
+  if (static_cast<int32_t>(wait) < 1 || wait > 1000) wait = 1;
+  timer_.start(static_cast<int>(wait));
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,43 @@
+// The frame driver in place of the menu and game loops: a precise timer that
+// runs a menu frame once more than 30 ms have passed since the last one while
+// MenuRunning is set, or a game frame once at least 31 ms have passed while
+// GameRunning is set. Between frames Qt delivers the pending events.
+#pragma once
+
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+
+namespace mainwindow {
+
+// One frame of each loop; the menus and the game loop fill them in.
+struct FrameSeams {
+  std::function<void()> MenuFrame;
+  std::function<void()> GameFrame;
+};
+FrameSeams& frameSeams();
+
+class FrameDriver {
+ public:
+  static constexpr uint32_t MenuFrameGapMs = 30;  // a frame once more than this has passed
+  static constexpr uint32_t GameFrameMs = 31;     // a frame once at least this has passed
+
+  void start();
+  void stop();
+  bool running() const { return timer_.isActive(); }
+  // Runs the frame that is due, if any; a frame that delivers events does
+  // not start another one inside it.
+  void tick();
+
+ private:
+  void schedule();
+  QTimer timer_;
+  bool started_ = false;
+  bool inFrame_ = false;
+  uint32_t lastMenuFrame_ = 0;
+  uint32_t lastGameFrame_ = 0;
+};
+
+FrameDriver& frameDriver();
+
+}  // namespace mainwindow

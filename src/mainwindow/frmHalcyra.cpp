@@ -1,0 +1,285 @@
+#include "mainwindow/frmHalcyra.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <memory>
+
+#include "core/modConfig.h"
+#include "core/modTypes.h"
+#include "dispatch/game_limits.h"
+#include "game/exit_routine.h"
+#include "mainwindow/input_adapter.h"
+#include "mainwindow/mainwindow_seams.h"
+#include "net/modClientTCP.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/keyboard_state.h"
+#include "platform/seam_log.h"
+#include "tarvolis_settings.h"
+
+std::string OnlineText;
+uint8_t OfflineTicks = 0;
+int32_t BrowserTimerTicks = 0;
+bool FileAccepted = false;
+
+namespace frmHalcyra {
+
+int32_t OdlegloscBelkiX = 0;
+int32_t OdlegloscBelkiY = 0;
+bool TrzymaOkienko = false;
+int32_t RefreshTime = 0;
+
+namespace {
+
+std::unique_ptr<Window> theWindow;
+
+// When the keeper started the attempt still in progress.
+uint32_t attemptStartedAt = 0;
+bool attemptStarted = false;
+
+// Marks are placed at 255 and fade in steps of 5; one left between steps
+// ends at 0 instead of wrapping round to nearly opaque.
+uint8_t fadedAlpha(uint8_t alpha) { return alpha > 5 ? static_cast<uint8_t>(alpha - 5) : 0; }
+
+}  // namespace
+
+EventSeams& events() {
+  static EventSeams seams;
+  return seams;
+}
+
+namespace keeper {
+
+uint32_t attemptTimeoutMs() { return static_cast<uint32_t>(settings::ConnectAttemptTimeoutMs); }
+
+bool startsNewAttempt(int socketState, bool started, uint32_t startedAt, uint32_t now) {
+  const bool underWay = socketState == platform::SckConnecting || socketState == platform::SckResolvingHost;
+  return !underWay || !started || now - startedAt >= attemptTimeoutMs();
+}
+
+void reset() {
+  attemptStarted = false;
+  attemptStartedAt = 0;
+}
+
+}  // namespace keeper
+
+void Form_Load() { FileAccepted = false; }
+
+void Form_Unload() { SaveAndQuit(); }
+
+void Timer2_Timer() {
+  bool connected = IsConnected();
+  if (!connected) {
+    // An attempt still under way is left to finish (a slow server would
+    // never be reached if every tick restarted it); only an unconnected
+    // socket or an attempt past its time starts a new one.
+    const uint32_t now = platform::tickCount();
+    if (keeper::startsNewAttempt(Socket().state(), attemptStarted, attemptStartedAt, now)) {
+      attemptStarted = true;
+      attemptStartedAt = now;
+      connected = ConnectGameServer();
+    }
+  }
+  if (connected && !MaxInfoReceived) {
+    SendData("givemethemax" + END);
+    return;
+  }
+  if (connected) {
+    OnlineText = "Online";
+    OfflineTicks = 0;
+    return;
+  }
+  ++OfflineTicks;
+  if (OfflineTicks >= OfflineAfterTicks) {
+    OnlineText = "Offline";
+    OfflineTicks = 0;
+  }
+}
+
+void CheckSH_Timer() {
+  if (GameLoopStarted) {
+    for (int i = 1; i <= MaxBloodStains; ++i)
+      if (BloodStain[i].Alpha > 0) BloodStain[i].Alpha = fadedAlpha(BloodStain[i].Alpha);
+    for (int i = 1; i <= UsedCorpses; ++i)
+      if (Corpse[i].Alpha > 0) Corpse[i].Alpha = fadedAlpha(Corpse[i].Alpha);
+  }
+  const auto now = static_cast<int32_t>(platform::tickCount());
+  for (int i = 1; i <= MaxActiveEffects; ++i) {
+    ActiveEffectRec& e = ActiveEffect[i];
+    if (e.EffectId != 0 && e.ExpiresAt < now) {
+      e.ExpiresAt = 0;
+      e.Level = 0;
+      e.EffectId = 0;
+    }
+  }
+}
+
+void Timer1_Timer() {
+  // The hidden browsers would load fixed pages here. Remote content run
+  // where nobody sees it is not loaded; only the count remains.
+  ++BrowserTimerTicks;
+  if (BrowserTimerTicks >= BrowserTicksPerLoad) BrowserTimerTicks = 0;
+}
+
+void tmrGameClock_Timer() {
+  if (events().UpdateGameClockText) events().UpdateGameClockText();
+}
+
+void txtChat_GotFocus() {}
+
+Window::Window() {
+  setWindowTitle(platform::toUnicode(GameName));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  p.setColor(QPalette::WindowText, Qt::white);
+  setPalette(p);
+  setAutoFillBackground(true);
+  setFont(QFont("Tahoma", 8));
+  resize(1008, 764);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+
+  Timer2.setInterval(Timer2Interval);
+  CheckSH.setInterval(CheckSHInterval);
+  Timer1.setInterval(Timer1Interval);
+  tmrGameClock.setInterval(GameClockInterval);
+  QObject::connect(&Timer2, &QTimer::timeout, this, &Timer2_Timer);
+  QObject::connect(&CheckSH, &QTimer::timeout, this, &CheckSH_Timer);
+  QObject::connect(&Timer1, &QTimer::timeout, this, &Timer1_Timer);
+  QObject::connect(&tmrGameClock, &QTimer::timeout, this, &tmrGameClock_Timer);
+  Timer2.start();
+  CheckSH.start();
+  Timer1.start();
+}
+
+Window::~Window() = default;
+
+void Window::setFrame(bool fullScreen) {
+  setWindowFlag(Qt::FramelessWindowHint, fullScreen);
+  if (fullScreen)
+    showFullScreen();
+  else
+    show();
+  activateWindow();
+}
+
+void Window::showAndActivate() {
+  show();
+  raise();
+  activateWindow();
+  setFocus();
+}
+
+QPointF Window::designPosition(const QPointF& position) const {
+  return mainwindow::toDesignScreen(position, size(), FullScreen);
+}
+
+// Tab is a key of the game, not a move between controls.
+bool Window::focusNextPrevChild(bool) { return false; }
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  const int32_t vk = mainwindow::virtualKey(event->key(), event->modifiers());
+  const int16_t shift = mainwindow::shiftBits(event->modifiers());
+  if (vk != 0) {
+    platform::setKeyDown(vk, true);
+    int16_t code = static_cast<int16_t>(vk);
+    if (events().KeyDown) events().KeyDown(code, shift);
+  }
+  if (const auto byte = mainwindow::typedByte(*event)) {
+    int16_t ascii = *byte;
+    if (events().KeyPress) events().KeyPress(ascii);
+  }
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event) {
+  if (mainwindow::isDroppedRelease(*event)) return;
+  const int32_t vk = mainwindow::virtualKey(event->key(), event->modifiers());
+  if (vk == 0) return;
+  platform::setKeyDown(vk, false);
+  int16_t code = static_cast<int16_t>(vk);
+  if (events().KeyUp) events().KeyUp(code, mainwindow::shiftBits(event->modifiers()));
+}
+
+void Window::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = designPosition(event->position());
+  const int16_t button = mainwindow::buttonNumber(event->button());
+  if (button == 0) return;
+  if (events().MouseDown)
+    events().MouseDown(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
+                       static_cast<float>(at.y()));
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = designPosition(event->position());
+  if (events().MouseMove)
+    events().MouseMove(mainwindow::buttonBits(event->buttons()), mainwindow::shiftBits(event->modifiers()),
+                       static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF at = designPosition(event->position());
+  const int16_t button = mainwindow::buttonNumber(event->button());
+  if (button == 0) return;
+  if (events().MouseUp)
+    events().MouseUp(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
+                     static_cast<float>(at.y()));
+}
+
+// Keys let go while another window has the focus never report their release.
+void Window::focusOutEvent(QFocusEvent* event) {
+  platform::releaseAllKeys();
+  QWidget::focusOutEvent(event);
+}
+
+void Window::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) platform::releaseAllKeys();
+  QWidget::changeEvent(event);
+}
+
+// The window is never merely hidden: closing it ends the program.
+void Window::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Form_Unload();
+}
+
+Window& window() {
+  if (!theWindow) {
+    theWindow = std::make_unique<Window>();
+    Form_Load();
+  }
+  return *theWindow;
+}
+
+bool exists() { return theWindow != nullptr; }
+
+void destroy() { theWindow.reset(); }
+
+void setGameClockEnabled(bool enabled) {
+  if (enabled)
+    window().tmrGameClock.start();
+  else
+    window().tmrGameClock.stop();
+}
+
+}  // namespace frmHalcyra
+
+// Each also notes its call for the tests that follow a packet's effects
+// through the seam log.
+void HideMainWindow() {
+  platform::noteSeamCall("HideMainWindow");
+  if (frmHalcyra::exists()) frmHalcyra::window().hide();
+}
+
+void SetMainWindowCaption(const std::string& caption) {
+  platform::noteSeamCall("SetMainWindowCaption:" + caption);
+  if (frmHalcyra::exists()) frmHalcyra::window().setWindowTitle(platform::toUnicode(caption));
+}
+
+// The program's name as the window system lists it.
+void SetApplicationTitle(const std::string& title) {
+  platform::noteSeamCall("SetApplicationTitle:" + title);
+  QApplication::setApplicationName(platform::toUnicode(title));
+}

@@ -1,0 +1,114 @@
+// The client's one window: every screen is drawn into it by the device, it
+// owns the timers that keep the connection alive and fade short-lived
+// effects, and its key and mouse events reach the game through the input
+// adapter. Closing it ends the program through SaveAndQuit.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The connection status text, "Online" or "Offline"; empty until the first verdict.
+extern std::string OnlineText;
+// Keeper ticks in a row without a connection.
+extern uint8_t OfflineTicks;
+// Browser-timer ticks since the pages were last due.
+extern int32_t BrowserTimerTicks;
+// The file-transfer connection's "Accepted" flag; nothing opens that connection.
+extern bool FileAccepted;
+
+namespace frmHalcyra {
+
+// Public variables of the window.
+extern int32_t OdlegloscBelkiX;
+extern int32_t OdlegloscBelkiY;
+extern bool TrzymaOkienko;
+extern int32_t RefreshTime;
+
+// Where the window's events go; the keyboard, mouse and game-clock handlers
+// fill them in. Key codes are virtual-key codes, Shift the bits 1 Shift,
+// 2 Ctrl, 4 Alt; positions are on the design screen.
+struct EventSeams {
+  std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown;
+  std::function<void(int16_t& KeyAscii)> KeyPress;
+  std::function<void(int16_t& KeyCode, int16_t Shift)> KeyUp;
+  std::function<void(int16_t Button, int16_t Shift, float X, float Y)> MouseDown;
+  std::function<void(int16_t Button, int16_t Shift, float X, float Y)> MouseMove;
+  std::function<void(int16_t Button, int16_t Shift, float X, float Y)> MouseUp;
+  std::function<void()> UpdateGameClockText;
+};
+EventSeams& events();
+
+// Timer intervals, as the window was designed.
+inline constexpr int Timer2Interval = 500;
+inline constexpr int CheckSHInterval = 1000;
+inline constexpr int Timer1Interval = 60000;
+inline constexpr int GameClockInterval = 1000;
+// Timer1 acts on every 13th tick.
+inline constexpr int32_t BrowserTicksPerLoad = 13;
+// Keeper ticks without a connection before the status turns "Offline".
+inline constexpr uint8_t OfflineAfterTicks = 5;
+
+void Form_Load();
+void Form_Unload();
+// Connection keeper.
+void Timer2_Timer();
+// Fading blood marks and remains, expiring effects.
+void CheckSH_Timer();
+// Counts ticks toward the hidden browsers' page loads.
+void Timer1_Timer();
+void tmrGameClock_Timer();
+void txtChat_GotFocus();
+
+// The window itself.
+class Window : public QWidget {
+ public:
+  Window();
+  ~Window() override;
+
+  // Border (none in full screen, else the normal frame), then shown and activated.
+  void setFrame(bool fullScreen);
+  void showAndActivate();
+
+  QTimer Timer2;
+  QTimer CheckSH;
+  QTimer Timer1;
+  QTimer tmrGameClock;
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPointF designPosition(const QPointF& position) const;
+};
+
+// The window, made on first use (its Load runs then).
+Window& window();
+bool exists();
+// Drops the window (tests).
+void destroy();
+
+// The server's "dtime" switches the game clock on and off.
+void setGameClockEnabled(bool enabled);
+
+namespace keeper {
+// A connection attempt gets this long before the keeper starts a new one.
+uint32_t attemptTimeoutMs();
+// Whether a keeper tick that found no connection starts a new attempt: only
+// when the socket is not busy with one, or the one under way (started at
+// `startedAt`, none when `started` is false) has had its time.
+bool startsNewAttempt(int socketState, bool started, uint32_t startedAt, uint32_t now);
+void reset();
+}  // namespace keeper
+
+}  // namespace frmHalcyra

@@ -1,0 +1,345 @@
+#include "mainwindow/frmHalcyra.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "core/modConfig.h"
+#include "core/modTypes.h"
+#include "dispatch/game_limits.h"
+#include "game/exit_routine.h"
+#include "net/modClientTCP.h"
+#include "platform/clock.h"
+#include "platform/keyboard_state.h"
+#include "platform/process_exit.h"
+#include "testserver/test_server.h"
+
+using testserver::TestServer;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
+  return done();
+}
+
+void resetWindowState() {
+  core::resetGameState();
+  dispatch::resetGameLimits();
+  frmHalcyra::keeper::reset();
+  OnlineText.clear();
+  OfflineTicks = 0;
+  BrowserTimerTicks = 0;
+  PacketSeed.clear();
+}
+
+// ---- Connection keeper ---------------------------------------------------
+
+TEST(ConnectionKeeper, StartsANewAttemptOnlyWhenNoneIsUnderWayOrItsTimeIsUp) {
+  const uint32_t limit = frmHalcyra::keeper::attemptTimeoutMs();
+  ASSERT_GE(limit, 2000u);  // a few seconds, not the half second of one tick
+  struct Row {
+    int state;
+    bool started;
+    uint32_t startedAt, now;
+    bool expected;
+  };
+  const Row rows[] = {
+      {platform::SckClosed, true, 1000, 1500, true},
+      {platform::SckError, true, 1000, 1500, true},
+      {platform::SckConnecting, false, 0, 1500, true},
+      {platform::SckConnecting, true, 1000, 1500, false},
+      {platform::SckResolvingHost, true, 1000, 1000 + limit - 1, false},
+      {platform::SckConnecting, true, 1000, 1000 + limit, true},
+      {platform::SckConnecting, true, 0xFFFFFF00u, 0x100u, false},  // across the tick wrap
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(frmHalcyra::keeper::startsNewAttempt(r.state, r.started, r.startedAt, r.now), r.expected)
+        << r.state << " " << r.now - r.startedAt;
+}
+
+class Keeper : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetWindowState();
+    InitGameConnection();
+  }
+  void TearDown() override {
+    Socket().close();
+    resetWindowState();
+  }
+  platform::FakeClock clock;
+};
+
+TEST_F(Keeper, AsksForTheLimitsTwiceASecondUntilMaxinfoComesThenSaysOnline) {
+  TestServer server;
+  ASSERT_TRUE(server.listen());
+  Socket().RemotePort = server.port();
+  frmHalcyra::Timer2_Timer();  // starts the attempt
+  clock.advance(500);
+  frmHalcyra::Timer2_Timer();  // still under way: left alone
+  ASSERT_TRUE(waitFor([] { return IsConnected(); }));
+  ASSERT_TRUE(server.waitForClient());
+  for (int tick = 0; tick < 3; ++tick) {
+    clock.advance(500);
+    frmHalcyra::Timer2_Timer();
+  }
+  ASSERT_TRUE(server.waitForPackets(3));
+  EXPECT_EQ(server.receivedNames(), (std::vector<std::string>{"givemethemax", "givemethemax", "givemethemax"}));
+  EXPECT_TRUE(server.received()[0].prefixOk);
+  EXPECT_EQ(OnlineText, "");
+  EXPECT_EQ(OfflineTicks, 2);  // the two ticks before the connection, kept while asking
+
+  server.send("maxinfo",
+              {"Tarvolis", "10", "20", "30", "5", "40", "45", "50", "0", "0", "3", "4", "1", "0", "0", "0", "0", "5"});
+  ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
+  server.clearReceived();
+  frmHalcyra::Timer2_Timer();
+  TestServer::pump(50);
+  EXPECT_TRUE(server.received().empty());
+  EXPECT_EQ(OnlineText, "Online");
+  EXPECT_EQ(OfflineTicks, 0);
+}
+
+TEST_F(Keeper, SaysOfflineOnEveryFifthFailedTickAndOnlineWhenTheServerIsBack) {
+  uint16_t port = 0;
+  {
+    TestServer probe;  // a port with nobody listening
+    ASSERT_TRUE(probe.listen());
+    port = probe.port();
+  }
+  Socket().RemotePort = port;
+  MaxInfoReceived = true;
+  OnlineText = "Online";
+  const std::vector<std::pair<int, std::string>> expected = {
+      {1, "Online"}, {4, "Online"}, {5, "Offline"}, {9, "Offline"}, {10, "Offline"}};
+  int ticks = 0;
+  for (const auto& [upTo, text] : expected) {
+    while (ticks < upTo) {
+      clock.advance(500);
+      frmHalcyra::Timer2_Timer();
+      TestServer::pump(20);  // the refused attempt ends
+      ++ticks;
+    }
+    EXPECT_EQ(OnlineText, text) << "after " << ticks << " ticks";
+  }
+  EXPECT_EQ(OfflineTicks, 0);
+
+  TestServer server;
+  ASSERT_TRUE(server.listen(port));
+  frmHalcyra::Timer2_Timer();
+  ASSERT_TRUE(waitFor([] { return IsConnected(); }));
+  frmHalcyra::Timer2_Timer();
+  EXPECT_EQ(OnlineText, "Online");
+}
+
+// ---- One-second upkeep and the browser count -----------------------------
+
+class Upkeep : public ::testing::Test {
+ protected:
+  void SetUp() override { resetWindowState(); }
+  void TearDown() override { resetWindowState(); }
+  platform::FakeClock clock;
+};
+
+TEST_F(Upkeep, MarksAndRemainsFadeByFivePerSecondOnceTheGameHasRun) {
+  struct Row {
+    bool gameStarted;
+    int ticks;
+    uint8_t stain, corpse20, corpse21;
+  };
+  const Row rows[] = {
+      {false, 10, 255, 255, 255}, {true, 1, 250, 250, 255}, {true, 50, 5, 5, 255},
+      {true, 51, 0, 0, 255},      {true, 60, 0, 0, 255},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.gameStarted) + "/" + std::to_string(r.ticks));
+    core::resetGameState();
+    GameLoopStarted = r.gameStarted;
+    BloodStain[1].Alpha = BloodStain[100].Alpha = 255;
+    Corpse[20].Alpha = Corpse[21].Alpha = 255;
+    for (int t = 0; t < r.ticks; ++t) frmHalcyra::CheckSH_Timer();
+    EXPECT_EQ(BloodStain[1].Alpha, r.stain);
+    EXPECT_EQ(BloodStain[100].Alpha, r.stain);
+    EXPECT_EQ(Corpse[20].Alpha, r.corpse20);
+    EXPECT_EQ(Corpse[21].Alpha, r.corpse21);
+  }
+  // A mark between steps ends at 0 instead of wrapping.
+  GameLoopStarted = true;
+  BloodStain[2].Alpha = 3;
+  frmHalcyra::CheckSH_Timer();
+  EXPECT_EQ(BloodStain[2].Alpha, 0);
+}
+
+TEST_F(Upkeep, PassedEffectsAreClearedAlsoOutsideTheGame) {
+  clock.set(50000);
+  ActiveEffect[1] = {49999, 64, 3, 1};  // passed
+  ActiveEffect[2] = {50000, 6, 2, 1};   // due now: kept
+  ActiveEffect[3] = {60000, 13, 1, 1};
+  ActiveEffect[20] = {10, 0, 7, 0};  // a free entry is left alone
+  frmHalcyra::CheckSH_Timer();
+  EXPECT_EQ(ActiveEffect[1].EffectId, 0);
+  EXPECT_EQ(ActiveEffect[1].ExpiresAt, 0);
+  EXPECT_EQ(ActiveEffect[1].Level, 0);
+  EXPECT_EQ(ActiveEffect[2].EffectId, 6);
+  EXPECT_EQ(ActiveEffect[3].EffectId, 13);
+  EXPECT_EQ(ActiveEffect[20].Level, 7);
+}
+
+TEST_F(Upkeep, TheBrowserTimerOnlyCountsToThirteen) {
+  for (int t = 1; t <= 12; ++t) frmHalcyra::Timer1_Timer();
+  EXPECT_EQ(BrowserTimerTicks, 12);
+  frmHalcyra::Timer1_Timer();
+  EXPECT_EQ(BrowserTimerTicks, 0);
+}
+
+TEST_F(Upkeep, TheWindowsTimersHaveTheirIntervals) {
+  frmHalcyra::Window& w = frmHalcyra::window();
+  EXPECT_EQ(w.Timer2.interval(), 500);
+  EXPECT_EQ(w.CheckSH.interval(), 1000);
+  EXPECT_EQ(w.Timer1.interval(), 60000);
+  EXPECT_TRUE(w.Timer2.isActive() && w.CheckSH.isActive() && w.Timer1.isActive());
+  EXPECT_FALSE(w.tmrGameClock.isActive());
+  int clockTicks = 0;
+  frmHalcyra::events().UpdateGameClockText = [&] { ++clockTicks; };
+  frmHalcyra::setGameClockEnabled(true);
+  EXPECT_TRUE(w.tmrGameClock.isActive());
+  frmHalcyra::tmrGameClock_Timer();
+  EXPECT_EQ(clockTicks, 1);
+  frmHalcyra::setGameClockEnabled(false);
+  frmHalcyra::events() = {};
+  frmHalcyra::destroy();
+}
+
+// ---- Input through the window --------------------------------------------
+
+class WindowInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetWindowState();
+    platform::releaseAllKeys();
+    FullScreen = false;
+    auto& e = frmHalcyra::events();
+    e.KeyDown = [this](int16_t& code, int16_t shift) { seen.push_back("down " + num(code) + "/" + num(shift)); };
+    e.KeyPress = [this](int16_t& ascii) { seen.push_back("press " + num(ascii)); };
+    e.KeyUp = [this](int16_t& code, int16_t shift) { seen.push_back("up " + num(code) + "/" + num(shift)); };
+    auto mouse = [this](const char* kind) {
+      return [this, kind](int16_t button, int16_t shift, float x, float y) {
+        seen.push_back(std::string(kind) + " " + num(button) + "/" + num(shift) + " " + num(static_cast<int>(x)) + "," +
+                       num(static_cast<int>(y)));
+      };
+    };
+    e.MouseDown = mouse("mdown");
+    e.MouseMove = mouse("move");
+    e.MouseUp = mouse("mup");
+  }
+  void TearDown() override {
+    frmHalcyra::events() = {};
+    frmHalcyra::destroy();
+    FullScreen = false;
+  }
+  static std::string num(int v) { return std::to_string(v); }
+  void key(QEvent::Type type, int qtKey, const QString& text = {}, bool autoRepeat = false,
+           Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(type, qtKey, mods, text, autoRepeat);
+    QApplication::sendEvent(&frmHalcyra::window(), &e);
+  }
+  void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QMouseEvent e(type, at, at, button, held, mods);
+    QApplication::sendEvent(&frmHalcyra::window(), &e);
+  }
+  std::vector<std::string> seen;
+};
+
+TEST_F(WindowInput, AHeldKeyRepeatsItsDownAndIsReleasedOnce) {
+  key(QEvent::KeyPress, Qt::Key_D, "d");
+  EXPECT_TRUE(platform::keyIsDown(68));
+  key(QEvent::KeyRelease, Qt::Key_D, "d", true);
+  key(QEvent::KeyPress, Qt::Key_D, "d", true);
+  EXPECT_TRUE(platform::keyIsDown(68));
+  key(QEvent::KeyRelease, Qt::Key_D, "d");
+  EXPECT_FALSE(platform::keyIsDown(68));
+  key(QEvent::KeyPress, Qt::Key_Tab, "\t");
+  key(QEvent::KeyPress, Qt::Key_F5, "", false, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 68/0", "press 100", "down 68/0", "press 100", "up 68/0", "down 9/0",
+                                            "press 9", "down 116/3"}));
+}
+
+TEST_F(WindowInput, LosingTheFocusLetsGoOfEveryHeldKey) {
+  key(QEvent::KeyPress, Qt::Key_W, "w");
+  key(QEvent::KeyPress, Qt::Key_Shift, "", false, Qt::ShiftModifier);
+  QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(&frmHalcyra::window(), &out);
+  EXPECT_FALSE(platform::keyIsDown(87));
+  EXPECT_FALSE(platform::keyIsDown(16));
+}
+
+TEST_F(WindowInput, MousePositionsReachTheHandlersOnTheDesignScreen) {
+  frmHalcyra::window().resize(504, 383);  // half the design screen
+  ASSERT_EQ(frmHalcyra::window().size(), QSize(504, 383));
+  mouse(QEvent::MouseButtonPress, {250, 175.75}, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+  mouse(QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+  mouse(QEvent::MouseButtonRelease, {5, 5}, Qt::MiddleButton, Qt::NoButton, Qt::AltModifier);
+  FullScreen = true;
+  frmHalcyra::window().resize(512, 384);
+  mouse(QEvent::MouseButtonPress, {511.75, 383.75}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"mdown 2/1 500,351", "move 3/0 10,10", "mup 4/4 10,10", "mdown 1/0 1023,767"}));
+}
+
+// ---- Closing the window --------------------------------------------------
+
+class Closing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetWindowState();
+    InitGameConnection();
+    platform::setEndProcessHandler([this](int) { ++ended; });
+  }
+  void TearDown() override {
+    platform::setEndProcessHandler([](int) {});
+    Socket().close();
+    frmHalcyra::destroy();
+    resetWindowState();
+  }
+  int ended = 0;
+};
+
+TEST_F(Closing, ClosingTheWindowSendsOneSavecharThatTheServerReceivesThenEnds) {
+  TestServer server;
+  ASSERT_TRUE(server.listen());
+  Socket().RemotePort = server.port();
+  ConnectGameServer();
+  ASSERT_TRUE(waitFor([] { return IsConnected(); }));
+  ASSERT_TRUE(server.waitForClient());
+  frmHalcyra::window().show();
+  frmHalcyra::window().close();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(IsConnected());
+  EXPECT_TRUE(frmHalcyra::window().isVisible());  // never merely hidden
+  ASSERT_TRUE(server.waitForPackets(1));
+  TestServer::pump(50);
+  ASSERT_EQ(server.received().size(), 1u);
+  EXPECT_EQ(server.received()[0].name, "savechar");
+  EXPECT_EQ(server.received()[0].fields, (std::vector<std::string>{"1"}));
+  EXPECT_TRUE(server.received()[0].prefixOk);
+}
+
+TEST_F(Closing, ClosingWhileDisconnectedSendsNothingAndStillEnds) {
+  TestServer server;
+  ASSERT_TRUE(server.listen());
+  Socket().RemotePort = server.port();
+  frmHalcyra::window().close();
+  EXPECT_EQ(ended, 1);
+  TestServer::pump(50);
+  EXPECT_FALSE(server.hasClient());
+  EXPECT_TRUE(server.received().empty());
+}
+
+}  // namespace
