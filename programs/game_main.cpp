@@ -5,10 +5,12 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
+#include "game/modDeviceUpkeep.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
+#include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
     }
   };
   seams.ShowMainWindow = [&window] { window.showAndActivate(); };
+  // A lost device is made again as at start-up; when that fails the program ends.
+  game::initGraphicsMode = [] {
+    if (!InitGraphicsMode()) platform::endProcess(1);
+  };
   seams.InitDirectSound = &InitDirectSound;
   seams.PlaySound = &PlaySound;
   seams.MenuLoop = [] { mainwindow::frameDriver().start(); };

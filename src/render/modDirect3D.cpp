@@ -63,8 +63,8 @@ void InitDirect3D(int32_t behaviourFlags) {
 
   D3DDevice =
       D3D->CreateDevice(0, DeviceHal, render::mainWindowHandle(), static_cast<uint32_t>(behaviourFlags), D3DPresent);
+  // The caller (the graphics-mode set-up) tells the player and ends the program.
   if (!D3DDevice) {
-    platform::messageBox(platform::cp("Nie można utworzyć urządzenia grafiki."), "Tarvolis", platform::MbCritical);
     throw std::runtime_error("device creation failed");
   }
   D3DX = std::make_shared<D3DX8>();
