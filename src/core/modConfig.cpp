@@ -61,8 +61,7 @@ std::string IniRead(const std::string& section, const std::string& key, const fs
   return platform::profileRead(file, section, key);
 }
 
-bool WriteIniValue(const fs::path& file, const std::string& section, const std::string& key,
-                   const std::string& value) {
+bool WriteIniValue(const fs::path& file, const std::string& section, const std::string& key, const std::string& value) {
   return IniWrite(section, key, value, file);
 }
 

@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "core/modConfig.h"
 #include "platform/codepage.h"
@@ -24,8 +24,10 @@ struct CheckKey {
   const char* key;
 };
 constexpr CheckKey kCheckKeys[] = {
-    {2, "WSAD"}, {3, "StaryKomputer"}, {5, "EfektyAtmosferyczne"}, {6, "Cienie"}, {7, "Krew"},
-    {8, "Ciala"}, {4, "Window"},       {0, "Muzyka"},              {1, "Dzwieki"}, {9, "SavePassword"},
+    {2, "WSAD"},         {3, "StaryKomputer"}, {5, "EfektyAtmosferyczne"},
+    {6, "Cienie"},       {7, "Krew"},          {8, "Ciala"},
+    {4, "Window"},       {0, "Muzyka"},        {1, "Dzwieki"},
+    {9, "SavePassword"},
 };
 
 constexpr const char* kRenderModes[] = {"HARDWARE", "SOFTWARE", "MIXED"};
@@ -150,14 +152,13 @@ void Form1::Form_Load() {
   HScroll1_Change();
 }
 
-void Form1::HScroll1_Change() {
-  Label1[0]->setText(u("Zasięg widzenia: ") + QString::number(HScroll1->value()));
-}
+void Form1::HScroll1_Change() { Label1[0]->setText(u("Zasięg widzenia: ") + QString::number(HScroll1->value())); }
 
 void Form1::SaveSettings() {
   const auto file = SettingsFile();
-  constexpr const char* kSaveOrder[] = {"WSAD",  "StaryKomputer", "EfektyAtmosferyczne", "Cienie",  "Krew",
-                                        "Ciala", "Window",        "Muzyka",              "Dzwieki", "SavePassword"};
+  constexpr const char* kSaveOrder[] = {
+      "WSAD",   "StaryKomputer", "EfektyAtmosferyczne", "Cienie", "Krew", "Ciala", "Window",
+      "Muzyka", "Dzwieki",       "SavePassword"};
   bool ok = true;
   for (const char* key : kSaveOrder) {
     int index = 0;

@@ -48,16 +48,21 @@ TEST(LoadConfig, MissingFileStartsFullScreenWithEverythingOff) {
 }
 
 TEST(LoadConfig, EachOnOffKeyReachesItsFlag) {
-  const std::pair<const char*, bool*> keys[] = {
-      {"Dzwieki", &SoundOn},   {"Cienie", &ShadowsOn}, {"EfektyAtmosferyczne", &WeatherOn[0]},
-      {"StaryKomputer", &OldComputer}, {"Krew", &BloodOn}, {"Ciala", &BodiesOn[0]},
-      {"Muzyka", &MusicOn},    {"SavePassword", &SavePasswordOn}, {"WSAD", &WsadOn}};
+  const std::pair<const char*, bool*> keys[] = {{"Dzwieki", &SoundOn},
+                                                {"Cienie", &ShadowsOn},
+                                                {"EfektyAtmosferyczne", &WeatherOn[0]},
+                                                {"StaryKomputer", &OldComputer},
+                                                {"Krew", &BloodOn},
+                                                {"Ciala", &BodiesOn[0]},
+                                                {"Muzyka", &MusicOn},
+                                                {"SavePassword", &SavePasswordOn},
+                                                {"WSAD", &WsadOn}};
   for (auto [key, flag] : keys) {
     TempProgramFolder dir;
     dir.write("config.ini", std::string("[config]\r\n") + key + "=1\r\n");
     LoadConfig();
-    int on = SoundOn + ShadowsOn + WeatherOn[0] + OldComputer + BloodOn + BodiesOn[0] + MusicOn + SavePasswordOn +
-             WsadOn;
+    int on =
+        SoundOn + ShadowsOn + WeatherOn[0] + OldComputer + BloodOn + BodiesOn[0] + MusicOn + SavePasswordOn + WsadOn;
     EXPECT_TRUE(*flag) << key;
     EXPECT_EQ(on, 1) << key;
   }

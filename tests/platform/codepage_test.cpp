@@ -40,16 +40,15 @@ TEST(Codepage, UnassignedBytesMapToTheirC1Controls) {
 }
 
 TEST(Codepage, EveryByteRoundTrips) {
-  for (int b = 0; b < 256; ++b)
-    EXPECT_EQ(codePointToCp1250(cp1250ToCodePoint(static_cast<unsigned char>(b))), b);
+  for (int b = 0; b < 256; ++b) EXPECT_EQ(codePointToCp1250(cp1250ToCodePoint(static_cast<unsigned char>(b))), b);
 }
 
 TEST(Codepage, PolishTextConvertsBothWays) {
   const std::string bytes = cp("Zasięg widzenia: Łódź, żółć");
-  EXPECT_EQ(bytes, "Zasi\xEAg widzenia: \xA3\xF3" "d\x9F, \xBF\xF3\xB3\xE6");
+  EXPECT_EQ(bytes,
+            "Zasi\xEAg widzenia: \xA3\xF3"
+            "d\x9F, \xBF\xF3\xB3\xE6");
   EXPECT_EQ(toUtf8(bytes), "Zasięg widzenia: Łódź, żółć");
 }
 
-TEST(Codepage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(cp("日本 ☃"), "?? ?");
-}
+TEST(Codepage, CharactersOutsideTheCodePageBecomeQuestionMarks) { EXPECT_EQ(cp("日本 ☃"), "?? ?"); }

@@ -18,13 +18,12 @@ class ValReads : public ::testing::TestWithParam<ValCase> {};
 TEST_P(ValReads, TheLeadingNumber) { EXPECT_DOUBLE_EQ(val(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValReads,
-                         ::testing::Values(ValCase{"", 0}, ValCase{"abc", 0}, ValCase{"7", 7},
-                                           ValCase{"  7abc", 7}, ValCase{"-1", -1}, ValCase{"+3", 3},
-                                           ValCase{"1.0", 1}, ValCase{"2.5xyz", 2.5}, ValCase{".5", 0.5},
-                                           ValCase{"1 2 3", 123}, ValCase{"- 4", -4}, ValCase{"1e3", 1000},
-                                           ValCase{"1E+2x", 100}, ValCase{"2e", 2}, ValCase{"1.5.3", 1.5},
-                                           ValCase{"-", 0}, ValCase{".", 0}, ValCase{"1,5", 1},
-                                           ValCase{"\t 12", 12}, ValCase{"0x10", 0}));
+                         ::testing::Values(ValCase{"", 0}, ValCase{"abc", 0}, ValCase{"7", 7}, ValCase{"  7abc", 7},
+                                           ValCase{"-1", -1}, ValCase{"+3", 3}, ValCase{"1.0", 1},
+                                           ValCase{"2.5xyz", 2.5}, ValCase{".5", 0.5}, ValCase{"1 2 3", 123},
+                                           ValCase{"- 4", -4}, ValCase{"1e3", 1000}, ValCase{"1E+2x", 100},
+                                           ValCase{"2e", 2}, ValCase{"1.5.3", 1.5}, ValCase{"-", 0}, ValCase{".", 0},
+                                           ValCase{"1,5", 1}, ValCase{"\t 12", 12}, ValCase{"0x10", 0}));
 
 TEST(StrictNumber, AcceptsOnlyAWholeNumberText) {
   EXPECT_EQ(strictNumber(" 12 "), 12.0);

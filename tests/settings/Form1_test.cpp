@@ -1,11 +1,11 @@
 #include "settings/Form1.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "core/modConfig.h"
@@ -34,8 +34,9 @@ class Form1Test : public ::testing::Test {
   std::vector<platform::MessageBoxRequest> boxes;
 };
 
-const char* const kCheckKeyByIndex[10] = {"Muzyka", "Dzwieki",      "WSAD",  "StaryKomputer", "Window",
-                                          "EfektyAtmosferyczne", "Cienie", "Krew", "Ciala", "SavePassword"};
+const char* const kCheckKeyByIndex[10] = {
+    "Muzyka", "Dzwieki", "WSAD",  "StaryKomputer", "Window", "EfektyAtmosferyczne",
+    "Cienie", "Krew",    "Ciala", "SavePassword"};
 
 struct LoadCase {
   const char* name;
@@ -63,8 +64,9 @@ const LoadCase kCases[] = {
     {"range 12.5 rounds to even", "[CONFIG]\r\nZasieg=12.5\r\n", 0, 0, 12, "HARDWARE", "12"},
     {"leading number checks", "[CONFIG]\r\nKrew=1abc\r\nCiala=2\r\nMuzyka=abc\r\nCienie=0.4\r\n", 1u << 7 | 1u << 8, 0,
      3, "HARDWARE", "3"},
-    {"all on", "[CONFIG]\r\nMuzyka=1\r\nDzwieki=1\r\nWSAD=1\r\nStaryKomputer=1\r\nWindow=1\r\n"
-               "EfektyAtmosferyczne=1\r\nCienie=1\r\nKrew=1\r\nCiala=1\r\nSavePassword=1\r\n",
+    {"all on",
+     "[CONFIG]\r\nMuzyka=1\r\nDzwieki=1\r\nWSAD=1\r\nStaryKomputer=1\r\nWindow=1\r\n"
+     "EfektyAtmosferyczne=1\r\nCienie=1\r\nKrew=1\r\nCiala=1\r\nSavePassword=1\r\n",
      0x3FF, 0, 3, "HARDWARE", "3"},
 };
 

@@ -35,8 +35,8 @@ bool reranAsNobody(std::initializer_list<const char*> programs) {
     return true;
   }
   const fs::path stage = name.data();
-  fs::permissions(stage, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(stage, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
   for (const char* program : programs) fs::copy_file(program, stage / fs::path(program).filename());
 
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
