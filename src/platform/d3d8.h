@@ -97,6 +97,9 @@ class DeviceTexture {
   void setRow(int y, const uint32_t* argb);
   // Whether the n pixels of row y from x on (inside the row) are all fully opaque.
   bool opaqueRun(int y, int x, int n) const;
+  // Narrows columns x0..x1 of row y (inside the row) to the first and last
+  // whose alpha is not 0; false when every one of them is fully transparent.
+  bool visibleColumns(int y, int& x0, int& x1) const;
 
  private:
   int width_;
@@ -105,6 +108,8 @@ class DeviceTexture {
   std::vector<uint32_t> pixels_;
   // Per row, how many pixels before each column are not fully opaque; made on first use.
   mutable std::vector<uint16_t> translucentBefore_;
+  // Per row, one bit per column that is not fully transparent; made on first use.
+  mutable std::vector<uint64_t> visibleBits_;
 };
 using TexturePtr = std::shared_ptr<DeviceTexture>;
 

@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace platform::d3d::raster {
 
@@ -166,18 +169,17 @@ const uint32_t* fetchTexels(const Shading& sh, int y, int x, int n, uint32_t* bu
 void fillSpan(uint32_t* dst, int n, uint32_t c) { std::fill(dst, dst + n, c); }
 
 #if defined(__SSE2__)
+// div255 on eight 16-bit lanes: for y = x + 128 below 65536,
+// (y + (y >> 8)) >> 8 equals y * 257 >> 16, the high half of one multiply.
 inline __m128i div255x8(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
-// s over d for two pixels widened to 16 bits.
+// s over d for two pixels widened to 16 bits. The source's alpha lane holds
+// the alpha itself, so the alpha channel blends the alpha as the scalar rule does.
 inline __m128i over16(__m128i s, __m128i d) {
   __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-  // The alpha lane takes the source alpha as its colour, as the scalar rule does.
-  __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-  s = _mm_or_si128(_mm_andnot_si128(alphaLanes, s), _mm_and_si128(alphaLanes, a));
-  __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  __m128i ia = _mm_xor_si128(a, _mm_set1_epi16(255));
   return div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, ia)));
 }
 #endif
@@ -195,9 +197,9 @@ void constOverSpan(uint32_t* dst, int n, uint32_t c) {
                     short(channel(c, 8) * a + 128), short(channel(c, 0) * a + 128));
   const __m128i inverse = _mm_set1_epi16(short(255 - a));
   const __m128i zero = _mm_setzero_si128();
+  const __m128i k257 = _mm_set1_epi16(257);
   auto blendHalf = [&](__m128i d) {
-    __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, inverse), sourceShare);
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d, inverse), sourceShare), k257);
   };
   for (; i + 4 <= n; i += 4) {
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
@@ -299,6 +301,218 @@ void copyTexelRow(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s
   for (int i = 0; i < n; ++i, s += sStep) dst[i] = texRow[(s >> FracBits) & mask];
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#define RASTER_HAS_WIDE 1
+// Eight pixels at a time where the processor has AVX2; these functions are
+// only called when it does, and give the same bytes as the ones above.
+#define WIDE __attribute__((target("avx2")))
+
+WIDE inline __m256i div255Wide(__m256i x) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// s over d for four pixels widened to 16 bits (the alpha lane blends the alpha itself).
+WIDE inline __m256i overWide(__m256i s, __m256i d) {
+  const __m256i alphaOfPixel = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6,
+                                                7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+  __m256i a = _mm256_shuffle_epi8(s, alphaOfPixel);
+  __m256i ia = _mm256_xor_si256(a, _mm256_set1_epi16(255));
+  return div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, ia)));
+}
+
+// The colour a texel is tinted by, widened to 16 bits per channel.
+WIDE inline __m256i widenedColour(uint32_t color) {
+  return _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), _mm256_setzero_si256());
+}
+
+// Eight texels, tinted by m when Tint, over eight pixels of the buffer.
+template <bool Tint>
+WIDE inline void overEight(uint32_t* dst, __m256i px, __m256i m) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  if (_mm256_testz_si256(px, alphaMask)) return;  // all fully transparent, tinted or not
+  if (!Tint && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alphaMask), alphaMask)) == -1) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), px);
+    return;
+  }
+  __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
+  if (Tint) {
+    lo = div255Wide(_mm256_mullo_epi16(lo, m));
+    hi = div255Wide(_mm256_mullo_epi16(hi, m));
+  }
+  __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+  lo = overWide(lo, _mm256_unpacklo_epi8(d, zero));
+  hi = overWide(hi, _mm256_unpackhi_epi8(d, zero));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_packus_epi16(lo, hi));
+}
+
+// Texel columns of eight pixels along one texture row: the coordinates step
+// in 64-bit lanes (exact for any texture), then the low halves of the column
+// numbers are brought together in pixel order.
+struct WideColumns {
+  __m256i first, second, step, mask;
+};
+WIDE inline WideColumns wideColumns(int64_t s, int64_t sStep, int64_t mw) {
+  __m256i first = _mm256_set_epi64x(s + 3 * sStep, s + 2 * sStep, s + sStep, s);
+  return {first, _mm256_add_epi64(first, _mm256_set1_epi64x(4 * sStep)), _mm256_set1_epi64x(8 * sStep),
+          _mm256_set1_epi32(static_cast<int>(mw))};
+}
+WIDE inline __m256i nextColumns(WideColumns& c) {
+  __m256 a = _mm256_castsi256_ps(_mm256_srli_epi64(c.first, FracBits));
+  __m256 b = _mm256_castsi256_ps(_mm256_srli_epi64(c.second, FracBits));
+  __m256i cols = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
+                                          _MM_SHUFFLE(3, 1, 2, 0));
+  c.first = _mm256_add_epi64(c.first, c.step);
+  c.second = _mm256_add_epi64(c.second, c.step);
+  return _mm256_and_si256(cols, c.mask);
+}
+
+WIDE inline __m256i gather(const uint32_t* texels, __m256i index) {
+  return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), index, 4);
+}
+
+template <bool Tint>
+WIDE void rowTexelsOverWide(uint32_t* dst, const uint32_t* texRow, int64_t mw, int64_t s, int64_t sStep, uint32_t color,
+                            int n) {
+  const __m256i m = widenedColour(color);
+  WideColumns cols = wideColumns(s, sStep, mw);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, gather(texRow, nextColumns(cols)), m);
+  s += i * sStep;
+  for (; i < n; ++i, s += sStep) {
+    uint32_t px = texRow[(s >> FracBits) & mw];
+    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
+  }
+}
+
+WIDE void copyTexelRowWide(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
+  WideColumns cols = wideColumns(s, sStep, mask);
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), gather(texRow, nextColumns(cols)));
+  copyTexelRow(dst + i, texRow, mask, s + i * sStep, sStep, n - i);
+}
+
+// As smallTexelsOverSpan: eight 32-bit coordinates side by side.
+template <bool Tint>
+WIDE void smallTexelsOverWide(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
+                              int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  const __m256i m = widenedColour(color);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  auto lanes = [&](int64_t v, int64_t step) WIDE {
+    return _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(v))),
+                            _mm256_mullo_epi32(_mm256_set1_epi32(int(uint32_t(step))), lane));
+  };
+  __m256i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m256i sStep8 = _mm256_set1_epi32(int(uint32_t(8 * sStep))),
+                tStep8 = _mm256_set1_epi32(int(uint32_t(8 * tStep)));
+  const __m256i mwv = _mm256_set1_epi32(int(mw)), mhv = _mm256_set1_epi32(int(mh));
+  const __m128i shift = _mm_cvtsi32_si128(widthShift);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i col = _mm256_and_si256(_mm256_srli_epi32(sv, FracBits), mwv);
+    __m256i row = _mm256_and_si256(_mm256_srli_epi32(tv, FracBits), mhv);
+    overEight<Tint>(dst + i, gather(texels, _mm256_or_si256(_mm256_sll_epi32(row, shift), col)), m);
+    sv = _mm256_add_epi32(sv, sStep8);
+    tv = _mm256_add_epi32(tv, tStep8);
+  }
+  s += i * sStep, t += i * tStep;
+  for (; i < n; ++i, s += sStep, t += tStep) {
+    uint32_t px = texels[(((t >> FracBits) & mh) << widthShift) + ((s >> FracBits) & mw)];
+    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
+  }
+}
+
+WIDE void blendOverWide(uint32_t* dst, const uint32_t* src, int n) {
+  const __m256i none = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    overEight<false>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), none);
+  for (; i < n; ++i) dst[i] = overPixel(src[i], dst[i]);
+}
+
+// As constOverSpan: the source's share and the rounding term added once.
+WIDE void constOverWide(uint32_t* dst, int n, uint32_t c) {
+  const uint32_t a = c >> 24;
+  const __m256i sourceShare =
+      _mm256_add_epi16(_mm256_mullo_epi16(widenedColour((c & 0x00FFFFFFu) | a << 24), _mm256_set1_epi16(short(a))),
+                       _mm256_set1_epi16(128));
+  const __m256i inverse = _mm256_set1_epi16(short(255 - a)), k257 = _mm256_set1_epi16(257);
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i lo = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), sourceShare), k257);
+    __m256i hi = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), sourceShare), k257);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+  }
+  for (; i < n; ++i) dst[i] = overPixel(c, dst[i]);
+}
+#endif
+
+bool wideSupported() {
+#if defined(RASTER_HAS_WIDE)
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+bool& wideOn() {
+  static bool on = wideSupported();
+  return on;
+}
+
+// Each kernel goes to its eight-pixel form when that is on.
+template <bool Tint>
+void rowTexelsOver(uint32_t* dst, const uint32_t* texRow, int64_t mw, int64_t s, int64_t sStep, uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return rowTexelsOverWide<Tint>(dst, texRow, mw, s, sStep, color, n);
+#endif
+  texelsOverSpan<true, Tint>(dst, texRow, 0, mw, 0, s, 0, sStep, 0, color, n);
+}
+
+template <bool Tint>
+void smallTexelsOver(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
+                     int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return smallTexelsOverWide<Tint>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+#endif
+  smallTexelsOverSpan<Tint>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+}
+
+void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return copyTexelRowWide(dst, texRow, mask, s, sStep, n);
+#endif
+  copyTexelRow(dst, texRow, mask, s, sStep, n);
+}
+
+void constOver(uint32_t* dst, int n, uint32_t c) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return constOverWide(dst, n, c);
+#endif
+  constOverSpan(dst, n, c);
+}
+
+// Pixels whose texel is fully transparent keep the buffer as it is, so only
+// the pixels from the first texel with alpha to the last need drawing:
+// [from, to) of the n pixels from coordinate s on, along texture row `row`.
+// Spans that run backwards or wrap are drawn whole.
+bool visiblePart(const Shading& sh, int row, int64_t s, int n, int& from, int& to) {
+  from = 0, to = n;
+  if (sh.sA <= 0 || sh.generalOnly) return true;
+  int64_t c0 = s >> FracBits, c1 = (s + (n - 1) * sh.sA) >> FracBits;
+  if (c0 < 0 || c1 >= sh.tw) return true;
+  int v0 = static_cast<int>(c0), v1 = static_cast<int>(c1);
+  if (!sh.tex->visibleColumns(row, v0, v1)) return false;
+  // Pixel i shows column (s + i * sA) >> FracBits.
+  from = static_cast<int>(std::max<int64_t>(0, ceilDiv((int64_t(v0) << FracBits) - s, sh.sA)));
+  to = static_cast<int>(std::min<int64_t>(n, floorDiv((int64_t(v1 + 1) << FracBits) - 1 - s, sh.sA) + 1));
+  return from < to;
+}
+
 void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
   uint32_t buf[Chunk];
   for (int x = x0; x < x1;) {
@@ -308,7 +522,7 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
       if (sh.mode == BlendMode::Copy || (sh.mode == BlendMode::Over && sh.constColor >> 24 == 255))
         fillSpan(dst, n, sh.constColor);
       else if (sh.mode == BlendMode::Over)
-        constOverSpan(dst, n, sh.constColor);
+        constOver(dst, n, sh.constColor);
       else
         for (int i = 0; i < n; ++i) dst[i] = genericBlendPixel(sh.constColor, dst[i], sh.srcBlend, sh.destBlend);
       x += n;
@@ -318,7 +532,7 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
     if (sh.tex && sh.mode == BlendMode::Copy && sh.simpleOps && sh.multiplier == 0xFFFFFFFFu && sh.tA == 0 &&
         sh.pow2w && sh.sA != (int64_t(1) << FracBits)) {
       int64_t s = sh.sC + sh.sA * x, t = sh.tC + sh.tB * y;
-      copyTexelRow(dst, sh.texels + wrapIndex(t >> FracBits, sh.th, sh.pow2h) * sh.tw, sh.tw - 1, s, sh.sA, n);
+      copyTexels(dst, sh.texels + wrapIndex(t >> FracBits, sh.th, sh.pow2h) * sh.tw, sh.tw - 1, s, sh.sA, n);
       x += n;
       continue;
     }
@@ -328,7 +542,8 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
       const int64_t mw = sh.tw - 1, mh = sh.th - 1;
       const bool tint = sh.multiplier != 0xFFFFFFFFu;
       if (sh.tA == 0) {
-        const uint32_t* texRow = sh.texels + ((t >> FracBits) & mh) * sh.tw;
+        const int texRowIndex = static_cast<int>((t >> FracBits) & mh);
+        const uint32_t* texRow = sh.texels + texRowIndex * sh.tw;
 #if defined(__SSE2__)
         // Rows of a quad come one after another: ask for the texels a few rows down early.
         const char* next = reinterpret_cast<const char*>(sh.texels + (((t + 4 * sh.tB) >> FracBits) & mh) * sh.tw +
@@ -337,16 +552,19 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
         _mm_prefetch(next + 64, _MM_HINT_T0);
         _mm_prefetch(next + 128, _MM_HINT_T0);
 #endif
-        if (tint)
-          texelsOverSpan<true, true>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
-        else
-          texelsOverSpan<true, false>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
+        int from, to;
+        if (visiblePart(sh, texRowIndex, s, n, from, to)) {
+          if (tint)
+            rowTexelsOver<true>(dst + from, texRow, mw, s + from * sh.sA, sh.sA, sh.multiplier, to - from);
+          else
+            rowTexelsOver<false>(dst + from, texRow, mw, s + from * sh.sA, sh.sA, sh.multiplier, to - from);
+        }
       } else if (sh.tw <= 256 && sh.th <= 256) {
         int widthShift = __builtin_ctz(static_cast<unsigned>(sh.tw));
         if (tint)
-          smallTexelsOverSpan<true>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+          smallTexelsOver<true>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
         else
-          smallTexelsOverSpan<false>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+          smallTexelsOver<false>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
       } else if (tint) {
         texelsOverSpan<false, true>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
       } else {
@@ -713,6 +931,9 @@ void drawTriangleWith(const Target& tg, const States& st, const Vertex& a, const
 }  // namespace
 
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return blendOverWide(dst, src, n);
+#endif
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -749,6 +970,9 @@ void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color) {
 #endif
   for (; i < n; ++i) dst[i] = modulatePixel(src[i], color);
 }
+
+bool wideKernelsSupported() { return wideSupported(); }
+void setWideKernels(bool on) { wideOn() = on && wideSupported(); }
 
 void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c) {
   drawTriangleWith(tg, st, a, b, c, false);

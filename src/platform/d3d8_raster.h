@@ -62,4 +62,9 @@ void drawTriangle(const Target& target, const States& states, const Vertex& a, c
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int n);
 void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color);
 
+// Eight-pixel kernels, on by default where the processor has AVX2; tests turn
+// them off to hold the four-pixel and scalar forms against them.
+bool wideKernelsSupported();
+void setWideKernels(bool on);
+
 }  // namespace platform::d3d::raster
