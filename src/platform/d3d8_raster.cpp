@@ -325,25 +325,45 @@ WIDE inline __m256i widenedColour(uint32_t color) {
   return _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), _mm256_setzero_si256());
 }
 
-// Eight texels, tinted by m when Tint, over eight pixels of the buffer.
+// Eight texels, tinted by m when Tint, over eight pixels d.
+template <bool Tint>
+WIDE inline __m256i blendEight(__m256i px, __m256i d, __m256i m) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
+  if (Tint) {
+    lo = div255Wide(_mm256_mullo_epi16(lo, m));
+    hi = div255Wide(_mm256_mullo_epi16(hi, m));
+  }
+  lo = overWide(lo, _mm256_unpacklo_epi8(d, zero));
+  hi = overWide(hi, _mm256_unpackhi_epi8(d, zero));
+  return _mm256_packus_epi16(lo, hi);
+}
+
+// The same straight over eight pixels of the buffer, passing by groups that
+// are all clear or (untinted) all opaque.
 template <bool Tint>
 WIDE inline void overEight(uint32_t* dst, __m256i px, __m256i m) {
-  const __m256i zero = _mm256_setzero_si256();
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   if (_mm256_testz_si256(px, alphaMask)) return;  // all fully transparent, tinted or not
   if (!Tint && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alphaMask), alphaMask)) == -1) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), px);
     return;
   }
-  __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
-  if (Tint) {
-    lo = div255Wide(_mm256_mullo_epi16(lo, m));
-    hi = div255Wide(_mm256_mullo_epi16(hi, m));
-  }
   __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-  lo = overWide(lo, _mm256_unpacklo_epi8(d, zero));
-  hi = overWide(hi, _mm256_unpackhi_epi8(d, zero));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_packus_epi16(lo, hi));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), blendEight<Tint>(px, d, m));
+}
+
+// Lanes below `count` (0 to 8), for the last pixels of a span: masked loads
+// and stores touch nothing past its end.
+WIDE inline __m256i firstLanes(int count) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+template <bool Tint>
+WIDE inline void overFewer(uint32_t* dst, __m256i px, __m256i m, int count) {
+  const __m256i lanes = firstLanes(count);
+  int* out = reinterpret_cast<int*>(dst);
+  _mm256_maskstore_epi32(out, lanes, blendEight<Tint>(px, _mm256_maskload_epi32(out, lanes), m));
 }
 
 // Texel columns of eight pixels along one texture row: the coordinates step
@@ -378,11 +398,8 @@ WIDE void rowTexelsOverWide(uint32_t* dst, const uint32_t* texRow, int64_t mw, i
   WideColumns cols = wideColumns(s, sStep, mw);
   int i = 0;
   for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, gather(texRow, nextColumns(cols)), m);
-  s += i * sStep;
-  for (; i < n; ++i, s += sStep) {
-    uint32_t px = texRow[(s >> FracBits) & mw];
-    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
-  }
+  // Columns past the end are masked into the texture row, so the gather may read them.
+  if (i < n) overFewer<Tint>(dst + i, gather(texRow, nextColumns(cols)), m, n - i);
 }
 
 WIDE void copyTexelRowWide(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
@@ -390,7 +407,8 @@ WIDE void copyTexelRowWide(uint32_t* dst, const uint32_t* texRow, int64_t mask, 
   int i = 0;
   for (; i + 8 <= n; i += 8)
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), gather(texRow, nextColumns(cols)));
-  copyTexelRow(dst + i, texRow, mask, s + i * sStep, sStep, n - i);
+  if (i < n)
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), firstLanes(n - i), gather(texRow, nextColumns(cols)));
 }
 
 // As smallTexelsOverSpan: eight 32-bit coordinates side by side.
@@ -409,17 +427,16 @@ WIDE void smallTexelsOverWide(uint32_t* dst, const uint32_t* texels, int widthSh
   const __m256i mwv = _mm256_set1_epi32(int(mw)), mhv = _mm256_set1_epi32(int(mh));
   const __m128i shift = _mm_cvtsi32_si128(widthShift);
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
+  for (; i < n; i += 8) {
     __m256i col = _mm256_and_si256(_mm256_srli_epi32(sv, FracBits), mwv);
     __m256i row = _mm256_and_si256(_mm256_srli_epi32(tv, FracBits), mhv);
-    overEight<Tint>(dst + i, gather(texels, _mm256_or_si256(_mm256_sll_epi32(row, shift), col)), m);
+    __m256i px = gather(texels, _mm256_or_si256(_mm256_sll_epi32(row, shift), col));
+    if (i + 8 <= n)
+      overEight<Tint>(dst + i, px, m);
+    else
+      overFewer<Tint>(dst + i, px, m, n - i);
     sv = _mm256_add_epi32(sv, sStep8);
     tv = _mm256_add_epi32(tv, tStep8);
-  }
-  s += i * sStep, t += i * tStep;
-  for (; i < n; ++i, s += sStep, t += tStep) {
-    uint32_t px = texels[(((t >> FracBits) & mh) << widthShift) + ((s >> FracBits) & mw)];
-    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
   }
 }
 
@@ -428,27 +445,35 @@ WIDE void blendOverWide(uint32_t* dst, const uint32_t* src, int n) {
   int i = 0;
   for (; i + 8 <= n; i += 8)
     overEight<false>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), none);
-  for (; i < n; ++i) dst[i] = overPixel(src[i], dst[i]);
+  if (i < n)
+    overFewer<false>(dst + i, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), firstLanes(n - i)), none,
+                     n - i);
 }
 
 // As constOverSpan: the source's share and the rounding term added once.
 WIDE void constOverWide(uint32_t* dst, int n, uint32_t c) {
   const uint32_t a = c >> 24;
   const __m256i sourceShare =
-      _mm256_add_epi16(_mm256_mullo_epi16(widenedColour((c & 0x00FFFFFFu) | a << 24), _mm256_set1_epi16(short(a))),
-                       _mm256_set1_epi16(128));
+      _mm256_add_epi16(_mm256_mullo_epi16(widenedColour(c), _mm256_set1_epi16(short(a))), _mm256_set1_epi16(128));
   const __m256i inverse = _mm256_set1_epi16(short(255 - a)), k257 = _mm256_set1_epi16(257);
   const __m256i zero = _mm256_setzero_si256();
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+  auto blend = [&](__m256i d) WIDE {
     __m256i lo = _mm256_mulhi_epu16(
         _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), sourceShare), k257);
     __m256i hi = _mm256_mulhi_epu16(
         _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), sourceShare), k257);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    return _mm256_packus_epi16(lo, hi);
+  };
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+    _mm256_storeu_si256(out, blend(_mm256_loadu_si256(out)));
   }
-  for (; i < n; ++i) dst[i] = overPixel(c, dst[i]);
+  if (i < n) {
+    int* out = reinterpret_cast<int*>(dst + i);
+    const __m256i lanes = firstLanes(n - i);
+    _mm256_maskstore_epi32(out, lanes, blend(_mm256_maskload_epi32(out, lanes)));
+  }
 }
 #endif
 
