@@ -95,8 +95,8 @@ class DeviceTexture {
   uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   // Writes one row, quantised to the texture's format.
   void setRow(int y, const uint32_t* argb);
-  // Whether the n pixels of row y from x on (inside the row) are all fully opaque.
-  bool opaqueRun(int y, int x, int n) const;
+  // Whether the w x h pixels from (x, y) on (inside the texture) are all fully opaque.
+  bool opaqueRect(int x, int y, int w, int h) const;
   // Narrows columns x0..x1 of row y (inside the row) to the first and last
   // whose alpha is not 0; false when every one of them is fully transparent.
   bool visibleColumns(int y, int& x0, int& x1) const;
@@ -106,8 +106,8 @@ class DeviceTexture {
   int height_;
   uint32_t format_;
   std::vector<uint32_t> pixels_;
-  // Per row, how many pixels before each column are not fully opaque; made on first use.
-  mutable std::vector<uint16_t> translucentBefore_;
+  // How many pixels above and left of each corner are not fully opaque; made on first use.
+  mutable std::vector<uint32_t> translucentBefore_;
   // Per row, one bit per column that is not fully transparent; made on first use.
   mutable std::vector<uint64_t> visibleBits_;
 };

@@ -730,25 +730,39 @@ bool rectangle(const Point* p, int n, const Target& tg, int& x0, int& y0, int& x
   return x0 < x1 && y0 < y1;
 }
 
+// The texels from `from` on, `count` of them, on a texture `size` long that
+// repeats: one or two stretches inside it. Returns how many.
+int wrappedStretches(int64_t from, int64_t count, int size, bool pow2, int start[2], int length[2]) {
+  if (count >= size) {
+    start[0] = 0, length[0] = size;
+    return 1;
+  }
+  start[0] = wrapIndex(from, size, pow2);
+  length[0] = static_cast<int>(std::min<int64_t>(count, size - start[0]));
+  if (length[0] == count) return 1;
+  start[1] = 0, length[1] = static_cast<int>(count) - length[0];
+  return 2;
+}
+
 // Whether every pixel of the rectangle comes out fully opaque whatever lies beneath.
 bool replacesBeneath(const Shading& sh, int x0, int y0, int x1, int y1) {
   if (sh.generalOnly || sh.mode == BlendMode::Generic) return false;
   if (sh.mode == BlendMode::Copy) return true;
   if (sh.constSource) return sh.constColor >> 24 == 255;
   if (!sh.tex || !sh.simpleOps || sh.multiplier >> 24 != 255 || sh.tA != 0 || sh.sB != 0) return false;
+  // The texel columns and rows it shows lie between those of its first and
+  // last pixels (all of them when a pixel steps a texel or less): if all of
+  // those are opaque, so is every pixel.
   int64_t sFirst = (sh.sC + sh.sA * x0) >> FracBits, sLast = (sh.sC + sh.sA * (x1 - 1)) >> FracBits;
-  int64_t from = std::min(sFirst, sLast), span = std::max(sFirst, sLast) - from + 1;
-  int col = wrapIndex(from, sh.tw, sh.pow2w);
-  for (int y = y0; y < y1; ++y) {
-    int row = wrapIndex((sh.tC + sh.tB * y) >> FracBits, sh.th, sh.pow2h);
-    if (span >= sh.tw) {
-      if (!sh.tex->opaqueRun(row, 0, sh.tw)) return false;
-      continue;
-    }
-    int first = static_cast<int>(std::min<int64_t>(span, sh.tw - col));
-    if (!sh.tex->opaqueRun(row, col, first)) return false;
-    if (first < span && !sh.tex->opaqueRun(row, 0, static_cast<int>(span) - first)) return false;
-  }
+  int64_t tFirst = (sh.tC + sh.tB * y0) >> FracBits, tLast = (sh.tC + sh.tB * (y1 - 1)) >> FracBits;
+  int col[2], cols[2], row[2], rows[2];
+  int colParts = wrappedStretches(std::min(sFirst, sLast), std::max(sFirst, sLast) - std::min(sFirst, sLast) + 1, sh.tw,
+                                  sh.pow2w, col, cols);
+  int rowParts = wrappedStretches(std::min(tFirst, tLast), std::max(tFirst, tLast) - std::min(tFirst, tLast) + 1, sh.th,
+                                  sh.pow2h, row, rows);
+  for (int i = 0; i < colParts; ++i)
+    for (int j = 0; j < rowParts; ++j)
+      if (!sh.tex->opaqueRect(col[i], row[j], cols[i], rows[j])) return false;
   return true;
 }
 

@@ -427,6 +427,23 @@ TEST(D3dTexture, FindsTheFirstAndLastColumnWithAlpha) {
   EXPECT_FALSE(tex.visibleColumns(3, a, b));
 }
 
+TEST(D3dTexture, TellsWhetherARectangleIsAllOpaque) {
+  std::mt19937 rng(4);
+  constexpr int W = 40, H = 30;
+  std::vector<uint32_t> px(W * H, 0xFF102030u);
+  for (int i = 0; i < 12; ++i) px[rng() % (W * H)] = (rng() % 255) << 24;  // a few holes, some fully clear
+  DeviceTexture tex(W, H, FormatA8R8G8B8, px.data());
+  for (int i = 0; i < 4000; ++i) {
+    int x = int(rng() % W), y = int(rng() % H), w = 1 + int(rng() % (W - x)), h = 1 + int(rng() % (H - y));
+    bool opaque = true;
+    for (int r = y; r < y + h; ++r)
+      for (int c = x; c < x + w; ++c) opaque = opaque && px[r * W + c] >> 24 == 255;
+    ASSERT_EQ(tex.opaqueRect(x, y, w, h), opaque) << x << " " << y << " " << w << " " << h;
+  }
+  EXPECT_FALSE(tex.opaqueRect(0, 0, W + 1, 1));  // past the edge
+  EXPECT_FALSE(tex.opaqueRect(0, 0, 0, 1));
+}
+
 // Figures and fringes: rows clear at both ends, drawn scaled, tinted, turned,
 // mirrored and wrapped, on textures narrower and wider than 256 texels.
 TEST(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem) {
