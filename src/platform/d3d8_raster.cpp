@@ -538,66 +538,73 @@ bool visiblePart(const Shading& sh, int row, int64_t s, int n, int& from, int& t
   return from < to;
 }
 
-void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
+// How a polygon's spans are drawn, decided once per polygon.
+enum class SpanKind { ConstFill, ConstOver, ConstGeneric, CopyRow, RowOver, SmallTurnedOver, TurnedOver, General };
+
+SpanKind spanKind(const Shading& sh) {
+  if (sh.constSource) {
+    if (sh.mode == BlendMode::Copy || (sh.mode == BlendMode::Over && sh.constColor >> 24 == 255))
+      return SpanKind::ConstFill;
+    return sh.mode == BlendMode::Over ? SpanKind::ConstOver : SpanKind::ConstGeneric;
+  }
+  const bool unscaledRow = sh.tA == 0 && sh.sA == (int64_t(1) << FracBits);
+  if (sh.tex && sh.mode == BlendMode::Copy && sh.simpleOps && sh.multiplier == 0xFFFFFFFFu && sh.tA == 0 && sh.pow2w &&
+      !unscaledRow)
+    return SpanKind::CopyRow;
+  if (sh.tex && sh.pow2w && sh.pow2h && sh.simpleOps && sh.mode == BlendMode::Over && !unscaledRow) {
+    if (sh.tA == 0) return SpanKind::RowOver;
+    return sh.tw <= 256 && sh.th <= 256 ? SpanKind::SmallTurnedOver : SpanKind::TurnedOver;
+  }
+  return SpanKind::General;
+}
+
+// Texels of one texture row over the buffer, from the first texel with alpha to the last.
+void rowOverSpan(const Shading& sh, uint32_t* dst, int y, int x, int n) {
+  const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tB * y;
+  const int64_t mw = sh.tw - 1, mh = sh.th - 1;
+  const int texRowIndex = static_cast<int>((t >> FracBits) & mh);
+  const uint32_t* texRow = sh.texels + texRowIndex * sh.tw;
+#if defined(__SSE2__)
+  // Rows of a quad come one after another: ask for the texels a few rows down early.
+  const char* next =
+      reinterpret_cast<const char*>(sh.texels + (((t + 4 * sh.tB) >> FracBits) & mh) * sh.tw + ((s >> FracBits) & mw));
+  _mm_prefetch(next, _MM_HINT_T0);
+  _mm_prefetch(next + 64, _MM_HINT_T0);
+  _mm_prefetch(next + 128, _MM_HINT_T0);
+#endif
+  int from, to;
+  if (!visiblePart(sh, texRowIndex, s, n, from, to)) return;
+  if (sh.multiplier != 0xFFFFFFFFu)
+    rowTexelsOver<true>(dst + from, texRow, mw, s + from * sh.sA, sh.sA, sh.multiplier, to - from);
+  else
+    rowTexelsOver<false>(dst + from, texRow, mw, s + from * sh.sA, sh.sA, sh.multiplier, to - from);
+}
+
+// Texels of a turned quad over the buffer.
+void turnedOverSpan(const Shading& sh, bool small, uint32_t* dst, int y, int x, int n) {
+  const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tA * x + sh.tB * y;
+  const int64_t mw = sh.tw - 1, mh = sh.th - 1;
+  const bool tint = sh.multiplier != 0xFFFFFFFFu;
+  if (small) {
+    int widthShift = __builtin_ctz(static_cast<unsigned>(sh.tw));
+    if (tint)
+      smallTexelsOver<true>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+    else
+      smallTexelsOver<false>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+  } else if (tint) {
+    texelsOverSpan<false, true>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+  } else {
+    texelsOverSpan<false, false>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+  }
+}
+
+// Everything else, a chunk at a time through a buffer of source pixels.
+void generalSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
   uint32_t buf[Chunk];
   for (int x = x0; x < x1;) {
     int n = std::min(Chunk, x1 - x);
     uint32_t* dst = row + x;
-    if (sh.constSource) {
-      if (sh.mode == BlendMode::Copy || (sh.mode == BlendMode::Over && sh.constColor >> 24 == 255))
-        fillSpan(dst, n, sh.constColor);
-      else if (sh.mode == BlendMode::Over)
-        constOver(dst, n, sh.constColor);
-      else
-        for (int i = 0; i < n; ++i) dst[i] = genericBlendPixel(sh.constColor, dst[i], sh.srcBlend, sh.destBlend);
-      x += n;
-      continue;
-    }
     const uint32_t* src;
-    if (sh.tex && sh.mode == BlendMode::Copy && sh.simpleOps && sh.multiplier == 0xFFFFFFFFu && sh.tA == 0 &&
-        sh.pow2w && sh.sA != (int64_t(1) << FracBits)) {
-      int64_t s = sh.sC + sh.sA * x, t = sh.tC + sh.tB * y;
-      copyTexels(dst, sh.texels + wrapIndex(t >> FracBits, sh.th, sh.pow2h) * sh.tw, sh.tw - 1, s, sh.sA, n);
-      x += n;
-      continue;
-    }
-    if (sh.tex && sh.pow2w && sh.pow2h && sh.simpleOps && sh.mode == BlendMode::Over &&
-        !(sh.tA == 0 && sh.sA == (int64_t(1) << FracBits))) {
-      int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tA * x + sh.tB * y;
-      const int64_t mw = sh.tw - 1, mh = sh.th - 1;
-      const bool tint = sh.multiplier != 0xFFFFFFFFu;
-      if (sh.tA == 0) {
-        const int texRowIndex = static_cast<int>((t >> FracBits) & mh);
-        const uint32_t* texRow = sh.texels + texRowIndex * sh.tw;
-#if defined(__SSE2__)
-        // Rows of a quad come one after another: ask for the texels a few rows down early.
-        const char* next = reinterpret_cast<const char*>(sh.texels + (((t + 4 * sh.tB) >> FracBits) & mh) * sh.tw +
-                                                         ((s >> FracBits) & mw));
-        _mm_prefetch(next, _MM_HINT_T0);
-        _mm_prefetch(next + 64, _MM_HINT_T0);
-        _mm_prefetch(next + 128, _MM_HINT_T0);
-#endif
-        int from, to;
-        if (visiblePart(sh, texRowIndex, s, n, from, to)) {
-          if (tint)
-            rowTexelsOver<true>(dst + from, texRow, mw, s + from * sh.sA, sh.sA, sh.multiplier, to - from);
-          else
-            rowTexelsOver<false>(dst + from, texRow, mw, s + from * sh.sA, sh.sA, sh.multiplier, to - from);
-        }
-      } else if (sh.tw <= 256 && sh.th <= 256) {
-        int widthShift = __builtin_ctz(static_cast<unsigned>(sh.tw));
-        if (tint)
-          smallTexelsOver<true>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
-        else
-          smallTexelsOver<false>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
-      } else if (tint) {
-        texelsOverSpan<false, true>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
-      } else {
-        texelsOverSpan<false, false>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
-      }
-      x += n;
-      continue;
-    }
     if (sh.tex) {
       src = fetchTexels(sh, y, x, n, buf);
       if (!sh.simpleOps) {
@@ -622,6 +629,27 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
   }
 }
 
+void shadeSpan(const Shading& sh, SpanKind kind, uint32_t* row, int y, int x0, int x1) {
+  uint32_t* dst = row + x0;
+  const int n = x1 - x0;
+  switch (kind) {
+    case SpanKind::ConstFill: fillSpan(dst, n, sh.constColor); return;
+    case SpanKind::ConstOver: constOver(dst, n, sh.constColor); return;
+    case SpanKind::ConstGeneric:
+      for (int i = 0; i < n; ++i) dst[i] = genericBlendPixel(sh.constColor, dst[i], sh.srcBlend, sh.destBlend);
+      return;
+    case SpanKind::CopyRow: {
+      int64_t s = sh.sC + sh.sA * x0, t = sh.tC + sh.tB * y;
+      copyTexels(dst, sh.texels + wrapIndex(t >> FracBits, sh.th, sh.pow2h) * sh.tw, sh.tw - 1, s, sh.sA, n);
+      return;
+    }
+    case SpanKind::RowOver: rowOverSpan(sh, dst, y, x0, n); return;
+    case SpanKind::SmallTurnedOver: turnedOverSpan(sh, true, dst, y, x0, n); return;
+    case SpanKind::TurnedOver: turnedOverSpan(sh, false, dst, y, x0, n); return;
+    case SpanKind::General: generalSpan(sh, row, y, x0, x1); return;
+  }
+}
+
 struct Point {
   int64_t x, y;  // 1/256 pixel
 };
@@ -641,6 +669,7 @@ struct Extent {
 };
 
 void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
+bool rectangle(const Point* p, int n, const Target& tg, int& x0, int& y0, int& x1, int& y1);
 
 void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
 
@@ -802,6 +831,14 @@ void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n
   }
   if (area2 == 0) return;
   if (area2 < 0) std::reverse(p, p + n);
+  const SpanKind kind = spanKind(sh);
+  int rx0, ry0, rx1, ry1;
+  if (rectangle(p, n, tg, rx0, ry0, rx1, ry1)) {
+    // No edges to step: every row covers the same pixels.
+    for (int y = std::max(ry0, tg.bandTop); y < std::min(ry1, tg.bandBottom); ++y)
+      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(y) * tg.width, y, rx0, rx1);
+    return;
+  }
 
   // Each edge bounds the span from one side; its bound moves by a fixed
   // fraction per row, so it is stepped as a quotient and remainder instead
@@ -865,7 +902,7 @@ void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n
       upper[i].next();
     }
     if (lo <= hi)
-      shadeSpan(sh, tg.pixels + static_cast<size_t>(py) * tg.width, static_cast<int>(py), static_cast<int>(lo),
+      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(py) * tg.width, static_cast<int>(py), static_cast<int>(lo),
                 static_cast<int>(hi) + 1);
   }
 }
