@@ -71,40 +71,15 @@ bool DeviceTexture::opaqueRect(int x, int y, int w, int h) const {
   return before(y + h, x + w) - before(y, x + w) - before(y + h, x) + before(y, x) == 0;
 }
 
-bool DeviceTexture::visibleColumns(int y, int& x0, int& x1) const {
-  if (y < 0 || y >= height_ || x0 < 0 || x1 < x0 || x1 >= width_) return false;
+void DeviceTexture::makeVisibleBits() const {
   const size_t words = (static_cast<size_t>(width_) + 63) / 64;
-  if (visibleBits_.empty()) {
-    visibleBits_.assign(words * height_, 0);
-    for (int row = 0; row < height_; ++row) {
-      const uint32_t* px = pixels_.data() + static_cast<size_t>(row) * width_;
-      uint64_t* bits = visibleBits_.data() + row * words;
-      for (int i = 0; i < width_; ++i)
-        if (px[i] >> 24 != 0) bits[i >> 6] |= uint64_t(1) << (i & 63);
-    }
+  visibleBits_.assign(words * height_, 0);
+  for (int row = 0; row < height_; ++row) {
+    const uint32_t* px = pixels_.data() + static_cast<size_t>(row) * width_;
+    uint64_t* bits = visibleBits_.data() + row * words;
+    for (int i = 0; i < width_; ++i)
+      if (px[i] >> 24 != 0) bits[i >> 6] |= uint64_t(1) << (i & 63);
   }
-  const uint64_t* bits = visibleBits_.data() + y * words;
-  // The first set bit from x0 on, then the last one up to x1.
-  int first = -1;
-  for (int w = x0 >> 6; w <= x1 >> 6; ++w) {
-    uint64_t b = bits[w];
-    if (w == x0 >> 6) b &= ~uint64_t(0) << (x0 & 63);
-    if (b) {
-      first = w * 64 + __builtin_ctzll(b);
-      break;
-    }
-  }
-  if (first < 0 || first > x1) return false;
-  for (int w = x1 >> 6;; --w) {
-    uint64_t b = bits[w];
-    if (w == x1 >> 6 && (x1 & 63) != 63) b &= (uint64_t(1) << ((x1 & 63) + 1)) - 1;
-    if (b) {
-      x1 = w * 64 + 63 - __builtin_clzll(b);
-      break;
-    }
-  }
-  x0 = first;
-  return true;
 }
 
 Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
