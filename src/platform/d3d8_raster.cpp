@@ -85,7 +85,7 @@ bool planeFrom(const Vertex& v0, const Vertex& v1, const Vertex& v2, double f0, 
   return true;
 }
 
-int64_t toFixed(double v) { return std::llround(v * FracScale); }
+int64_t toFixed(double v) { return roundHalfAway(v * FracScale); }
 
 enum class BlendMode { Copy, Over, Generic };
 
@@ -912,7 +912,7 @@ bool usable(const Vertex& v) {
          std::isfinite(v.u) && std::isfinite(v.v);
 }
 
-Point snap(const Vertex& v) { return {std::llround(v.x * SubPixel), std::llround(v.y * SubPixel)}; }
+Point snap(const Vertex& v) { return {roundHalfAway(v.x * SubPixel), roundHalfAway(v.y * SubPixel)}; }
 
 // Signed doubled area in screen space (y down): positive is clockwise on screen.
 double windingArea(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -1005,6 +1005,14 @@ void drawTriangleWith(const Target& tg, const States& st, const Vertex& a, const
 }
 
 }  // namespace
+
+int64_t roundHalfAway(double x) {
+  // Below 2^52 the fraction x - trunc(x) is exact, so this is std::llround without the library call.
+  if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);
+  const int64_t whole = static_cast<int64_t>(x);
+  const double fraction = x - static_cast<double>(whole);
+  return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
 
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int n) {
 #if defined(RASTER_HAS_WIDE)

@@ -58,6 +58,9 @@ struct States {
 void drawQuadStrip(const Target& target, const States& states, const Vertex* v);
 void drawTriangle(const Target& target, const States& states, const Vertex& a, const Vertex& b, const Vertex& c);
 
+// Rounds to the nearest whole number, halves away from zero (as std::llround).
+int64_t roundHalfAway(double x);
+
 // Span kernels, exposed for the tests that hold them against the scalar rule.
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int n);
 void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color);

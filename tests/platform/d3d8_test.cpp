@@ -160,6 +160,35 @@ TEST(D3dColourArithmetic, SpanKernelsMatchTheRuleOnEveryAlpha) {
   }
 }
 
+TEST(D3dRasterizer, RoundsCoordinatesAsTheLibraryDoes) {
+  std::vector<double> cases = {0.0,
+                               -0.0,
+                               0.5,
+                               -0.5,
+                               1.5,
+                               -1.5,
+                               2.5,
+                               -2.5,
+                               0.49999999999999994,
+                               -0.49999999999999994,
+                               1e15 + 0.5,
+                               -1e15 - 0.5,
+                               4503599627370495.5,
+                               -4503599627370495.5,
+                               4503599627370496.0,
+                               9.3e18,
+                               -9.3e18,
+                               123456.499999,
+                               -98765.500001};
+  std::mt19937_64 rng(9);
+  for (int i = 0; i < 100000; ++i) {
+    double whole = double(int64_t(rng() % 2000000) - 1000000);
+    cases.push_back(whole + double(rng() % 1024) / 1024);  // halves and quarters among them
+    cases.push_back(std::ldexp(double(rng() >> 11), int(rng() % 40) - 20) * (rng() % 2 ? 1 : -1));
+  }
+  for (double x : cases) ASSERT_EQ(raster::roundHalfAway(x), std::llround(x)) << std::hexfloat << x;
+}
+
 TEST(D3dRasterizer, CoversPixelCentresByTheTopLeftRule) {
   struct Case {
     float x0, y0, x1, y1;
