@@ -559,7 +559,7 @@ SpanKind spanKind(const Shading& sh) {
 }
 
 // Texels of one texture row over the buffer, from the first texel with alpha to the last.
-void rowOverSpan(const Shading& sh, uint32_t* dst, int y, int x, int n) {
+[[gnu::noinline]] void rowOverSpan(const Shading& sh, uint32_t* dst, int y, int x, int n) {
   const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tB * y;
   const int64_t mw = sh.tw - 1, mh = sh.th - 1;
   const int texRowIndex = static_cast<int>((t >> FracBits) & mh);
@@ -581,7 +581,7 @@ void rowOverSpan(const Shading& sh, uint32_t* dst, int y, int x, int n) {
 }
 
 // Texels of a turned quad over the buffer.
-void turnedOverSpan(const Shading& sh, bool small, uint32_t* dst, int y, int x, int n) {
+[[gnu::noinline]] void turnedOverSpan(const Shading& sh, bool small, uint32_t* dst, int y, int x, int n) {
   const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tA * x + sh.tB * y;
   const int64_t mw = sh.tw - 1, mh = sh.th - 1;
   const bool tint = sh.multiplier != 0xFFFFFFFFu;
@@ -599,7 +599,7 @@ void turnedOverSpan(const Shading& sh, bool small, uint32_t* dst, int y, int x, 
 }
 
 // Everything else, a chunk at a time through a buffer of source pixels.
-void generalSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
+[[gnu::noinline]] void generalSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
   uint32_t buf[Chunk];
   for (int x = x0; x < x1;) {
     int n = std::min(Chunk, x1 - x);
@@ -629,7 +629,8 @@ void generalSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
   }
 }
 
-void shadeSpan(const Shading& sh, SpanKind kind, uint32_t* row, int y, int x0, int x1) {
+// Inline in the row loops; the kinds' own work lies in functions of their own.
+[[gnu::always_inline]] inline void shadeSpan(const Shading& sh, SpanKind kind, uint32_t* row, int y, int x0, int x1) {
   uint32_t* dst = row + x0;
   const int n = x1 - x0;
   switch (kind) {
