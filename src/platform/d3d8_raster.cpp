@@ -1007,14 +1007,6 @@ void drawTriangleWith(const Target& tg, const States& st, const Vertex& a, const
 
 }  // namespace
 
-int64_t roundHalfAway(double x) {
-  // Below 2^52 the fraction x - trunc(x) is exact, so this is std::llround without the library call.
-  if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);
-  const int64_t whole = static_cast<int64_t>(x);
-  const double fraction = x - static_cast<double>(whole);
-  return whole + (fraction >= 0.5) - (fraction <= -0.5);
-}
-
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int n) {
 #if defined(RASTER_HAS_WIDE)
   if (wideOn()) return blendOverWide(dst, src, n);
