@@ -655,11 +655,20 @@ struct Point {
   int64_t x, y;  // 1/256 pixel
 };
 
-// A convex polygon of 3 or 4 snapped points, either winding.
+// Pixels of an axis-aligned rectangle inside the target, half-open.
+struct Rect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// A convex polygon of 3 or 4 snapped points, either winding, with how its
+// spans are drawn and, for a rectangle, its pixels: worked out once, drawn in every band.
 struct Command {
   Shading sh;
   Point p[4];
   int n;
+  SpanKind kind;
+  bool isRect;
+  Rect rect;
 };
 
 // Pixels a kept draw may touch (inclusive, a little generous), and those it
@@ -670,6 +679,8 @@ struct Extent {
 };
 
 void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
+// The same for a polygon already known to be the rectangle `rect` or (null) not one.
+void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect);
 bool rectangle(const Point* p, int n, const Target& tg, int& x0, int& y0, int& x1, int& y1);
 
 void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
@@ -730,7 +741,7 @@ void Recording::replay(const Target& target) {
     for (size_t i = 0; i < count; ++i) {
       if (impl->hidden[i]) continue;
       const Command& c = impl->commands[i];
-      drawPolygon(band, c.sh, c.p, c.n);
+      drawShape(band, c.sh, c.kind, c.p, c.n, c.isRect ? &c.rect : nullptr);
     }
   }
   impl->commands.clear();
@@ -801,7 +812,7 @@ void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n
     drawPolygon(tg, sh, points, n);
     return;
   }
-  Command c{sh, {}, n};
+  Command c{sh, {}, n, SpanKind::General, false, {}};
   int64_t minY = points[0].y, maxY = points[0].y, minX = points[0].x, maxX = points[0].x;
   for (int i = 0; i < n; ++i) {
     c.p[i] = points[i];
@@ -812,17 +823,31 @@ void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n
   }
   Extent e{floorDiv(minY, 256), floorDiv(maxY, 256) + 1, std::max<int64_t>(0, floorDiv(minX, 256)),
            std::min<int64_t>(tg.width - 1, floorDiv(maxX, 256) + 1)};
-  int x0, y0, x1, y1;
-  if (rectangle(points, n, tg, x0, y0, x1, y1) && replacesBeneath(sh, x0, y0, x1, y1)) {
-    e.opaqueLeft = x0, e.opaqueTop = y0, e.opaqueRight = x1, e.opaqueBottom = y1;
+  Rect& r = c.rect;
+  c.isRect = rectangle(points, n, tg, r.x0, r.y0, r.x1, r.y1);
+  if (c.isRect && replacesBeneath(sh, r.x0, r.y0, r.x1, r.y1)) {
+    e.opaqueLeft = r.x0, e.opaqueTop = r.y0, e.opaqueRight = r.x1, e.opaqueBottom = r.y1;
     // Every texel it shows is opaque: over is then a plain copy.
     if (c.sh.mode == BlendMode::Over) c.sh.mode = BlendMode::Copy;
   }
+  c.kind = spanKind(c.sh);
   tg.recording->impl->commands.push_back(c);
   tg.recording->impl->extents.push_back(e);
 }
 
 void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n) {
+  Rect r;
+  const bool isRect = rectangle(points, n, tg, r.x0, r.y0, r.x1, r.y1);
+  drawShape(tg, sh, spanKind(sh), points, n, isRect ? &r : nullptr);
+}
+
+void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect) {
+  if (rect) {
+    // No edges to step: every row covers the same pixels.
+    for (int y = std::max(rect->y0, tg.bandTop); y < std::min(rect->y1, tg.bandBottom); ++y)
+      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(y) * tg.width, y, rect->x0, rect->x1);
+    return;
+  }
   Point p[4];
   std::copy(points, points + n, p);
   int64_t area2 = 0;
@@ -832,14 +857,6 @@ void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n
   }
   if (area2 == 0) return;
   if (area2 < 0) std::reverse(p, p + n);
-  const SpanKind kind = spanKind(sh);
-  int rx0, ry0, rx1, ry1;
-  if (rectangle(p, n, tg, rx0, ry0, rx1, ry1)) {
-    // No edges to step: every row covers the same pixels.
-    for (int y = std::max(ry0, tg.bandTop); y < std::min(ry1, tg.bandBottom); ++y)
-      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(y) * tg.width, y, rx0, rx1);
-    return;
-  }
 
   // Each edge bounds the span from one side; its bound moves by a fixed
   // fraction per row, so it is stepped as a quotient and remainder instead
