@@ -391,13 +391,23 @@ WIDE inline __m256i gather(const uint32_t* texels, __m256i index) {
   return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), index, 4);
 }
 
+// Eight texels of one row at the given columns: one plain load where they
+// lie side by side (most groups of a quad drawn near its texel size), else a gather.
+WIDE inline __m256i rowTexels(const uint32_t* texRow, __m256i cols) {
+  const int first = _mm256_cvtsi256_si32(cols);
+  const __m256i sideBySide = _mm256_add_epi32(_mm256_set1_epi32(first), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(cols, sideBySide)) == -1)
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first));
+  return gather(texRow, cols);
+}
+
 template <bool Tint>
 WIDE void rowTexelsOverWide(uint32_t* dst, const uint32_t* texRow, int64_t mw, int64_t s, int64_t sStep, uint32_t color,
                             int n) {
   const __m256i m = widenedColour(color);
   WideColumns cols = wideColumns(s, sStep, mw);
   int i = 0;
-  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, gather(texRow, nextColumns(cols)), m);
+  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, rowTexels(texRow, nextColumns(cols)), m);
   // Columns past the end are masked into the texture row, so the gather may read them.
   if (i < n) overFewer<Tint>(dst + i, gather(texRow, nextColumns(cols)), m, n - i);
 }
@@ -406,7 +416,7 @@ WIDE void copyTexelRowWide(uint32_t* dst, const uint32_t* texRow, int64_t mask, 
   WideColumns cols = wideColumns(s, sStep, mask);
   int i = 0;
   for (; i + 8 <= n; i += 8)
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), gather(texRow, nextColumns(cols)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), rowTexels(texRow, nextColumns(cols)));
   if (i < n)
     _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), firstLanes(n - i), gather(texRow, nextColumns(cols)));
 }
