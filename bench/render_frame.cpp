@@ -172,18 +172,22 @@ void drawTexts() {
   }
 }
 
+// One frame in a function of its own, so that an instruction count
+// (valgrind --tool=callgrind --toggle-collect=drawBusyFrame) can take it alone.
+[[gnu::noinline]] void drawBusyFrame(bool texts) {
+  Scene& s = scene();
+  D3DDevice->Clear(0);
+  s.drawAxisAligned();
+  s.drawTurned();
+  s.drawTint();
+  if (texts) drawTexts();
+  benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+}
+
 void busyFrame(benchmark::State& state, bool texts) {
   makeDevice();
   D3DX = std::make_shared<D3DX8>();
-  Scene& s = scene();
-  for (auto _ : state) {
-    D3DDevice->Clear(0);
-    s.drawAxisAligned();
-    s.drawTurned();
-    s.drawTint();
-    if (texts) drawTexts();
-    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
-  }
+  for (auto _ : state) drawBusyFrame(texts);
 }
 void BM_BusyFrame(benchmark::State& state) { busyFrame(state, false); }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
@@ -228,15 +232,17 @@ void BM_FramePart(benchmark::State& state) {
 }
 BENCHMARK(BM_FramePart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+[[gnu::noinline]] void drawAxisAlignedFrame() {
+  Scene& s = scene();
+  D3DDevice->Clear(0);
+  s.drawAxisAligned();
+  s.drawTint();
+  benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+}
+
 void BM_AxisAlignedQuads_Rasterizer(benchmark::State& state) {
   makeDevice();
-  Scene& s = scene();
-  for (auto _ : state) {
-    D3DDevice->Clear(0);
-    s.drawAxisAligned();
-    s.drawTint();
-    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
-  }
+  for (auto _ : state) drawAxisAlignedFrame();
 }
 BENCHMARK(BM_AxisAlignedQuads_Rasterizer)->Unit(benchmark::kMillisecond);
 

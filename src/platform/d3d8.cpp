@@ -48,22 +48,38 @@ void DeviceTexture::setRow(int y, const uint32_t* argb) {
   uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
   for (int x = 0; x < width_; ++x) row[x] = quantise(format_, argb[x]);
   translucentBefore_.clear();
+  visibleBits_.clear();
 }
 
-bool DeviceTexture::opaqueRun(int y, int x, int n) const {
-  if (y < 0 || y >= height_ || x < 0 || n <= 0 || x + n > width_) return false;
+bool DeviceTexture::opaqueRect(int x, int y, int w, int h) const {
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
   const size_t stride = static_cast<size_t>(width_) + 1;
   if (translucentBefore_.empty()) {
-    translucentBefore_.resize(stride * height_);
+    translucentBefore_.assign(stride * (height_ + 1), 0);
     for (int row = 0; row < height_; ++row) {
       const uint32_t* px = pixels_.data() + static_cast<size_t>(row) * width_;
-      uint16_t* count = translucentBefore_.data() + row * stride;
-      count[0] = 0;
-      for (int i = 0; i < width_; ++i) count[i + 1] = static_cast<uint16_t>(count[i] + (px[i] >> 24 != 255));
+      const uint32_t* above = translucentBefore_.data() + row * stride;
+      uint32_t* count = translucentBefore_.data() + (row + 1) * stride;
+      uint32_t inRow = 0;
+      for (int i = 0; i < width_; ++i) {
+        inRow += px[i] >> 24 != 255;
+        count[i + 1] = above[i + 1] + inRow;
+      }
     }
   }
-  const uint16_t* count = translucentBefore_.data() + y * stride;
-  return count[x + n] == count[x];
+  auto before = [&](int r, int c) { return translucentBefore_[r * stride + c]; };
+  return before(y + h, x + w) - before(y, x + w) - before(y + h, x) + before(y, x) == 0;
+}
+
+void DeviceTexture::makeVisibleBits() const {
+  const size_t words = (static_cast<size_t>(width_) + 63) / 64;
+  visibleBits_.assign(words * height_, 0);
+  for (int row = 0; row < height_; ++row) {
+    const uint32_t* px = pixels_.data() + static_cast<size_t>(row) * width_;
+    uint64_t* bits = visibleBits_.data() + row * words;
+    for (int i = 0; i < width_; ++i)
+      if (px[i] >> 24 != 0) bits[i >> 6] |= uint64_t(1) << (i & 63);
+  }
 }
 
 Device::Device(uint32_t behaviourFlags, const PresentParameters& present)

@@ -95,16 +95,44 @@ class DeviceTexture {
   uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   // Writes one row, quantised to the texture's format.
   void setRow(int y, const uint32_t* argb);
-  // Whether the n pixels of row y from x on (inside the row) are all fully opaque.
-  bool opaqueRun(int y, int x, int n) const;
+  // Whether the w x h pixels from (x, y) on (inside the texture) are all fully opaque.
+  bool opaqueRect(int x, int y, int w, int h) const;
+  // Narrows columns x0..x1 of row y (inside the row) to the first and last
+  // whose alpha is not 0; false when every one of them is fully transparent.
+  bool visibleColumns(int y, int& x0, int& x1) const {
+    if (y < 0 || y >= height_ || x0 < 0 || x1 < x0 || x1 >= width_) return false;
+    return visibleColumnsOf(visibleRow(y), x0, x1);
+  }
 
  private:
   int width_;
   int height_;
   uint32_t format_;
   std::vector<uint32_t> pixels_;
-  // Per row, how many pixels before each column are not fully opaque; made on first use.
-  mutable std::vector<uint16_t> translucentBefore_;
+  // How many pixels above and left of each corner are not fully opaque; made on first use.
+  mutable std::vector<uint32_t> translucentBefore_;
+  // Per row, one bit per column that is not fully transparent; made on first use.
+  mutable std::vector<uint64_t> visibleBits_;
+  const uint64_t* visibleRow(int y) const {
+    if (visibleBits_.empty()) makeVisibleBits();
+    return visibleBits_.data() + static_cast<size_t>(y) * ((width_ + 63) / 64);
+  }
+  void makeVisibleBits() const;
+  // Inline: the rasterizer asks for every row of a sprite it draws.
+  static bool visibleColumnsOf(const uint64_t* bits, int& x0, int& x1) {
+    int w = x0 >> 6;
+    uint64_t b = bits[w] & (~uint64_t(0) << (x0 & 63));
+    while (!b && w < x1 >> 6) b = bits[++w];
+    if (!b) return false;
+    const int first = w * 64 + __builtin_ctzll(b);
+    if (first > x1) return false;
+    w = x1 >> 6;
+    b = bits[w] & (~uint64_t(0) >> (63 - (x1 & 63)));
+    while (!b) b = bits[--w];  // stops at the word of `first` at the latest
+    x1 = w * 64 + 63 - __builtin_clzll(b);
+    x0 = first;
+    return true;
+  }
 };
 using TexturePtr = std::shared_ptr<DeviceTexture>;
 

@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace platform::d3d::raster {
 
@@ -82,7 +85,7 @@ bool planeFrom(const Vertex& v0, const Vertex& v1, const Vertex& v2, double f0, 
   return true;
 }
 
-int64_t toFixed(double v) { return std::llround(v * FracScale); }
+int64_t toFixed(double v) { return roundHalfAway(v * FracScale); }
 
 enum class BlendMode { Copy, Over, Generic };
 
@@ -166,18 +169,17 @@ const uint32_t* fetchTexels(const Shading& sh, int y, int x, int n, uint32_t* bu
 void fillSpan(uint32_t* dst, int n, uint32_t c) { std::fill(dst, dst + n, c); }
 
 #if defined(__SSE2__)
+// div255 on eight 16-bit lanes: for y = x + 128 below 65536,
+// (y + (y >> 8)) >> 8 equals y * 257 >> 16, the high half of one multiply.
 inline __m128i div255x8(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
-// s over d for two pixels widened to 16 bits.
+// s over d for two pixels widened to 16 bits. The source's alpha lane holds
+// the alpha itself, so the alpha channel blends the alpha as the scalar rule does.
 inline __m128i over16(__m128i s, __m128i d) {
   __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-  // The alpha lane takes the source alpha as its colour, as the scalar rule does.
-  __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-  s = _mm_or_si128(_mm_andnot_si128(alphaLanes, s), _mm_and_si128(alphaLanes, a));
-  __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  __m128i ia = _mm_xor_si128(a, _mm_set1_epi16(255));
   return div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, ia)));
 }
 #endif
@@ -195,9 +197,9 @@ void constOverSpan(uint32_t* dst, int n, uint32_t c) {
                     short(channel(c, 8) * a + 128), short(channel(c, 0) * a + 128));
   const __m128i inverse = _mm_set1_epi16(short(255 - a));
   const __m128i zero = _mm_setzero_si128();
+  const __m128i k257 = _mm_set1_epi16(257);
   auto blendHalf = [&](__m128i d) {
-    __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, inverse), sourceShare);
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d, inverse), sourceShare), k257);
   };
   for (; i + 4 <= n; i += 4) {
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
@@ -299,62 +301,320 @@ void copyTexelRow(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s
   for (int i = 0; i < n; ++i, s += sStep) dst[i] = texRow[(s >> FracBits) & mask];
 }
 
-void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
+#if defined(__x86_64__) || defined(__i386__)
+#define RASTER_HAS_WIDE 1
+// Eight pixels at a time where the processor has AVX2; these functions are
+// only called when it does, and give the same bytes as the ones above.
+#define WIDE __attribute__((target("avx2")))
+
+WIDE inline __m256i div255Wide(__m256i x) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// s over d for four pixels widened to 16 bits (the alpha lane blends the alpha itself).
+WIDE inline __m256i overWide(__m256i s, __m256i d) {
+  const __m256i alphaOfPixel = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6,
+                                                7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+  __m256i a = _mm256_shuffle_epi8(s, alphaOfPixel);
+  __m256i ia = _mm256_xor_si256(a, _mm256_set1_epi16(255));
+  return div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, ia)));
+}
+
+// The colour a texel is tinted by, widened to 16 bits per channel.
+WIDE inline __m256i widenedColour(uint32_t color) {
+  return _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), _mm256_setzero_si256());
+}
+
+// Eight texels, tinted by m when Tint, over eight pixels d.
+template <bool Tint>
+WIDE inline __m256i blendEight(__m256i px, __m256i d, __m256i m) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
+  if (Tint) {
+    lo = div255Wide(_mm256_mullo_epi16(lo, m));
+    hi = div255Wide(_mm256_mullo_epi16(hi, m));
+  }
+  lo = overWide(lo, _mm256_unpacklo_epi8(d, zero));
+  hi = overWide(hi, _mm256_unpackhi_epi8(d, zero));
+  return _mm256_packus_epi16(lo, hi);
+}
+
+// The same straight over eight pixels of the buffer, passing by groups that
+// are all clear or (untinted) all opaque.
+template <bool Tint>
+WIDE inline void overEight(uint32_t* dst, __m256i px, __m256i m) {
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  if (_mm256_testz_si256(px, alphaMask)) return;  // all fully transparent, tinted or not
+  if (!Tint && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alphaMask), alphaMask)) == -1) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), px);
+    return;
+  }
+  __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), blendEight<Tint>(px, d, m));
+}
+
+// Lanes below `count` (0 to 8), for the last pixels of a span: masked loads
+// and stores touch nothing past its end.
+WIDE inline __m256i firstLanes(int count) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+template <bool Tint>
+WIDE inline void overFewer(uint32_t* dst, __m256i px, __m256i m, int count) {
+  const __m256i lanes = firstLanes(count);
+  int* out = reinterpret_cast<int*>(dst);
+  _mm256_maskstore_epi32(out, lanes, blendEight<Tint>(px, _mm256_maskload_epi32(out, lanes), m));
+}
+
+// Texel columns of eight pixels along one texture row: the coordinates step
+// in 64-bit lanes (exact for any texture), then the low halves of the column
+// numbers are brought together in pixel order.
+struct WideColumns {
+  __m256i first, second, step, mask;
+};
+WIDE inline WideColumns wideColumns(int64_t s, int64_t sStep, int64_t mw) {
+  __m256i first = _mm256_set_epi64x(s + 3 * sStep, s + 2 * sStep, s + sStep, s);
+  return {first, _mm256_add_epi64(first, _mm256_set1_epi64x(4 * sStep)), _mm256_set1_epi64x(8 * sStep),
+          _mm256_set1_epi32(static_cast<int>(mw))};
+}
+WIDE inline __m256i nextColumns(WideColumns& c) {
+  __m256 a = _mm256_castsi256_ps(_mm256_srli_epi64(c.first, FracBits));
+  __m256 b = _mm256_castsi256_ps(_mm256_srli_epi64(c.second, FracBits));
+  __m256i cols = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
+                                          _MM_SHUFFLE(3, 1, 2, 0));
+  c.first = _mm256_add_epi64(c.first, c.step);
+  c.second = _mm256_add_epi64(c.second, c.step);
+  return _mm256_and_si256(cols, c.mask);
+}
+
+WIDE inline __m256i gather(const uint32_t* texels, __m256i index) {
+  return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), index, 4);
+}
+
+// Eight texels of one row at the given columns: one plain load where they
+// lie side by side (most groups of a quad drawn near its texel size), else a gather.
+WIDE inline __m256i rowTexels(const uint32_t* texRow, __m256i cols) {
+  const int first = _mm256_cvtsi256_si32(cols);
+  const __m256i sideBySide = _mm256_add_epi32(_mm256_set1_epi32(first), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(cols, sideBySide)) == -1)
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first));
+  return gather(texRow, cols);
+}
+
+template <bool Tint>
+WIDE void rowTexelsOverWide(uint32_t* dst, const uint32_t* texRow, int64_t mw, int64_t s, int64_t sStep, uint32_t color,
+                            int n) {
+  const __m256i m = widenedColour(color);
+  WideColumns cols = wideColumns(s, sStep, mw);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, rowTexels(texRow, nextColumns(cols)), m);
+  // Columns past the end are masked into the texture row, so the gather may read them.
+  if (i < n) overFewer<Tint>(dst + i, gather(texRow, nextColumns(cols)), m, n - i);
+}
+
+WIDE void copyTexelRowWide(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
+  WideColumns cols = wideColumns(s, sStep, mask);
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), rowTexels(texRow, nextColumns(cols)));
+  if (i < n)
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), firstLanes(n - i), gather(texRow, nextColumns(cols)));
+}
+
+// As smallTexelsOverSpan: eight 32-bit coordinates side by side.
+template <bool Tint>
+WIDE void smallTexelsOverWide(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
+                              int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  const __m256i m = widenedColour(color);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  auto lanes = [&](int64_t v, int64_t step) WIDE {
+    return _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(v))),
+                            _mm256_mullo_epi32(_mm256_set1_epi32(int(uint32_t(step))), lane));
+  };
+  __m256i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m256i sStep8 = _mm256_set1_epi32(int(uint32_t(8 * sStep))),
+                tStep8 = _mm256_set1_epi32(int(uint32_t(8 * tStep)));
+  const __m256i mwv = _mm256_set1_epi32(int(mw)), mhv = _mm256_set1_epi32(int(mh));
+  const __m128i shift = _mm_cvtsi32_si128(widthShift);
+  int i = 0;
+  for (; i < n; i += 8) {
+    __m256i col = _mm256_and_si256(_mm256_srli_epi32(sv, FracBits), mwv);
+    __m256i row = _mm256_and_si256(_mm256_srli_epi32(tv, FracBits), mhv);
+    __m256i px = gather(texels, _mm256_or_si256(_mm256_sll_epi32(row, shift), col));
+    if (i + 8 <= n)
+      overEight<Tint>(dst + i, px, m);
+    else
+      overFewer<Tint>(dst + i, px, m, n - i);
+    sv = _mm256_add_epi32(sv, sStep8);
+    tv = _mm256_add_epi32(tv, tStep8);
+  }
+}
+
+WIDE void blendOverWide(uint32_t* dst, const uint32_t* src, int n) {
+  const __m256i none = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    overEight<false>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), none);
+  if (i < n)
+    overFewer<false>(dst + i, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), firstLanes(n - i)), none,
+                     n - i);
+}
+
+// As constOverSpan: the source's share and the rounding term added once.
+WIDE void constOverWide(uint32_t* dst, int n, uint32_t c) {
+  const uint32_t a = c >> 24;
+  const __m256i sourceShare =
+      _mm256_add_epi16(_mm256_mullo_epi16(widenedColour(c), _mm256_set1_epi16(short(a))), _mm256_set1_epi16(128));
+  const __m256i inverse = _mm256_set1_epi16(short(255 - a)), k257 = _mm256_set1_epi16(257);
+  const __m256i zero = _mm256_setzero_si256();
+  auto blend = [&](__m256i d) WIDE {
+    __m256i lo = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), sourceShare), k257);
+    __m256i hi = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), sourceShare), k257);
+    return _mm256_packus_epi16(lo, hi);
+  };
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+    _mm256_storeu_si256(out, blend(_mm256_loadu_si256(out)));
+  }
+  if (i < n) {
+    int* out = reinterpret_cast<int*>(dst + i);
+    const __m256i lanes = firstLanes(n - i);
+    _mm256_maskstore_epi32(out, lanes, blend(_mm256_maskload_epi32(out, lanes)));
+  }
+}
+#endif
+
+bool wideSupported() {
+#if defined(RASTER_HAS_WIDE)
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+bool& wideOn() {
+  static bool on = wideSupported();
+  return on;
+}
+
+// Each kernel goes to its eight-pixel form when that is on.
+template <bool Tint>
+void rowTexelsOver(uint32_t* dst, const uint32_t* texRow, int64_t mw, int64_t s, int64_t sStep, uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return rowTexelsOverWide<Tint>(dst, texRow, mw, s, sStep, color, n);
+#endif
+  texelsOverSpan<true, Tint>(dst, texRow, 0, mw, 0, s, 0, sStep, 0, color, n);
+}
+
+template <bool Tint>
+void smallTexelsOver(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
+                     int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return smallTexelsOverWide<Tint>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+#endif
+  smallTexelsOverSpan<Tint>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+}
+
+void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return copyTexelRowWide(dst, texRow, mask, s, sStep, n);
+#endif
+  copyTexelRow(dst, texRow, mask, s, sStep, n);
+}
+
+void constOver(uint32_t* dst, int n, uint32_t c) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return constOverWide(dst, n, c);
+#endif
+  constOverSpan(dst, n, c);
+}
+
+// Pixels whose texel is fully transparent keep the buffer as it is, so only
+// the pixels from the first texel with alpha to the last need drawing:
+// [from, to) of the n pixels from coordinate s on, along texture row `row`.
+// Spans that run backwards or wrap are drawn whole.
+bool visiblePart(const Shading& sh, int row, int64_t s, int n, int& from, int& to) {
+  from = 0, to = n;
+  if (sh.sA <= 0 || sh.generalOnly) return true;
+  int64_t c0 = s >> FracBits, c1 = (s + (n - 1) * sh.sA) >> FracBits;
+  if (c0 < 0 || c1 >= sh.tw) return true;
+  int v0 = static_cast<int>(c0), v1 = static_cast<int>(c1);
+  if (!sh.tex->visibleColumns(row, v0, v1)) return false;
+  // Pixel i shows column (s + i * sA) >> FracBits.
+  from = static_cast<int>(std::max<int64_t>(0, ceilDiv((int64_t(v0) << FracBits) - s, sh.sA)));
+  to = static_cast<int>(std::min<int64_t>(n, floorDiv((int64_t(v1 + 1) << FracBits) - 1 - s, sh.sA) + 1));
+  return from < to;
+}
+
+// How a polygon's spans are drawn, decided once per polygon.
+enum class SpanKind { ConstFill, ConstOver, ConstGeneric, CopyRow, RowOver, SmallTurnedOver, TurnedOver, General };
+
+SpanKind spanKind(const Shading& sh) {
+  if (sh.constSource) {
+    if (sh.mode == BlendMode::Copy || (sh.mode == BlendMode::Over && sh.constColor >> 24 == 255))
+      return SpanKind::ConstFill;
+    return sh.mode == BlendMode::Over ? SpanKind::ConstOver : SpanKind::ConstGeneric;
+  }
+  const bool unscaledRow = sh.tA == 0 && sh.sA == (int64_t(1) << FracBits);
+  if (sh.tex && sh.mode == BlendMode::Copy && sh.simpleOps && sh.multiplier == 0xFFFFFFFFu && sh.tA == 0 && sh.pow2w &&
+      !unscaledRow)
+    return SpanKind::CopyRow;
+  if (sh.tex && sh.pow2w && sh.pow2h && sh.simpleOps && sh.mode == BlendMode::Over && !unscaledRow) {
+    if (sh.tA == 0) return SpanKind::RowOver;
+    return sh.tw <= 256 && sh.th <= 256 ? SpanKind::SmallTurnedOver : SpanKind::TurnedOver;
+  }
+  return SpanKind::General;
+}
+
+// Texels of one texture row over the buffer, from the first texel with alpha to the last.
+[[gnu::noinline]] void rowOverSpan(const Shading& sh, uint32_t* dst, int y, int x, int n) {
+  const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tB * y;
+  const int64_t mw = sh.tw - 1, mh = sh.th - 1;
+  const int texRowIndex = static_cast<int>((t >> FracBits) & mh);
+  const uint32_t* texRow = sh.texels + texRowIndex * sh.tw;
+#if defined(__SSE2__)
+  // Rows of a quad come one after another: ask for the texels a few rows down early.
+  const char* next =
+      reinterpret_cast<const char*>(sh.texels + (((t + 4 * sh.tB) >> FracBits) & mh) * sh.tw + ((s >> FracBits) & mw));
+  _mm_prefetch(next, _MM_HINT_T0);
+  _mm_prefetch(next + 64, _MM_HINT_T0);
+  _mm_prefetch(next + 128, _MM_HINT_T0);
+#endif
+  int from, to;
+  if (!visiblePart(sh, texRowIndex, s, n, from, to)) return;
+  if (sh.multiplier != 0xFFFFFFFFu)
+    rowTexelsOver<true>(dst + from, texRow, mw, s + from * sh.sA, sh.sA, sh.multiplier, to - from);
+  else
+    rowTexelsOver<false>(dst + from, texRow, mw, s + from * sh.sA, sh.sA, sh.multiplier, to - from);
+}
+
+// Texels of a turned quad over the buffer.
+[[gnu::noinline]] void turnedOverSpan(const Shading& sh, bool small, uint32_t* dst, int y, int x, int n) {
+  const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tA * x + sh.tB * y;
+  const int64_t mw = sh.tw - 1, mh = sh.th - 1;
+  const bool tint = sh.multiplier != 0xFFFFFFFFu;
+  if (small) {
+    int widthShift = __builtin_ctz(static_cast<unsigned>(sh.tw));
+    if (tint)
+      smallTexelsOver<true>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+    else
+      smallTexelsOver<false>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+  } else if (tint) {
+    texelsOverSpan<false, true>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+  } else {
+    texelsOverSpan<false, false>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+  }
+}
+
+// Everything else, a chunk at a time through a buffer of source pixels.
+[[gnu::noinline]] void generalSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
   uint32_t buf[Chunk];
   for (int x = x0; x < x1;) {
     int n = std::min(Chunk, x1 - x);
     uint32_t* dst = row + x;
-    if (sh.constSource) {
-      if (sh.mode == BlendMode::Copy || (sh.mode == BlendMode::Over && sh.constColor >> 24 == 255))
-        fillSpan(dst, n, sh.constColor);
-      else if (sh.mode == BlendMode::Over)
-        constOverSpan(dst, n, sh.constColor);
-      else
-        for (int i = 0; i < n; ++i) dst[i] = genericBlendPixel(sh.constColor, dst[i], sh.srcBlend, sh.destBlend);
-      x += n;
-      continue;
-    }
     const uint32_t* src;
-    if (sh.tex && sh.mode == BlendMode::Copy && sh.simpleOps && sh.multiplier == 0xFFFFFFFFu && sh.tA == 0 &&
-        sh.pow2w && sh.sA != (int64_t(1) << FracBits)) {
-      int64_t s = sh.sC + sh.sA * x, t = sh.tC + sh.tB * y;
-      copyTexelRow(dst, sh.texels + wrapIndex(t >> FracBits, sh.th, sh.pow2h) * sh.tw, sh.tw - 1, s, sh.sA, n);
-      x += n;
-      continue;
-    }
-    if (sh.tex && sh.pow2w && sh.pow2h && sh.simpleOps && sh.mode == BlendMode::Over &&
-        !(sh.tA == 0 && sh.sA == (int64_t(1) << FracBits))) {
-      int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tA * x + sh.tB * y;
-      const int64_t mw = sh.tw - 1, mh = sh.th - 1;
-      const bool tint = sh.multiplier != 0xFFFFFFFFu;
-      if (sh.tA == 0) {
-        const uint32_t* texRow = sh.texels + ((t >> FracBits) & mh) * sh.tw;
-#if defined(__SSE2__)
-        // Rows of a quad come one after another: ask for the texels a few rows down early.
-        const char* next = reinterpret_cast<const char*>(sh.texels + (((t + 4 * sh.tB) >> FracBits) & mh) * sh.tw +
-                                                         ((s >> FracBits) & mw));
-        _mm_prefetch(next, _MM_HINT_T0);
-        _mm_prefetch(next + 64, _MM_HINT_T0);
-        _mm_prefetch(next + 128, _MM_HINT_T0);
-#endif
-        if (tint)
-          texelsOverSpan<true, true>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
-        else
-          texelsOverSpan<true, false>(dst, texRow, sh.tw, mw, mh, s, t, sh.sA, 0, sh.multiplier, n);
-      } else if (sh.tw <= 256 && sh.th <= 256) {
-        int widthShift = __builtin_ctz(static_cast<unsigned>(sh.tw));
-        if (tint)
-          smallTexelsOverSpan<true>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
-        else
-          smallTexelsOverSpan<false>(dst, sh.texels, widthShift, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
-      } else if (tint) {
-        texelsOverSpan<false, true>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
-      } else {
-        texelsOverSpan<false, false>(dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
-      }
-      x += n;
-      continue;
-    }
     if (sh.tex) {
       src = fetchTexels(sh, y, x, n, buf);
       if (!sh.simpleOps) {
@@ -379,15 +639,46 @@ void shadeSpan(const Shading& sh, uint32_t* row, int y, int x0, int x1) {
   }
 }
 
+// Inline in the row loops; the kinds' own work lies in functions of their own.
+[[gnu::always_inline]] inline void shadeSpan(const Shading& sh, SpanKind kind, uint32_t* row, int y, int x0, int x1) {
+  uint32_t* dst = row + x0;
+  const int n = x1 - x0;
+  switch (kind) {
+    case SpanKind::ConstFill: fillSpan(dst, n, sh.constColor); return;
+    case SpanKind::ConstOver: constOver(dst, n, sh.constColor); return;
+    case SpanKind::ConstGeneric:
+      for (int i = 0; i < n; ++i) dst[i] = genericBlendPixel(sh.constColor, dst[i], sh.srcBlend, sh.destBlend);
+      return;
+    case SpanKind::CopyRow: {
+      int64_t s = sh.sC + sh.sA * x0, t = sh.tC + sh.tB * y;
+      copyTexels(dst, sh.texels + wrapIndex(t >> FracBits, sh.th, sh.pow2h) * sh.tw, sh.tw - 1, s, sh.sA, n);
+      return;
+    }
+    case SpanKind::RowOver: rowOverSpan(sh, dst, y, x0, n); return;
+    case SpanKind::SmallTurnedOver: turnedOverSpan(sh, true, dst, y, x0, n); return;
+    case SpanKind::TurnedOver: turnedOverSpan(sh, false, dst, y, x0, n); return;
+    case SpanKind::General: generalSpan(sh, row, y, x0, x1); return;
+  }
+}
+
 struct Point {
   int64_t x, y;  // 1/256 pixel
 };
 
-// A convex polygon of 3 or 4 snapped points, either winding.
+// Pixels of an axis-aligned rectangle inside the target, half-open.
+struct Rect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// A convex polygon of 3 or 4 snapped points, either winding, with how its
+// spans are drawn and, for a rectangle, its pixels: worked out once, drawn in every band.
 struct Command {
   Shading sh;
   Point p[4];
   int n;
+  SpanKind kind;
+  bool isRect;
+  Rect rect;
 };
 
 // Pixels a kept draw may touch (inclusive, a little generous), and those it
@@ -398,6 +689,9 @@ struct Extent {
 };
 
 void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
+// The same for a polygon already known to be the rectangle `rect` or (null) not one.
+void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect);
+bool rectangle(const Point* p, int n, const Target& tg, int& x0, int& y0, int& x1, int& y1);
 
 void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n);
 
@@ -457,7 +751,7 @@ void Recording::replay(const Target& target) {
     for (size_t i = 0; i < count; ++i) {
       if (impl->hidden[i]) continue;
       const Command& c = impl->commands[i];
-      drawPolygon(band, c.sh, c.p, c.n);
+      drawShape(band, c.sh, c.kind, c.p, c.n, c.isRect ? &c.rect : nullptr);
     }
   }
   impl->commands.clear();
@@ -487,25 +781,39 @@ bool rectangle(const Point* p, int n, const Target& tg, int& x0, int& y0, int& x
   return x0 < x1 && y0 < y1;
 }
 
+// The texels from `from` on, `count` of them, on a texture `size` long that
+// repeats: one or two stretches inside it. Returns how many.
+int wrappedStretches(int64_t from, int64_t count, int size, bool pow2, int start[2], int length[2]) {
+  if (count >= size) {
+    start[0] = 0, length[0] = size;
+    return 1;
+  }
+  start[0] = wrapIndex(from, size, pow2);
+  length[0] = static_cast<int>(std::min<int64_t>(count, size - start[0]));
+  if (length[0] == count) return 1;
+  start[1] = 0, length[1] = static_cast<int>(count) - length[0];
+  return 2;
+}
+
 // Whether every pixel of the rectangle comes out fully opaque whatever lies beneath.
 bool replacesBeneath(const Shading& sh, int x0, int y0, int x1, int y1) {
   if (sh.generalOnly || sh.mode == BlendMode::Generic) return false;
   if (sh.mode == BlendMode::Copy) return true;
   if (sh.constSource) return sh.constColor >> 24 == 255;
   if (!sh.tex || !sh.simpleOps || sh.multiplier >> 24 != 255 || sh.tA != 0 || sh.sB != 0) return false;
+  // The texel columns and rows it shows lie between those of its first and
+  // last pixels (all of them when a pixel steps a texel or less): if all of
+  // those are opaque, so is every pixel.
   int64_t sFirst = (sh.sC + sh.sA * x0) >> FracBits, sLast = (sh.sC + sh.sA * (x1 - 1)) >> FracBits;
-  int64_t from = std::min(sFirst, sLast), span = std::max(sFirst, sLast) - from + 1;
-  int col = wrapIndex(from, sh.tw, sh.pow2w);
-  for (int y = y0; y < y1; ++y) {
-    int row = wrapIndex((sh.tC + sh.tB * y) >> FracBits, sh.th, sh.pow2h);
-    if (span >= sh.tw) {
-      if (!sh.tex->opaqueRun(row, 0, sh.tw)) return false;
-      continue;
-    }
-    int first = static_cast<int>(std::min<int64_t>(span, sh.tw - col));
-    if (!sh.tex->opaqueRun(row, col, first)) return false;
-    if (first < span && !sh.tex->opaqueRun(row, 0, static_cast<int>(span) - first)) return false;
-  }
+  int64_t tFirst = (sh.tC + sh.tB * y0) >> FracBits, tLast = (sh.tC + sh.tB * (y1 - 1)) >> FracBits;
+  int col[2], cols[2], row[2], rows[2];
+  int colParts = wrappedStretches(std::min(sFirst, sLast), std::max(sFirst, sLast) - std::min(sFirst, sLast) + 1, sh.tw,
+                                  sh.pow2w, col, cols);
+  int rowParts = wrappedStretches(std::min(tFirst, tLast), std::max(tFirst, tLast) - std::min(tFirst, tLast) + 1, sh.th,
+                                  sh.pow2h, row, rows);
+  for (int i = 0; i < colParts; ++i)
+    for (int j = 0; j < rowParts; ++j)
+      if (!sh.tex->opaqueRect(col[i], row[j], cols[i], rows[j])) return false;
   return true;
 }
 
@@ -514,7 +822,7 @@ void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n
     drawPolygon(tg, sh, points, n);
     return;
   }
-  Command c{sh, {}, n};
+  Command c{sh, {}, n, SpanKind::General, false, {}};
   int64_t minY = points[0].y, maxY = points[0].y, minX = points[0].x, maxX = points[0].x;
   for (int i = 0; i < n; ++i) {
     c.p[i] = points[i];
@@ -525,17 +833,31 @@ void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n
   }
   Extent e{floorDiv(minY, 256), floorDiv(maxY, 256) + 1, std::max<int64_t>(0, floorDiv(minX, 256)),
            std::min<int64_t>(tg.width - 1, floorDiv(maxX, 256) + 1)};
-  int x0, y0, x1, y1;
-  if (rectangle(points, n, tg, x0, y0, x1, y1) && replacesBeneath(sh, x0, y0, x1, y1)) {
-    e.opaqueLeft = x0, e.opaqueTop = y0, e.opaqueRight = x1, e.opaqueBottom = y1;
+  Rect& r = c.rect;
+  c.isRect = rectangle(points, n, tg, r.x0, r.y0, r.x1, r.y1);
+  if (c.isRect && replacesBeneath(sh, r.x0, r.y0, r.x1, r.y1)) {
+    e.opaqueLeft = r.x0, e.opaqueTop = r.y0, e.opaqueRight = r.x1, e.opaqueBottom = r.y1;
     // Every texel it shows is opaque: over is then a plain copy.
     if (c.sh.mode == BlendMode::Over) c.sh.mode = BlendMode::Copy;
   }
+  c.kind = spanKind(c.sh);
   tg.recording->impl->commands.push_back(c);
   tg.recording->impl->extents.push_back(e);
 }
 
 void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n) {
+  Rect r;
+  const bool isRect = rectangle(points, n, tg, r.x0, r.y0, r.x1, r.y1);
+  drawShape(tg, sh, spanKind(sh), points, n, isRect ? &r : nullptr);
+}
+
+void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect) {
+  if (rect) {
+    // No edges to step: every row covers the same pixels.
+    for (int y = std::max(rect->y0, tg.bandTop); y < std::min(rect->y1, tg.bandBottom); ++y)
+      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(y) * tg.width, y, rect->x0, rect->x1);
+    return;
+  }
   Point p[4];
   std::copy(points, points + n, p);
   int64_t area2 = 0;
@@ -608,7 +930,7 @@ void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n
       upper[i].next();
     }
     if (lo <= hi)
-      shadeSpan(sh, tg.pixels + static_cast<size_t>(py) * tg.width, static_cast<int>(py), static_cast<int>(lo),
+      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(py) * tg.width, static_cast<int>(py), static_cast<int>(lo),
                 static_cast<int>(hi) + 1);
   }
 }
@@ -618,7 +940,7 @@ bool usable(const Vertex& v) {
          std::isfinite(v.u) && std::isfinite(v.v);
 }
 
-Point snap(const Vertex& v) { return {std::llround(v.x * SubPixel), std::llround(v.y * SubPixel)}; }
+Point snap(const Vertex& v) { return {roundHalfAway(v.x * SubPixel), roundHalfAway(v.y * SubPixel)}; }
 
 // Signed doubled area in screen space (y down): positive is clockwise on screen.
 double windingArea(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -713,6 +1035,9 @@ void drawTriangleWith(const Target& tg, const States& st, const Vertex& a, const
 }  // namespace
 
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return blendOverWide(dst, src, n);
+#endif
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -749,6 +1074,9 @@ void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color) {
 #endif
   for (; i < n; ++i) dst[i] = modulatePixel(src[i], color);
 }
+
+bool wideKernelsSupported() { return wideSupported(); }
+void setWideKernels(bool on) { wideOn() = on && wideSupported(); }
 
 void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c) {
   drawTriangleWith(tg, st, a, b, c, false);

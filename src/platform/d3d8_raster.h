@@ -5,6 +5,7 @@
 
 #include "platform/d3d8.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -58,8 +59,23 @@ struct States {
 void drawQuadStrip(const Target& target, const States& states, const Vertex* v);
 void drawTriangle(const Target& target, const States& states, const Vertex& a, const Vertex& b, const Vertex& c);
 
+// Rounds to the nearest whole number, halves away from zero, as std::llround
+// does; inline, since every vertex is snapped with it.
+inline int64_t roundHalfAway(double x) {
+  // Below 2^52 the fraction x - trunc(x) is exact.
+  if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);
+  const int64_t whole = static_cast<int64_t>(x);
+  const double fraction = x - static_cast<double>(whole);
+  return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 // Span kernels, exposed for the tests that hold them against the scalar rule.
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int n);
 void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color);
+
+// Eight-pixel kernels, on by default where the processor has AVX2; tests turn
+// them off to hold the four-pixel and scalar forms against them.
+bool wideKernelsSupported();
+void setWideKernels(bool on);
 
 }  // namespace platform::d3d::raster

@@ -71,6 +71,18 @@ TexturePtr checker4x4() {
   return std::make_shared<DeviceTexture>(4, 4, FormatA8R8G8B8, px.data());
 }
 
+// Each kernel form the processor has: four pixels at a time (and the scalar
+// tails), and eight at a time where there is AVX2.
+std::vector<bool> kernelForms() {
+  std::vector<bool> forms{false};
+  if (raster::wideKernelsSupported()) forms.push_back(true);
+  return forms;
+}
+struct KernelForm {
+  explicit KernelForm(bool wide) { raster::setWideKernels(wide); }
+  ~KernelForm() { raster::setWideKernels(true); }
+};
+
 }  // namespace
 
 TEST(D3dColourArithmetic, RoundsEveryByteProductToTheNearest) {
@@ -79,40 +91,102 @@ TEST(D3dColourArithmetic, RoundsEveryByteProductToTheNearest) {
       ASSERT_EQ(mul255(a, b), static_cast<uint32_t>(std::floor(a * b / 255.0 + 0.5))) << a << " " << b;
 }
 
-TEST(D3dColourArithmetic, SpanKernelsMatchTheRuleOnEveryAlpha) {
-  std::mt19937 rng(7);
-  std::vector<uint32_t> src(1027), dst(1027), want(1027), mod(1027);
-  for (int round = 0; round < 64; ++round) {
-    for (size_t i = 0; i < src.size(); ++i) {
-      uint32_t a = (i + round) % 256;
-      if (i % 9 == 0) a = 0;
-      if (i % 11 == 0) a = 255;
-      src[i] = a << 24 | (rng() & 0xFFFFFF);
-      dst[i] = rng();
-      uint32_t s = src[i], d = dst[i], out = 0;
-      if (a == 0)
-        out = d;
-      else if (a == 255)
-        out = s;
-      else
-        for (int sh = 0; sh < 32; sh += 8) {
-          uint32_t sc = sh == 24 ? a : (s >> sh) & 0xFF;
-          out |= blend255(sc, (d >> sh) & 0xFF, a) << sh;
-        }
-      want[i] = out;
-    }
-    std::vector<uint32_t> got = dst;
-    raster::blendOverSpan(got.data(), src.data(), static_cast<int>(src.size()));
-    ASSERT_EQ(got, want);
+// The kernels divide by 255 with one multiply: (x + 128) * 257 >> 16 must
+// equal div255 for every sum of two byte products.
+TEST(D3dColourArithmetic, DivisionByOneMultiplyEqualsTheRuleUpToTheLargestSum) {
+  for (uint32_t x = 0; x <= 255 * 255 + 127; ++x) ASSERT_EQ(((x + 128) * 257) >> 16, div255(x)) << x;
+}
 
-    uint32_t m = rng();
-    raster::modulateSpan(mod.data(), src.data(), static_cast<int>(src.size()), m);
-    for (size_t i = 0; i < src.size(); ++i) {
-      uint32_t expect = 0;
-      for (int sh = 0; sh < 32; sh += 8) expect |= mul255((src[i] >> sh) & 0xFF, (m >> sh) & 0xFF) << sh;
-      ASSERT_EQ(mod[i], expect) << i;
+TEST(D3dColourArithmetic, OverSpanMatchesTheRuleOnEverySourceDestinationAndAlpha) {
+  std::vector<uint32_t> src(256), dst(256), want(256);
+  for (bool wide : kernelForms()) {
+    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
+    KernelForm form(wide);
+    for (uint32_t a = 0; a < 256; ++a)
+      for (uint32_t s = 0; s < 256; ++s) {
+        for (uint32_t d = 0; d < 256; ++d) {
+          src[d] = a << 24 | s << 16 | (255 - s) << 8 | ((s * 7) & 0xFF);
+          dst[d] = (d ^ 0x5A) << 24 | d << 16 | (255 - d) << 8 | ((d * 3) & 0xFF);
+          uint32_t out = 0;
+          for (int sh = 0; sh < 32; sh += 8) {
+            uint32_t sc = sh == 24 ? a : (src[d] >> sh) & 0xFF;
+            out |= blend255(sc, (dst[d] >> sh) & 0xFF, a) << sh;
+          }
+          want[d] = out;
+        }
+        raster::blendOverSpan(dst.data(), src.data(), 256);
+        ASSERT_EQ(dst, want) << "alpha " << a << " source " << s;
+      }
+  }
+}
+
+TEST(D3dColourArithmetic, SpanKernelsMatchTheRuleOnEveryAlpha) {
+  for (bool wide : kernelForms()) {
+    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
+    KernelForm form(wide);
+    std::mt19937 rng(7);
+    std::vector<uint32_t> src(1027), dst(1027), want(1027), mod(1027);
+    for (int round = 0; round < 64; ++round) {
+      for (size_t i = 0; i < src.size(); ++i) {
+        uint32_t a = (i + round) % 256;
+        if (i % 9 == 0) a = 0;
+        if (i % 11 == 0) a = 255;
+        src[i] = a << 24 | (rng() & 0xFFFFFF);
+        dst[i] = rng();
+        uint32_t s = src[i], d = dst[i], out = 0;
+        if (a == 0)
+          out = d;
+        else if (a == 255)
+          out = s;
+        else
+          for (int sh = 0; sh < 32; sh += 8) {
+            uint32_t sc = sh == 24 ? a : (s >> sh) & 0xFF;
+            out |= blend255(sc, (d >> sh) & 0xFF, a) << sh;
+          }
+        want[i] = out;
+      }
+      std::vector<uint32_t> got = dst;
+      raster::blendOverSpan(got.data(), src.data(), static_cast<int>(src.size()));
+      ASSERT_EQ(got, want);
+
+      uint32_t m = rng();
+      raster::modulateSpan(mod.data(), src.data(), static_cast<int>(src.size()), m);
+      for (size_t i = 0; i < src.size(); ++i) {
+        uint32_t expect = 0;
+        for (int sh = 0; sh < 32; sh += 8) expect |= mul255((src[i] >> sh) & 0xFF, (m >> sh) & 0xFF) << sh;
+        ASSERT_EQ(mod[i], expect) << i;
+      }
     }
   }
+}
+
+TEST(D3dRasterizer, RoundsCoordinatesAsTheLibraryDoes) {
+  std::vector<double> cases = {0.0,
+                               -0.0,
+                               0.5,
+                               -0.5,
+                               1.5,
+                               -1.5,
+                               2.5,
+                               -2.5,
+                               0.49999999999999994,
+                               -0.49999999999999994,
+                               1e15 + 0.5,
+                               -1e15 - 0.5,
+                               4503599627370495.5,
+                               -4503599627370495.5,
+                               4503599627370496.0,
+                               9.3e18,
+                               -9.3e18,
+                               123456.499999,
+                               -98765.500001};
+  std::mt19937_64 rng(9);
+  for (int i = 0; i < 100000; ++i) {
+    double whole = double(int64_t(rng() % 2000000) - 1000000);
+    cases.push_back(whole + double(rng() % 1024) / 1024);  // halves and quarters among them
+    cases.push_back(std::ldexp(double(rng() >> 11), int(rng() % 40) - 20) * (rng() % 2 ? 1 : -1));
+  }
+  for (double x : cases) ASSERT_EQ(raster::roundHalfAway(x), std::llround(x)) << std::hexfloat << x;
 }
 
 TEST(D3dRasterizer, CoversPixelCentresByTheTopLeftRule) {
@@ -235,110 +309,230 @@ TEST(D3dRasterizer, WithoutTextureSamplesWhiteAndAppliesTheStageOps) {
 }
 
 TEST(D3dRasterizer, FastPathsDrawExactlyWhatTheGeneralPathDraws) {
-  std::mt19937 rng(42);
-  std::uniform_real_distribution<float> pos(-20, 84), frac(0, 1);
-  std::vector<uint32_t> px(64 * 32);
-  for (auto& p : px) {
-    uint32_t a = rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF);
-    p = a << 24 | (rng() & 0xFFFFFF);
-  }
-  auto tex = std::make_shared<DeviceTexture>(64, 32, FormatA8R8G8B8, px.data());
-  auto odd = std::make_shared<DeviceTexture>(5, 3, FormatA8R8G8B8, px.data());
-  Canvas fast(64, 64), slow(64, 64);
-  slow.device->setGeneralPathOnly(true);
-  std::vector<uint32_t> direct(64 * 64, Black);
-  for (int i = 0; i < 400; ++i) {
-    float x = std::floor(pos(rng)), y = std::floor(pos(rng));
-    if (i % 3 == 0) x += frac(rng), y += frac(rng);
-    float w = float(int(rng() % 40) - 8), h = float(int(rng() % 40) - 8);
-    float u0 = float(int(rng() % 80) - 10) / 64, v0 = float(int(rng() % 40) - 5) / 32;
-    float u1 = u0 + (i % 4 == 0 ? w / 64 : float(int(rng() % 70)) / 64), v1 = v0 + h / 32;
-    uint32_t colour = i % 5 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(rng());
-    TexturePtr t = i % 7 == 0 ? nullptr : (i % 7 == 1 ? odd : tex);
-    Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
-                   {x + w, y, 0, 1, colour, 0, u1, v0},
-                   {x, y + h, 0, 1, colour, 0, u0, v1},
-                   {x + w, y + h, 0, 1, colour, 0, u1, v1}};
-    if (i % 4 == 1) {  // turned about the centre
-      double a = (rng() % 360) * 0.017453292, s = std::sin(a), c = std::cos(a);
-      for (Vertex& p : v) {
-        double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
-        p.x = float(dx * c - dy * s + x + w / 2);
-        p.y = float(dx * s + dy * c + y + h / 2);
+  for (bool wide : kernelForms()) {
+    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
+    KernelForm form(wide);
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<float> pos(-20, 84), frac(0, 1);
+    std::vector<uint32_t> px(64 * 32);
+    for (auto& p : px) {
+      uint32_t a = rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF);
+      p = a << 24 | (rng() & 0xFFFFFF);
+    }
+    auto tex = std::make_shared<DeviceTexture>(64, 32, FormatA8R8G8B8, px.data());
+    auto odd = std::make_shared<DeviceTexture>(5, 3, FormatA8R8G8B8, px.data());
+    Canvas fast(64, 64), slow(64, 64);
+    slow.device->setGeneralPathOnly(true);
+    std::vector<uint32_t> direct(64 * 64, Black);
+    for (int i = 0; i < 400; ++i) {
+      float x = std::floor(pos(rng)), y = std::floor(pos(rng));
+      if (i % 3 == 0) x += frac(rng), y += frac(rng);
+      float w = float(int(rng() % 40) - 8), h = float(int(rng() % 40) - 8);
+      float u0 = float(int(rng() % 80) - 10) / 64, v0 = float(int(rng() % 40) - 5) / 32;
+      float u1 = u0 + (i % 4 == 0 ? w / 64 : float(int(rng() % 70)) / 64), v1 = v0 + h / 32;
+      uint32_t colour = i % 5 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(rng());
+      TexturePtr t = i % 7 == 0 ? nullptr : (i % 7 == 1 ? odd : tex);
+      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                     {x + w, y, 0, 1, colour, 0, u1, v0},
+                     {x, y + h, 0, 1, colour, 0, u0, v1},
+                     {x + w, y + h, 0, 1, colour, 0, u1, v1}};
+      if (i % 4 == 1) {  // turned about the centre
+        double a = (rng() % 360) * 0.017453292, s = std::sin(a), c = std::cos(a);
+        for (Vertex& p : v) {
+          double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
+          p.x = float(dx * c - dy * s + x + w / 2);
+          p.y = float(dx * s + dy * c + y + h / 2);
+        }
       }
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetTexture(0, t);
+        c->strip(v);
+      }
+      // The same quad drawn at once, not kept for the banded frame.
+      raster::States st;
+      st.texture = t.get();
+      st.alphaOp = OpModulate;
+      st.blendEnabled = true;
+      st.srcBlend = BlendSrcAlpha;
+      st.destBlend = BlendInvSrcAlpha;
+      raster::drawQuadStrip(raster::Target{direct.data(), 64, 64}, st, v);
     }
-    for (Canvas* c : {&fast, &slow}) {
-      c->device->SetTexture(0, t);
-      c->strip(v);
-    }
-    // The same quad drawn at once, not kept for the banded frame.
-    raster::States st;
-    st.texture = t.get();
-    st.alphaOp = OpModulate;
-    st.blendEnabled = true;
-    st.srcBlend = BlendSrcAlpha;
-    st.destBlend = BlendInvSrcAlpha;
-    raster::drawQuadStrip(raster::Target{direct.data(), 64, 64}, st, v);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+        ASSERT_EQ(fast.at(x, y), direct[y * 64 + x]) << x << "," << y;
+      }
   }
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
-      ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
-      ASSERT_EQ(fast.at(x, y), direct[y * 64 + x]) << x << "," << y;
-    }
 }
 
 // Layers of tiles over several bands: draws that later opaque ones cover are
 // left out and opaque texels are copied, which must not change a pixel.
 TEST(D3dRasterizer, CoveredAndOpaqueDrawsComeOutAsTheGeneralPathDrawsThem) {
-  std::mt19937 rng(7);
-  constexpr int W = 200, H = 150, T = 64;
-  std::vector<uint32_t> px(T * T);
-  for (int y = 0; y < T; ++y)
-    for (int x = 0; x < T; ++x) {
-      // Left half opaque, right half clear, soft and opaque; two opaque rows have a hole where a tile starts or ends.
-      uint32_t a = x < T / 2 ? 255 : (rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF));
-      if ((y == 5 && x == 8) || (y == 13 && x == 31)) a = 254;
-      px[y * T + x] = a << 24 | (rng() & 0xFFFFFF);
-    }
-  auto tex = std::make_shared<DeviceTexture>(T, T, FormatA8R8G8B8, px.data());
-  Canvas fast(W, H), slow(W, H);
-  slow.device->setGeneralPathOnly(true);
-  auto both = [&](auto draw) {
-    for (Canvas* c : {&fast, &slow}) draw(*c);
-  };
-  for (int layer = 0; layer < 6; ++layer) {
-    bool blend = layer != 2;  // one layer copies whatever the texels hold
-    both([&](Canvas& c) { c.device->SetRenderState(RsAlphaBlendEnable, blend ? 1 : 0); });
-    int size = layer % 2 ? 16 : 24;
-    for (int ty = -1; ty * size < H + size; ++ty)
-      for (int tx = -1; tx * size < W + size; ++tx) {
-        float u0 = float(rng() % 8) * 8 / T - (layer == 4 ? 0.25f : 0.0f), v0 = float(rng() % 8) * 8 / T;
-        float texels = float(size - (rng() % 3));  // scaled down, unscaled or up a little
-        uint32_t colour = rng() % 4 == 0 ? static_cast<uint32_t>(rng()) | (rng() % 2 ? 0xFF000000u : 0u) : 0xFFFFFFFFu;
-        float x = float(tx * size), y = float(ty * size);
-        if (rng() % 5 == 0) x += 0.5f, y += 0.25f;
-        bool textured = rng() % 6 != 0;
-        both([&](Canvas& c) {
-          c.device->SetTexture(0, textured ? tex : nullptr);
-          c.quad(x, y, x + size, y + size, colour, u0, v0, u0 + texels / T, v0 + texels / T);
+  for (bool wide : kernelForms()) {
+    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
+    KernelForm form(wide);
+    std::mt19937 rng(7);
+    constexpr int W = 200, H = 150, T = 64;
+    std::vector<uint32_t> px(T * T);
+    for (int y = 0; y < T; ++y)
+      for (int x = 0; x < T; ++x) {
+        // Left half opaque, right half clear, soft and opaque; two opaque rows have a hole where a tile starts or ends.
+        uint32_t a = x < T / 2 ? 255 : (rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF));
+        if ((y == 5 && x == 8) || (y == 13 && x == 31)) a = 254;
+        px[y * T + x] = a << 24 | (rng() & 0xFFFFFF);
+      }
+    auto tex = std::make_shared<DeviceTexture>(T, T, FormatA8R8G8B8, px.data());
+    Canvas fast(W, H), slow(W, H);
+    slow.device->setGeneralPathOnly(true);
+    auto both = [&](auto draw) {
+      for (Canvas* c : {&fast, &slow}) draw(*c);
+    };
+    for (int layer = 0; layer < 6; ++layer) {
+      bool blend = layer != 2;  // one layer copies whatever the texels hold
+      both([&](Canvas& c) { c.device->SetRenderState(RsAlphaBlendEnable, blend ? 1 : 0); });
+      int size = layer % 2 ? 16 : 24;
+      for (int ty = -1; ty * size < H + size; ++ty)
+        for (int tx = -1; tx * size < W + size; ++tx) {
+          float u0 = float(rng() % 8) * 8 / T - (layer == 4 ? 0.25f : 0.0f), v0 = float(rng() % 8) * 8 / T;
+          float texels = float(size - (rng() % 3));  // scaled down, unscaled or up a little
+          uint32_t colour =
+              rng() % 4 == 0 ? static_cast<uint32_t>(rng()) | (rng() % 2 ? 0xFF000000u : 0u) : 0xFFFFFFFFu;
+          float x = float(tx * size), y = float(ty * size);
+          if (rng() % 5 == 0) x += 0.5f, y += 0.25f;
+          bool textured = rng() % 6 != 0;
+          both([&](Canvas& c) {
+            c.device->SetTexture(0, textured ? tex : nullptr);
+            c.quad(x, y, x + size, y + size, colour, u0, v0, u0 + texels / T, v0 + texels / T);
+          });
+        }
+      // A few turned and odd quads between the layers.
+      for (int i = 0; i < 10; ++i) {
+        float x = float(rng() % W), y = float(rng() % H), w = float(rng() % 60), a = float(rng() % 360) * 0.0174533f;
+        float c = std::cos(a), s = std::sin(a);
+        Vertex v[4] = {{x, y, 0, 1, 0xC0FFFFFFu, 0, 0, 0},
+                       {x + w * c, y + w * s, 0, 1, 0xC0FFFFFFu, 0, 1, 0},
+                       {x - w * s, y + w * c, 0, 1, 0xC0FFFFFFu, 0, 0, 1},
+                       {x + w * c - w * s, y + w * s + w * c, 0, 1, 0xC0FFFFFFu, 0, 1, 1}};
+        both([&](Canvas& cv) {
+          cv.device->SetTexture(0, tex);
+          cv.strip(v);
         });
       }
-    // A few turned and odd quads between the layers.
-    for (int i = 0; i < 10; ++i) {
-      float x = float(rng() % W), y = float(rng() % H), w = float(rng() % 60), a = float(rng() % 360) * 0.0174533f;
-      float c = std::cos(a), s = std::sin(a);
-      Vertex v[4] = {{x, y, 0, 1, 0xC0FFFFFFu, 0, 0, 0},
-                     {x + w * c, y + w * s, 0, 1, 0xC0FFFFFFu, 0, 1, 0},
-                     {x - w * s, y + w * c, 0, 1, 0xC0FFFFFFu, 0, 0, 1},
-                     {x + w * c - w * s, y + w * s + w * c, 0, 1, 0xC0FFFFFFu, 0, 1, 1}};
-      both([&](Canvas& cv) {
-        cv.device->SetTexture(0, tex);
-        cv.strip(v);
-      });
+    }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
+}
+
+TEST(D3dTexture, FindsTheFirstAndLastColumnWithAlpha) {
+  std::mt19937 rng(3);
+  constexpr int W = 150, H = 40;
+  std::vector<uint32_t> px(W * H);
+  for (int y = 0; y < H; ++y) {
+    // Rows with nothing, one texel, or a visible stretch with holes, across the 64-column words.
+    int from = int(rng() % W), to = y % 5 == 0 ? -1 : (y % 5 == 1 ? from : from + int(rng() % (W - from)));
+    for (int x = 0; x < W; ++x)
+      px[y * W + x] = (x >= from && x <= to && rng() % 4 != 0 ? (1 + rng() % 255) << 24 : 0) | 0x123456;
+  }
+  DeviceTexture tex(W, H, FormatA8R8G8B8, px.data());
+  for (int i = 0; i < 4000; ++i) {
+    int y = int(rng() % H), x0 = int(rng() % W), x1 = x0 + int(rng() % (W - x0));
+    int first = -1, last = -1;
+    for (int x = x0; x <= x1; ++x)
+      if (px[y * W + x] >> 24) last = x, first = first < 0 ? x : first;
+    int a = x0, b = x1;
+    ASSERT_EQ(tex.visibleColumns(y, a, b), first >= 0) << y << " " << x0 << " " << x1;
+    if (first >= 0) {
+      ASSERT_EQ(a, first);
+      ASSERT_EQ(b, last);
     }
   }
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  int a = 0, b = W;
+  EXPECT_FALSE(tex.visibleColumns(0, a, b));  // past the row
+  // Rewriting a row is seen.
+  std::vector<uint32_t> clear(W, 0);
+  tex.setRow(3, clear.data());
+  a = 0, b = W - 1;
+  EXPECT_FALSE(tex.visibleColumns(3, a, b));
+}
+
+TEST(D3dTexture, TellsWhetherARectangleIsAllOpaque) {
+  std::mt19937 rng(4);
+  constexpr int W = 40, H = 30;
+  std::vector<uint32_t> px(W * H, 0xFF102030u);
+  for (int i = 0; i < 12; ++i) px[rng() % (W * H)] = (rng() % 255) << 24;  // a few holes, some fully clear
+  DeviceTexture tex(W, H, FormatA8R8G8B8, px.data());
+  for (int i = 0; i < 4000; ++i) {
+    int x = int(rng() % W), y = int(rng() % H), w = 1 + int(rng() % (W - x)), h = 1 + int(rng() % (H - y));
+    bool opaque = true;
+    for (int r = y; r < y + h; ++r)
+      for (int c = x; c < x + w; ++c) opaque = opaque && px[r * W + c] >> 24 == 255;
+    ASSERT_EQ(tex.opaqueRect(x, y, w, h), opaque) << x << " " << y << " " << w << " " << h;
+  }
+  EXPECT_FALSE(tex.opaqueRect(0, 0, W + 1, 1));  // past the edge
+  EXPECT_FALSE(tex.opaqueRect(0, 0, 0, 1));
+}
+
+// Figures and fringes: rows clear at both ends, drawn scaled, tinted, turned,
+// mirrored and wrapped, on textures narrower and wider than 256 texels.
+TEST(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem) {
+  std::mt19937 rng(11);
+  constexpr int W = 160, H = 120;
+  auto sheet = [&](int w, int h) {
+    std::vector<uint32_t> px(w * h);
+    for (int y = 0; y < h; ++y) {
+      int from = int(rng() % w), to = y % 7 == 0 ? -1 : from + int(rng() % (w - from));
+      for (int x = 0; x < w; ++x) {
+        uint32_t a = x < from || x > to ? 0 : (rng() % 3 == 0 ? rng() & 0xFF : 255);
+        px[y * w + x] = a << 24 | (rng() & 0xFFFFFF);
+      }
+    }
+    return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
+  };
+  TexturePtr textures[] = {sheet(128, 64), sheet(512, 32), sheet(32, 32)};
+  for (bool wide : kernelForms()) {
+    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
+    KernelForm form(wide);
+    std::mt19937 draws(5);
+    Canvas fast(W, H), slow(W, H);
+    slow.device->setGeneralPathOnly(true);
+    for (int i = 0; i < 300; ++i) {
+      const TexturePtr& t = textures[draws() % 3];
+      float x = float(int(draws() % (W + 40)) - 20), y = float(int(draws() % (H + 40)) - 20);
+      if (draws() % 3 == 0) x += 0.375f, y += 0.625f;
+      float w = float(1 + draws() % 120), h = float(1 + draws() % 50);
+      float u0 = float(draws() % t->width()) / t->width(), v0 = float(draws() % t->height()) / t->height();
+      float du = float(1 + draws() % t->width()) / t->width(), dv = h / t->height();
+      if (draws() % 6 == 0) du = -du;    // mirrored
+      if (draws() % 6 == 0) u0 += 1.5f;  // wraps past the edge
+      uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
+      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                     {x + w, y, 0, 1, colour, 0, u0 + du, v0},
+                     {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
+                     {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
+      if (draws() % 4 == 0) {
+        double a = (draws() % 360) * 0.017453292, sn = std::sin(a), cs = std::cos(a);
+        for (Vertex& p : v) {
+          double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
+          p.x = float(dx * cs - dy * sn + x + w / 2);
+          p.y = float(dx * sn + dy * cs + y + h / 2);
+        }
+      }
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetTexture(0, t);
+        c->strip(v);
+      }
+      if (i % 100 == 99) {  // a tint over everything now and then
+        uint32_t tint = static_cast<uint32_t>(draws());
+        for (Canvas* c : {&fast, &slow}) {
+          c->device->SetTexture(0, nullptr);
+          c->quad(0, 0, W, H, tint);
+        }
+      }
+    }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
 }
 
 TEST(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
