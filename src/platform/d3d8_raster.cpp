@@ -391,13 +391,15 @@ WIDE inline __m256i gather(const uint32_t* texels, __m256i index) {
   return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), index, 4);
 }
 
-// Eight texels of one row at the given columns: one plain load where they
-// lie side by side (most groups of a quad drawn near its texel size), else a gather.
-WIDE inline __m256i rowTexels(const uint32_t* texRow, __m256i cols) {
+// Eight texels of one row at the given columns. A quad drawn at or above its
+// texel size (scaled by at most one texel a pixel) reads its eight texels from
+// the eight columns from the first on: one load, moved into place, instead of a gather.
+WIDE inline __m256i rowTexels(const uint32_t* texRow, __m256i cols, int lastColumn) {
   const int first = _mm256_cvtsi256_si32(cols);
-  const __m256i sideBySide = _mm256_add_epi32(_mm256_set1_epi32(first), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(cols, sideBySide)) == -1)
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first));
+  const __m256i offset = _mm256_sub_epi32(cols, _mm256_set1_epi32(first));
+  const __m256i seven = _mm256_set1_epi32(7);
+  if (first <= lastColumn - 7 && _mm256_testc_si256(seven, _mm256_max_epu32(offset, seven)))
+    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first)), offset);
   return gather(texRow, cols);
 }
 
@@ -407,18 +409,19 @@ WIDE void rowTexelsOverWide(uint32_t* dst, const uint32_t* texRow, int64_t mw, i
   const __m256i m = widenedColour(color);
   WideColumns cols = wideColumns(s, sStep, mw);
   int i = 0;
-  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, rowTexels(texRow, nextColumns(cols)), m);
-  // Columns past the end are masked into the texture row, so the gather may read them.
-  if (i < n) overFewer<Tint>(dst + i, gather(texRow, nextColumns(cols)), m, n - i);
+  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, rowTexels(texRow, nextColumns(cols), int(mw)), m);
+  // Columns past the end are masked into the texture row, so they may be read.
+  if (i < n) overFewer<Tint>(dst + i, rowTexels(texRow, nextColumns(cols), int(mw)), m, n - i);
 }
 
 WIDE void copyTexelRowWide(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
   WideColumns cols = wideColumns(s, sStep, mask);
   int i = 0;
   for (; i + 8 <= n; i += 8)
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), rowTexels(texRow, nextColumns(cols)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), rowTexels(texRow, nextColumns(cols), int(mask)));
   if (i < n)
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), firstLanes(n - i), gather(texRow, nextColumns(cols)));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), firstLanes(n - i),
+                           rowTexels(texRow, nextColumns(cols), int(mask)));
 }
 
 // As smallTexelsOverSpan: eight 32-bit coordinates side by side.

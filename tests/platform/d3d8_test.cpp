@@ -572,3 +572,45 @@ TEST(D3dDevice, MakesTheBackBufferFromThePresentParameters) {
   EXPECT_EQ(window, 7u);
   setPresenter({});
 }
+
+// Quads drawn at or a little above their texel size read eight side-by-side
+// columns with one load; near the end of a texture row and across its wrap
+// they must still draw what the general path draws.
+TEST(D3dRasterizer, QuadsNearTheirTexelSizeComeOutAsTheGeneralPathDrawsThem) {
+  std::mt19937 rng(23);
+  constexpr int W = 128, H = 64;
+  auto sheet = [&](bool opaque) {
+    std::vector<uint32_t> px(64 * 16);
+    for (auto& p : px) p = (opaque || rng() % 2 ? 0xFF000000u : (rng() & 0xFF) << 24) | (rng() & 0xFFFFFF);
+    return std::make_shared<DeviceTexture>(64, 16, FormatA8R8G8B8, px.data());
+  };
+  TexturePtr textures[] = {sheet(true), sheet(false)};
+  const float scales[] = {1.0f, 31.0f / 32, 63.0f / 64, 0.75f, 0.5f, 7.0f / 8, 1.0f / 3};
+  for (bool wide : kernelForms()) {
+    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
+    KernelForm form(wide);
+    std::mt19937 draws(9);
+    Canvas fast(W, H), slow(W, H);
+    slow.device->setGeneralPathOnly(true);
+    for (int i = 0; i < 400; ++i) {
+      const TexturePtr& t = textures[draws() % 2];
+      const float scale = scales[draws() % std::size(scales)];
+      float x = float(int(draws() % (W + 20)) - 10), y = float(int(draws() % (H + 10)) - 5);
+      float w = float(1 + draws() % 70), h = float(1 + draws() % 20);
+      // Starting anywhere, often just before the row's last columns.
+      float c0 = draws() % 2 ? float(draws() % 64) : float(64 - int(draws() % 12));
+      float u0 = c0 / 64, v0 = float(draws() % 16) / 16, du = w * scale / 64, dv = h / 16;
+      uint32_t colour = draws() % 2 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
+      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                     {x + w, y, 0, 1, colour, 0, u0 + du, v0},
+                     {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
+                     {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetTexture(0, t);
+        c->strip(v);
+      }
+    }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
+}
