@@ -654,6 +654,16 @@ SpanKind spanKind(const Shading& sh) {
       return;
     case SpanKind::CopyRow: {
       int64_t s = sh.sC + sh.sA * x0, t = sh.tC + sh.tB * y;
+#if defined(__SSE2__)
+      {  // as rowOverSpan: the texels a few rows down, early
+        const char* next =
+            reinterpret_cast<const char*>(sh.texels + wrapIndex((t + 4 * sh.tB) >> FracBits, sh.th, sh.pow2h) * sh.tw +
+                                          ((s >> FracBits) & (sh.tw - 1)));
+        _mm_prefetch(next, _MM_HINT_T0);
+        _mm_prefetch(next + 64, _MM_HINT_T0);
+        _mm_prefetch(next + 128, _MM_HINT_T0);
+      }
+#endif
       copyTexels(dst, sh.texels + wrapIndex(t >> FracBits, sh.th, sh.pow2h) * sh.tw, sh.tw - 1, s, sh.sA, n);
       return;
     }
