@@ -10,23 +10,18 @@
 #include <QString>
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "platform/codepage.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string readFile(const fs::path& path) { return readWholeFile(path).value_or(std::string()); }
 
 // The kernel marks a program file that was replaced while it runs.
 fs::path executableOf(pid_t pid) {

@@ -1,11 +1,10 @@
 #include "platform/profile.h"
 
 #include <unistd.h>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -15,12 +14,10 @@ namespace {
 
 std::vector<std::string> readLines(const fs::path& file, bool& exists) {
   std::vector<std::string> lines;
-  std::ifstream in(file, std::ios::binary);
-  exists = static_cast<bool>(in);
-  if (!in) return lines;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string data = buffer.str();
+  const auto bytes = readWholeFile(file);
+  exists = bytes.has_value();
+  if (!bytes) return lines;
+  const std::string& data = *bytes;
   size_t start = 0;
   while (start < data.size()) {
     size_t end = data.find('\n', start);

@@ -1,22 +1,26 @@
 #include "support/temp_folder.h"
 
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <vector>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace fs = std::filesystem;
 
 namespace testsupport {
 
+fs::path makeTempFolder(const std::string& stem) {
+  std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+  return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
+std::string readFile(const fs::path& path) { return platform::readWholeFile(path).value_or(std::string()); }
+
 TempProgramFolder::TempProgramFolder() {
-  std::string pattern = (fs::temp_directory_path() / "tarvolis-test-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = name.data();
+  path_ = makeTempFolder("tarvolis-test");
+  if (path_.empty()) throw std::runtime_error("mkdtemp failed");
   previous_ = platform::programFolder();
   platform::setProgramFolder(path_);
 }
@@ -34,11 +38,6 @@ void TempProgramFolder::write(const std::string& name, const std::string& bytes)
   out << bytes;
 }
 
-std::string TempProgramFolder::read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string TempProgramFolder::read(const std::string& name) const { return readFile(path_ / name); }
 
 }  // namespace testsupport

@@ -6,6 +6,13 @@
 
 namespace testsupport {
 
+// A new, empty folder under the system's temporary folder ("<stem>-XXXXXX");
+// empty when none can be made.
+std::filesystem::path makeTempFolder(const std::string& stem);
+
+// The bytes of any file; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
 class TempProgramFolder {
  public:
   TempProgramFolder();

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,12 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::readFile;
 
 void writeFile(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
@@ -58,11 +52,6 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 15000) {
     QEventLoop().processEvents(QEventLoop::WaitForMoreEvents, 10);
   }
   return true;
-}
-
-fs::path makeFolder(const char* stem) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-  return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
 }
 
 // Programs whose file is exactly this path.
@@ -177,8 +166,8 @@ class WizardTest : public ::testing::Test {
 
   testsupport::TempProgramFolder folder;
   const fs::path startFolder = fs::current_path();
-  fs::path www = makeFolder("tarvolis-www");
-  fs::path decoy = makeFolder("tarvolis-decoy");
+  fs::path www = testsupport::makeTempFolder("tarvolis-www");
+  fs::path decoy = testsupport::makeTempFolder("tarvolis-decoy");
   testserver::HttpServer server{www};
   std::unique_ptr<frmMain> window;
   int ends = 0;

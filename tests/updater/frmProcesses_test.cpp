@@ -23,11 +23,6 @@ namespace {
 
 constexpr const char* ProgramName = "game.kvx";
 
-fs::path makeFolder() {
-  std::string pattern = (fs::temp_directory_path() / "tarvolis-decoy-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-}
-
 fs::path placeHelper(const fs::path& folder, const std::string& name) {
   const fs::path copy = folder / name;
   fs::copy_file(testsupport::staged(PROCESS_HELPER), copy, fs::copy_options::overwrite_existing);
@@ -69,7 +64,7 @@ class ProcessesTest : public ::testing::Test {
 
 TEST_F(ProcessesTest, EndsEveryCopyInsideTheProgramFolderAndSparesTheDecoy) {
   if (testsupport::reranAsNobody({PROCESS_HELPER})) return;
-  decoyFolder = makeFolder();
+  decoyFolder = testsupport::makeTempFolder("tarvolis-decoy");
   const fs::path inside = placeHelper(folder.path(), ProgramName);
   const fs::path decoy = placeHelper(decoyFolder, ProgramName);
   QProcess& first = start(inside);
@@ -103,7 +98,7 @@ TEST_F(ProcessesTest, NamesThatAreNotTheExactProgramNameEndNothing) {
 
 TEST_F(ProcessesTest, MarkIsSetOnlyWhenAProcessWasReallyEnded) {
   if (testsupport::reranAsNobody({PROCESS_HELPER})) return;
-  decoyFolder = makeFolder();
+  decoyFolder = testsupport::makeTempFolder("tarvolis-decoy");
   QProcess& outside = start(placeHelper(decoyFolder, ProgramName));
   std::string mark;
   frmProcesses::Load(ProgramName, mark);

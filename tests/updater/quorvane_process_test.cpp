@@ -8,8 +8,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "httptest/http_server.h"
@@ -69,10 +67,7 @@ TEST_P(QuorvaneProcessTest, StartsTheClientFromItsFolderAndEndsWithoutAClick) {
   clock.restart();
   while (!fs::exists(folder.file("client_started.txt")) && clock.elapsed() < 5000)
     QEventLoop().processEvents(QEventLoop::WaitForMoreEvents, 10);
-  std::ifstream in(folder.file("client_started.txt"));
-  std::stringstream started;
-  started << in.rdbuf();
-  EXPECT_EQ(started.str(), fs::canonical(folder.path()).string());
+  EXPECT_EQ(folder.read("client_started.txt"), fs::canonical(folder.path()).string());
   EXPECT_EQ(server.requests(), std::vector<std::string>{"/update/updates.txt"});
   EXPECT_FALSE(fs::exists(folder.file("~update.tmp")));
   EXPECT_EQ(folder.read("data.dat"), "current");

@@ -1,5 +1,7 @@
 #include "run_as_nobody.h"
 
+#include "support/temp_folder.h"
+
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,7 +10,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -27,14 +28,11 @@ std::string staged(const char* program) {
 
 bool reranAsNobody(std::initializer_list<const char*> programs) {
   if (geteuid() != 0) return false;
-  std::string pattern = (fs::temp_directory_path() / "tarvolis-stage-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (!mkdtemp(name.data())) {
+  const fs::path stage = makeTempFolder("tarvolis-stage");
+  if (stage.empty()) {
     ADD_FAILURE() << "cannot make a staging folder";
     return true;
   }
-  const fs::path stage = name.data();
   fs::permissions(stage, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
                              fs::perms::others_exec);
   for (const char* program : programs) fs::copy_file(program, stage / fs::path(program).filename());
