@@ -5,6 +5,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
+#include "game/game_loop.h"
 #include "game/modDeviceUpkeep.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   game::initGraphicsMode = [] {
     if (!InitGraphicsMode()) platform::endProcess(1);
   };
+  game::makeMainWindowSizable = [&window] { window.setFrame(false); };
   seams.InitDirectSound = &InitDirectSound;
   seams.PlaySound = &PlaySound;
   seams.MenuLoop = [] { mainwindow::frameDriver().start(); };
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     D3DDevice->EndScene();
     D3DDevice->Present();
   };
+  mainwindow::frameSeams().GameFrame = &game::gameLoopPass;
   // The system ending the session ends the game as closing the window does.
   QObject::connect(&app, &QApplication::aboutToQuit, [] { SaveAndQuit(); });
 

@@ -7,6 +7,9 @@ std::function<std::string(const std::string&)>& chatFilter() {
 }
 }  // namespace
 
+bool MoveReady() { return true; }
+void CheckAttack() {}
+
 std::string FilterChatText(const std::string& text) { return chatFilter() ? chatFilter()(text) : text; }
 
 namespace actions {

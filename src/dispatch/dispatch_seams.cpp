@@ -6,3 +6,4 @@ void LayoutSkillSlots() { platform::noteSeamCall("LayoutSkillSlots"); }
 void InitSkillTable() { platform::noteSeamCall("InitSkillTable"); }
 void CreateAnimationTable() { platform::noteSeamCall("CreateAnimationTable"); }
 void CreateInvRowTable() { platform::noteSeamCall("CreateInvRowTable"); }
+void ClearAnimation(int32_t) {}

@@ -7,6 +7,7 @@
 
 #include "dispatch/game_limits.h"
 #include "dispatch/login_packets.h"
+#include "dispatch/map_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
 
@@ -96,7 +97,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"37", nullptr},
     {"sendparty", nullptr},
     {"33", nullptr},
-    {"leave", nullptr},
+    {"leave", onLeave},
     {"aktywnyquest", ignorePacket},
     {"left", nullptr},
     {"playerlevel", nullptr},
@@ -112,18 +113,18 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"shotnpc", nullptr},
     {"29", nullptr},
     {"32", nullptr},
-    {"checkformap", nullptr},
-    {"mapdata", nullptr},
-    {"tilecheck", nullptr},
-    {"tilecheckattribute", nullptr},
+    {"checkformap", onCheckForMap},
+    {"mapdata", onMapData},
+    {"tilecheck", onTileCheck},
+    {"tilecheckattribute", onTileCheckAttribute},
     {"resetquests", nullptr},
     {"sendzaznaczzadanie", nullptr},
     {"sendquests", ignorePacket},
     {"sendquestsinfo", nullptr},
-    {"mapitemdata", nullptr},
+    {"mapitemdata", onMapItemData},
     {"questscrollodpowiedz", nullptr},
-    {"mapnpcdata", nullptr},
-    {"mapdone", nullptr},
+    {"mapnpcdata", onMapNpcData},
+    {"mapdone", onMapDone},
     {"saymsg", nullptr},
     {"broadcastmsg", nullptr},
     {"globalmsg", nullptr},
@@ -141,7 +142,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"npceditor", nullptr},
     {"19", nullptr},
     {"editnpc", nullptr},
-    {"mapkey", nullptr},
+    {"mapkey", onMapKey},
     {"editmap", nullptr},
     {"shopeditor", nullptr},
     {"20", nullptr},

@@ -11,4 +11,7 @@ void EnterGame() {
   platform::noteSeamCall("EnterGame");
 }
 
-void GameLoop() { platform::noteSeamCall("GameLoop"); }
+#include "game/game_loop.h"
+
+// Until the game screen's set-up is built, only the flash it starts.
+void InitGameGui() { ScreenFlashAlpha = 255; }

@@ -11,5 +11,5 @@ void SetMenuStatus(const std::string& text);
 void SetMenuScreen(const std::string& name);
 // Switches from the menu to the game: GameRunning, loading window closed, main window shown.
 void EnterGame();
-// Starts the game frames; returns at once (frames run on the frame timer).
-void GameLoop();
+// Prepares the game screen: the white flash, the HUD state, the game music.
+void InitGameGui();

@@ -3,6 +3,8 @@
 std::array<GuiElementRec, GuiElementCount> GuiElement;
 int32_t MenuOffsetX = 100;
 int32_t MenuOffsetY = 100;
+int32_t GuiX = 113;
+int32_t GuiY = 94;
 std::string SavedPassword;
 std::string NewAccountPassword;
 std::string NewAccountPassword2;
@@ -11,6 +13,8 @@ void ClearMenuLayout() {
   GuiElement.fill(GuiElementRec{});
   MenuOffsetX = 100;
   MenuOffsetY = 100;
+  GuiX = 113;
+  GuiY = 94;
   SavedPassword.clear();
   NewAccountPassword.clear();
   NewAccountPassword2.clear();

@@ -23,6 +23,9 @@ extern std::array<GuiElementRec, GuiElementCount> GuiElement;
 // Origin of the menu panels: x fixed at 100, y slid between 5 and 100 by the menu drawing.
 extern int32_t MenuOffsetX;
 extern int32_t MenuOffsetY;
+// Origin of the in-game windows, (113, 94).
+extern int32_t GuiX;
+extern int32_t GuiY;
 
 // Passwords as typed; their fields show bullets.
 extern std::string SavedPassword;

@@ -5,5 +5,8 @@
 #include <string>
 
 void HideMainWindow();
+void ShowMainWindow();
+// The normal arrow as the main window's mouse pointer.
+void SetMainWindowPointerNormal();
 void SetMainWindowCaption(const std::string& caption);
 void SetApplicationTitle(const std::string& title);

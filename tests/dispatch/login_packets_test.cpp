@@ -2,6 +2,7 @@
 
 #include "core/modConfig.h"
 #include "dispatch_fixture.h"
+#include "game/game_loop.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(LoginPackets, MenuAnswersSwitchScreensAndSetTheStatusLine) {
        false,
        {"HideMainWindow", "HideLoadingWindow", "MessageBox:Ban|Tarvolis", "SaveAndQuit"}},
       {inbound("alertmsg"), false, {}},
-      {inbound("ingame"), false, {"EnterGame", "GameLoop"}},
+      {inbound("ingame"), false, {"EnterGame"}},
   };
   maxInfo();
   for (const auto& c : cases) {
@@ -39,7 +40,9 @@ TEST_F(LoginPackets, MenuAnswersSwitchScreensAndSetTheStatusLine) {
     for (const auto& e : c.expected) expected.push_back(platform::cp(e));
     EXPECT_EQ(calls(), expected) << c.packet.substr(4);
   }
+  // "ingame" prepares the game screen and returns; the frames run on the timer.
   EXPECT_TRUE(GameRunning);
+  EXPECT_EQ(ActionBarOffset, 40);
 }
 
 TEST_F(LoginPackets, AccountCreatedKeepsOnlyTheNewAccountName) {

@@ -1,0 +1,59 @@
+// The game loop: after "ingame" the client runs one game frame at a time on
+// the frame timer (a frame once at least 31 ms have passed) until the game
+// connection is found closed; the program then ends through SaveAndQuit.
+#pragma once
+
+#include <cstdint>
+
+// The tick count of the last frame start; the menu loop keeps it too.
+extern int32_t LastFrameTick;
+extern int32_t LastPassTick;
+extern int32_t LastCountdownTick;
+// Remaining display time of the four invitation dialogs, in ms.
+extern int32_t PartyInviteTime;
+extern int32_t TradeInviteTime;
+extern int32_t GuildWarInviteTime;
+extern int32_t ArenaInviteTime;
+extern int32_t QuestNoticeGlow;
+extern uint8_t ClipboardNoticeAlpha;
+extern int16_t ScreenFlashAlpha;
+// The pending own cast: its start tick (0 = none), the walk lock, the skill
+// and the skill queued to replace it when it completes (0 = none).
+extern int32_t OwnCastStart;
+extern uint8_t CastRoots;
+extern uint8_t CastSkillNumber;
+extern int32_t QueuedSkill;
+// The aiming panel and its marker.
+extern bool AimPanelPinned;
+extern bool AttackChoice;
+extern int32_t AimPanelX;
+extern int32_t AimMarkerX;
+extern int32_t AimMarkerY;
+extern int32_t AimMarkerDrawX;
+extern int32_t AimMarkerDrawY;
+// The values the HUD bars show, eased toward the real ones.
+extern int32_t ShownHP;
+extern int32_t ShownMP;
+extern int32_t ShownSP;
+extern int32_t ShownExp;
+extern int32_t ActionBarOffset;
+// Frame 1 to 6 of the animated map tiles, one step per 100 ms.
+extern uint8_t TileAnimFrame;
+extern int32_t TileAnimTick;
+// The map wait: 5-second steps counted since the last repeated "needmap".
+extern int32_t MapWaitTick;
+extern int32_t MapWaitCount;
+
+// Called on "ingame" after EnterGame: prepares the game screen and returns;
+// the frame timer then runs the passes.
+void GameLoop();
+
+namespace game {
+
+// One pass of the loop: the per-pass upkeep and, once more than 30 ms have
+// passed since the last frame, one whole frame. The frame timer calls it.
+void gameLoopPass();
+// The loop's values back to program start.
+void resetGameLoop();
+
+}  // namespace game
