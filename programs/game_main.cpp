@@ -6,6 +6,7 @@
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
 #include "game/game_loop.h"
+#include "game/game_utilities.h"
 #include "game/modDeviceUpkeep.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     D3DDevice->Present();
   };
   mainwindow::frameSeams().GameFrame = &game::gameLoopPass;
+  frmHalcyra::events().UpdateGameClockText = &UpdateGameClockText;
   // The system ending the session ends the game as closing the window does.
   QObject::connect(&app, &QApplication::aboutToQuit, [] { SaveAndQuit(); });
 

@@ -7,6 +7,13 @@
 bool ShowHud = true;
 int32_t StallTooltipIndex = 0;
 
+int32_t ShopWindow = 0;
+int32_t ShopNum = 0;
+int32_t ShopPage = 0;
+bool ShopBuys = false;
+int16_t SellShopNum = 0;
+int32_t DragId = 0;
+
 bool InputBoxOpen = false;
 uint8_t InputBoxAlpha = 0;
 std::string InputBoxTitle;
@@ -73,6 +80,10 @@ namespace gui {
 void resetInGameWindows() {
   ShowHud = true;
   StallTooltipIndex = 0;
+  ShopWindow = ShopNum = ShopPage = 0;
+  ShopBuys = false;
+  SellShopNum = 0;
+  DragId = 0;
   InputBoxOpen = false;
   InputBoxAlpha = 0;
   InputBoxTitle.clear();

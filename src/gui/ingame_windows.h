@@ -45,6 +45,16 @@ void DrawTutorialHints();
 void DrawInputBox();
 void DrawSellRepairHint();
 
+// The NPC shop window: open (1), the shop shown and its page, whether the
+// shop buys from players, and the shop that selling and repairing address.
+extern int32_t ShopWindow;
+extern int32_t ShopNum;
+extern int32_t ShopPage;
+extern bool ShopBuys;
+extern int16_t SellShopNum;
+// The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
+extern int32_t DragId;
+
 // The question box drawn over the game screen.
 extern bool InputBoxOpen;
 extern uint8_t InputBoxAlpha;  // 0 to 160, faded by the game loop

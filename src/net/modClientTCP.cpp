@@ -224,6 +224,8 @@ void SendMap() {
   SendData(net::mapDataPacket(n, Map[static_cast<size_t>(n)]));
 }
 
+void SendDropItem(int32_t slot, int32_t amount) { SendData(net::packet("mapdropitem", {num(slot), num(amount)})); }
+
 namespace net {
 
 std::string mapDataPacket(int32_t n, const MapRec& m) {

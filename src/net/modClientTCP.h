@@ -73,6 +73,9 @@ void SendRequestNewMap(int32_t edgeDir);
 // The whole current map as "mapdata", in one packet.
 void SendMap();
 
+// Items.
+void SendDropItem(int32_t slot, int32_t amount);
+
 // The client's version record and the build text that the login carries.
 inline constexpr int ClientVersionMajor = 1;
 inline constexpr int ClientVersionMinor = 0;
