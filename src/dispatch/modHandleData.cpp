@@ -1,6 +1,7 @@
 #include "dispatch/modHandleData.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 #include <vector>
@@ -232,12 +233,14 @@ void HandleData(const std::string& packet) {
   PacketSeed = platform::str(platform::val(seed));
   if (packet.size() <= 4) return;
 
-  std::vector<std::string> fields;
+  std::vector<std::string_view> fields;
   const std::string_view rest = std::string_view(packet).substr(4);
+  // A whole map comes as a quarter of a million fields: no regrowing.
+  fields.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\0')) + 1);
   size_t start = 0;
   for (;;) {
     const size_t sep = rest.find('\0', start);
-    fields.emplace_back(rest.substr(start, sep == rest.npos ? rest.npos : sep - start));
+    fields.push_back(rest.substr(start, sep == rest.npos ? rest.npos : sep - start));
     if (sep == rest.npos) break;
     start = sep + 1;
   }
