@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
-#include "actions/action_seams.h"
+#include "actions/melee_attack.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
-#include "game/game_seams.h"
 #include "game/menu_layout.h"
+#include "game/menu_requests.h"
 #include "game/modDeviceUpkeep.h"
 #include "game/movement_keys.h"
 #include "game/walk_animation.h"
 #include "game/world_drawing.h"
 #include "gui/ingame_windows.h"
+#include "mainwindow/frame_driver.h"
+#include "mainwindow/frmSendGetData.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -201,7 +202,7 @@ void drawInGameWindows() {
 // After the connection was found closed: the loading window says what
 // happens, and the program ends.
 void endOfLoop() {
-  startupSeams().ShowLoadingWindow();
+  frmSendGetData::Show();
   SetMenuStatus(platform::cp("Usuwanie plików gry..."));
   SaveAndQuit();
 }
@@ -266,14 +267,24 @@ void passTail() {
 
 }  // namespace
 
+void MenuLoop() { mainwindow::frameDriver().start(); }
+
 void GameLoop() {
   ActionBarOffset = 40;
   InitGameGui();
+  mainwindow::frameDriver().start();
 }
 
-namespace game {
+// Stand-in until the menu screens are drawn: a menu frame shows the cleared screen.
+void MenuFrame() {
+  if (!D3DDevice) return;
+  D3DDevice->Clear(0xFF000000u);
+  D3DDevice->BeginScene();
+  D3DDevice->EndScene();
+  D3DDevice->Present();
+}
 
-void gameLoopPass() {
+void GameFrame() {
   if (!GameRunning) return;
   perPassUpkeep();
   if (passed(LastFrameTick, FrameGapMs) && !runFrame()) {
@@ -283,7 +294,7 @@ void gameLoopPass() {
   passTail();
 }
 
-void resetGameLoop() {
+void ClearGameLoop() {
   LastFrameTick = LastPassTick = LastCountdownTick = 0;
   PartyInviteTime = TradeInviteTime = GuildWarInviteTime = ArenaInviteTime = 0;
   QuestNoticeGlow = 0;
@@ -300,5 +311,3 @@ void resetGameLoop() {
   TileAnimTick = 0;
   MapWaitTick = MapWaitCount = 0;
 }
-
-}  // namespace game

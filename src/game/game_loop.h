@@ -1,6 +1,7 @@
-// The game loop: after "ingame" the client runs one game frame at a time on
-// the frame timer (a frame once at least 31 ms have passed) until the game
-// connection is found closed; the program then ends through SaveAndQuit.
+// The menu and game loops: frame functions that the frame driver runs on its
+// timer (programs/game_main.cpp puts them into mainwindow::frameHooks()).
+// After "ingame" the game frames run until the game connection is found
+// closed; the program then ends through SaveAndQuit.
 #pragma once
 
 #include <cstdint>
@@ -44,16 +45,17 @@ extern int32_t TileAnimTick;
 extern int32_t MapWaitTick;
 extern int32_t MapWaitCount;
 
-// Called on "ingame" after EnterGame: prepares the game screen and returns;
-// the frame timer then runs the passes.
+// Starts the menu frames; returns at once.
+void MenuLoop();
+// Called on "ingame" after EnterGame: prepares the game screen, starts the
+// game frames and returns.
 void GameLoop();
 
-namespace game {
+// One frame of the menu loop.
+void MenuFrame();
+// One pass of the game loop: the per-pass upkeep and, once more than 30 ms
+// have passed since the last frame, one whole frame.
+void GameFrame();
 
-// One pass of the loop: the per-pass upkeep and, once more than 30 ms have
-// passed since the last frame, one whole frame. The frame timer calls it.
-void gameLoopPass();
-// The loop's values back to program start.
-void resetGameLoop();
-
-}  // namespace game
+// The game loop's values back to program start.
+void ClearGameLoop();

@@ -5,9 +5,9 @@ int32_t MenuOffsetX = 100;
 int32_t MenuOffsetY = 100;
 int32_t GuiX = 113;
 int32_t GuiY = 94;
-std::string SavedPassword;
 std::string NewAccountPassword;
 std::string NewAccountPassword2;
+std::string MenuScreen;
 
 void ClearMenuLayout() {
   GuiElement.fill(GuiElementRec{});
@@ -15,10 +15,16 @@ void ClearMenuLayout() {
   MenuOffsetY = 100;
   GuiX = 113;
   GuiY = 94;
-  SavedPassword.clear();
   NewAccountPassword.clear();
   NewAccountPassword2.clear();
+  MenuScreen.clear();
 }
+
+// Stand-in until the screens are built: the elements keep their places.
+void InitMenuLayout() {}
+
+// Stand-in until the screens are built: the name stands for the screen flags.
+void SetMenuScreen(const std::string& name) { MenuScreen = name; }
 
 namespace game {
 

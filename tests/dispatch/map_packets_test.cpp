@@ -71,7 +71,7 @@ class MapPackets : public DispatchTest {
  protected:
   void SetUp() override {
     DispatchTest::SetUp();
-    game::resetGameLoop();
+    net::clientHooks().HandlePacket = &HandleData;
     maxInfo();
     core::createMapStore();
     LocalPlayerIndex = 1;
@@ -95,6 +95,7 @@ class MapPackets : public DispatchTest {
   }
   void TearDown() override {
     Socket().close();
+    net::clientHooks() = {};
     DispatchTest::TearDown();
   }
   // The names and fields the server has received since the last call, each

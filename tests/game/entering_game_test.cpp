@@ -10,10 +10,9 @@
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
+#include "dispatch/modHandleData.h"
+#include "game/client_state.h"
 #include "game/game_loop.h"
-#include "game/menu_layout.h"
-#include "gui/ingame_windows.h"
 #include "mainwindow/frame_driver.h"
 #include "net/modClientTCP.h"
 #include "platform/process_exit.h"
@@ -68,27 +67,23 @@ MapRec serverMap() {
 class EnteringTheGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    dispatch::resetGameLimits();
-    game::resetGameLoop();
-    gui::resetInGameWindows();
-    ClearMenuLayout();
-    resetStartupSeams();
+    ResetClientState();
+    net::clientHooks().HandlePacket = &HandleData;
     core::createMapStore();
     std::filesystem::create_directories(folder.file("maps"));
     platform::setEndProcessHandler([this](int code) { ended = code; });
-    mainwindow::frameSeams().GameFrame = &game::gameLoopPass;
+    mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
     ASSERT_TRUE(server.listen());
     InitGameConnection();
     PacketSeed.clear();
     Socket().RemotePort = server.port();
   }
   void TearDown() override {
-    mainwindow::frameDriver().stop();
-    mainwindow::frameSeams().GameFrame = {};
+    mainwindow::frameHooks() = {};
+    net::clientHooks() = {};
     platform::setEndProcessHandler({});
     Socket().close();
-    resetStartupSeams();
+    ResetClientState();
   }
   // The server's side of the exchange.
   void script(int32_t revision) {
@@ -112,7 +107,6 @@ class EnteringTheGame : public ::testing::Test {
   void logInAndPick() {
     ConnectGameServer();
     ASSERT_TRUE(waitFor([] { return IsConnected(); }));
-    mainwindow::frameDriver().start();
     ASSERT_TRUE(SendLogin("gracz", "haslo"));
     ASSERT_TRUE(waitFor([] { return LocalPlayerIndex == 1; }));
     SendUseChar(1);

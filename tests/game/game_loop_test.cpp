@@ -8,9 +8,11 @@
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "game/game_seams.h"
+#include "game/client_state.h"
+#include "mainwindow/frmHalcyra.h"
 #include "game/modDeviceUpkeep.h"
 #include "gui/ingame_windows.h"
+#include "mainwindow/frame_driver.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/d3d8.h"
@@ -29,10 +31,7 @@ using namespace platform::d3d;
 class GameLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    game::resetGameLoop();
-    gui::resetInGameWindows();
-    resetStartupSeams();
+    ResetClientState();
     folder.write("config.ini", "[CONFIG]\nStaryKomputer=0\n");
     D3DPresent = PresentParameters{};
     FullScreen = true;
@@ -43,7 +42,7 @@ class GameLoopTest : public ::testing::Test {
       ++presented;
       centre = f.pixels[static_cast<size_t>(f.height / 2) * static_cast<size_t>(f.width) + f.width / 2];
     });
-    game::makeMainWindowSizable = [this] { ++sizable; };
+    frmHalcyra::window().setWindowFlag(Qt::FramelessWindowHint, true);
     platform::setEndProcessHandler([this](int code) { ended = code; });
 
     MaxPlayers = 3;
@@ -66,23 +65,24 @@ class GameLoopTest : public ::testing::Test {
     clock.set(100000);
     GameRunning = true;
     GameLoop();
+    mainwindow::frameDriver().stop();  // the passes are run by hand here
   }
   void TearDown() override {
     Socket().close();
     setCooperativeLevelSource({});
     setPresenter({});
-    game::makeMainWindowSizable = {};
+    frmHalcyra::destroy();
     platform::setEndProcessHandler({});
     ClearTextureStates();
     FullScreen = false;
     D3DDevice.reset();
-    resetStartupSeams();
+    ResetClientState();
   }
   // One pass, 31 ms after the previous one, as the frame timer runs them.
   void frame(int n = 1) {
     for (int i = 0; i < n; ++i) {
       clock.advance(31);
-      game::gameLoopPass();
+      GameFrame();
     }
   }
   Strings received(size_t expected) {
@@ -101,7 +101,7 @@ class GameLoopTest : public ::testing::Test {
   TestServer server;
   platform::FakeClock clock;
   int32_t level = D3D_OK;
-  int sizable = 0;
+  static bool sizable() { return !frmHalcyra::window().windowFlags().testFlag(Qt::FramelessWindowHint); }
   int presented = 0;
   uint32_t centre = 0;
   int ended = -1;
@@ -111,12 +111,12 @@ TEST_F(GameLoopTest, InvitationsCountDownInStepsOf100AndStopAtZero) {
   PartyInviteTime = 10000;
   TradeInviteTime = 50;
   clock.advance(101);
-  game::gameLoopPass();
+  GameFrame();
   EXPECT_EQ(PartyInviteTime, 9900);
   EXPECT_EQ(TradeInviteTime, 0);  // not -50
   for (int step = 0; step < 99; ++step) {
     clock.advance(101);
-    game::gameLoopPass();
+    GameFrame();
   }
   EXPECT_EQ(PartyInviteTime, 0);
 }
@@ -200,7 +200,7 @@ TEST_F(GameLoopTest, TheTileAnimationCyclesOneToSix) {
   for (const auto& c : cases) {
     TileAnimFrame = c.before;
     clock.advance(101);
-    game::gameLoopPass();
+    GameFrame();
     EXPECT_EQ(TileAnimFrame, c.after) << int(c.before);
   }
 }
@@ -228,7 +228,7 @@ TEST_F(GameLoopTest, ALostDeviceGoesOnInAWindowAndSkipsPresenting) {
   level = D3DERR_DEVICELOST;
   frame();
   EXPECT_FALSE(FullScreen);
-  EXPECT_EQ(sizable, 1);
+  EXPECT_TRUE(sizable());
   EXPECT_EQ(presented, 0);
   level = D3D_OK;
   frame();

@@ -7,6 +7,7 @@
 #include "core/modDatabase.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "game/client_state.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/sound_device.h"
@@ -31,9 +32,7 @@ Strings stepsLoaded(const platform::RecordingSoundDevice& device) {
 class MovementPackets : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    core::resetSound();
-    net::resetStepSound();
+    ResetClientState();
     core::createMapStore();
     MaxPlayers = 2;
     Player.assign(3, PlayerRec{});
@@ -56,8 +55,8 @@ class MovementPackets : public ::testing::Test {
   }
   void TearDown() override {
     Socket().close();
-    core::resetSound();
     platform::setSoundDeviceFactory(nullptr);
+    ResetClientState();
   }
   // Everything the server has received once the client's bytes are in.
   std::vector<testserver::ReceivedPacket> receivedAfter(size_t expected) {
@@ -133,6 +132,17 @@ TEST_F(MovementPackets, WithSoundsOffTheTurnStillAdvances) {
   clock.set(1300);
   PlayStepSound();
   EXPECT_EQ(stepsLoaded(*device), Strings{"step2.wav"});
+}
+
+TEST_F(MovementPackets, NoStepLeavesWhileThePlayerIsNotReady) {
+  net::clientHooks().MoveReady = [] { return false; };
+  SendPlayerMove(1, 1, 0, 0);
+  net::clientHooks().MoveReady = [] { return true; };
+  SendPlayerMove(2, 2, 0, 0);
+  net::clientHooks() = {};
+  const auto got = receivedAfter(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].fields[2], "2");
 }
 
 TEST_F(MovementPackets, ClicksAndMapRequestsCarryThePlayersPlace) {
