@@ -4,13 +4,13 @@
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "render/animations.h"
 #include "dispatch/modHandleData.h"
 #include "game/game_loop.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mapeditor/frmMapEditor.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
+#include "render/animations.h"
 
 namespace dispatch {
 namespace {
@@ -224,7 +224,8 @@ void onMapDone(PacketReader&) {
   for (size_t i = 1; i <= MaxBloodStains; ++i) BloodStain[i] = BloodStainRec{};
   for (size_t i = 1; i <= UsedCorpses; ++i) Corpse[i] = CorpseRec{};
   for (int32_t i = 1; i <= MaxAnimations; ++i) ClearAnimation(i);
-  const size_t items = std::min({static_cast<size_t>(std::max(MaxMapItems, 0)) + 1, MapItem.size(), TempMapItem.size()});
+  const size_t items =
+      std::min({static_cast<size_t>(std::max(MaxMapItems, 0)) + 1, MapItem.size(), TempMapItem.size()});
   for (size_t i = 1; i < items; ++i) MapItem[i] = TempMapItem[i];
   for (size_t i = 1; i <= MaxMapNpcs; ++i) MapNpc[i] = TempMapNpc[i];
   core::fitDoorOpen();

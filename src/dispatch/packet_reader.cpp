@@ -5,8 +5,7 @@
 namespace dispatch {
 
 PacketReader::PacketReader(const std::vector<std::string>& fields)
-    : owned_(std::make_shared<const std::vector<std::string_view>>(fields.begin(), fields.end())),
-      fields_(*owned_) {}
+    : owned_(std::make_shared<const std::vector<std::string_view>>(fields.begin(), fields.end())), fields_(*owned_) {}
 
 bool PacketReader::require(bool condition) {
   if (!condition) ok_ = false;

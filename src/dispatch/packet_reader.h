@@ -5,8 +5,8 @@
 // changes state only when ok() still holds.
 #pragma once
 
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>

@@ -34,7 +34,8 @@ void UpdateGameClockText() {
   }
   if (ClockHour > 24) ClockHour = 1;
   const int hour = ClockHour > 12 ? ClockHour - 12 : ClockHour;
-  ClockText = std::to_string(hour) + twoDigits(ClockMinute) + twoDigits(ClockSecond) + (ClockHour <= 12 ? " AM" : " PM");
+  ClockText =
+      std::to_string(hour) + twoDigits(ClockMinute) + twoDigits(ClockSecond) + (ClockHour <= 12 ? " AM" : " PM");
 }
 
 void DropSelectedItem() {
@@ -54,8 +55,8 @@ void DropSelectedItem() {
   const std::string name = GetItemDisplayName(item, GetPlayerInvItemRarity(LocalPlayerIndex, SelectedInvSlot),
                                               GetPlayerInvItemBonus2(LocalPlayerIndex, SelectedInvSlot));
   const std::string amount = std::to_string(GetPlayerInvItemValue(LocalPlayerIndex, SelectedInvSlot));
-  OpenInputBox(platform::cp("Upuść"), "Ile " + name + "(" + amount + platform::cp(") chcesz upuścić?"),
-               DropAmountMode, true, SelectedInvSlot);
+  OpenInputBox(platform::cp("Upuść"), "Ile " + name + "(" + amount + platform::cp(") chcesz upuścić?"), DropAmountMode,
+               true, SelectedInvSlot);
 }
 
 void OpenShop(int16_t shop) {

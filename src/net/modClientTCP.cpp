@@ -211,8 +211,8 @@ void SendPlayerMove(int32_t x, int32_t y, int16_t xOffset, int16_t yOffset) {
   PlayStepSound();
   const PlayerRec* self = core::playerSlot(LocalPlayerIndex);
   const int moveState = self ? self->MoveState : 0;
-  SendData(net::packet("1", {num(GetPlayerDir(LocalPlayerIndex)), num(moveState), num(x), num(y), num(xOffset),
-                             num(yOffset)}));
+  SendData(net::packet(
+      "1", {num(GetPlayerDir(LocalPlayerIndex)), num(moveState), num(x), num(y), num(xOffset), num(yOffset)}));
 }
 
 void PlayStepSound() {
@@ -275,10 +275,10 @@ std::string mapDataPacket(int32_t n, const MapRec& m) {
   for (int y = 0; y <= m.MaxY; ++y)
     for (int x = 0; x <= m.MaxX; ++x) {
       const TileRec& t = m.Tile(x, y);
-      const long long fields[26] = {t.Ground, t.Mask,  0,           t.Mask2,       0,           t.Fringe, 0,
-                                    t.Fringe2, 0,      t.Type,      t.Data1,       t.Data2,     t.Data3,  0,
-                                    0,         0,      t.Light,     t.GroundSet,   t.MaskSet,   0,        t.Mask2Set,
-                                    0,         t.FringeSet, 0,      t.Fringe2Set,  0};
+      const long long fields[26] = {t.Ground,  t.Mask,      0,       t.Mask2,      0,         t.Fringe, 0,
+                                    t.Fringe2, 0,           t.Type,  t.Data1,      t.Data2,   t.Data3,  0,
+                                    0,         0,           t.Light, t.GroundSet,  t.MaskSet, 0,        t.Mask2Set,
+                                    0,         t.FringeSet, 0,       t.Fringe2Set, 0};
       for (long long v : fields) number(v);
     }
   for (int i = 1; i <= MaxMapNpcs; ++i) {

@@ -91,7 +91,7 @@ namespace net {
 struct ClientHooks {
   std::function<void(const std::string& packet)> HandlePacket;    // none: the packet is dropped
   std::function<std::string(const std::string&)> FilterChatText;  // none: the text goes as it is
-  std::function<bool()> MoveReady;                                 // none: a step may always be sent
+  std::function<bool()> MoveReady;                                // none: a step may always be sent
 };
 ClientHooks& clientHooks();
 

@@ -9,6 +9,7 @@
 #include "dispatch_fixture.h"
 #include "game/game_loop.h"
 #include "net/modClientTCP.h"
+#include "support/loopback.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -78,18 +79,11 @@ class MapPackets : public DispatchTest {
     for (int i = 1; i <= 3; ++i) Player[static_cast<size_t>(i)].Name = "Gracz" + std::to_string(i);
     SetPlayerMap(1, 5);
     ASSERT_TRUE(server.listen());
-    InitGameConnection();
-    PacketSeed.clear();
-    Socket().RemotePort = server.port();
-    ConnectGameServer();
-    ASSERT_TRUE(server.waitForClient());
-    QElapsedTimer t;
-    t.start();
-    while (!IsConnected() && t.elapsed() < 3000) TestServer::pump(2);
-    ASSERT_TRUE(IsConnected());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
     // The client takes the server's seed, as it would from any packet.
     server.send("mapapobrana");
-    t.restart();
+    QElapsedTimer t;
+    t.start();
     while (PacketSeed != "1234" && t.elapsed() < 3000) TestServer::pump(2);
     std::filesystem::create_directories(folder.file("maps"));
   }
@@ -217,7 +211,8 @@ TEST_F(MapPackets, ABadMapDataAsksAgainAndLeavesStoreAndFileAsTheyWere) {
       {"map number not strict", [](Strings& f) { f[0] = "5a"; }},
       {"negative MaxY", [](Strings& f) { f[15] = "-1"; }},
       {"more tiles announced than sent", [](Strings& f) { f[14] = "200000"; }},
-      {"a grid larger than any file", [](Strings& f) {
+      {"a grid larger than any file",
+       [](Strings& f) {
          f[14] = "299";
          f[15] = "0";
          f.resize(16 + 26 * 300 + 301, "0");
@@ -243,7 +238,7 @@ TEST_F(MapPackets, TheDoorTableFollowsTheCurrentMap) {
   EXPECT_EQ(*DoorOpen.At(9, 6), 1);
   HandleData(inbound("mapkey", {"9", "6", "0"}));
   EXPECT_EQ(*DoorOpen.At(9, 6), 0);
-  HandleData(inbound("mapkey", {"10", "6", "1"}));  // outside the map: dropped
+  HandleData(inbound("mapkey", {"10", "6", "1"}));   // outside the map: dropped
   HandleData(inbound("mapkey", {"1", "1", "256"}));  // not a byte: dropped
   EXPECT_EQ(*DoorOpen.At(1, 1), 0);
 
@@ -315,7 +310,9 @@ TEST_F(MapPackets, TileChecksChangeOneCellAndSaveTheMap) {
     bool saved;
     TileRec expect;
   } cases[] = {
-      {{"7", "1", "2", "3", "120", "12"}, true, [] {
+      {{"7", "1", "2", "3", "120", "12"},
+       true,
+       [] {
          TileRec t = sampleMap(4, 4).Tile(1, 2);
          t.Mask2 = 120;
          t.Mask2Set = 12;

@@ -88,8 +88,8 @@ class EnteringTheGame : public ::testing::Test {
   // The server's side of the exchange.
   void script(int32_t revision) {
     server.onPacket("acclogin", [](const ReceivedPacket&, TestServer& s) {
-      s.send("maxinfo", {"Tarvolis", "10", "20", "30", "5", "40", "45", "50", "0", "0", "3", "4", "1", "0", "0", "0",
-                         "0", "5"});
+      s.send("maxinfo",
+             {"Tarvolis", "10", "20", "30", "5", "40", "45", "50", "0", "0", "3", "4", "1", "0", "0", "0", "0", "5"});
       s.send("loginok", {"1"});
     });
     server.onPacket("usechar", [revision](const ReceivedPacket&, TestServer& s) {

@@ -9,16 +9,17 @@
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "game/client_state.h"
-#include "mainwindow/frmHalcyra.h"
 #include "game/modDeviceUpkeep.h"
 #include "gui/ingame_windows.h"
 #include "mainwindow/frame_driver.h"
+#include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/d3d8.h"
 #include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
+#include "support/loopback.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -52,15 +53,7 @@ class GameLoopTest : public ::testing::Test {
     Player[2].Name = "Ty";
 
     ASSERT_TRUE(server.listen());
-    InitGameConnection();
-    PacketSeed.clear();
-    Socket().RemotePort = server.port();
-    ConnectGameServer();
-    ASSERT_TRUE(server.waitForClient());
-    QElapsedTimer t;
-    t.start();
-    while (!IsConnected() && t.elapsed() < 3000) TestServer::pump(2);
-    ASSERT_TRUE(IsConnected());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
 
     clock.set(100000);
     GameRunning = true;

@@ -11,6 +11,7 @@
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/sound_device.h"
+#include "support/loopback.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -43,15 +44,7 @@ class MovementPackets : public ::testing::Test {
     Map[3].MaxX = 24;
     Map[3].MaxY = 18;
     ASSERT_TRUE(server.listen());
-    InitGameConnection();
-    PacketSeed.clear();
-    Socket().RemotePort = server.port();
-    ConnectGameServer();
-    ASSERT_TRUE(server.waitForClient());
-    QElapsedTimer t;
-    t.start();
-    while (!IsConnected() && t.elapsed() < 3000) TestServer::pump(2);
-    ASSERT_TRUE(IsConnected());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
   }
   void TearDown() override {
     Socket().close();
