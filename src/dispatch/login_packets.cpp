@@ -3,6 +3,7 @@
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "core/saved_login.h"
 #include "game/game_seams.h"
 #include "game/menu_layout.h"
 #include "mainwindow/mainwindow_seams.h"

@@ -1,14 +1,5 @@
 #include "game/game_seams.h"
 
-#include "core/modTypes.h"
 #include "platform/seam_log.h"
-
-void SetMenuStatus(const std::string& text) { platform::noteSeamCall("SetMenuStatus:" + text); }
-void SetMenuScreen(const std::string& name) { platform::noteSeamCall("SetMenuScreen:" + name); }
-
-void EnterGame() {
-  GameRunning = true;
-  platform::noteSeamCall("EnterGame");
-}
 
 void GameLoop() { platform::noteSeamCall("GameLoop"); }
