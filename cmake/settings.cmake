@@ -25,6 +25,8 @@ list(GET TARVOLIS_KVX_SCRAMBLE 0 TARVOLIS_KVX_T)
 list(GET TARVOLIS_KVX_SCRAMBLE 1 TARVOLIS_KVX_D)
 list(GET TARVOLIS_KVX_SCRAMBLE 2 TARVOLIS_KVX_K)
 set(TARVOLIS_CONNECT_ATTEMPT_TIMEOUT_MS "5000" CACHE STRING "Client: a connection attempt gets this long before the next one starts")
+# Threads that draw the bands of a frame side by side; 1 draws on the calling thread alone.
+set(TARVOLIS_RASTER_WORKERS "4" CACHE STRING "Rasterizer: threads drawing a frame's bands")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

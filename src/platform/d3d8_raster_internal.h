@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace platform::d3d::raster::detail {
 
@@ -122,6 +123,12 @@ struct Extent {
   int opaqueLeft = 0, opaqueTop = 0, opaqueRight = 0, opaqueBottom = 0;
 };
 
+// What one worker of the replay keeps between the bands it draws.
+struct BandScratch {
+  std::vector<uint8_t> covered;  // per 8 x 8 cell of the band
+  std::vector<uint8_t> hidden;   // per draw of the band
+};
+
 // Draws the rows of the polygon that lie in the target's band; `rect` is its
 // rectangle when it is one, else null.
 void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect);
@@ -150,7 +157,9 @@ namespace platform::d3d::raster {
 struct Recording::Impl {
   std::vector<detail::Command> commands;
   std::vector<detail::Extent> extents;
-  std::vector<uint8_t> hidden, covered;  // per draw of a band; per 8 x 8 cell of a band
+  // Per band, the draws it may touch: those of band b are bandDraws[bandStart[b] .. bandStart[b + 1]).
+  std::vector<uint32_t> bandStart, bandDraws;
+  std::vector<detail::BandScratch> scratch;  // one per worker
 };
 
 }  // namespace platform::d3d::raster
