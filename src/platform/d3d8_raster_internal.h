@@ -138,17 +138,21 @@ bool wideSupported();
 bool& wideOn();
 void fillSpan(uint32_t* dst, int n, uint32_t c);
 void constOver(uint32_t* dst, int n, uint32_t c);
+// Texel columns are (s >> FracBits) & mask, coordinates stepping by sStep a
+// pixel; `last` is the row's last column, which no read goes past.
 // Opaque texels of one texture row straight into the buffer, scaled.
-void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n);
+void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, int64_t s, int64_t sStep, int n);
 // Texels of one texture row over the buffer, tinted by `color` when `tint`.
-void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int64_t s, int64_t sStep,
+void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
                    uint32_t color, int n);
+// n texels side by side over n pixels, tinted when `tint`: an unscaled row.
+void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t color, int n);
 // Texels of a turned quad on a texture of at most 256 x 256 over the buffer.
 void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh,
                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
-// The same on any power-of-two texture.
-void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, int64_t mh, int64_t s,
-                      int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
+// The same on any texture: rows and columns wrapped by the masks, kept at most th - 1 and tw - 1.
+void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,
+                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
 
 }  // namespace platform::d3d::raster::detail
 

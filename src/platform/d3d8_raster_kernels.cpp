@@ -218,14 +218,15 @@ WIDE inline void overFewer(uint32_t* dst, __m256i px, __m256i m, int count) {
 
 // Texel columns of eight pixels along one texture row: the coordinates step
 // in 64-bit lanes (exact for any texture), then the low halves of the column
-// numbers are brought together in pixel order.
+// numbers are brought together in pixel order, wrapped by the mask and kept
+// at most `last` (lanes past a span's end may lie beyond the texture).
 struct WideColumns {
-  __m256i first, second, step, mask;
+  __m256i first, second, step, mask, last;
 };
-WIDE inline WideColumns wideColumns(int64_t s, int64_t sStep, int64_t mw) {
+WIDE inline WideColumns wideColumns(int64_t s, int64_t sStep, int64_t mw, int last) {
   __m256i first = _mm256_set_epi64x(s + 3 * sStep, s + 2 * sStep, s + sStep, s);
   return {first, _mm256_add_epi64(first, _mm256_set1_epi64x(4 * sStep)), _mm256_set1_epi64x(8 * sStep),
-          _mm256_set1_epi32(static_cast<int>(mw))};
+          _mm256_set1_epi32(static_cast<int>(mw)), _mm256_set1_epi32(last)};
 }
 WIDE inline __m256i nextColumns(WideColumns& c) {
   __m256 a = _mm256_castsi256_ps(_mm256_srli_epi64(c.first, FracBits));
@@ -234,7 +235,7 @@ WIDE inline __m256i nextColumns(WideColumns& c) {
                                           _MM_SHUFFLE(3, 1, 2, 0));
   c.first = _mm256_add_epi64(c.first, c.step);
   c.second = _mm256_add_epi64(c.second, c.step);
-  return _mm256_and_si256(cols, c.mask);
+  return _mm256_min_epu32(_mm256_and_si256(cols, c.mask), c.last);
 }
 
 WIDE inline __m256i gather(const uint32_t* texels, __m256i index) {
@@ -254,24 +255,53 @@ WIDE inline __m256i rowTexels(const uint32_t* texRow, __m256i cols, int lastColu
 }
 
 template <bool Tint>
-WIDE void rowTexelsOverWide(uint32_t* dst, const uint32_t* texRow, int64_t mw, int64_t s, int64_t sStep, uint32_t color,
-                            int n) {
+WIDE void rowTexelsOverWide(uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
+                            uint32_t color, int n) {
   const __m256i m = widenedColour(color);
-  WideColumns cols = wideColumns(s, sStep, mw);
+  WideColumns cols = wideColumns(s, sStep, mw, last);
   int i = 0;
-  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, rowTexels(texRow, nextColumns(cols), int(mw)), m);
-  // Columns past the end are masked into the texture row, so they may be read.
-  if (i < n) overFewer<Tint>(dst + i, rowTexels(texRow, nextColumns(cols), int(mw)), m, n - i);
+  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, rowTexels(texRow, nextColumns(cols), last), m);
+  // Columns past the end are kept inside the texture row, so they may be read.
+  if (i < n) overFewer<Tint>(dst + i, rowTexels(texRow, nextColumns(cols), last), m, n - i);
 }
 
-WIDE void copyTexelRowWide(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
-  WideColumns cols = wideColumns(s, sStep, mask);
+WIDE void copyTexelRowWide(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, int64_t s, int64_t sStep,
+                           int n) {
+  WideColumns cols = wideColumns(s, sStep, mask, last);
   int i = 0;
   for (; i + 8 <= n; i += 8)
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), rowTexels(texRow, nextColumns(cols), int(mask)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), rowTexels(texRow, nextColumns(cols), last));
   if (i < n)
     _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), firstLanes(n - i),
-                           rowTexels(texRow, nextColumns(cols), int(mask)));
+                           rowTexels(texRow, nextColumns(cols), last));
+}
+
+// A turned quad on any texture: both coordinates step in 64-bit lanes, so a
+// texel index is exact however large the texture.
+template <bool Tint>
+WIDE void turnedTexelsOverWide(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, int64_t mh, int lastColumn,
+                               int lastRow, int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  const __m256i m = widenedColour(color);
+  WideColumns cols = wideColumns(s, sStep, mw, lastColumn), rows = wideColumns(t, tStep, mh, lastRow);
+  const __m256i width = _mm256_set1_epi32(tw);
+  for (int i = 0; i < n; i += 8) {
+    __m256i col = nextColumns(cols), row = nextColumns(rows);
+    __m256i px = gather(texels, _mm256_add_epi32(_mm256_mullo_epi32(row, width), col));
+    if (i + 8 <= n)
+      overEight<Tint>(dst + i, px, m);
+    else
+      overFewer<Tint>(dst + i, px, m, n - i);
+  }
+}
+
+// Texels side by side over as many pixels of the buffer, tinted when Tint: an unscaled row.
+template <bool Tint>
+WIDE void texelsStraightOverWide(uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
+  const __m256i m = widenedColour(color);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), m);
+  if (i < n)
+    overFewer<Tint>(dst + i, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), firstLanes(n - i)), m, n - i);
 }
 
 // As smallTexelsOverSpan: eight 32-bit coordinates side by side.
@@ -357,12 +387,12 @@ bool& wideOn() {
 // Each kernel goes to its eight-pixel form when that is on.
 void fillSpan(uint32_t* dst, int n, uint32_t c) { std::fill(dst, dst + n, c); }
 
-void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int64_t s, int64_t sStep,
+void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
                    uint32_t color, int n) {
 #if defined(RASTER_HAS_WIDE)
   if (wideOn()) {
-    if (tint) return rowTexelsOverWide<true>(dst, texRow, mw, s, sStep, color, n);
-    return rowTexelsOverWide<false>(dst, texRow, mw, s, sStep, color, n);
+    if (tint) return rowTexelsOverWide<true>(dst, texRow, mw, last, s, sStep, color, n);
+    return rowTexelsOverWide<false>(dst, texRow, mw, last, s, sStep, color, n);
   }
 #endif
   if (tint) return texelsOverSpan<true, true>(dst, texRow, 0, mw, 0, s, 0, sStep, 0, color, n);
@@ -381,17 +411,34 @@ void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int width
   smallTexelsOverSpan<false>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
 }
 
-void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, int64_t mh, int64_t s,
-                      int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,
+                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    if (tint) return turnedTexelsOverWide<true>(dst, texels, tw, mw, mh, tw - 1, th - 1, s, t, sStep, tStep, color, n);
+    return turnedTexelsOverWide<false>(dst, texels, tw, mw, mh, tw - 1, th - 1, s, t, sStep, tStep, color, n);
+  }
+#endif
   if (tint) return texelsOverSpan<false, true>(dst, texels, tw, mw, mh, s, t, sStep, tStep, color, n);
   texelsOverSpan<false, false>(dst, texels, tw, mw, mh, s, t, sStep, tStep, color, n);
 }
 
-void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
+void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, int64_t s, int64_t sStep, int n) {
 #if defined(RASTER_HAS_WIDE)
-  if (wideOn()) return copyTexelRowWide(dst, texRow, mask, s, sStep, n);
+  if (wideOn()) return copyTexelRowWide(dst, texRow, mask, last, s, sStep, n);
 #endif
   copyTexelRow(dst, texRow, mask, s, sStep, n);
+}
+
+void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    if (tint) return texelsStraightOverWide<true>(dst, src, color, n);
+    return texelsStraightOverWide<false>(dst, src, color, n);
+  }
+#endif
+  if (!tint) return blendOverSpan(dst, src, n);
+  texelsOverSpan<true, true>(dst, src, 0, -1, 0, 0, 0, int64_t(1) << FracBits, 0, color, n);
 }
 
 void constOver(uint32_t* dst, int n, uint32_t c) {

@@ -18,15 +18,11 @@ SpanKind spanKind(const Shading& sh) {
       return SpanKind::ConstFill;
     return sh.mode == BlendMode::Over ? SpanKind::ConstOver : SpanKind::ConstGeneric;
   }
-  const bool unscaledRow = sh.tA == 0 && sh.sA == (int64_t(1) << FracBits);
-  if (sh.tex && sh.mode == BlendMode::Copy && sh.simpleOps && sh.multiplier == 0xFFFFFFFFu && sh.tA == 0 && sh.pow2w &&
-      !unscaledRow)
-    return SpanKind::CopyRow;
-  if (sh.tex && sh.pow2w && sh.pow2h && sh.simpleOps && sh.mode == BlendMode::Over && !unscaledRow) {
-    if (sh.tA == 0) return SpanKind::RowOver;
-    return sh.tw <= 256 && sh.th <= 256 ? SpanKind::SmallTurnedOver : SpanKind::TurnedOver;
-  }
-  return SpanKind::General;
+  if (!sh.tex || !sh.simpleOps) return SpanKind::General;
+  if (sh.mode == BlendMode::Copy && sh.multiplier == 0xFFFFFFFFu && sh.tA == 0) return SpanKind::CopyRow;
+  if (sh.mode != BlendMode::Over) return SpanKind::General;
+  if (sh.tA == 0) return SpanKind::RowOver;
+  return sh.pow2w && sh.pow2h && sh.tw <= 256 && sh.th <= 256 ? SpanKind::SmallTurnedOver : SpanKind::TurnedOver;
 }
 
 namespace {
@@ -103,36 +99,109 @@ bool visiblePart(const Shading& sh, int row, int64_t s, int n, int& from, int& t
   return from < to;
 }
 
-// Texels of one texture row over the buffer, from the first texel with alpha to the last.
-[[gnu::noinline]] void rowOverSpan(const Shading& sh, uint32_t* dst, int y, int x, int n) {
-  const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tB * y;
-  const int64_t mw = sh.tw - 1, mh = sh.th - 1;
-  const int texRowIndex = static_cast<int>((t >> FracBits) & mh);
-  const uint32_t* texRow = sh.texels + texRowIndex * sh.tw;
+// One side of a texture, for stepping a coordinate along a span: a power of
+// two wraps by its mask; any other size is cut into runs that stay inside the
+// texture, so no texel needs a division.
+struct Side {
+  int64_t size;  // texels << FracBits
+  bool pow2;
+  int64_t mask() const { return pow2 ? (size >> FracBits) - 1 : -1; }
+  // The coordinate brought inside [0, size).
+  int64_t inside(int64_t v) const {
+    if (pow2) return v & (size - 1);
+    if (v >= 0 && v < size) return v;
+    v %= size;
+    return v < 0 ? v + size : v;
+  }
+  // How many of n pixels from v on (inside) stay inside, stepping by `step`.
+  int64_t run(int64_t v, int64_t step, int64_t n) const {
+    if (pow2 || step == 0) return n;
+    const int64_t end = v + (n - 1) * step;
+    if (end >= 0 && end < size) return n;
+    return std::min(n, step > 0 ? (size - v + step - 1) / step : v / -step + 1);
+  }
+};
+
+inline Side columns(const Shading& sh) { return {int64_t(sh.tw) << FracBits, sh.pow2w}; }
+inline Side rows(const Shading& sh) { return {int64_t(sh.th) << FracBits, sh.pow2h}; }
+
+// draw(from, count, s, t) for the runs of n pixels along which neither
+// coordinate leaves the texture, or wraps only by a mask.
+template <typename Draw>
+inline void runs(const Side& cs, const Side& rs, int64_t s, int64_t sStep, int64_t t, int64_t tStep, int n,
+                 const Draw& draw) {
+  s = cs.inside(s), t = rs.inside(t);
+  for (int i = 0; i < n;) {
+    const int k = static_cast<int>(rs.run(t, tStep, cs.run(s, sStep, n - i)));
+    draw(i, k, s, t);
+    i += k;
+    s = cs.inside(s + k * sStep), t = rs.inside(t + k * tStep);
+  }
+}
+
+// Rows of a quad come one after another: ask for the texels a few rows down early.
+inline void prefetchRowsBelow(const Shading& sh, int64_t s, int64_t t) {
 #if defined(__SSE2__)
-  // Rows of a quad come one after another: ask for the texels a few rows down early.
-  const char* next =
-      reinterpret_cast<const char*>(sh.texels + (((t + 4 * sh.tB) >> FracBits) & mh) * sh.tw + ((s >> FracBits) & mw));
+  if (!sh.pow2h || !sh.pow2w) return;
+  const char* next = reinterpret_cast<const char*>(sh.texels + (((t + 4 * sh.tB) >> FracBits) & (sh.th - 1)) * sh.tw +
+                                                   ((s >> FracBits) & (sh.tw - 1)));
   _mm_prefetch(next, _MM_HINT_T0);
   _mm_prefetch(next + 64, _MM_HINT_T0);
   _mm_prefetch(next + 128, _MM_HINT_T0);
+#else
+  (void)sh, (void)s, (void)t;
 #endif
-  int from, to;
-  if (!visiblePart(sh, texRowIndex, s, n, from, to)) return;
-  rowTexelsOver(sh.multiplier != 0xFFFFFFFFu, dst + from, texRow, mw, s + from * sh.sA, sh.sA, sh.multiplier,
-                to - from);
+}
+
+constexpr int64_t TexelStep = int64_t(1) << FracBits;
+
+// Opaque texels of one texture row into the buffer.
+[[gnu::noinline]] void copyRowSpan(const Shading& sh, uint32_t* dst, int y, int x, int n) {
+  const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tB * y;
+  prefetchRowsBelow(sh, s, t);
+  const Side cs = columns(sh);
+  const uint32_t* texRow = sh.texels + static_cast<size_t>(rows(sh).inside(t) >> FracBits) * sh.tw;
+  runs(cs, Side{0, true}, s, sh.sA, 0, 0, n, [&](int i, int k, int64_t ss, int64_t) {
+    if (sh.sA == TexelStep && !cs.pow2)
+      std::memcpy(dst + i, texRow + (ss >> FracBits), sizeof(uint32_t) * k);
+    else
+      copyTexels(dst + i, texRow, cs.mask(), sh.tw - 1, ss, sh.sA, k);
+  });
+}
+
+// Texels of one texture row over the buffer, from the first texel with alpha to the last.
+[[gnu::noinline]] void rowOverSpan(const Shading& sh, uint32_t* dst, int y, int x, int n) {
+  const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tB * y;
+  prefetchRowsBelow(sh, s, t);
+  const Side cs = columns(sh);
+  const int texRowIndex = static_cast<int>(rows(sh).inside(t) >> FracBits);
+  const uint32_t* texRow = sh.texels + static_cast<size_t>(texRowIndex) * sh.tw;
+  const bool tint = sh.multiplier != 0xFFFFFFFFu;
+  // An unscaled row is cut where it wraps even on a power-of-two texture, so its texels lie side by side.
+  const Side cut = sh.sA == TexelStep ? Side{cs.size, false} : cs;
+  runs(cut, Side{0, true}, s, sh.sA, 0, 0, n, [&](int i, int k, int64_t ss, int64_t) {
+    int from, to;
+    if (!visiblePart(sh, texRowIndex, ss, k, from, to)) return;
+    if (sh.sA == TexelStep)
+      texelsStraightOver(tint, dst + i + from, texRow + (ss >> FracBits) + from, sh.multiplier, to - from);
+    else
+      rowTexelsOver(tint, dst + i + from, texRow, cs.mask(), sh.tw - 1, ss + from * sh.sA, sh.sA, sh.multiplier,
+                    to - from);
+  });
 }
 
 // Texels of a turned quad over the buffer.
 [[gnu::noinline]] void turnedOverSpan(const Shading& sh, bool small, uint32_t* dst, int y, int x, int n) {
   const int64_t s = sh.sC + sh.sA * x + sh.sB * y, t = sh.tC + sh.tA * x + sh.tB * y;
-  const int64_t mw = sh.tw - 1, mh = sh.th - 1;
   const bool tint = sh.multiplier != 0xFFFFFFFFu;
   if (small)
-    smallTexelsOver(tint, dst, sh.texels, __builtin_ctz(static_cast<unsigned>(sh.tw)), mw, mh, s, t, sh.sA, sh.tA,
-                    sh.multiplier, n);
-  else
-    turnedTexelsOver(tint, dst, sh.texels, sh.tw, mw, mh, s, t, sh.sA, sh.tA, sh.multiplier, n);
+    return smallTexelsOver(tint, dst, sh.texels, __builtin_ctz(static_cast<unsigned>(sh.tw)), sh.tw - 1, sh.th - 1, s,
+                           t, sh.sA, sh.tA, sh.multiplier, n);
+  const Side cs = columns(sh), rs = rows(sh);
+  runs(cs, rs, s, sh.sA, t, sh.tA, n, [&](int i, int k, int64_t ss, int64_t tt) {
+    turnedTexelsOver(tint, dst + i, sh.texels, sh.tw, sh.th, cs.mask(), rs.mask(), ss, tt, sh.sA, sh.tA, sh.multiplier,
+                     k);
+  });
 }
 
 // Everything else, a chunk at a time through a buffer of source pixels.
@@ -176,21 +245,7 @@ bool visiblePart(const Shading& sh, int row, int64_t s, int n, int& from, int& t
     case SpanKind::ConstGeneric:
       for (int i = 0; i < n; ++i) dst[i] = genericBlendPixel(sh.constColor, dst[i], sh.srcBlend, sh.destBlend);
       return;
-    case SpanKind::CopyRow: {
-      int64_t s = sh.sC + sh.sA * x0, t = sh.tC + sh.tB * y;
-#if defined(__SSE2__)
-      {  // as rowOverSpan: the texels a few rows down, early
-        const char* next =
-            reinterpret_cast<const char*>(sh.texels + wrapIndex((t + 4 * sh.tB) >> FracBits, sh.th, sh.pow2h) * sh.tw +
-                                          ((s >> FracBits) & (sh.tw - 1)));
-        _mm_prefetch(next, _MM_HINT_T0);
-        _mm_prefetch(next + 64, _MM_HINT_T0);
-        _mm_prefetch(next + 128, _MM_HINT_T0);
-      }
-#endif
-      copyTexels(dst, sh.texels + wrapIndex(t >> FracBits, sh.th, sh.pow2h) * sh.tw, sh.tw - 1, s, sh.sA, n);
-      return;
-    }
+    case SpanKind::CopyRow: copyRowSpan(sh, dst, y, x0, n); return;
     case SpanKind::RowOver: rowOverSpan(sh, dst, y, x0, n); return;
     case SpanKind::SmallTurnedOver: turnedOverSpan(sh, true, dst, y, x0, n); return;
     case SpanKind::TurnedOver: turnedOverSpan(sh, false, dst, y, x0, n); return;
