@@ -503,6 +503,20 @@ void BM_GamePart(benchmark::State& state) {
     benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
   }
 }
+// Set-up alone: the game's tile quads kept and then dropped by a clear, never
+// drawn; the time per quad is this over the quads counted.
+void BM_QuadSetUp(benchmark::State& state) {
+  makeGameDevice();
+  GameScene& g = gameScene();
+  D3DDevice->SetTexture(0, g.tileTex);
+  for (auto _ : state) {
+    for (const GameScene::Quad& q : g.tileQuads) GameScene::drawTile(q);
+    D3DDevice->Clear(0);
+  }
+  state.counters["quads"] = static_cast<double>(g.tileQuads.size());
+}
+BENCHMARK(BM_QuadSetUp)->Apply([](auto* b) { withMin(b); });
+
 BENCHMARK(BM_GamePart)->DenseRange(0, 4)->Apply([](auto* b) { withMin(b); });
 
 }  // namespace

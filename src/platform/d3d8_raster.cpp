@@ -226,7 +226,12 @@ void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Ver
 void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
   for (int i = 0; i < 4; ++i)
     if (!usable(v[i])) return;
-  auto sums = [&](auto field) { return double(field(v[0])) + field(v[3]) == double(field(v[1])) + field(v[2]); };
+  // A turned rectangle's corners come out of float arithmetic a few units in
+  // the last place off a parallelogram; that much is still one.
+  auto sums = [&](auto field) {
+    const double a = field(v[0]), b = field(v[1]), c = field(v[2]), d = field(v[3]);
+    return std::fabs((a + d) - (b + c)) <= (std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d)) * 0x1p-21;
+  };
   bool parallelogram = sums([](const Vertex& p) { return p.x; }) && sums([](const Vertex& p) { return p.y; }) &&
                        sums([](const Vertex& p) { return p.u; }) && sums([](const Vertex& p) { return p.v; }) &&
                        v[0].diffuse == v[1].diffuse && v[0].diffuse == v[2].diffuse && v[0].diffuse == v[3].diffuse;
