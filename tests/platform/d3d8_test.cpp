@@ -717,3 +717,22 @@ TEST(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
       }
   }
 }
+
+// A sheared quad whose texture rows run along the screen's rows, copied
+// without blending: each row starts at its own texel column.
+TEST(D3dRasterizer, ShearedOpaqueQuadsComeOutAsTheGeneralPathDrawsThem) {
+  auto tex = checker4x4();
+  Canvas fast(32, 32), slow(32, 32);
+  slow.device->setGeneralPathOnly(true);
+  for (Canvas* c : {&fast, &slow}) {
+    c->device->SetRenderState(RsAlphaBlendEnable, 0);
+    c->device->SetTexture(0, tex);
+    Vertex v[4] = {{2, 2, 0, 1, 0xFFFFFFFFu, 0, 0, 0},
+                   {18, 2, 0, 1, 0xFFFFFFFFu, 0, 2, 0},
+                   {10, 26, 0, 1, 0xFFFFFFFFu, 0, 0, 3},
+                   {26, 26, 0, 1, 0xFFFFFFFFu, 0, 2, 3}};
+    c->strip(v);
+  }
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+}
