@@ -38,6 +38,8 @@ list(GET TARVOLIS_PASSWORD_SCRAMBLE 1 TARVOLIS_PW_A)
 list(GET TARVOLIS_PASSWORD_SCRAMBLE 2 TARVOLIS_PW_Z)
 list(GET TARVOLIS_PASSWORD_SCRAMBLE 3 TARVOLIS_PW_C)
 list(GET TARVOLIS_PASSWORD_SCRAMBLE 4 TARVOLIS_PW_W)
+# Threads that draw the bands of a frame side by side; 1 draws on the calling thread alone.
+set(TARVOLIS_RASTER_WORKERS "4" CACHE STRING "Rasterizer: threads drawing a frame's bands")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)
