@@ -9,6 +9,7 @@
 #include "core/modDatabase.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "core/saved_login.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"

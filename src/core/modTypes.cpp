@@ -1,8 +1,11 @@
 #include "core/modTypes.h"
 
+#include "core/interface_state.h"
+
 #include <algorithm>
 
 #include "core/modConfig.h"
+#include "core/saved_login.h"
 #include "tarvolis_settings.h"
 
 std::string GameName = settings::GameNameDefault;
@@ -47,6 +50,7 @@ int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
 
 std::vector<PlayerRec> Player;
+std::array<GuiElementRec, GuiElementCount> GuiElement;
 std::vector<ItemRec> Item;
 std::vector<NpcRec> Npc;
 std::vector<ShopRec> Shop;
@@ -227,6 +231,7 @@ void resetGameState() {
   Notification.fill(NotificationRec{});
   DoorOpen = DoorTable{};
   DoorOpenMap = -1;
+  resetInterfaceState();
 }
 
 }  // namespace core

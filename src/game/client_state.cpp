@@ -2,6 +2,10 @@
 
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "game/appearance.h"
+#include "game/frmDeleteAccount.h"
+#include "game/frmNewAccount.h"
+#include "game/frmSendGetData.h"
 #include "game/game_loop.h"
 #include "game/game_utilities.h"
 #include "game/menu_layout.h"
@@ -9,7 +13,6 @@
 #include "gui/ingame_windows.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
-#include "mainwindow/frmSendGetData.h"
 #include "net/modClientTCP.h"
 #include "render/modTextures.h"
 
@@ -21,10 +24,13 @@ void ResetClientState() {
   net::resetStepSound();
   ClearMenuLayout();
   ClearMenuRequests();
+  game::resetAppearance();
   ClearGameLoop();
   game::resetGameUtilities();
   gui::resetInGameWindows();
   frmSendGetData::Unload();
+  frmNewAccount::Unload();
+  frmDeleteAccount::Unload();
   frmHalcyra::clearState();
   mainwindow::frameDriver().stop();
 }

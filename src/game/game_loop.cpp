@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "actions/melee_attack.h"
+#include "core/interface_state.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
+#include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "game/modDeviceUpkeep.h"
@@ -15,7 +17,6 @@
 #include "game/world_drawing.h"
 #include "gui/ingame_windows.h"
 #include "mainwindow/frame_driver.h"
-#include "mainwindow/frmSendGetData.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -33,16 +34,12 @@ int32_t GuildWarInviteTime = 0;
 int32_t ArenaInviteTime = 0;
 int32_t QuestNoticeGlow = 0;
 uint8_t ClipboardNoticeAlpha = 0;
-int16_t ScreenFlashAlpha = 0;
 int32_t OwnCastStart = 0;
 uint8_t CastRoots = 0;
 uint8_t CastSkillNumber = 0;
 int32_t QueuedSkill = 0;
 bool AimPanelPinned = false;
 bool AttackChoice = false;
-int32_t AimPanelX = 0;
-int32_t AimMarkerX = 0;
-int32_t AimMarkerY = 0;
 int32_t AimMarkerDrawX = 0;
 int32_t AimMarkerDrawY = 0;
 int32_t ShownHP = 0;
@@ -299,12 +296,11 @@ void ClearGameLoop() {
   PartyInviteTime = TradeInviteTime = GuildWarInviteTime = ArenaInviteTime = 0;
   QuestNoticeGlow = 0;
   ClipboardNoticeAlpha = 0;
-  ScreenFlashAlpha = 0;
   OwnCastStart = 0;
   CastRoots = CastSkillNumber = 0;
   QueuedSkill = 0;
   AimPanelPinned = AttackChoice = false;
-  AimPanelX = AimMarkerX = AimMarkerY = AimMarkerDrawX = AimMarkerDrawY = 0;
+  AimMarkerDrawX = AimMarkerDrawY = 0;
   ShownHP = ShownMP = ShownSP = ShownExp = 0;
   ActionBarOffset = 0;
   TileAnimFrame = 0;

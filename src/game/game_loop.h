@@ -17,19 +17,16 @@ extern int32_t GuildWarInviteTime;
 extern int32_t ArenaInviteTime;
 extern int32_t QuestNoticeGlow;
 extern uint8_t ClipboardNoticeAlpha;
-extern int16_t ScreenFlashAlpha;
 // The pending own cast: its start tick (0 = none), the walk lock, the skill
 // and the skill queued to replace it when it completes (0 = none).
 extern int32_t OwnCastStart;
 extern uint8_t CastRoots;
 extern uint8_t CastSkillNumber;
 extern int32_t QueuedSkill;
-// The aiming panel and its marker.
+// The aiming panel and its marker (AimPanelX and the marker's target are in
+// core/interface_state.h).
 extern bool AimPanelPinned;
 extern bool AttackChoice;
-extern int32_t AimPanelX;
-extern int32_t AimMarkerX;
-extern int32_t AimMarkerY;
 extern int32_t AimMarkerDrawX;
 extern int32_t AimMarkerDrawY;
 // The values the HUD bars show, eased toward the real ones.

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdlib>
 
-bool ShowHud = true;
 int32_t StallTooltipIndex = 0;
 
 int32_t ShopWindow = 0;
@@ -78,7 +77,6 @@ void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t
 namespace gui {
 
 void resetInGameWindows() {
-  ShowHud = true;
   StallTooltipIndex = 0;
   ShopWindow = ShopNum = ShopPage = 0;
   ShopBuys = false;

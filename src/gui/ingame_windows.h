@@ -69,8 +69,6 @@ extern std::string InputBoxText;
 void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t mode, bool textField,
                   int32_t parameter);
 
-// The HUD is shown (the chat command can hide it).
-extern bool ShowHud;
 // The stall entry under the pointer, for the goods tooltip.
 extern int32_t StallTooltipIndex;
 

@@ -30,4 +30,9 @@ void setRandomSource(std::function<double()> s) {
   if (!source()) generator().seed(FixedSeed);
 }
 
+void seedRandom(uint32_t seed) {
+  source() = nullptr;
+  generator().seed(seed);
+}
+
 }  // namespace platform

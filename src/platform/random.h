@@ -3,6 +3,7 @@
 // source of their own in.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace platform {
@@ -11,5 +12,7 @@ double nextRandom();
 // A replacement source; an empty function restores the generator, which
 // starts its sequence again.
 void setRandomSource(std::function<double()> source);
+// The generator, started from this seed instead of its fixed one.
+void seedRandom(uint32_t seed);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "game/client_state.h"
 #include "game/game_loop.h"
 #include "mainwindow/frame_driver.h"
+#include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/process_exit.h"
 #include "support/temp_folder.h"
@@ -83,6 +84,7 @@ class EnteringTheGame : public ::testing::Test {
     net::clientHooks() = {};
     platform::setEndProcessHandler({});
     Socket().close();
+    frmHalcyra::destroy();  // "ingame" showed it
     ResetClientState();
   }
   // The server's side of the exchange.

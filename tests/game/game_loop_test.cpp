@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include "core/interface_state.h"
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
