@@ -10,6 +10,7 @@
 #include "game/game_loop.h"
 #include "game/game_utilities.h"
 #include "game/menu_layout.h"
+#include "game/particles.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   startup.MenuLoop = &MenuLoop;
 
   mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
+  render::particleHooks() = {
+      &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
+      &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};
   frmHalcyra::eventHooks().UpdateGameClockText = &UpdateGameClockText;
   // The system ending the session ends the game as closing the window does.
   QObject::connect(&app, &QApplication::aboutToQuit, [] { SaveAndQuit(); });

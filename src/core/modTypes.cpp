@@ -2,9 +2,12 @@
 
 #include "core/interface_state.h"
 
+#include "core/camera.h"
+
 #include <algorithm>
 
 #include "core/modConfig.h"
+#include "core/modGameLogic.h"
 #include "core/saved_login.h"
 #include "tarvolis_settings.h"
 
@@ -48,6 +51,7 @@ uint8_t ShowGrid = 0;
 bool StallViewOpen = false;
 int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
+int32_t MyTarget = 0;
 
 std::vector<PlayerRec> Player;
 std::array<GuiElementRec, GuiElementCount> GuiElement;
@@ -62,6 +66,7 @@ std::vector<MapItemRec> MapItem;
 std::vector<MapItemRec> TempMapItem;
 std::vector<ScreenTextRec> ScreenMessage;
 std::vector<ScreenTextRec> BubbleMessage;
+std::vector<AnimationRec> Animation;
 std::array<MapNpcRec, MaxMapNpcs + 1> MapNpc{};
 std::array<MapNpcRec, MaxMapNpcs + 1> TempMapNpc{};
 std::array<ArrowRec, MaxArrows + 1> Arrow{};
@@ -151,6 +156,13 @@ SkillDefRec& SkillDef(int n) {
 void LayoutSkillSlots() {}
 void InitSkillTable() {}
 
+int32_t GetAttackInterval(int32_t n) {
+  const int32_t num = GetPlayerInvItemNum(n, GetPlayerWeaponSlot(n));
+  int32_t interval = 600;
+  if (num > 0 && static_cast<size_t>(num) < Item.size()) interval = Item[static_cast<size_t>(num)].AttackSpeed;
+  return interval <= 100 ? 100 : interval;
+}
+
 namespace core {
 
 std::string fixedText(std::string_view text, size_t length) {
@@ -202,6 +214,7 @@ void resetGameState() {
   ScreenshotMode = DayNightPreview = ShowGrid = 0;
   HudExp = 0;
   SelectedInvSlot = 0;
+  MyTarget = 0;
   Player.clear();
   Item.clear();
   Npc.clear();
@@ -214,6 +227,7 @@ void resetGameState() {
   TempMapItem.clear();
   ScreenMessage.clear();
   BubbleMessage.clear();
+  Animation.clear();
   MapNpc.fill(MapNpcRec{});
   TempMapNpc.fill(MapNpcRec{});
   Arrow.fill(ArrowRec{});
@@ -232,6 +246,7 @@ void resetGameState() {
   DoorOpen = DoorTable{};
   DoorOpenMap = -1;
   resetInterfaceState();
+  resetCamera();
 }
 
 }  // namespace core

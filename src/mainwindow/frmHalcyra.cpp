@@ -63,7 +63,11 @@ void reset() {
 
 }  // namespace keeper
 
+ClockLabel lblGameTime;
+ClockLabel lblGameClock;
+
 void clearState() {
+  lblGameTime = lblGameClock = ClockLabel{};
   keeper::reset();
   OnlineText.clear();
   OfflineTicks = 0;
@@ -280,6 +284,10 @@ void setGameClockEnabled(bool enabled) {
   else
     window().tmrGameClock.stop();
 }
+
+// Stand-in until the targeting is built: the caller has set MyTarget, nothing
+// more is marked.
+void Zaznacz(bool, int32_t, int32_t) {}
 
 }  // namespace frmHalcyra
 
