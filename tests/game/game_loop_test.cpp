@@ -79,18 +79,6 @@ class GameLoopTest : public ::testing::Test {
       GameFrame();
     }
   }
-  Strings received(size_t expected) {
-    if (expected) server.waitForPackets(expected, 1000);
-    TestServer::pump(20);
-    Strings out;
-    for (const auto& p : server.received()) {
-      std::string line = p.name;
-      for (const auto& f : p.fields) line += " " + f;
-      out.push_back(line);
-    }
-    server.clearReceived();
-    return out;
-  }
   testsupport::TempProgramFolder folder;
   TestServer server;
   platform::FakeClock clock;
@@ -129,7 +117,7 @@ TEST_F(GameLoopTest, TheOwnCastCompletesOnceWithTheQueuedSkill) {
   EXPECT_EQ(CastRoots, 0);
   EXPECT_EQ(QueuedSkill, 0);
   frame(3);
-  EXPECT_EQ(received(1), Strings{"use_skill 65 0"});
+  EXPECT_EQ(testsupport::takeReceived(server, 1), Strings{"use_skill 65 0"});
 }
 
 TEST_F(GameLoopTest, ACastBarGrowsByTheTimeBetweenPasses) {
@@ -205,7 +193,7 @@ TEST_F(GameLoopTest, WhileAMapIsAwaitedNeedmapIsRepeatedEveryTenSeconds) {
   const int frames = 30000 / 31;
   frame(frames);
   EXPECT_FALSE(AttackChoice);
-  EXPECT_EQ(received(3), (Strings{"needmap no", "needmap no", "needmap no"}));
+  EXPECT_EQ(testsupport::takeReceived(server, 3), (Strings{"needmap no", "needmap no", "needmap no"}));
   EXPECT_EQ(presented, frames);
 }
 
