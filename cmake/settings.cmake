@@ -25,6 +25,8 @@ list(GET TARVOLIS_KVX_SCRAMBLE 0 TARVOLIS_KVX_T)
 list(GET TARVOLIS_KVX_SCRAMBLE 1 TARVOLIS_KVX_D)
 list(GET TARVOLIS_KVX_SCRAMBLE 2 TARVOLIS_KVX_K)
 set(TARVOLIS_CONNECT_ATTEMPT_TIMEOUT_MS "5000" CACHE STRING "Client: a connection attempt gets this long before the next one starts")
+# The sample world of tools/testserver (--world): how often its other players take a step.
+set(TARVOLIS_SAMPLE_BOT_STEP_MS "600" CACHE STRING "Sample world: milliseconds between the other players' steps")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)
