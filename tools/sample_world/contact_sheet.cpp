@@ -1,8 +1,8 @@
 // Loads the sample graphics of a program folder through the client's texture
 // table and draws them, to look at what the client will show:
 //   contact_sheet <program folder> sheets.png scene.png
-// sheets.png: every catalogued picture, shrunk into a grid. scene.png: a patch
-// of ground tiles with figures in the four directions and their walk frames.
+// sheets.png: every catalogued picture, shrunk into a grid. scene.png: the
+// sample server's meadow with its players and a figure walking each way.
 #include "core/modConfig.h"
 #include "game/modDeviceUpkeep.h"
 #include "platform/paths.h"
@@ -10,6 +10,8 @@
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 #include "sample_world/sample_graphics.h"
+#include "testserver/test_server.h"
+#include "testserver/world_server.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -59,46 +61,44 @@ void figure(int x, int y, int cell, int gender, uint8_t skin, uint8_t hairR, uin
   DrawTexturedQuad(x, y + 1, 64, 64, sx, sy + 192 * (cell % 4), 65, 65, 255, hairR, hairG, hairB, 2048, 2048, 0);
 }
 
+// The sample server's meadow, its three lower layers, the figures, then the fringe over them.
 void drawScene() {
   D3DDevice->Clear(0xFF000000u);
-  for (int ty = 0; ty < 24; ++ty)
-    for (int tx = 0; tx < 32; ++tx) {
-      int t = (tx + ty) % 7 ? 1 : 2;
-      if (ty == 12) t = 3;
-      if (tx >= 24 && ty >= 16) t = 784;
-      if (ty == 2 && tx < 12) t = 4;
-      tile(tx * 32, ty * 32, t);
-      if (t == 784) {
-        BindTexture(101);
-        DrawTexturedQuad(tx * 32, ty * 32, 32, 32, (tx % 6) * 32, 1600, 33, 33, 255, 255, 255, 255, 512, 2048, 0);
+  const testserver::WorldMap& m = *testserver::WorldServer::map(1);
+  for (int y = 0; y <= m.maxY; ++y)
+    for (int x = 0; x <= m.maxX; ++x) {
+      const testserver::WorldTile& t = m.at(x, y);
+      tile(x * 32, y * 32, t.ground, m.sheet);
+      if (t.ground == 784) {
+        BindTexture(m.sheet + 90);
+        DrawTexturedQuad(x * 32, y * 32, 32, 32, (x % 6) * 32, 1600, 33, 33, 255, 255, 255, 255, 512, 2048, 0);
       }
+      if (t.mask > 0) tile(x * 32, y * 32, t.mask, m.sheet);
     }
-  for (int tx = 2; tx < 10; tx += 3) {
-    tile(tx * 32, 5 * 32, 6);
-    tile(tx * 32, 4 * 32, 7);
-  }
-  tile(14 * 32, 6 * 32, 5);
-  tile(15 * 32, 6 * 32, 11);
-  // Each direction's walk frames 0, 2, 4, 6 in a row; the last column shows an action cell.
-  for (int d = 0; d < 4; ++d) {
-    for (int f = 0; f < 4; ++f) figure(64 + f * 80, 240 + d * 80, d * 8 + f * 2, d % 2, 220, 160, 90, 40);
-    figure(64 + 4 * 80, 240 + d * 80, 32 + d * 4 + 1, 1, 190, 40, 40, 40);
-  }
+  // The meadow's players where the server starts them, facing down, and one walking in each direction.
+  testserver::TestServer server;
+  const testserver::WorldServer world(server);
+  for (const auto& b : world.bots())
+    if (b.look.map == 1)
+      figure(b.look.x * 32 - 16, b.look.y * 32 - 32, 8, b.look.gender, 220, b.look.appearance[9], 90, 40);
+  for (int d = 0; d < 4; ++d) figure((13 + d) * 32 - 16, 11 * 32 - 32, d * 8 + 3, 1, 200, 40, 40, 40);
+  for (int y = 0; y <= m.maxY; ++y)
+    for (int x = 0; x <= m.maxX; ++x)
+      if (m.at(x, y).fringe > 0) tile(x * 32, y * 32, m.at(x, y).fringe, m.sheet);
+  // Beside the map: a mount, a worn sword, the target marker, a face and item icons.
   BindTexture(126);
-  DrawTexturedQuad(560, 260, 64, 64, 1 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 2048, 0);
-  DrawTexturedQuad(640, 260, 64, 64, 24 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 2048, 0);
+  DrawTexturedQuad(820, 20, 64, 64, 1 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 2048, 0);
+  DrawTexturedQuad(900, 20, 64, 64, 24 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 2048, 0);
   BindTexture(400);
-  DrawTexturedQuad(720, 260, 64, 64, 8 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 512, 0);
+  DrawTexturedQuad(820, 100, 64, 64, 8 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 512, 0);
   BindTexture(4);
-  DrawTexturedQuad(800, 260, 64, 64, 1, 160, 64, 64, 120, 255, 255, 255, 256, 256, 0);
+  DrawTexturedQuad(900, 100, 64, 64, 1, 160, 64, 64, 120, 255, 255, 255, 256, 256, 0);
   BindTexture(120);
-  for (int n = 0; n < 7; ++n) {
-    static const int rows[] = {0, 288, 145, 193, 241, 337, 49};
-    DrawTexturedQuad(560, 360, 48, 48, 48 * 2 + 1, rows[n], 48, 48, 255, 230, 200, 170, 1024, 512, 0);
-  }
+  static const int rows[] = {0, 288, 145, 193, 241, 337, 49};
+  for (int row : rows) DrawTexturedQuad(820, 180, 48, 48, 48 * 2 + 1, row, 48, 48, 255, 230, 200, 170, 1024, 512, 0);
   BindTexture(291);
   for (int p = 0; p < 12; ++p)
-    DrawTexturedQuad(560 + (p % 6) * 36, 430 + (p / 6) * 36, 32, 32, (p % 6) * 32, (p / 6) * 32, 33, 33, 255, 255, 255,
+    DrawTexturedQuad(820 + (p % 4) * 36, 250 + (p / 4) * 36, 32, 32, (p % 6) * 32, (p / 6) * 32, 33, 33, 255, 255, 255,
                      255, 512, 2048, 0);
 }
 
