@@ -99,12 +99,20 @@ TEST_F(SampleGraphics, TheFigureSheetHoldsABodyInEveryCellAndClearSpaceAround) {
   EXPECT_EQ(body->pixel(0 * 64 + 29, 384 + 24) >> 24, 0u);
 }
 
-TEST_F(SampleGraphics, WritingTwiceGivesTheSameBytes) {
+TEST_F(SampleGraphics, WritingTwiceGivesTheSameBytesAndFillingInWritesOnlyWhatIsMissing) {
   testsupport::TempProgramFolder other;
   std::string error;
   ASSERT_TRUE(samples::writeSamplePictures(other.path(), error)) << error;
   for (const char* name : {"GFX/tiles/11.kvx", "GFX/postac_anim.kvx", "GUI/logo.png", "GUI/login.png"})
     EXPECT_EQ(testsupport::readFile(other.path() / name), testsupport::readFile(folder->path() / name)) << name;
+
+  // Filling in puts back a removed picture and leaves the others as they are.
+  std::filesystem::remove(other.path() / "GUI/logo.png");
+  other.write("GUI/login.png", "kept");
+  ASSERT_TRUE(samples::writeSamplePictures(other.path(), error, true)) << error;
+  EXPECT_EQ(testsupport::readFile(other.path() / "GUI/logo.png"),
+            testsupport::readFile(folder->path() / "GUI/logo.png"));
+  EXPECT_EQ(testsupport::readFile(other.path() / "GUI/login.png"), "kept");
 }
 
 }  // namespace

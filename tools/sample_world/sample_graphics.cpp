@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace samples {
@@ -870,6 +871,11 @@ QImage paintSamplePicture(const SamplePicture& pic) {
 
 namespace {
 
+std::optional<std::filesystem::path> target(const std::filesystem::path& folder, const SamplePicture& pic) {
+  // The catalogue writes names from the program folder with a leading "\".
+  return platform::resolveUnder(folder, pic.file.substr(pic.file.find_first_not_of('\\')));
+}
+
 bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std::string& error) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -883,17 +889,16 @@ bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std
   std::string data = bytes.toStdString();
   if (pic.packed) render::swapKvxBlocks(data);
 
-  // The catalogue writes names from the program folder with a leading "\".
-  const auto target = platform::resolveUnder(folder, pic.file.substr(pic.file.find_first_not_of('\\')));
+  const auto file = target(folder, pic);
   std::error_code ec;
-  if (!target || (std::filesystem::create_directories(target->parent_path(), ec), ec)) {
+  if (!file || (std::filesystem::create_directories(file->parent_path(), ec), ec)) {
     error = "cannot make the folder of " + pic.file;
     return false;
   }
-  std::ofstream out(*target, std::ios::binary | std::ios::trunc);
+  std::ofstream out(*file, std::ios::binary | std::ios::trunc);
   out.write(data.data(), static_cast<std::streamsize>(data.size()));
   if (!out.flush()) {
-    error = "cannot write " + target->string();
+    error = "cannot write " + file->string();
     return false;
   }
   return true;
@@ -901,7 +906,7 @@ bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std
 
 }  // namespace
 
-bool writeSamplePictures(const std::filesystem::path& folder, std::string& error) {
+bool writeSamplePictures(const std::filesystem::path& folder, std::string& error, bool missingOnly) {
   // The catalogue spells these folders both ways; the client makes them in this form. Made
   // before the pictures, so that no two workers make one folder in two spellings.
   for (const char* name : {"GFX", "GUI", "GFX/tiles", "GFX/items"}) {
@@ -910,7 +915,11 @@ bool writeSamplePictures(const std::filesystem::path& folder, std::string& error
     if (made) std::filesystem::create_directories(*made, ec);
   }
   // Each picture is painted and written on its own; a few workers keep the build step short.
-  const std::vector<SamplePicture>& pictures = samplePictures();
+  std::vector<SamplePicture> pictures;
+  for (const SamplePicture& pic : samplePictures()) {
+    const auto file = target(folder, pic);
+    if (!missingOnly || !file || !std::filesystem::exists(*file)) pictures.push_back(pic);
+  }
   std::atomic<size_t> next = 0;
   std::mutex failed;
   const auto work = [&] {

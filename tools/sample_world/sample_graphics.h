@@ -26,7 +26,8 @@ const std::vector<SamplePicture>& samplePictures();
 QImage paintSamplePicture(const SamplePicture& picture);
 
 // Writes every picture under the program folder (folders found or made regardless of letter
-// case). False with a reason when a file cannot be written.
-bool writeSamplePictures(const std::filesystem::path& folder, std::string& error);
+// case), or with `missingOnly` those whose file is not there. False with a reason when a file
+// cannot be written.
+bool writeSamplePictures(const std::filesystem::path& folder, std::string& error, bool missingOnly = false);
 
 }  // namespace samples

@@ -29,6 +29,8 @@ struct WorldTile {
 struct WorldMap {
   int number = 0;
   std::string name;
+  // Raise it whenever a map changes: clients keep the copy whose revision still matches. Never 0, which a
+  // client without the file but with an empty map store takes as current.
   int revision = 1;
   int maxX = 0;
   int maxY = 0;
