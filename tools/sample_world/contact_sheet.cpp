@@ -10,6 +10,7 @@
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 #include "sample_world/sample_graphics.h"
+#include "sample_world/sample_tiles.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
 
@@ -69,7 +70,7 @@ void drawScene() {
     for (int x = 0; x <= m.maxX; ++x) {
       const testserver::WorldTile& t = m.at(x, y);
       tile(x * 32, y * 32, t.ground, m.sheet);
-      if (t.ground == 784) {
+      if (t.ground == samples::Water) {
         BindTexture(m.sheet + 90);
         DrawTexturedQuad(x * 32, y * 32, 32, 32, (x % 6) * 32, 1600, 33, 33, 255, 255, 255, 255, 512, 2048, 0);
       }

@@ -1,5 +1,7 @@
 #include "sample_world/sample_graphics.h"
 
+#include "sample_world/sample_tiles.h"
+
 #include "platform/paths.h"
 #include "render/modTextures.h"
 
@@ -25,22 +27,6 @@ namespace samples {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-
-// Tiles of sheet 11 that the sample maps use; the test server names the same numbers.
-enum SheetTile {
-  Grass = 1,
-  GrassDark = 2,
-  Road = 3,
-  Wall = 4,
-  Flowers = 5,
-  Trunk = 6,
-  Crown = 7,
-  Roof = 8,
-  Floor = 9,
-  Sand = 10,
-  Bush = 11,
-  Water = 784,
-};
 
 // Sizes of the packed pictures, as the drawing code takes them; the catalogue gives the PNGs' own.
 const std::map<int, std::pair<int, int>>& packedSizes() {

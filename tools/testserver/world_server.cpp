@@ -3,6 +3,7 @@
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "sample_world/sample_tiles.h"
 #include "testserver/test_server.h"
 
 #include <tarvolis_settings.h>
@@ -17,9 +18,7 @@ namespace testserver {
 
 namespace {
 
-// Tiles of sheet 11 as the sample graphics draw them.
-enum Tile { Grass = 1, GrassDark = 2, Road = 3, Wall = 4, Flowers = 5, Trunk = 6, Crown = 7, Floor = 9, Bush = 11 };
-constexpr int Water = 784;
+using namespace samples;
 constexpr int Blocked = 1;
 
 // Game limits of the sample world, sent in "maxinfo".
