@@ -22,6 +22,7 @@ bool WsadOn = false;
 bool ShowWornItems = false;
 bool SpellAnimOn = false;
 std::string SavedAccountName;
+std::string SavedPassword;
 
 fs::path ConfigFile() { return platform::programPath("config.ini"); }
 
@@ -52,6 +53,9 @@ void LoadSavedAccount() {
   if (!SavePasswordOn) return;
   SavedAccountName = platform::trim(IniRead("CONFIG", "Account", ConfigFile()));
 }
+
+// Stand-in until the remembered password is built: nothing is held yet.
+void PrepareSavedPassword() {}
 
 bool IniWrite(const std::string& section, const std::string& key, const std::string& value, const fs::path& file) {
   return platform::profileWrite(file, section, key, value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/modConfig.h"
 #include "tarvolis_settings.h"
 
 std::string GameName = settings::GameNameDefault;
@@ -29,6 +30,13 @@ int32_t LocalPlayerIndex = 0;
 bool MenuRunning = false;
 bool GameRunning = false;
 bool GameLoopStarted = false;
+bool MaxInfoReceived = false;
+std::string StatName1;
+std::string StatName2;
+std::string StatName3;
+std::string GfxPassword;
+std::string GfxExtension;
+std::vector<PlayerChatRec> PlayerChat;
 bool AwaitingMap = false;
 bool InMapEditor = false;
 bool StallViewOpen = false;
@@ -115,6 +123,11 @@ SkillDefRec& SkillDef(int n) {
   return skillDefs[static_cast<size_t>(n - SkillDefLow)];
 }
 
+// Stand-ins until the skill table is built: the slots keep their places and
+// the table its zeros, as at program start.
+void LayoutSkillSlots() {}
+void InitSkillTable() {}
+
 namespace core {
 
 std::string fixedText(std::string_view text, size_t length) {
@@ -144,6 +157,14 @@ void createClassTable(int maxClasses) {
 }
 
 void resetGameState() {
+  MaxInfoReceived = false;
+  StatName1.clear();
+  StatName2.clear();
+  StatName3.clear();
+  GfxPassword.clear();
+  GfxExtension.clear();
+  PlayerChat.clear();
+  SavedPassword.clear();
   GameName = settings::GameNameDefault;
   MaxPlayers = MaxItems = MaxNpcs = MaxShops = MaxSpells = MaxMaps = MaxMapItems = 0;
   MaxEmoticons = MaxElements = ServerSetting13 = BigSprites = ServerSetting16 = ServerSetting17 = 0;

@@ -3,18 +3,24 @@
 std::array<GuiElementRec, GuiElementCount> GuiElement;
 int32_t MenuOffsetX = 100;
 int32_t MenuOffsetY = 100;
-std::string SavedPassword;
 std::string NewAccountPassword;
 std::string NewAccountPassword2;
+std::string MenuScreen;
 
 void ClearMenuLayout() {
   GuiElement.fill(GuiElementRec{});
   MenuOffsetX = 100;
   MenuOffsetY = 100;
-  SavedPassword.clear();
   NewAccountPassword.clear();
   NewAccountPassword2.clear();
+  MenuScreen.clear();
 }
+
+// Stand-in until the screens are built: the elements keep their places.
+void InitMenuLayout() {}
+
+// Stand-in until the screens are built: the name stands for the screen flags.
+void SetMenuScreen(const std::string& name) { MenuScreen = name; }
 
 namespace game {
 

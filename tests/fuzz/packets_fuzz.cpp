@@ -8,15 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
 #include "dispatch/modHandleData.h"
-#include "game/menu_layout.h"
+#include "game/client_state.h"
 #include "net/modClientTCP.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "platform/seam_log.h"
 
 namespace {
 
@@ -29,12 +26,7 @@ const std::string ValidMaxInfo = [] {
 }();
 
 void startState() {
-  core::resetGameState();
-  dispatch::resetGameLimits();
-  ClearMenuLayout();
-  platform::clearSeamCalls();
-  RecvBuffer.clear();
-  PacketSeed.clear();
+  ResetClientState();
   HandleData(ValidMaxInfo);
   MenuRunning = true;
 }
@@ -51,6 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   platform::setProgramFolder(folder.path().toStdString());
   platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return static_cast<int>(platform::MbOk); });
   InitGameConnection();
+  net::clientHooks().HandlePacket = &HandleData;
   return 0;
 }
 

@@ -1,0 +1,23 @@
+#include "game/client_state.h"
+
+#include "core/modSound.h"
+#include "core/modTypes.h"
+#include "game/menu_layout.h"
+#include "game/menu_requests.h"
+#include "mainwindow/frame_driver.h"
+#include "mainwindow/frmHalcyra.h"
+#include "mainwindow/frmSendGetData.h"
+#include "net/modClientTCP.h"
+#include "render/modTextures.h"
+
+void ResetClientState() {
+  core::resetGameState();
+  core::resetSound();
+  ClearTextureStates();
+  net::clearConnectionState();
+  ClearMenuLayout();
+  ClearMenuRequests();
+  frmSendGetData::Unload();
+  frmHalcyra::clearState();
+  mainwindow::frameDriver().stop();
+}
