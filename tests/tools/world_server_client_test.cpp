@@ -2,10 +2,9 @@
 // as the client reads the menu's packets today.
 #include "testserver/world_server.h"
 
-#include "core/modGameLogic.h"
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
+#include "dispatch/modHandleData.h"
+#include "game/client_state.h"
 #include "game/menu_layout.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -32,9 +31,8 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
 class ClientInSampleWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    dispatch::resetGameLimits();
-    ClearMenuLayout();
+    ResetClientState();
+    net::clientHooks().HandlePacket = [](const std::string& packet) { HandleData(packet); };
     MenuRunning = true;
     world.setBotInterval(0);
     ASSERT_TRUE(server.listen());
@@ -45,7 +43,10 @@ class ClientInSampleWorld : public ::testing::Test {
     ASSERT_TRUE(waitFor([] { return IsConnected(); }));
     ASSERT_TRUE(server.waitForClient());
   }
-  void TearDown() override { Socket().close(); }
+  void TearDown() override {
+    Socket().close();
+    net::clientHooks() = {};
+  }
   TestServer server;
   WorldServer world{server};
 };
