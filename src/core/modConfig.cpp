@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/saved_login.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text.h"
@@ -21,8 +22,6 @@ bool SavePasswordOn = false;
 bool WsadOn = false;
 bool ShowWornItems = false;
 bool SpellAnimOn = false;
-std::string SavedAccountName;
-std::string SavedPassword;
 
 fs::path ConfigFile() { return platform::programPath("config.ini"); }
 
@@ -48,14 +47,6 @@ void LoadConfig() {
   WsadOn = ReadOnOff(IniRead("CONFIG", "WSAD", file));
   LoadSavedAccount();
 }
-
-void LoadSavedAccount() {
-  if (!SavePasswordOn) return;
-  SavedAccountName = platform::trim(IniRead("CONFIG", "Account", ConfigFile()));
-}
-
-// Stand-in until the remembered password is built: nothing is held yet.
-void PrepareSavedPassword() {}
 
 bool IniWrite(const std::string& section, const std::string& key, const std::string& value, const fs::path& file) {
   return platform::profileWrite(file, section, key, value);

@@ -7,6 +7,7 @@
 
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
+#include "core/saved_login.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "platform/codepage.h"

@@ -1,8 +1,11 @@
 #include "core/modTypes.h"
 
+#include "core/interface_state.h"
+
 #include <algorithm>
 
 #include "core/modConfig.h"
+#include "core/saved_login.h"
 #include "tarvolis_settings.h"
 
 std::string GameName = settings::GameNameDefault;
@@ -44,6 +47,7 @@ int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
 
 std::vector<PlayerRec> Player;
+std::array<GuiElementRec, GuiElementCount> GuiElement;
 std::vector<ItemRec> Item;
 std::vector<NpcRec> Npc;
 std::vector<ShopRec> Shop;
@@ -204,6 +208,7 @@ void resetGameState() {
   Map.clear();
   MapBackup.assign(2, MapRec{});
   ServerMap.clear();
+  resetInterfaceState();
 }
 
 }  // namespace core

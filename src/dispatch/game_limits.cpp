@@ -7,7 +7,7 @@
 #include "game/menu_layout.h"
 #include "gui/bank_window.h"
 #include "mainwindow/frmHalcyra.h"
-#include "mainwindow/frmSendGetData.h"
+#include "game/frmSendGetData.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/animations.h"

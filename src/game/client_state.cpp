@@ -2,11 +2,14 @@
 
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "game/appearance.h"
+#include "game/frmDeleteAccount.h"
+#include "game/frmNewAccount.h"
+#include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
-#include "mainwindow/frmSendGetData.h"
 #include "net/modClientTCP.h"
 #include "render/modTextures.h"
 
@@ -17,7 +20,10 @@ void ResetClientState() {
   net::clearConnectionState();
   ClearMenuLayout();
   ClearMenuRequests();
+  game::resetAppearance();
   frmSendGetData::Unload();
+  frmNewAccount::Unload();
+  frmDeleteAccount::Unload();
   frmHalcyra::clearState();
   mainwindow::frameDriver().stop();
 }

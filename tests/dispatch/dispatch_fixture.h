@@ -10,6 +10,8 @@
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
 #include "game/client_state.h"
+#include "game/menu_layout.h"
+#include "mainwindow/frmHalcyra.h"
 #include "platform/msgbox.h"
 #include "platform/process_exit.h"
 
@@ -51,6 +53,13 @@ inline std::vector<std::string> take(std::vector<std::string> fields, size_t n) 
   return fields;
 }
 
+// The name of the menu screen whose flag is set, or "" when none is.
+inline std::string shownScreen() {
+  for (const auto& screen : game::menuScreens())
+    if (*screen.flag) return screen.name;
+  return "";
+}
+
 class DispatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,6 +71,7 @@ class DispatchTest : public ::testing::Test {
     platform::setEndProcessHandler([this](int code) { ended.push_back(code); });
   }
   void TearDown() override {
+    if (frmHalcyra::exists()) frmHalcyra::destroy();
     platform::setMessageBoxHandler({});
     platform::setEndProcessHandler([](int) {});
     ResetClientState();

@@ -4,8 +4,8 @@
 
 #include "core/modGameLogic.h"
 #include "dispatch_fixture.h"
+#include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
-#include "mainwindow/frmSendGetData.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 
@@ -130,8 +130,8 @@ TEST_F(GameLimits, NewCharClassesFillsTheClassesAndOpensCharacterCreation) {
             (std::vector<int32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110}));
   EXPECT_EQ(c.Name, "Klasa1" + std::string(14, ' '));
   EXPECT_EQ(c.Text, "opis1");
-  EXPECT_EQ(MenuScreen, "Menu_CreateChar");
-  EXPECT_FALSE(frmSendGetData::Visible);
+  EXPECT_EQ(dispatchtest::shownScreen(), "Menu_CreateChar");
+  EXPECT_FALSE(frmSendGetData::Visible());
   EXPECT_EQ(GuiElement[32].Caption, "");
   EXPECT_EQ(GuiElement[32].Left, 460);
   EXPECT_EQ(GuiElement[32].Top, 380);
@@ -159,14 +159,14 @@ TEST_F(GameLimits, ClassPacketsWithMissingOrBadFieldsAreDropped) {
   };
   maxInfo();
   HandleData(inbound("newcharclasses", newCharClasses(0, 1, "Mag")));
-  MenuScreen.clear();
+  SetMenuScreen("");
   frmSendGetData::Show();
   for (const auto& c : cases) {
     HandleData(inbound(c.name, c.fields));
     ASSERT_EQ(Class.size(), 1u) << c.what;
     EXPECT_EQ(platform::trim(Class[0].Name), "Mag") << c.what;
-    EXPECT_EQ(MenuScreen, "") << c.what;
-    EXPECT_TRUE(frmSendGetData::Visible) << c.what;
+    EXPECT_EQ(dispatchtest::shownScreen(), "") << c.what;
+    EXPECT_TRUE(frmSendGetData::Visible()) << c.what;
   }
 }
 
@@ -186,7 +186,7 @@ TEST_F(GameLimits, ClassesDataAlwaysGivesSixClassesAndLeavesTheMenu) {
                                   c.Value1, c.Value2}),
             (std::vector<int32_t>{51, 52, 53, 54, 55, 56, 57, 58, 0, 0}));
   EXPECT_EQ(platform::trim(c.Name), "K5");
-  EXPECT_EQ(MenuScreen, "");  // no screen switch
+  EXPECT_EQ(dispatchtest::shownScreen(), "");  // no screen switch
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "dispatch/login_packets.h"
 
 #include "core/modConfig.h"
+#include "core/saved_login.h"
 #include "dispatch_fixture.h"
+#include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "mainwindow/frame_driver.h"
-#include "mainwindow/frmSendGetData.h"
 #include "platform/codepage.h"
 #include "support/temp_folder.h"
 
@@ -46,9 +47,9 @@ TEST_F(LoginPackets, MenuAnswersSwitchScreensAndSetTheStatusLine) {
     frmSendGetData::Show();
     MenuRunning = c.inMenu;
     HandleData(platform::cp(c.packet));
-    EXPECT_EQ(MenuScreen, c.screen);
+    EXPECT_EQ(dispatchtest::shownScreen(), c.screen);
     EXPECT_EQ(MenuStatusText, platform::cp(c.status));
-    EXPECT_EQ(frmSendGetData::Visible, c.loadingShown);
+    EXPECT_EQ(frmSendGetData::Visible(), c.loadingShown);
     Strings expectedBoxes;
     for (const auto& b : c.boxes) expectedBoxes.push_back(platform::cp(b));
     EXPECT_EQ(boxes, expectedBoxes);
@@ -74,7 +75,7 @@ TEST_F(LoginPackets, AccountCreatedKeepsOnlyTheNewAccountName) {
   EXPECT_EQ(NewAccountPassword, "");
   EXPECT_EQ(NewAccountPassword2, "");
   EXPECT_EQ(MenuStatusText, platform::cp("Twoje konto zostało pomyślnie założone!"));
-  EXPECT_EQ(MenuScreen, "Menu_Begin");
+  EXPECT_EQ(dispatchtest::shownScreen(), "Menu_Begin");
 }
 
 Strings charList(std::initializer_list<Strings> rows) {
@@ -101,8 +102,8 @@ TEST_F(LoginPackets, AllCharsLaysOutTheTenSlots) {
   EXPECT_EQ(GuiElement[13].Caption, "  Ola (poziom: 7) - Mag");
   EXPECT_EQ(GuiElement[20].Caption, "Pusty slot");
   EXPECT_EQ(GuiElement[20].Top, 440);
-  EXPECT_EQ(MenuScreen, "Menu_SelectChar");
-  EXPECT_FALSE(frmSendGetData::Visible);
+  EXPECT_EQ(dispatchtest::shownScreen(), "Menu_SelectChar");
+  EXPECT_FALSE(frmSendGetData::Visible());
   EXPECT_EQ(MenuStatusText, "");
 }
 
@@ -126,9 +127,9 @@ TEST_F(LoginPackets, AllCharsThatCannotBeReadShowsTheErrorAndTheStartScreen) {
     frmSendGetData::Show();
     HandleData(inbound("allchars", c.fields));
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(GuiElement[10 + i].Caption.empty(), i > c.filled) << c.what << " " << i;
-    EXPECT_FALSE(frmSendGetData::Visible) << c.what;
+    EXPECT_FALSE(frmSendGetData::Visible()) << c.what;
     EXPECT_EQ(MenuStatusText, platform::cp("Błąd: Listowanie postaci.")) << c.what;
-    EXPECT_EQ(MenuScreen, "Menu_Begin") << c.what;
+    EXPECT_EQ(dispatchtest::shownScreen(), "Menu_Begin") << c.what;
   }
 }
 
@@ -145,9 +146,10 @@ TEST_F(LoginPackets, LoginOkTakesOnlyASlotOfThePlayerTable) {
     HandleData(inbound("LoginOK", {c.index}));
     EXPECT_EQ(LocalPlayerIndex, c.expected) << c.index;
     // Only a taken slot shows the loading window with its status.
-    EXPECT_EQ(frmSendGetData::Visible, c.expected != 0) << c.index;
+    EXPECT_EQ(frmSendGetData::Visible(), c.expected != 0) << c.index;
     EXPECT_EQ(MenuStatusText, c.expected != 0 ? "Pobieram dane gry..." : "") << c.index;
-    EXPECT_EQ(frmSendGetData::lblStatus, MenuStatusText) << c.index;
+    if (c.expected != 0)
+      EXPECT_EQ(platform::fromUnicode(frmSendGetData::form().lblStatus.text()), MenuStatusText) << c.index;
     if (c.expected != 0) EXPECT_EQ(Player[c.expected].Party.Members.size(), 6u);  // places 1 to MaxPartyMembers
   }
 }
