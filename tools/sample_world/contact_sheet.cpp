@@ -4,6 +4,8 @@
 // sheets.png: every catalogued picture, shrunk into a grid. scene.png: the
 // sample server's meadow with its players and a figure walking each way.
 #include "core/modConfig.h"
+#include "core/modTypes.h"
+#include "game/appearance.h"
 #include "game/modDeviceUpkeep.h"
 #include "platform/paths.h"
 #include "render/modDirect3D.h"
@@ -94,9 +96,22 @@ void drawScene() {
   DrawTexturedQuad(820, 100, 64, 64, 8 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 512, 0);
   BindTexture(4);
   DrawTexturedQuad(900, 100, 64, 64, 1, 160, 64, 64, 120, 255, 255, 255, 256, 256, 0);
-  BindTexture(120);
-  static const int rows[] = {0, 288, 145, 193, 241, 337, 49};
-  for (int row : rows) DrawTexturedQuad(820, 180, 48, 48, 48 * 2 + 1, row, 48, 48, 255, 230, 200, 170, 1024, 512, 0);
+  // Portraits through the client's own face drawing, a few looks side by side.
+  if (Player.size() < 2) Player.resize(2);
+  MaxPlayers = std::max(MaxPlayers, 1);
+  PlayerRec& look = Player[1];
+  for (int n = 0; n < 4; ++n) {
+    look.Gender = n % 2;
+    look.FaceShape = look.EyeStyle = look.HairStyle = look.MouthStyle = look.BrowStyle = look.NoseStyle = n;
+    look.ExtraStyle = n * 3;
+    look.SkinR = look.SkinG = 230 - n * 30;
+    look.SkinB = 200 - n * 30;
+    look.EyeR = 40, look.EyeG = 90, look.EyeB = 160;
+    look.HairR = 200 - n * 50, look.HairG = 120 - n * 20, look.HairB = 40;
+    look.MouthR = 200, look.MouthG = 90, look.MouthB = 90;
+    look.ExtraR = 250, look.ExtraG = 220, look.ExtraB = 60;
+    DrawFace(1, 820 + n * 50, 180, 0);
+  }
   BindTexture(291);
   for (int p = 0; p < 12; ++p)
     DrawTexturedQuad(820 + (p % 4) * 36, 250 + (p / 4) * 36, 32, 32, (p % 6) * 32, (p / 6) * 32, 33, 33, 255, 255, 255,
