@@ -6,8 +6,11 @@
 #include "game/frmDeleteAccount.h"
 #include "game/frmNewAccount.h"
 #include "game/frmSendGetData.h"
+#include "game/game_loop.h"
+#include "game/game_utilities.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
+#include "gui/ingame_windows.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
@@ -18,9 +21,13 @@ void ResetClientState() {
   core::resetSound();
   ClearTextureStates();
   net::clearConnectionState();
+  net::resetStepSound();
   ClearMenuLayout();
   ClearMenuRequests();
   game::resetAppearance();
+  ClearGameLoop();
+  game::resetGameUtilities();
+  gui::resetInGameWindows();
   frmSendGetData::Unload();
   frmNewAccount::Unload();
   frmDeleteAccount::Unload();

@@ -287,6 +287,14 @@ void HideMainWindow() {
   if (frmHalcyra::exists()) frmHalcyra::window().hide();
 }
 
+void ShowMainWindow() {
+  if (frmHalcyra::exists()) frmHalcyra::window().show();
+}
+
+void SetMainWindowPointerNormal() {
+  if (frmHalcyra::exists()) frmHalcyra::window().setCursor(Qt::ArrowCursor);
+}
+
 void SetMainWindowCaption(const std::string& caption) {
   if (frmHalcyra::exists()) frmHalcyra::window().setWindowTitle(platform::toUnicode(caption));
 }

@@ -120,6 +120,9 @@ void clearState();
 }  // namespace frmHalcyra
 
 void HideMainWindow();
+void ShowMainWindow();
+// The normal arrow as the main window's mouse pointer.
+void SetMainWindowPointerNormal();
 void SetMainWindowCaption(const std::string& caption);
 // The program's name as the window system lists it.
 void SetApplicationTitle(const std::string& title);
