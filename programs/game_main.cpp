@@ -5,9 +5,12 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
+#include "game/menu_loop.h"
 #include "game/modDeviceUpkeep.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
 #include "platform/process_exit.h"
@@ -37,16 +40,17 @@ int main(int argc, char** argv) {
   };
   seams.InitDirectSound = &InitDirectSound;
   seams.PlaySound = &PlaySound;
-  seams.MenuLoop = [] { mainwindow::frameDriver().start(); };
-
-  // Until the menu screens are drawn, a menu frame shows the cleared screen.
-  mainwindow::frameSeams().MenuFrame = [] {
-    if (!D3DDevice) return;
-    D3DDevice->Clear(0xFF000000u);
-    D3DDevice->BeginScene();
-    D3DDevice->EndScene();
-    D3DDevice->Present();
+  seams.MenuLoop = [] {
+    MenuLoop();
+    mainwindow::frameDriver().start();
   };
+  mainwindow::frameSeams().MenuFrame = &MenuFrame;
+
+  frmHalcyra::EventSeams& events = frmHalcyra::events();
+  events.KeyDown = &frmHalcyra::Form_KeyDown;
+  events.KeyPress = &frmHalcyra::Form_KeyPress;
+  events.KeyUp = &frmHalcyra::Form_KeyUp;
+  events.MouseDown = &frmHalcyra::Form_MouseDown;
   // The system ending the session ends the game as closing the window does.
   QObject::connect(&app, &QApplication::aboutToQuit, [] { SaveAndQuit(); });
 

@@ -27,6 +27,7 @@ uint8_t MaxClasses = 0;
 
 int32_t LocalPlayerIndex = 0;
 bool MenuRunning = false;
+int32_t LastFrameTick = 0;
 bool GameRunning = false;
 bool GameLoopStarted = false;
 bool AwaitingMap = false;
@@ -155,6 +156,7 @@ void resetGameState() {
   MaxClasses = 0;
   LocalPlayerIndex = 0;
   MenuRunning = GameRunning = AwaitingMap = InMapEditor = StallViewOpen = false;
+  LastFrameTick = 0;
   HudExp = 0;
   SelectedInvSlot = 0;
   Player.clear();

@@ -161,3 +161,4 @@ void SendPlayerMsg(const std::string& text, const std::string& targetName) {
 void SendAdminMsg(const std::string& text) { SendData(net::packet("adminmsg", {text})); }
 void SendWhosOnline() { SendData(net::packet("whosonline", {})); }
 void SendPlayerChat(const std::string& playerName) { SendData(net::packet("playerchat", {playerName})); }
+void SendHotScript(int32_t number) { SendData(net::packet("hotscript", {num(number)})); }

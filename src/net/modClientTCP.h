@@ -60,6 +60,9 @@ void SendAdminMsg(const std::string& text);
 void SendWhosOnline();
 void SendPlayerChat(const std::string& playerName);
 
+// A server script bound to a released key (1, 3 or 4).
+void SendHotScript(int32_t number);
+
 // The client's version record and the build text that the login carries.
 inline constexpr int ClientVersionMajor = 1;
 inline constexpr int ClientVersionMinor = 0;

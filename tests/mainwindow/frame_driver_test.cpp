@@ -49,6 +49,7 @@ TEST_F(Frames, MenuFramesNeedMoreThan30MsAndGameFramesAtLeast31) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.menu) + std::to_string(r.game) + "/" + std::to_string(r.step));
     FrameDriver d;
+    LastFrameTick = 0;
     ran.clear();
     clock.set(10000);
     MenuRunning = r.menu;

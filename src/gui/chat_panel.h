@@ -1,0 +1,24 @@
+// The HUD's chat panel: the chat line being typed, its channel and the log's
+// scroll. The key handler types into it; the HUD draws it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// 1 while the chat line is open for typing.
+extern uint8_t ChatLineOpen;
+extern int32_t ChatPanelExpanded;
+// The channel tabs: "Zwykły", "Gildii", "Globalny", "Prywatny"; one is set.
+extern bool ChatModeNormal;
+extern bool ChatModeGuild;
+extern bool ChatModeGlobal;
+extern bool ChatModePrivate;
+// Typed characters go to WhisperName instead of the chat line.
+extern bool WhisperNameEdit;
+extern std::string WhisperName;
+extern std::string MyText;
+// 0 shows the newest line; -n the log n lines older.
+extern int32_t ChatScroll;
+
+// Back to the state at program start.
+void ClearChatPanel();
