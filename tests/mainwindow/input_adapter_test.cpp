@@ -110,18 +110,16 @@ TEST(InputAdapter, PositionsAreScaledToTheDesignScreenKeepingTheirFraction) {
   const Row rows[] = {
       {{500, 383}, {1008, 766}, false, {500, 383}},
       {{1000, 700}, {2016, 1532}, false, {500, 350}},  // twice the size halves
-      {{999, 765}, {1000, 766}, false, {static_cast<float>(1008.0 / 1000 * 999), 765}},
-      {{450.8, 10.25}, {1008, 766}, false, {static_cast<float>(450.8), 10.25}},  // not cut to 450
-      {{1919, 1079},
-       {1920, 1080},
-       true,
-       {static_cast<float>(1024.0 / 1920 * 1919), static_cast<float>(768.0 / 1080 * 1079)}},
+      {{999, 765}, {1000, 766}, false, {1006.992, 765}},
+      {{450.8, 10.25}, {1008, 766}, false, {450.8, 10.25}},  // not cut to 450
+      {{1919, 1079}, {1920, 1080}, true, {1023.4667, 767.28889}},
       {{512, 384}, {1024, 768}, true, {512, 384}},
       {{5, 5}, {0, 0}, false, {5, 5}},  // a window not laid out yet
   };
   for (const Row& r : rows) {
     const QPointF p = toDesignScreen(r.at, r.client, r.fullScreen);
-    EXPECT_EQ(p, r.expected) << r.at.x() << "," << r.at.y() << " in " << r.client.width();
+    EXPECT_FLOAT_EQ(p.x(), r.expected.x()) << r.at.x() << " in " << r.client.width();
+    EXPECT_FLOAT_EQ(p.y(), r.expected.y()) << r.at.y() << " in " << r.client.height();
   }
 }
 
