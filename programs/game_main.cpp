@@ -5,7 +5,9 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
+#include "game/frmSendGetData.h"
 #include "game/menu_loop.h"
+#include "game/menu_layout.h"
 #include "game/modDeviceUpkeep.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
 
   StartupSeams& seams = startupSeams();
+  seams.ShowLoadingWindow = &frmSendGetData::Show;
+  seams.HideLoadingWindow = &frmSendGetData::Hide;
   seams.InitGameConnection = &InitGameConnection;
   seams.SetMainWindowFrame = [&window](bool fullScreen) { window.setFrame(fullScreen); };
   seams.InitDirect3D = [](int32_t flags) {
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
   game::initGraphicsMode = [] {
     if (!InitGraphicsMode()) platform::endProcess(1);
   };
+  seams.InitMenuLayout = &InitMenuLayout;
   seams.InitDirectSound = &InitDirectSound;
   seams.PlaySound = &PlaySound;
   seams.MenuLoop = [] {

@@ -8,7 +8,7 @@ $SUDO apt-get update -q
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-multimedia-dev \
-  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev \
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsodium-dev \
   fonts-liberation fonts-dejavu-core \
   ca-certificates
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,5 +1,7 @@
 #include "core/modTypes.h"
 
+#include "core/interface_state.h"
+
 #include <algorithm>
 
 #include "tarvolis_settings.h"
@@ -37,6 +39,7 @@ int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
 
 std::vector<PlayerRec> Player;
+std::array<GuiElementRec, GuiElementCount> GuiElement;
 std::vector<ItemRec> Item;
 std::vector<NpcRec> Npc;
 std::vector<ShopRec> Shop;
@@ -185,6 +188,7 @@ void resetGameState() {
   Map.clear();
   MapBackup.assign(2, MapRec{});
   ServerMap.clear();
+  resetInterfaceState();
 }
 
 }  // namespace core

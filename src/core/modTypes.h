@@ -605,6 +605,24 @@ extern std::vector<MapRec> Map;        // 0 to 45 once start-up sized it
 extern std::vector<MapRec> MapBackup;  // 0 to 1
 extern std::vector<MapRec> ServerMap;  // 1 to MaxMaps
 
+// ---- Menu elements -------------------------------------------------------
+// One drawn button or text field of the menus: the menu layout places them,
+// the dispatcher fills the character list, the mouse and key handlers set
+// the flags and type into the captions.
+struct GuiElementRec {
+  std::string Caption;
+  uint8_t HoverAlpha = 0;
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+  bool Focused = false;
+  bool Hovered = false;
+};
+
+inline constexpr int GuiElementCount = 171;
+extern std::array<GuiElementRec, GuiElementCount> GuiElement;
+
 // SkillDef(n) for n in -48 to 100; other numbers reach a scratch entry.
 SkillDefRec& SkillDef(int n);
 

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/modConfig.h"
+#include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "game/menu_layout.h"
-#include "game/menu_screens_pending.h"
+#include "game/appearance.h"
+#include "game/menu_requests.h"
 #include "game/paperdoll.h"
 #include "game/particles.h"
 #include "mainwindow/frmHalcyra.h"
@@ -40,18 +42,6 @@ constexpr int32_t LayoutUp = 5;
 int32_t argb(int a, int r, int g, int b) { return PackArgb(a, r, g, b); }
 const int32_t White = argb(255, 255, 255, 255);
 const int32_t Black = argb(255, 0, 0, 0);
-
-// The screens' element ranges, in the order they are looked at.
-struct ScreenRange {
-  const bool* flag;
-  int32_t first;
-  int32_t last;
-};
-const ScreenRange ScreenRanges[] = {
-    {&OnMenuBegin, 1, 10},         {&OnMenuSelectChar, 11, 31},  {&OnMenuCreateChar, 32, 35},
-    {&OnMenuCreateChar2, 36, 38},  {&OnMenuCreateChar3, 39, 42}, {&OnMenuCreateChar4, 43, 46},
-    {&OnMenuCreateChar5, 47, 150}, {&OnMenuCreateAcc, 151, 170},
-};
 
 void text(int32_t x, int32_t y, const std::string& t, const char* face, int32_t colour, int32_t size, bool bold,
           int32_t w, int32_t h, int32_t format) {
@@ -229,15 +219,15 @@ void drawClassTexts(int32_t ox, int32_t oy, bool endurion) {
 }
 
 void drawAppearance(int32_t ox, int32_t oy) {
-  DrawFace(LocalPlayerIndex, ox + 340, oy + 260, 0);
+  DrawFace(LocalPlayerIndex, static_cast<float>(ox + 340), static_cast<float>(oy + 260), 0);
   int32_t x = ox + 425, y = oy + 280, srcX = 512, srcY = 0;
   uint8_t alpha = 255;
   int16_t bob = 2;
   bool bodyless = false, upperPass = false;
   DrawPlayerBody(LocalPlayerIndex, x, y, srcX, srcY, alpha, bob, bodyless, upperPass);
   BindTexture(0);
-  if (LocalPlayerIndex >= 0 && static_cast<size_t>(LocalPlayerIndex) < Player.size()) {
-    const PlayerRec& p = Player[static_cast<size_t>(LocalPlayerIndex)];
+  if (const PlayerRec* player = core::playerSlot(LocalPlayerIndex)) {
+    const PlayerRec& p = *player;
     struct Swatch {
       int32_t y;
       uint8_t r, g, b;
@@ -276,16 +266,6 @@ void drawStatus() {
 
 }  // namespace
 
-void SetMenuElementRange() {
-  MenuFirstElement = 0;
-  MenuLastElement = 0;
-  for (const ScreenRange& s : ScreenRanges)
-    if (*s.flag) {
-      MenuFirstElement = s.first;
-      MenuLastElement = s.last;
-    }
-}
-
 void DrawMenu() {
   stepAnimations();
   const int32_t ox = MenuOffsetX, oy = MenuOffsetY;
@@ -294,7 +274,7 @@ void DrawMenu() {
   const int32_t h = MenuPanelHeight, target = MenuPanelTarget;
 
   BindTexture(0);
-  SetMenuElementRange();
+  game::updateMenuElementRange();
   if ((oy == LayoutUp || oy == LayoutDown) && h >= target - 15)
     for (int32_t j = MenuFirstElement; j <= MenuLastElement; ++j) drawElement(GuiElement[static_cast<size_t>(j)]);
 

@@ -26,7 +26,4 @@ inline constexpr int32_t TexMenuPanel = 118;
 
 void DrawMenu();
 
-// The element range of the current screen, as DrawMenu sets it.
-void SetMenuElementRange();
-
 void ClearMenuDrawing();

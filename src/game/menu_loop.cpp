@@ -2,7 +2,7 @@
 
 #include "core/modTypes.h"
 #include "game/menu_drawing.h"
-#include "game/menu_screens_pending.h"
+#include "game/menu_layout.h"
 #include "game/modDeviceUpkeep.h"
 #include "mainwindow/frmHalcyra.h"
 #include "render/modDirect3D.h"

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <string>
 
-// 1 while the chat line is open for typing.
-extern uint8_t ChatLineOpen;
+#include "core/interface_state.h"  // ChatLineOpen, ChatChannelNormal (the "Zwykły" tab)
+
 extern int32_t ChatPanelExpanded;
-// The channel tabs: "Zwykły", "Gildii", "Globalny", "Prywatny"; one is set.
-extern bool ChatModeNormal;
+// The other channel tabs: "Gildii", "Globalny", "Prywatny"; one tab is set.
 extern bool ChatModeGuild;
 extern bool ChatModeGlobal;
 extern bool ChatModePrivate;

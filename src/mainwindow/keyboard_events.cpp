@@ -55,8 +55,8 @@ uint8_t clockwise(uint8_t dir) {
 }
 
 bool localPlayerStands() {
-  if (LocalPlayerIndex < 0 || static_cast<size_t>(LocalPlayerIndex) >= Player.size()) return false;
-  return Player[static_cast<size_t>(LocalPlayerIndex)].MoveState == 0;
+  const PlayerRec* p = core::playerSlot(LocalPlayerIndex);
+  return p && p->MoveState == 0;
 }
 
 }  // namespace

@@ -5,22 +5,21 @@
 #include <string>
 
 #include "core/modConfig.h"
+#include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "dispatch/game_limits.h"
 #include "game/game_seams.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
-#include "game/menu_screens_pending.h"
+#include "game/appearance.h"
+#include "game/menu_requests.h"
+#include "core/saved_login.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "tarvolis_settings.h"
-
-int32_t NewCharSlot = 0;
-bool NewCharOrigin = false;
-uint8_t NewCharClass = 0;
 
 namespace frmHalcyra {
 
@@ -33,77 +32,6 @@ void showBadName() { SetMenuStatus(platform::cp("Twoja nazwa może zawierać tyl
 
 GuiElementRec& element(int n) { return GuiElement[static_cast<size_t>(n)]; }
 
-PlayerRec* localPlayer() {
-  if (LocalPlayerIndex < 0 || static_cast<size_t>(LocalPlayerIndex) >= Player.size()) return nullptr;
-  return &Player[static_cast<size_t>(LocalPlayerIndex)];
-}
-
-// One "<"/">" or "-"/"+" pair of the appearance screen: the lower entry
-// steps down while the value is above its floor, the next one up while it is
-// below its ceiling. The skin bounds follow the chosen city.
-struct Bound {
-  const uint8_t* variable;
-  int value;
-  int get() const { return variable ? *variable : value; }
-};
-struct LooksStep {
-  int lower;
-  uint8_t PlayerRec::*field;
-  int step;
-  Bound floor;
-  Bound ceiling;
-};
-
-const Bound SkinFloor{&SkinToneMin, 0};
-const Bound SkinCeiling{&SkinToneMax, 0};
-const Bound ColourFloor{nullptr, 10};
-const Bound ColourCeiling{nullptr, 230};
-constexpr Bound style(int n) { return Bound{nullptr, n}; }
-
-// The rows "Twarz", "Włosy", "Oczy", "Usta", "Brwi", "Nos" and "Dodatki";
-// eyebrows and nose have no colour of their own and step the skin.
-const LooksStep LooksSteps[] = {
-    {50, &PlayerRec::FaceShape, 1, style(0), style(4)},
-    {52, &PlayerRec::SkinR, 10, SkinFloor, SkinCeiling},
-    {54, &PlayerRec::SkinG, 10, SkinFloor, SkinCeiling},
-    {56, &PlayerRec::SkinB, 10, SkinFloor, SkinCeiling},
-    {60, &PlayerRec::HairStyle, 1, style(0), style(8)},
-    {62, &PlayerRec::HairR, 10, ColourFloor, ColourCeiling},
-    {64, &PlayerRec::HairG, 10, ColourFloor, ColourCeiling},
-    {66, &PlayerRec::HairB, 10, ColourFloor, ColourCeiling},
-    {80, &PlayerRec::EyeStyle, 1, style(0), style(8)},
-    {82, &PlayerRec::EyeR, 10, ColourFloor, ColourCeiling},
-    {84, &PlayerRec::EyeG, 10, ColourFloor, ColourCeiling},
-    {86, &PlayerRec::EyeB, 10, ColourFloor, ColourCeiling},
-    {90, &PlayerRec::MouthStyle, 1, style(0), style(9)},
-    {92, &PlayerRec::MouthR, 10, ColourFloor, ColourCeiling},
-    {94, &PlayerRec::MouthG, 10, ColourFloor, ColourCeiling},
-    {96, &PlayerRec::MouthB, 10, ColourFloor, ColourCeiling},
-    {100, &PlayerRec::BrowStyle, 1, style(0), style(9)},
-    {102, &PlayerRec::SkinR, 10, SkinFloor, SkinCeiling},
-    {104, &PlayerRec::SkinG, 10, SkinFloor, SkinCeiling},
-    {106, &PlayerRec::SkinB, 10, SkinFloor, SkinCeiling},
-    {110, &PlayerRec::NoseStyle, 1, style(0), style(5)},
-    {112, &PlayerRec::SkinR, 10, SkinFloor, SkinCeiling},
-    {114, &PlayerRec::SkinG, 10, SkinFloor, SkinCeiling},
-    {116, &PlayerRec::SkinB, 10, SkinFloor, SkinCeiling},
-    {120, &PlayerRec::ExtraStyle, 1, style(0), style(18)},
-    {122, &PlayerRec::ExtraR, 10, ColourFloor, ColourCeiling},
-    {124, &PlayerRec::ExtraG, 10, ColourFloor, ColourCeiling},
-    {126, &PlayerRec::ExtraB, 10, ColourFloor, ColourCeiling},
-};
-
-void stepLooks(int j) {
-  PlayerRec* p = localPlayer();
-  if (!p) return;
-  for (const LooksStep& s : LooksSteps) {
-    if (j != s.lower && j != s.lower + 1) continue;
-    uint8_t& value = p->*s.field;
-    if (j == s.lower && value > s.floor.get()) value = static_cast<uint8_t>(value - s.step);
-    if (j == s.lower + 1 && value < s.ceiling.get()) value = static_cast<uint8_t>(value + s.step);
-    return;
-  }
-}
 
 void useOrCreateInSlot(int32_t slot, const std::string& caption) {
   if (caption != EmptySlot) {
@@ -117,7 +45,7 @@ void useOrCreateInSlot(int32_t slot, const std::string& caption) {
   }
   if (!ConnectGameServer()) return;
   SendGetClasses();
-  NewCharSlot = slot;
+  ChosenSlot = slot;
 }
 
 void deleteInSlot(int32_t slot) {
@@ -133,12 +61,12 @@ void createCharacter() {
   if (!name.empty() && ConnectGameServer()) {
     SetMenuStatus(platform::cp("Połączony! Tworzenie postaci..."));
     std::array<int32_t, 25> numbers{};
-    if (PlayerRec* p = localPlayer()) {
+    if (PlayerRec* p = core::playerSlot(LocalPlayerIndex)) {
       numbers[0] = p->Gender;
       for (int k = 1; k <= AppearanceBytes; ++k) numbers[static_cast<size_t>(k + 2)] = PlayerAppearanceByte(*p, k);
     }
-    numbers[1] = NewCharClass - 1;
-    numbers[2] = NewCharSlot;
+    numbers[1] = ChosenClass - 1;
+    numbers[2] = ChosenSlot;
     if (!SendAddChar(name, numbers)) showBadName();
   }
   SetMenuScreen("Menu_CreateChar2");
@@ -147,11 +75,6 @@ void createCharacter() {
 void toggleSavePassword() {
   SavePasswordOn = !SavePasswordOn;
   IniWrite("CONFIG", "SavePassword", SavePasswordOn ? "1" : "0", ConfigFile());
-}
-
-void setGender(uint8_t gender) {
-  if (PlayerRec* p = localPlayer()) p->Gender = gender;
-  RandomizeAppearance();
 }
 
 // The action of entry j; true when the whole press handler returns at once.
@@ -165,13 +88,13 @@ bool pressEntry(int j) {
     return false;
   }
   if (j >= 40 && j <= 45) {
-    NewCharClass = static_cast<uint8_t>(j - 39);
+    ChosenClass = j - 39;
     SetMenuScreen("Menu_CreateChar5");
     RandomizeAppearance();
     return false;
   }
-  if (j >= 50 && j <= 127) {
-    stepLooks(j);
+  if (j >= 47 && j <= 127) {
+    game::applyAppearanceButton(j);
     return false;
   }
   switch (j) {
@@ -192,17 +115,15 @@ bool pressEntry(int j) {
     case 36: SetMenuScreen("Menu_CreateChar"); break;
     case 37:
       SetMenuScreen("Menu_CreateChar3");
-      NewCharOrigin = false;
+      OriginEndurion = false;
       break;
     case 38:
       SetMenuScreen("Menu_CreateChar4");
-      NewCharOrigin = true;
+      OriginEndurion = true;
       break;
     case 39:
     case 46:
     case 128: SetMenuScreen("Menu_CreateChar2"); break;
-    case 47: setGender(1); break;
-    case 48: setGender(0); break;
     case 129: createCharacter(); break;
     case 155: ZalozKonto(); break;
     case 156: SetMenuScreen("Menu_Begin"); break;
@@ -212,6 +133,7 @@ bool pressEntry(int j) {
   return false;
 }
 
+// The two text links are not elements; their bounds are exclusive too.
 bool strictlyInside(float x, float y, float left, float top, float right, float bottom) {
   return x > left && x < right && y > top && y < bottom;
 }
@@ -230,10 +152,7 @@ bool MenuMouseDown(float X, float Y) {
   for (int j = first; j <= last; ++j) {
     // Looked up afresh each time: an action lets events run, which may fill the table.
     element(j).Focused = false;
-    const GuiElementRec& e = element(j);
-    if (!strictlyInside(X, Y, static_cast<float>(e.Left), static_cast<float>(e.Top), static_cast<float>(e.Right),
-                        static_cast<float>(e.Bottom)))
-      continue;
+    if (!game::elementHit(element(j), X, Y)) continue;
     element(j).Focused = true;
     if (pressEntry(j)) return true;
   }
@@ -295,12 +214,6 @@ void rememberLogin() {
   if (!SavePasswordOn) return;
   IniWrite("CONFIG", "Account", element(1).Caption, ConfigFile());
   SaveSavedPassword();
-}
-
-void ClearMenuClicks() {
-  NewCharSlot = 0;
-  NewCharOrigin = false;
-  NewCharClass = 0;
 }
 
 }  // namespace frmHalcyra

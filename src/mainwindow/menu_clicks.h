@@ -4,13 +4,6 @@
 
 #include <cstdint>
 
-// The new character: its slot on the list (1 to 10), its city (false
-// Vovurize, true Endurion) and its class (1 to 6). The menu layout calls
-// them ChosenSlot, OriginEndurion and ChosenClass.
-extern int32_t NewCharSlot;
-extern bool NewCharOrigin;
-extern uint8_t NewCharClass;
-
 namespace frmHalcyra {
 
 // The menu block of the press cascade, while MenuRunning. True when the
@@ -31,7 +24,5 @@ void rememberLogin();
 // the UTF-8 message for a control character in the name.
 enum class NameCheck { TooShort, Refused, Sent };
 NameCheck checkCharacterName(const char* controlCharText);
-
-void ClearMenuClicks();
 
 }  // namespace frmHalcyra

@@ -12,6 +12,8 @@
 #include "dispatch/game_limits.h"
 #include "dispatch/modHandleData.h"
 #include "game/menu_layout.h"
+#include "game/menu_requests.h"
+#include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/seam_log.h"
@@ -61,6 +63,7 @@ class DispatchTest : public ::testing::Test {
     core::resetGameState();
     dispatch::resetGameLimits();
     ClearMenuLayout();
+    game::resetMenuRequests();
     platform::clearSeamCalls();
     resetStartupSeams();
     startupSeams().ShowLoadingWindow = [] { platform::noteSeamCall("ShowLoadingWindow"); };
@@ -71,6 +74,7 @@ class DispatchTest : public ::testing::Test {
     });
   }
   void TearDown() override {
+    if (frmHalcyra::exists()) frmHalcyra::destroy();
     platform::setMessageBoxHandler({});
     resetStartupSeams();
   }

@@ -125,7 +125,8 @@ TEST_F(GameLimits, NewCharClassesFillsTheClassesAndOpensCharacterCreation) {
             (std::vector<int32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110}));
   EXPECT_EQ(c.Name, "Klasa1" + std::string(14, ' '));
   EXPECT_EQ(c.Text, "opis1");
-  EXPECT_EQ(calls(), (Strings{"SetMenuScreen:Menu_CreateChar", "HideLoadingWindow"}));
+  EXPECT_TRUE(OnMenuCreateChar);
+  EXPECT_EQ(calls(), (Strings{"HideLoadingWindow"}));
   EXPECT_EQ(GuiElement[32].Caption, "");
   EXPECT_EQ(GuiElement[32].Left, 460);
   EXPECT_EQ(GuiElement[32].Top, 380);

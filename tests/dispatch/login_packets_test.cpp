@@ -1,7 +1,9 @@
 #include "dispatch/login_packets.h"
 
 #include "core/modConfig.h"
+#include "core/saved_login.h"
 #include "dispatch_fixture.h"
+#include "game/menu_requests.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -16,30 +18,47 @@ TEST_F(LoginPackets, MenuAnswersSwitchScreensAndSetTheStatusLine) {
   struct Case {
     std::string packet;
     bool inMenu;
-    Strings expected;
+    Strings expected;    // other calls, in order
+    bool* screen;        // the screen switched to, or none
+    std::string status;  // the status line afterwards
+    bool gameRunning;
   } cases[] = {
-      {inbound("checknameok"), true, {"SetMenuScreen:Menu_CreateChar2"}},
-      {inbound("CheckNameOK", {""}), true, {"SetMenuScreen:Menu_CreateChar2"}},  // any case, an extra empty field
-      {inbound(" checknameok"), true, {}},                                       // a blank in front matches nothing
-      {inbound("plainmsg", {"Złe hasło"}), true, {"SetMenuStatus:Złe hasło"}},
-      {inbound("plainmsg", {"Złe hasło"}), false, {}},  // outside the menu field 2 is needed
-      {inbound("plainmsg", {"Uwaga", "3"}), false, {"HideLoadingWindow", "MessageBox:Uwaga|Tarvolis"}},
+      {inbound("checknameok"), true, {}, &OnMenuCreateChar2, "", false},
+      {inbound("CheckNameOK", {""}), true, {}, &OnMenuCreateChar2, "", false},  // any case, an extra empty field
+      {inbound(" checknameok"), true, {}, nullptr, "", false},                  // a blank in front matches nothing
+      {inbound("plainmsg", {"Złe hasło"}), true, {}, nullptr, "Złe hasło", false},
+      {inbound("plainmsg", {"Złe hasło"}), false, {}, nullptr, "", false},  // outside the menu field 2 is needed
+      {inbound("plainmsg", {"Uwaga", "3"}),
+       false,
+       {"HideLoadingWindow", "MessageBox:Uwaga|Tarvolis"},
+       nullptr,
+       "",
+       false},
       {inbound("alertmsg", {"Ban"}),
        false,
-       {"HideMainWindow", "HideLoadingWindow", "MessageBox:Ban|Tarvolis", "SaveAndQuit"}},
-      {inbound("alertmsg"), false, {}},
-      {inbound("ingame"), false, {"EnterGame", "GameLoop"}},
+       {"HideMainWindow", "HideLoadingWindow", "MessageBox:Ban|Tarvolis", "SaveAndQuit"},
+       nullptr,
+       "",
+       false},
+      {inbound("alertmsg"), false, {}, nullptr, "", false},
+      {inbound("ingame"), false, {"GameLoop"}, nullptr, "", true},
   };
   maxInfo();
   for (const auto& c : cases) {
     platform::clearSeamCalls();
+    ClearMenuLayout();
+    game::resetMenuRequests();
+    GameRunning = false;
     MenuRunning = c.inMenu;
     HandleData(platform::cp(c.packet));
     Strings expected;
     for (const auto& e : c.expected) expected.push_back(platform::cp(e));
     EXPECT_EQ(calls(), expected) << c.packet.substr(4);
+    for (const auto& screen : game::menuScreens())
+      EXPECT_EQ(*screen.flag, screen.flag == c.screen) << c.packet.substr(4);
+    EXPECT_EQ(MenuStatusText, platform::cp(c.status)) << c.packet.substr(4);
+    EXPECT_EQ(GameRunning, c.gameRunning) << c.packet.substr(4);
   }
-  EXPECT_TRUE(GameRunning);
 }
 
 TEST_F(LoginPackets, AccountCreatedKeepsOnlyTheNewAccountName) {
@@ -56,8 +75,9 @@ TEST_F(LoginPackets, AccountCreatedKeepsOnlyTheNewAccountName) {
   for (int n = 151; n <= 154; ++n) EXPECT_EQ(GuiElement[n].Caption, "") << n;
   EXPECT_EQ(NewAccountPassword, "");
   EXPECT_EQ(NewAccountPassword2, "");
-  EXPECT_EQ(calls(), (Strings{platform::cp("SetMenuStatus:Twoje konto zostało pomyślnie założone!"),
-                              "SetMenuScreen:Menu_Begin"}));
+  EXPECT_EQ(MenuStatusText, platform::cp("Twoje konto zostało pomyślnie założone!"));
+  EXPECT_TRUE(OnMenuBegin);
+  EXPECT_TRUE(calls().empty());
 }
 
 Strings charList(std::initializer_list<Strings> rows) {
@@ -68,22 +88,24 @@ Strings charList(std::initializer_list<Strings> rows) {
 }
 
 TEST_F(LoginPackets, AllCharsLaysOutTheTenSlots) {
-  GuiElement[22].Caption = "stays";
+  game::setElement(22, "X", 680, 200, 710, 225);  // the slot's character was deleted
   HandleData(inbound("allchars", charList({{"Wojo", "Wojownik", "12"}, {"  ", "Mag", "3"}, {"  Ola", "Mag", "7"}})));
   EXPECT_EQ(GuiElement[11].Caption, "Wojo (poziom: 12) - Wojownik");
   EXPECT_EQ((std::array{GuiElement[11].Left, GuiElement[11].Top, GuiElement[11].Right, GuiElement[11].Bottom}),
             (std::array{310, 170, 680, 195}));
   EXPECT_EQ(GuiElement[21].Caption, "X");
   EXPECT_EQ((std::array{GuiElement[21].Left, GuiElement[21].Right}), (std::array{680, 710}));
-  // A blank name is a free slot: 400 pixels wide, its delete button left alone.
+  // A blank name is a free slot: 400 pixels wide, its delete button emptied, so it is never hit.
   EXPECT_EQ(GuiElement[12].Caption, "Pusty slot");
   EXPECT_EQ(GuiElement[12].Right - GuiElement[12].Left, 400);
-  EXPECT_EQ(GuiElement[22].Caption, "stays");
+  EXPECT_EQ(GuiElement[22].Caption, "");
+  EXPECT_FALSE(game::elementHit(GuiElement[22], 690, 210));
   // Leading blanks make a used slot and stay in the caption.
   EXPECT_EQ(GuiElement[13].Caption, "  Ola (poziom: 7) - Mag");
   EXPECT_EQ(GuiElement[20].Caption, "Pusty slot");
   EXPECT_EQ(GuiElement[20].Top, 440);
-  EXPECT_EQ(calls(), (Strings{"SetMenuScreen:Menu_SelectChar", "HideLoadingWindow"}));
+  EXPECT_TRUE(OnMenuSelectChar);
+  EXPECT_EQ(calls(), (Strings{"HideLoadingWindow"}));
 }
 
 TEST_F(LoginPackets, AllCharsThatCannotBeReadShowsTheErrorAndTheStartScreen) {
@@ -103,12 +125,14 @@ TEST_F(LoginPackets, AllCharsThatCannotBeReadShowsTheErrorAndTheStartScreen) {
   };
   for (const auto& c : cases) {
     ClearMenuLayout();
+    game::resetMenuRequests();
     platform::clearSeamCalls();
     HandleData(inbound("allchars", c.fields));
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(GuiElement[10 + i].Caption.empty(), i > c.filled) << c.what << " " << i;
-    EXPECT_EQ(calls(), (Strings{"SetMenuScreen:Menu_SelectChar", "HideLoadingWindow",
-                                platform::cp("SetMenuStatus:Błąd: Listowanie postaci."), "SetMenuScreen:Menu_Begin"}))
-        << c.what;
+    EXPECT_EQ(calls(), (Strings{"HideLoadingWindow"})) << c.what;
+    EXPECT_EQ(MenuStatusText, platform::cp("Błąd: Listowanie postaci.")) << c.what;
+    EXPECT_TRUE(OnMenuBegin) << c.what;
+    EXPECT_FALSE(OnMenuSelectChar) << c.what;
   }
 }
 
@@ -121,14 +145,17 @@ TEST_F(LoginPackets, LoginOkTakesOnlyASlotOfThePlayerTable) {
   for (const auto& c : cases) {
     LocalPlayerIndex = 0;
     platform::clearSeamCalls();
+    game::resetMenuRequests();
     HandleData(inbound("LoginOK", {c.index}));
     EXPECT_EQ(LocalPlayerIndex, c.expected) << c.index;
     if (c.expected == 0) {
       EXPECT_TRUE(calls().empty()) << c.index;
+      EXPECT_EQ(MenuStatusText, "") << c.index;
       continue;
     }
     EXPECT_EQ(Player[c.expected].Party.Members.size(), 6u);  // places 1 to MaxPartyMembers
-    EXPECT_EQ(calls(), (Strings{"ShowLoadingWindow", "SetMenuStatus:Pobieram dane gry..."}));
+    EXPECT_EQ(calls(), (Strings{"ShowLoadingWindow"}));
+    EXPECT_EQ(MenuStatusText, "Pobieram dane gry...");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/modTypes.h"
 #include "dispatch/game_limits.h"
 #include "game/menu_layout.h"
+#include "game/menu_requests.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/seam_log.h"
@@ -26,19 +27,13 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
   return done();
 }
 
-Strings statusLines() {
-  Strings out;
-  for (const auto& c : platform::seamCalls())
-    if (c.rfind("SetMenuStatus:", 0) == 0) out.push_back(c.substr(14));
-  return out;
-}
-
 class Loopback : public ::testing::Test {
  protected:
   void SetUp() override {
     core::resetGameState();
     dispatch::resetGameLimits();
     ClearMenuLayout();
+    game::resetMenuRequests();
     platform::clearSeamCalls();
     MenuRunning = true;
     ASSERT_TRUE(server.listen());
@@ -55,26 +50,40 @@ class Loopback : public ::testing::Test {
 
 std::string framed(const std::string& text) { return std::string("1234plainmsg") + '\0' + text + '\xED'; }
 
+const std::string NameOk = std::string("1234checknameok") + '\xED';
+
 TEST_F(Loopback, TheStreamIsCutAtEveryEndMarker) {
+  // Each case ends with a status line and a screen switch from two different
+  // packets, so a packet that was lost or merged into another shows.
+  struct Expected {
+    std::string status;
+    bool nameAccepted;
+  };
   struct Case {
     const char* what;
-    Strings chunks;                  // sent one after another, the client reading in between
-    std::vector<Strings> afterEach;  // status lines handled after each chunk
+    Strings chunks;                   // sent one after another, the client reading in between
+    std::vector<Expected> afterEach;  // the state after each chunk
   } cases[] = {
-      {"two packets in one read", {framed("a") + framed("b")}, {{"a", "b"}}},
-      {"a packet split across reads", {framed("abc").substr(0, 9), framed("abc").substr(9)}, {{}, {"abc"}}},
-      {"empty pieces are dropped", {std::string("\xED") + framed("ab") + "\xED" + framed("cd")}, {{"ab", "cd"}}},
-      {"an unfinished packet waits for the next data", {framed("x").substr(0, 14), "yz\xED"}, {{}, {"xyz"}}},
+      {"two packets in one read", {framed("a") + NameOk}, {{"a", true}}},
+      {"a packet split across reads",
+       {framed("abc").substr(0, 9), framed("abc").substr(9) + NameOk},
+       {{"", false}, {"abc", true}}},
+      {"empty pieces are dropped", {std::string("\xED") + framed("ab") + "\xED" + NameOk}, {{"ab", true}}},
+      {"an unfinished packet waits for the next data",
+       {framed("x").substr(0, 14), "yz\xED"},
+       {{"", false}, {"xyz", false}}},
   };
   for (const auto& c : cases) {
     RecvBuffer.clear();
-    platform::clearSeamCalls();
+    game::resetMenuRequests();
+    OnMenuCreateChar2 = false;
     for (size_t i = 0; i < c.chunks.size(); ++i) {
       server.sendRaw(c.chunks[i]);
-      const Strings& expected = c.afterEach[i];
-      waitFor([&] { return statusLines().size() >= expected.size(); }, 500);
+      const Expected& expected = c.afterEach[i];
+      waitFor([&] { return MenuStatusText == expected.status && OnMenuCreateChar2 == expected.nameAccepted; }, 500);
       TestServer::pump(20);
-      EXPECT_EQ(statusLines(), expected) << c.what << ", after chunk " << i;
+      EXPECT_EQ(MenuStatusText, expected.status) << c.what << ", after chunk " << i;
+      EXPECT_EQ(OnMenuCreateChar2, expected.nameAccepted) << c.what << ", after chunk " << i;
     }
     EXPECT_TRUE(RecvBuffer.empty()) << c.what;
   }
@@ -108,7 +117,7 @@ TEST_F(Loopback, LoginGoesFromTheLimitsToTheCharacterList) {
   EXPECT_EQ(GuiElement[11].Caption, "Wojo (poziom: 12) - Wojownik");
   EXPECT_EQ(GuiElement[12].Caption, "Pusty slot");
   EXPECT_EQ(PacketSeed, "78");
-  EXPECT_EQ(statusLines(), Strings{"Pobieram dane gry..."});
+  EXPECT_EQ(MenuStatusText, "Pobieram dane gry...");
 
   ASSERT_EQ(server.receivedNames(), (Strings{"givemethemax", "acclogin"}));
   // The first packet carries the default seed's prefix, the login the prefix of the limits packet's seed.

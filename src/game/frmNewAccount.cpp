@@ -1,0 +1,74 @@
+#include "game/frmNewAccount.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <memory>
+
+#include "core/modTypes.h"
+#include "game/menu_requests.h"
+#include "net/modClientTCP.h"
+#include "platform/codepage.h"
+#include "platform/msgbox.h"
+
+namespace frmNewAccount {
+
+namespace {
+
+std::unique_ptr<Window> theWindow;
+
+void say(const char* text) { platform::messageBox(platform::cp(text), GameName, platform::MbOkOnly); }
+
+}  // namespace
+
+Window::Window()
+    : txtName(this), txtPassword(this), txtPassword2(this), txtEmail(this), picConnect(this), picCancel(this) {
+  game::setUpAccountWindow(*this, "Nowe konto");
+  game::setUpTextBox(txtName, 200, 136, 185, 18, 20, false);
+  txtName.setFont(game::designFont("Verdana", 6.75, true));
+  game::setUpTextBox(txtPassword, 200, 192, 185, 18, 20, true);
+  game::setUpTextBox(txtPassword2, 200, 240, 185, 18, 20, true);
+  game::setUpTextBox(txtEmail, 200, 288, 185, 18, 160, false);
+  txtEmail.hide();
+  picConnect.setGeometry(32, 96, 97, 25);
+  picConnect.onClick = &picConnect_Click;
+  picCancel.setGeometry(34, 134, 96, 21);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+}
+
+Window& form() {
+  if (!theWindow) {
+    theWindow = std::make_unique<Window>();
+    Form_Load();
+  }
+  return *theWindow;
+}
+
+bool loaded() { return theWindow != nullptr; }
+void Show() { form().show(); }
+void Hide() {
+  if (theWindow) theWindow->hide();
+}
+void Unload() { theWindow.reset(); }
+
+void Form_Load() {
+  Window& w = form();
+  w.Picture = game::loadFormPicture("GUI\\NewAccount");
+  w.update();
+}
+
+void picConnect_Click() {
+  Window& w = form();
+  const std::string name = game::boxText(w.txtName);
+  const std::string password = game::boxText(w.txtPassword);
+  const std::string password2 = game::boxText(w.txtPassword2);
+  if (name.size() < 3) return say("Twój login musi mieć co najmniej trzy znaki!");
+  if (password2.size() < 3 || password.size() < 3) return say("Twoje hasło musi mieć co najmniej trzy znaki.");
+  if (password != password2) return say("Wpisane hasła nie są identyczne!");
+  if (!IsAlphaNumeric(name)) return say("Twój login musi zawierać tylko znaki alfanumeryczne!");
+  DoMenuAction(0);
+}
+
+}  // namespace frmNewAccount
