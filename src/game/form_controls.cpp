@@ -1,7 +1,9 @@
 #include "game/form_controls.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "core/modConfig.h"
 #include "platform/codepage.h"
@@ -19,6 +21,18 @@ QPixmap loadFormPicture(const std::string& base) {
     if (next.load(QString::fromStdString(platform::programPath(name).string()))) picture = next;
   }
   return picture;
+}
+
+void loadPicture(PictureForm& w, const std::string& base) {
+  w.Picture = loadFormPicture(base);
+  w.update();
+}
+
+void centreOnScreen(QWidget& w) {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    w.move(area.x() + (area.width() - w.width()) / 2, area.y() + (area.height() - w.height()) / 2);
+  }
 }
 
 QFont designFont(const char* family, double points, bool bold) {

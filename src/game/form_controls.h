@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -37,6 +38,35 @@ class PictureForm : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// Loads the picture of the base name into the window and repaints it.
+void loadPicture(PictureForm& w, const std::string& base);
+void centreOnScreen(QWidget& w);
+
+// A window made on first use, when its Load runs; unloading drops it and the
+// next use makes it again.
+template <typename W>
+class FormSlot {
+ public:
+  explicit FormSlot(void (*load)()) : load_(load) {}
+  W& form() {
+    if (!window_) {
+      window_ = std::make_unique<W>();
+      load_();
+    }
+    return *window_;
+  }
+  bool loaded() const { return window_ != nullptr; }
+  void show() { form().show(); }
+  void hide() {
+    if (window_) window_->hide();
+  }
+  void unload() { window_.reset(); }
+
+ private:
+  void (*load_)();
+  std::unique_ptr<W> window_;
 };
 
 // Grey fixed-border dialog of 596 x 399 with the given caption (UTF-8).

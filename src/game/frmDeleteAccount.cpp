@@ -1,7 +1,5 @@
 #include "game/frmDeleteAccount.h"
 
-#include <memory>
-
 #include "core/modTypes.h"
 #include "game/menu_requests.h"
 #include "platform/codepage.h"
@@ -11,7 +9,7 @@ namespace frmDeleteAccount {
 
 namespace {
 
-std::unique_ptr<Window> theWindow;
+game::FormSlot<Window> slot(&Form_Load);
 
 void say(const char* text) { platform::messageBox(platform::cp(text), GameName, platform::MbOkOnly); }
 
@@ -28,26 +26,13 @@ Window::Window() : txtName(this), txtPassword(this), picConnect(this), picCancel
   move(430, 343);
 }
 
-Window& form() {
-  if (!theWindow) {
-    theWindow = std::make_unique<Window>();
-    Form_Load();
-  }
-  return *theWindow;
-}
+Window& form() { return slot.form(); }
+bool loaded() { return slot.loaded(); }
+void Show() { slot.show(); }
+void Hide() { slot.hide(); }
+void Unload() { slot.unload(); }
 
-bool loaded() { return theWindow != nullptr; }
-void Show() { form().show(); }
-void Hide() {
-  if (theWindow) theWindow->hide();
-}
-void Unload() { theWindow.reset(); }
-
-void Form_Load() {
-  Window& w = form();
-  w.Picture = game::loadFormPicture("GUI\\DeleteAccount");
-  w.update();
-}
+void Form_Load() { game::loadPicture(form(), "GUI\\DeleteAccount"); }
 
 void picConnect_Click() {
   Window& w = form();

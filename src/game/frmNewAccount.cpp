@@ -1,9 +1,5 @@
 #include "game/frmNewAccount.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <memory>
-
 #include "core/modTypes.h"
 #include "game/menu_requests.h"
 #include "net/modClientTCP.h"
@@ -14,7 +10,7 @@ namespace frmNewAccount {
 
 namespace {
 
-std::unique_ptr<Window> theWindow;
+game::FormSlot<Window> slot(&Form_Load);
 
 void say(const char* text) { platform::messageBox(platform::cp(text), GameName, platform::MbOkOnly); }
 
@@ -32,32 +28,16 @@ Window::Window()
   picConnect.setGeometry(32, 96, 97, 25);
   picConnect.onClick = &picConnect_Click;
   picCancel.setGeometry(34, 134, 96, 21);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  game::centreOnScreen(*this);
 }
 
-Window& form() {
-  if (!theWindow) {
-    theWindow = std::make_unique<Window>();
-    Form_Load();
-  }
-  return *theWindow;
-}
+Window& form() { return slot.form(); }
+bool loaded() { return slot.loaded(); }
+void Show() { slot.show(); }
+void Hide() { slot.hide(); }
+void Unload() { slot.unload(); }
 
-bool loaded() { return theWindow != nullptr; }
-void Show() { form().show(); }
-void Hide() {
-  if (theWindow) theWindow->hide();
-}
-void Unload() { theWindow.reset(); }
-
-void Form_Load() {
-  Window& w = form();
-  w.Picture = game::loadFormPicture("GUI\\NewAccount");
-  w.update();
-}
+void Form_Load() { game::loadPicture(form(), "GUI\\NewAccount"); }
 
 void picConnect_Click() {
   Window& w = form();

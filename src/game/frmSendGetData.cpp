@@ -1,9 +1,6 @@
 #include "game/frmSendGetData.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-#include <memory>
 
 #include "game/exit_routine.h"
 #include "platform/codepage.h"
@@ -12,14 +9,7 @@ namespace frmSendGetData {
 
 namespace {
 
-std::unique_ptr<Window> theWindow;
-
-void centre(QWidget& w) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    w.move(area.x() + (area.width() - w.width()) / 2, area.y() + (area.height() - w.height()) / 2);
-  }
-}
+game::FormSlot<Window> slot(&Form_Load);
 
 }  // namespace
 
@@ -51,6 +41,7 @@ Window::Window() : lblStatus(this), lblQuit(this), Shape1(this) {
   lblQuit.setText("X");
   lblQuit.onClick = &lblQuit_Click;
   lblQuit.raise();
+  game::centreOnScreen(*this);
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
@@ -59,30 +50,13 @@ void Window::keyPressEvent(QKeyEvent* event) {
   Form_KeyPress(key);
 }
 
-Window& form() {
-  if (!theWindow) {
-    theWindow = std::make_unique<Window>();
-    centre(*theWindow);
-    Form_Load();
-  }
-  return *theWindow;
-}
+Window& form() { return slot.form(); }
+bool loaded() { return slot.loaded(); }
+void Show() { slot.show(); }
+void Hide() { slot.hide(); }
+void Unload() { slot.unload(); }
 
-bool loaded() { return theWindow != nullptr; }
-
-void Show() { form().show(); }
-
-void Hide() {
-  if (theWindow) theWindow->hide();
-}
-
-void Unload() { theWindow.reset(); }
-
-void Form_Load() {
-  Window& w = form();
-  w.Picture = game::loadFormPicture("GUI\\Loading");
-  w.update();
-}
+void Form_Load() { game::loadPicture(form(), "GUI\\Loading"); }
 
 void Form_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii == 27) SaveAndQuit();
