@@ -82,8 +82,11 @@ TEST_F(MenuDrawing, EachScreenTakesItsElementRangeAndNoneLeavesZero) {
   struct Row {
     const char* screen;
     int first, last;
-  } rows[] = {{"Menu_Begin", 1, 10},        {"Menu_SelectChar", 11, 31},  {"Menu_CreateChar5", 47, 150},
-              {"Menu_CreateAcc", 151, 170}, {"nothing", 0, 0}};
+  } rows[] = {{"Menu_Begin", 1, 10},
+              {"Menu_SelectChar", 11, 31},
+              {"Menu_CreateChar5", 47, 150},
+              {"Menu_CreateAcc", 151, 170},
+              {"nothing", 0, 0}};
   for (const Row& r : rows) {
     SetMenuScreen(r.screen);
     DrawMenu();
