@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/modConfig.h"
+#include "core/saved_login.h"
 #include "tarvolis_settings.h"
 
 std::string GameName = settings::GameNameDefault;
@@ -32,6 +34,13 @@ bool MenuRunning = false;
 int32_t LastFrameTick = 0;
 bool GameRunning = false;
 bool GameLoopStarted = false;
+bool MaxInfoReceived = false;
+std::string StatName1;
+std::string StatName2;
+std::string StatName3;
+std::string GfxPassword;
+std::string GfxExtension;
+std::vector<PlayerChatRec> PlayerChat;
 bool AwaitingMap = false;
 bool InMapEditor = false;
 bool StallViewOpen = false;
@@ -119,6 +128,11 @@ SkillDefRec& SkillDef(int n) {
   return skillDefs[static_cast<size_t>(n - SkillDefLow)];
 }
 
+// Stand-ins until the skill table is built: the slots keep their places and
+// the table its zeros, as at program start.
+void LayoutSkillSlots() {}
+void InitSkillTable() {}
+
 namespace core {
 
 std::string fixedText(std::string_view text, size_t length) {
@@ -148,6 +162,14 @@ void createClassTable(int maxClasses) {
 }
 
 void resetGameState() {
+  MaxInfoReceived = false;
+  StatName1.clear();
+  StatName2.clear();
+  StatName3.clear();
+  GfxPassword.clear();
+  GfxExtension.clear();
+  PlayerChat.clear();
+  SavedPassword.clear();
   GameName = settings::GameNameDefault;
   MaxPlayers = MaxItems = MaxNpcs = MaxShops = MaxSpells = MaxMaps = MaxMapItems = 0;
   MaxEmoticons = MaxElements = ServerSetting13 = BigSprites = ServerSetting16 = ServerSetting17 = 0;

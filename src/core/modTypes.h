@@ -626,6 +626,29 @@ extern std::array<GuiElementRec, GuiElementCount> GuiElement;
 // SkillDef(n) for n in -48 to 100; other numbers reach a scratch entry.
 SkillDefRec& SkillDef(int n);
 
+// The skill window's and effect bar's icon places for MaxPlayerSkills slots.
+void LayoutSkillSlots();
+// Writes the built-in values into SkillDef.
+void InitSkillTable();
+
+// ---- Set by "maxinfo", read by the windows and editors --------------------
+// True once "maxinfo" has come; stops the "givemethemax" requests and allows the login.
+extern bool MaxInfoReceived;
+// The item editor's names of the three stats.
+extern std::string StatName1;
+extern std::string StatName2;
+extern std::string StatName3;
+// Key text and file extension of the editors' packed pictures.
+extern std::string GfxPassword;
+extern std::string GfxExtension;
+
+// A player's latest over-head chat text and the tick count when it came.
+struct PlayerChatRec {
+  std::string Text;
+  int32_t Tick = 0;
+};
+extern std::vector<PlayerChatRec> PlayerChat;  // 1 to MaxPlayers
+
 namespace core {
 
 // Text cut or blank-padded to exactly `length` characters.

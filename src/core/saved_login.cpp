@@ -43,6 +43,8 @@ void LoadSavedAccount() {
   for (size_t i = 0; i < SavedPassword.size(); ++i) GuiElement[2].Caption += bullet;
 }
 
+void PrepareSavedPassword() { SavedPassword.clear(); }
+
 void LoadSavedPassword() {
   SavedPassword.clear();
   const auto bytes = platform::readWholeFile(core::savedPasswordFile());

@@ -15,6 +15,8 @@ extern std::string SavedPassword;
 void LoadSavedAccount();
 // The password file into SavedPassword; anything unreadable gives no password.
 void LoadSavedPassword();
+// Readies the in-memory record of the password before it is read or written.
+void PrepareSavedPassword();
 // SavedPassword sealed into the password file, replacing it whole.
 void SaveSavedPassword();
 

@@ -52,6 +52,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
 
 Window& form() { return slot.form(); }
 bool loaded() { return slot.loaded(); }
+bool Visible() { return slot.loaded() && form().isVisible(); }
 void Show() { slot.show(); }
 void Hide() { slot.hide(); }
 void Unload() { slot.unload(); }

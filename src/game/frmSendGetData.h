@@ -24,6 +24,8 @@ class Window : public game::PictureForm {
 // The window, loaded on first use (loading does not show it).
 Window& form();
 bool loaded();
+// Loaded and shown.
+bool Visible();
 void Show();
 void Hide();
 // Drops the window; the next use loads it again.

@@ -67,7 +67,7 @@ void EnterGame() {
   TutorialArrowBounce = 10;
   GameRunning = true;
   frmSendGetData::Unload();
-  frmHalcyra::window().show();
+  frmHalcyra::window().showAndActivate();
 }
 
 void InitGameGui() {
@@ -90,11 +90,7 @@ void InitGameGui() {
   ChatLineOpen = 0;
 }
 
-namespace game {
-
-void resetMenuRequests() {
+void ClearMenuRequests() {
   MenuStatusText.clear();
   MenuStatusAlpha = 0;
 }
-
-}  // namespace game

@@ -19,7 +19,5 @@ void EnterGame();
 // The in-game interface's starting state; once before the first game frame.
 void InitGameGui();
 
-namespace game {
-// Back to the state at program start (tests).
-void resetMenuRequests();
-}  // namespace game
+// Back to the state at program start.
+void ClearMenuRequests();

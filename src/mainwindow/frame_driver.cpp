@@ -7,9 +7,9 @@
 
 namespace mainwindow {
 
-FrameSeams& frameSeams() {
-  static FrameSeams seams;
-  return seams;
+FrameHooks& frameHooks() {
+  static FrameHooks hooks;
+  return hooks;
 }
 
 FrameDriver& frameDriver() {
@@ -38,12 +38,12 @@ void FrameDriver::tick() {
     if (MenuRunning) {
       if (sinceLast > MenuFrameGapMs) {
         LastFrameTick = static_cast<int32_t>(now);
-        frame = &frameSeams().MenuFrame;
+        frame = &frameHooks().MenuFrame;
       }
     } else if (GameRunning) {
       if (sinceLast >= GameFrameMs) {
         LastFrameTick = static_cast<int32_t>(now);
-        frame = &frameSeams().GameFrame;
+        frame = &frameHooks().GameFrame;
       }
     }
     if (frame && *frame) {

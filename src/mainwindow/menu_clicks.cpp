@@ -7,13 +7,12 @@
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/saved_login.h"
 #include "dispatch/game_limits.h"
-#include "game/game_seams.h"
+#include "game/appearance.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
-#include "game/appearance.h"
 #include "game/menu_requests.h"
-#include "core/saved_login.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
@@ -31,7 +30,6 @@ const char* const EmptySlot = "Pusty slot";
 void showBadName() { SetMenuStatus(platform::cp("Twoja nazwa może zawierać tylko znaki alfanumeryczne!")); }
 
 GuiElementRec& element(int n) { return GuiElement[static_cast<size_t>(n)]; }
-
 
 void useOrCreateInSlot(int32_t slot, const std::string& caption) {
   if (caption != EmptySlot) {

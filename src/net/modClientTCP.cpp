@@ -1,8 +1,6 @@
 #include "net/modClientTCP.h"
 
-#include "actions/action_seams.h"
 #include "core/modGameLogic.h"
-#include "dispatch/modHandleData.h"
 #include "platform/text.h"
 #include "tarvolis_settings.h"
 
@@ -70,6 +68,18 @@ bool IsAlphaNumeric(std::string_view text) {
 
 namespace net {
 
+ClientHooks& clientHooks() {
+  static ClientHooks hooks;
+  return hooks;
+}
+
+void clearConnectionState() {
+  SEP.assign(1, '\0');
+  END.assign(1, '\xED');
+  RecvBuffer.clear();
+  PacketSeed.clear();
+}
+
 void receiveBytes(std::string_view data) {
   RecvBuffer.append(data);
   // Each search looks at the buffer as it is now: a handler may have taken
@@ -79,7 +89,7 @@ void receiveBytes(std::string_view data) {
     if (end == std::string::npos) break;
     std::string piece = RecvBuffer.substr(0, end);
     RecvBuffer.erase(0, end + 1);
-    if (!piece.empty()) HandleData(piece);
+    if (!piece.empty() && clientHooks().HandlePacket) clientHooks().HandlePacket(piece);
   }
   if (RecvBuffer.size() > RecvBufferLimit) {
     RecvBuffer.clear();
@@ -111,6 +121,11 @@ std::string packet(std::string_view name, std::initializer_list<std::string_view
 namespace {
 
 std::string num(long long value) { return platform::str(value); }
+
+std::string filtered(const std::string& text) {
+  const auto& filter = net::clientHooks().FilterChatText;
+  return filter ? filter(text) : text;
+}
 
 }  // namespace
 
@@ -149,13 +164,13 @@ bool SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers
 void SendDelChar(int32_t slot) { SendData(net::packet("delchar", {num(slot)})); }
 void SendUseChar(int32_t slot) { SendData(net::packet("usechar", {num(slot)})); }
 
-void SendSayMsg(const std::string& text) { SendData(net::packet("saymsg", {FilterChatText(text)})); }
+void SendSayMsg(const std::string& text) { SendData(net::packet("saymsg", {filtered(text)})); }
 void SendGlobalMsg(const std::string& text) { SendData(net::packet("globalmsg", {text})); }
-void SendBroadcastMsg(const std::string& text) { SendData(net::packet("broadcastmsg", {FilterChatText(text)})); }
-void SendEmoteMsg(const std::string& text) { SendData(net::packet("emotemsg", {FilterChatText(text)})); }
+void SendBroadcastMsg(const std::string& text) { SendData(net::packet("broadcastmsg", {filtered(text)})); }
+void SendEmoteMsg(const std::string& text) { SendData(net::packet("emotemsg", {filtered(text)})); }
 
 void SendPlayerMsg(const std::string& text, const std::string& targetName) {
-  SendData(net::packet("39", {targetName, FilterChatText(text)}));
+  SendData(net::packet("39", {targetName, filtered(text)}));
 }
 
 void SendAdminMsg(const std::string& text) { SendData(net::packet("adminmsg", {text})); }

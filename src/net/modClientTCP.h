@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -71,9 +72,21 @@ inline constexpr const char* ClientBuildText = "343";
 
 namespace net {
 
+// What the client installs below the framing: where each whole inbound packet
+// goes (programs/game_main.cpp puts HandleData in; tests their own) and the
+// word filter the chat builders pass their text through.
+struct ClientHooks {
+  std::function<void(const std::string& packet)> HandlePacket;    // none: the packet is dropped
+  std::function<std::string(const std::string&)> FilterChatText;  // none: the text goes as it is
+};
+ClientHooks& clientHooks();
+
 // Past this many waiting bytes without an end marker the peer is not speaking
 // the protocol: the connection is dropped and the buffer emptied.
 inline constexpr size_t RecvBufferLimit = size_t{64} * 1024 * 1024;
+
+// The receive buffer, the packet seed and the markers back to program start.
+void clearConnectionState();
 
 // Appends received bytes to RecvBuffer and hands every complete packet on.
 void receiveBytes(std::string_view data);

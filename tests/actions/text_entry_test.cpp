@@ -94,7 +94,7 @@ TEST_F(TextEntry, EnterInTheNameFieldChecksTheName) {
       {" Ala7", "", {"checkname|Ala7", "checkemoticons|7"}},
   };
   for (const Row& r : rows) {
-    game::resetMenuRequests();
+    ClearMenuRequests();
     ChatLineOpen = 0;
     focus(32);
     GuiElement[32].Caption = r.caption;

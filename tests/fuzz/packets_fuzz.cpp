@@ -8,19 +8,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
 #include "dispatch/modHandleData.h"
-#include "game/frmSendGetData.h"
-#include "game/menu_layout.h"
-#include "game/menu_requests.h"
-#include "mainwindow/frmHalcyra.h"
+#include "game/client_state.h"
 #include "net/modClientTCP.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/process_exit.h"
-#include "platform/seam_log.h"
 
 namespace {
 
@@ -33,13 +27,7 @@ const std::string ValidMaxInfo = [] {
 }();
 
 void startState() {
-  core::resetGameState();
-  dispatch::resetGameLimits();
-  ClearMenuLayout();
-  game::resetMenuRequests();
-  platform::clearSeamCalls();
-  RecvBuffer.clear();
-  PacketSeed.clear();
+  ResetClientState();
   HandleData(ValidMaxInfo);
   MenuRunning = true;
 }
@@ -66,6 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // "alertmsg" ends the program once its box is answered; here the run goes on.
   platform::setEndProcessHandler([](int) {});
   InitGameConnection();
+  net::clientHooks().HandlePacket = &HandleData;
   return 0;
 }
 

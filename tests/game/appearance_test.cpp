@@ -1,10 +1,13 @@
 #include "game/appearance.h"
 
+#include "game/client_state.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/modTypes.h"
+#include "game/client_state.h"
 #include "game/game_random.h"
 #include "game/menu_layout.h"
 #include "platform/d3d8.h"
@@ -19,8 +22,7 @@ class Appearance : public ::testing::Test {
  protected:
   void SetUp() override {
     core::resetGameState();
-    ClearMenuLayout();
-    game::resetAppearance();
+    ResetClientState();
     MaxPlayers = 2;
     Player.assign(3, PlayerRec{});
     LocalPlayerIndex = 1;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/interface_state.h"
+#include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "game/client_state.h"
+#include "game/game_loop.h"
 #include "game/menu_layout.h"
-#include "game/menu_loop.h"
 #include "game/menu_requests.h"
 #include "game/modDeviceUpkeep.h"
 #include "render/modDirect3D.h"
@@ -19,11 +21,7 @@ namespace {
 class MenuDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    ClearMenuLayout();
-    game::resetMenuRequests();
-    ClearMenuDrawing();
-    ClearMenuLoop();
+    ResetClientState();
     D3DPresent = PresentParameters{};
     InitDirect3D(64);
     SetRenderStates();
@@ -123,11 +121,11 @@ TEST_F(MenuDrawing, ALostDeviceIsWaitedForThenMadeAgainWithTheMenuSlotsToLoadAga
   int32_t level = D3DERR_DEVICELOST;
   setCooperativeLevelSource([&] { return level; });
   int made = 0;
-  const auto oldInit = game::initGraphicsMode;
-  game::initGraphicsMode = [&] {
+  startupHooks().InitDirect3D = [&](int32_t flags) {
     ++made;
-    InitDirect3D(64);
+    InitDirect3D(flags);
     level = D3D_OK;  // the new device is usable
+    return true;
   };
   TextureState[1].Loaded = TextureState[300].Loaded = TextureState[301].Loaded = true;
   MenuFrame();
@@ -146,7 +144,7 @@ TEST_F(MenuDrawing, ALostDeviceIsWaitedForThenMadeAgainWithTheMenuSlotsToLoadAga
   MenuFrame();
   EXPECT_EQ(made, 2);
   EXPECT_EQ(presented, 2);
-  game::initGraphicsMode = oldInit;
+  resetStartupHooks();
 }
 
 }  // namespace

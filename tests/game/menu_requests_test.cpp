@@ -12,6 +12,7 @@
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "game/client_state.h"
 #include "game/frmDeleteAccount.h"
 #include "game/frmNewAccount.h"
 #include "game/frmSendGetData.h"
@@ -43,9 +44,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 class MenuRequests : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    ClearMenuLayout();
-    game::resetMenuRequests();
+    ResetClientState();
     platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
       boxes.push_back(platform::toUtf8(r.text) + "|" + r.caption);
       return answer;

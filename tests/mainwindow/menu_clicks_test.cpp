@@ -82,7 +82,7 @@ TEST_F(MenuClicks, ALoginIsRefusedForShortNamesOrPasswordsAndSentOtherwise) {
       {"abc", "sec", ""},
   };
   for (const Row& r : rows) {
-    game::resetMenuRequests();
+    ClearMenuRequests();
     type(1, r.name);
     SavedPassword = r.password;
     press(3);
@@ -147,7 +147,7 @@ TEST_F(MenuClicks, TheNameIsCheckedBeforeTheServerIsAsked) {
     onScreen("Menu_CreateChar");
     game::setElement(32, r.caption, 460, 380, 680, 405);
     game::setElement(34, "Dalej", 570, 410, 680, 435);
-    game::resetMenuRequests();
+    ClearMenuRequests();
     press(34);
     EXPECT_EQ(MenuStatusText, platform::cp(r.status)) << r.caption;
     EXPECT_EQ(sent(), r.sent ? Strings{"checkname|Ala7"} : Strings{}) << r.caption;

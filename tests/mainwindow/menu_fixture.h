@@ -15,10 +15,12 @@
 #include "core/modTypes.h"
 #include "core/saved_login.h"
 #include "dispatch/game_limits.h"
+#include "dispatch/modHandleData.h"
 #include "game/appearance.h"
+#include "game/client_state.h"
+#include "game/game_loop.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
-#include "game/menu_loop.h"
 #include "game/menu_requests.h"
 #include "gui/chat_panel.h"
 #include "gui/guild_window.h"
@@ -44,23 +46,7 @@ inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
 }
 
 inline void resetClient() {
-  core::resetGameState();
-  dispatch::resetGameLimits();
-  core::resetInterfaceState();
-  ClearMenuLayout();
-  game::resetMenuRequests();
-  game::resetAppearance();
-  ClearMenuDrawing();
-  ClearMenuLoop();
-  ClearChatPanel();
-  ClearGuildWindow();
-  ClearScriptedWindow();
-  ClearInputBox();
-  ClearPlayerStall();
-  frmHalcyra::ClearMouseDown();
-  frmHalcyra::ClearKeyboardEvents();
-  SavedPassword.clear();
-  SavePasswordOn = false;
+  ResetClientState();
   platform::setMessageBoxHandler({});
 }
 
@@ -78,12 +64,14 @@ class MenuTest : public ::testing::Test {
   }
   void TearDown() override {
     Socket().close();
+    net::clientHooks() = {};
     resetClient();
   }
 
   // Connects to the test server, with the game limits received.
   void connect() {
     ASSERT_TRUE(server.listen());
+    net::clientHooks().HandlePacket = &HandleData;
     InitGameConnection();
     PacketSeed.clear();
     Socket().RemotePort = server.port();

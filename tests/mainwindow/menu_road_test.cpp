@@ -42,20 +42,20 @@ class MenuRoad : public MenuTest {
     MenuTest::SetUp();
     InitDirect3D(64);
     InitMenuLayout();
-    frmHalcyra::EventSeams& e = frmHalcyra::events();
+    frmHalcyra::EventHooks& e = frmHalcyra::eventHooks();
     e.KeyDown = &frmHalcyra::Form_KeyDown;
     e.KeyPress = &frmHalcyra::Form_KeyPress;
     e.KeyUp = &frmHalcyra::Form_KeyUp;
     e.MouseDown = &frmHalcyra::Form_MouseDown;
-    mainwindow::frameSeams().MenuFrame = [this] {
+    mainwindow::frameHooks().MenuFrame = [this] {
       ++menuFrames;
       MenuFrame();
     };
   }
   void TearDown() override {
     mainwindow::frameDriver().stop();
-    mainwindow::frameSeams() = {};
-    frmHalcyra::events() = {};
+    mainwindow::frameHooks() = {};
+    frmHalcyra::eventHooks() = {};
     frmHalcyra::destroy();
     D3DDevice.reset();
     MenuTest::TearDown();
@@ -96,7 +96,6 @@ TEST_F(MenuRoad, ALoginACharacterInFiveStepsAndThePickEndTheMenu) {
   server.onPacket("addchar", [](const ReceivedPacket&, TestServer& s) { s.send("allchars", charList("Ala7")); });
 
   MenuLoop();
-  mainwindow::frameDriver().start();
   settle();
   ASSERT_TRUE(OnMenuBegin);
   click(1);

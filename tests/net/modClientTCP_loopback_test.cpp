@@ -5,14 +5,13 @@
 #include <functional>
 
 #include "core/modGameLogic.h"
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
+#include "dispatch/modHandleData.h"
+#include "game/client_state.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
-#include "platform/seam_log.h"
 #include "testserver/test_server.h"
 
 namespace {
@@ -30,11 +29,12 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
 class Loopback : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    dispatch::resetGameLimits();
-    ClearMenuLayout();
-    game::resetMenuRequests();
-    platform::clearSeamCalls();
+    ResetClientState();
+    // Every whole packet is noted on its way to the dispatcher.
+    net::clientHooks().HandlePacket = [this](const std::string& packet) {
+      handed.push_back(packet);
+      HandleData(packet);
+    };
     MenuRunning = true;
     ASSERT_TRUE(server.listen());
     InitGameConnection();
@@ -44,46 +44,44 @@ class Loopback : public ::testing::Test {
     ASSERT_TRUE(waitFor([] { return IsConnected(); }));
     ASSERT_TRUE(server.waitForClient());
   }
-  void TearDown() override { Socket().close(); }
+  void TearDown() override {
+    Socket().close();
+    net::clientHooks() = {};
+  }
+  // The texts of the "plainmsg" packets handed on so far.
+  Strings plainTexts() const {
+    const std::string name = std::string("plainmsg") + '\0';
+    Strings out;
+    for (const auto& p : handed)
+      if (p.compare(4, name.size(), name) == 0) out.push_back(p.substr(4 + name.size()));
+    return out;
+  }
   TestServer server;
+  Strings handed;
 };
 
 std::string framed(const std::string& text) { return std::string("1234plainmsg") + '\0' + text + '\xED'; }
 
-const std::string NameOk = std::string("1234checknameok") + '\xED';
-
 TEST_F(Loopback, TheStreamIsCutAtEveryEndMarker) {
-  // Each case ends with a status line and a screen switch from two different
-  // packets, so a packet that was lost or merged into another shows.
-  struct Expected {
-    std::string status;
-    bool nameAccepted;
-  };
   struct Case {
     const char* what;
-    Strings chunks;                   // sent one after another, the client reading in between
-    std::vector<Expected> afterEach;  // the state after each chunk
+    Strings chunks;                  // sent one after another, the client reading in between
+    std::vector<Strings> afterEach;  // packets handed on after each chunk
   } cases[] = {
-      {"two packets in one read", {framed("a") + NameOk}, {{"a", true}}},
-      {"a packet split across reads",
-       {framed("abc").substr(0, 9), framed("abc").substr(9) + NameOk},
-       {{"", false}, {"abc", true}}},
-      {"empty pieces are dropped", {std::string("\xED") + framed("ab") + "\xED" + NameOk}, {{"ab", true}}},
-      {"an unfinished packet waits for the next data",
-       {framed("x").substr(0, 14), "yz\xED"},
-       {{"", false}, {"xyz", false}}},
+      {"two packets in one read", {framed("a") + framed("b")}, {{"a", "b"}}},
+      {"a packet split across reads", {framed("abc").substr(0, 9), framed("abc").substr(9)}, {{}, {"abc"}}},
+      {"empty pieces are dropped", {std::string("\xED") + framed("ab") + "\xED" + framed("cd")}, {{"ab", "cd"}}},
+      {"an unfinished packet waits for the next data", {framed("x").substr(0, 14), "yz\xED"}, {{}, {"xyz"}}},
   };
   for (const auto& c : cases) {
     RecvBuffer.clear();
-    game::resetMenuRequests();
-    OnMenuCreateChar2 = false;
+    handed.clear();
     for (size_t i = 0; i < c.chunks.size(); ++i) {
       server.sendRaw(c.chunks[i]);
-      const Expected& expected = c.afterEach[i];
-      waitFor([&] { return MenuStatusText == expected.status && OnMenuCreateChar2 == expected.nameAccepted; }, 500);
+      const Strings& expected = c.afterEach[i];
+      waitFor([&] { return plainTexts().size() >= expected.size(); }, 500);
       TestServer::pump(20);
-      EXPECT_EQ(MenuStatusText, expected.status) << c.what << ", after chunk " << i;
-      EXPECT_EQ(OnMenuCreateChar2, expected.nameAccepted) << c.what << ", after chunk " << i;
+      EXPECT_EQ(plainTexts(), expected) << c.what << ", after chunk " << i;
     }
     EXPECT_TRUE(RecvBuffer.empty()) << c.what;
   }

@@ -1,10 +1,13 @@
-#include "game/menu_loop.h"
+#include "game/game_loop.h"
 
+#include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
 #include "game/modDeviceUpkeep.h"
+#include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
+#include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
 
@@ -14,12 +17,13 @@ bool MenuDeviceLost = false;
 
 namespace {
 
-// The slots of the menu and the interface; the others load again anyway.
+// The slots of the menu and the interface; the others are left as they are.
 constexpr int LastReloadedSlot = 300;
 
-void recreateDevice() {
+void recreateMenuDevice() {
   for (int slot = 1; slot <= LastReloadedSlot; ++slot) TextureState[static_cast<size_t>(slot)].Loaded = false;
-  game::initGraphicsMode();
+  // Made again as at start-up; when that fails the program ends.
+  if (!InitGraphicsMode()) platform::endProcess(1);
   SetRenderStates();
 }
 
@@ -30,7 +34,10 @@ void MenuLoop() {
   OnMenuBegin = true;
   SetRenderStates();
   MenuFadeAlpha = 255;
+  mainwindow::frameDriver().start();
 }
+
+void GameLoop() { mainwindow::frameDriver().start(); }
 
 void MenuFrame() {
   if (!D3DDevice) return;
@@ -38,7 +45,7 @@ void MenuFrame() {
     // Events go on being delivered between these looks.
     if (D3DDevice->TestCooperativeLevel() == D3DERR_DEVICELOST) return;
     MenuDeviceLost = false;
-    recreateDevice();
+    recreateMenuDevice();
     if (D3DDevice) D3DDevice->Present();
     return;
   }
@@ -51,8 +58,11 @@ void MenuFrame() {
     MenuDeviceLost = true;
     return;
   }
-  if (level != D3D_OK) recreateDevice();
+  if (level != D3D_OK) recreateMenuDevice();
   if (D3DDevice) D3DDevice->Present();
 }
+
+// Stand-in until the game frame is built.
+void GameFrame() {}
 
 void ClearMenuLoop() { MenuDeviceLost = false; }
