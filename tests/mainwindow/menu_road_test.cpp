@@ -3,11 +3,14 @@
 // created in five steps, the character picked, and the menu loop ended.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
+#include <cstdlib>
 
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/menu_fixture.h"
+#include "platform/paths.h"
 #include "render/modDirect3D.h"
 
 namespace {
@@ -76,6 +79,16 @@ class MenuRoad : public MenuTest {
     QTest::keyClick(&frmHalcyra::window(), k);
     settle();
   }
+  // With TARVOLIS_MENU_SHOTS naming a program folder with the menu's
+  // pictures, the frames are drawn from them and kept as PNG files there.
+  void shot(const char* name) {
+    const char* folder = std::getenv("TARVOLIS_MENU_SHOTS");
+    if (!folder || !D3DDevice) return;
+    settle();
+    QImage(reinterpret_cast<const uchar*>(D3DDevice->backBuffer()), D3DDevice->width(), D3DDevice->height(),
+           QImage::Format_RGB32)
+        .save(QString::fromLocal8Bit(folder) + "/" + name);
+  }
   // Lets frames run and the server's answers come in.
   void settle() { TestServer::pump(120); }
 
@@ -95,6 +108,7 @@ TEST_F(MenuRoad, ALoginACharacterInFiveStepsAndThePickEndTheMenu) {
   server.onPacket("checkname", [](const ReceivedPacket&, TestServer& s) { s.send("checknameok"); });
   server.onPacket("addchar", [](const ReceivedPacket&, TestServer& s) { s.send("allchars", charList("Ala7")); });
 
+  if (const char* folder = std::getenv("TARVOLIS_MENU_SHOTS")) platform::setProgramFolder(folder);
   MenuLoop();
   settle();
   ASSERT_TRUE(OnMenuBegin);
@@ -102,10 +116,12 @@ TEST_F(MenuRoad, ALoginACharacterInFiveStepsAndThePickEndTheMenu) {
   typeText("Gracz");
   key(Qt::Key_Tab);
   typeText("tajne");
+  for (int i = 0; i < 20; ++i) shot("login.png");  // after the fade from black
   EXPECT_EQ(GuiElement[2].Caption, "\x95\x95\x95\x95\x95");
   key(Qt::Key_Return);  // Enter in the password field logs in
   ASSERT_TRUE(waitFor([] { return OnMenuSelectChar; }));
   settle();
+  for (int i = 0; i < 10; ++i) shot("characters.png");  // once the layout and the panel have settled
 
   click(12);  // "Pusty slot"
   ASSERT_TRUE(waitFor([] { return OnMenuCreateChar; }));
