@@ -39,6 +39,10 @@ list(GET TARVOLIS_PASSWORD_SCRAMBLE 1 TARVOLIS_PW_A)
 list(GET TARVOLIS_PASSWORD_SCRAMBLE 2 TARVOLIS_PW_Z)
 list(GET TARVOLIS_PASSWORD_SCRAMBLE 3 TARVOLIS_PW_C)
 list(GET TARVOLIS_PASSWORD_SCRAMBLE 4 TARVOLIS_PW_W)
+# Threads that draw the bands of a frame side by side; 1 draws on the calling thread alone.
+set(TARVOLIS_RASTER_WORKERS "4" CACHE STRING "Rasterizer: threads drawing a frame's bands")
+# The sample world of tools/testserver (--world): how often its other players take a step.
+set(TARVOLIS_SAMPLE_BOT_STEP_MS "600" CACHE STRING "Sample world: milliseconds between the other players' steps")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)
