@@ -47,6 +47,8 @@ class GameLoopTest : public ::testing::Test {
     frmHalcyra::window().setWindowFlag(Qt::FramelessWindowHint, true);
     platform::setEndProcessHandler([this](int code) { ended = code; });
 
+    // In the game the limits have come, so the connection keeper asks for nothing.
+    MaxInfoReceived = true;
     MaxPlayers = 3;
     core::createLimitTables();
     LocalPlayerIndex = 1;
