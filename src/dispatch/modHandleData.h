@@ -2,6 +2,7 @@
 // fields and runs the handler that the packet table binds to its name.
 #pragma once
 
+#include <QLoggingCategory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "dispatch/packet_reader.h"
 
 void HandleData(const std::string& packet);
+
+// The dispatcher's log: packets without a handler yet, refusals of our own.
+Q_DECLARE_LOGGING_CATEGORY(lcDispatch)
 
 namespace dispatch {
 

@@ -5,13 +5,19 @@
 namespace dispatch {
 
 bool PacketReader::require(bool condition) {
-  if (!condition) ok_ = false;
+  if (!condition) markFailed();
   return condition;
 }
 
-const std::string* PacketReader::field(size_t n) {
-  if (n < fields_.size()) return &fields_[n];
+void PacketReader::markFailed() {
+  if (ok_) failedField_ = lastField_;
   ok_ = false;
+}
+
+const std::string* PacketReader::field(size_t n) {
+  lastField_ = n;
+  if (n < fields_.size()) return &fields_[n];
+  markFailed();
   return nullptr;
 }
 
@@ -34,14 +40,14 @@ double PacketReader::strictNumber(size_t n) {
   const std::string* f = field(n);
   if (!f) return 0.0;
   const auto value = platform::strictNumber(*f);
-  if (!value) ok_ = false;
+  if (!value) markFailed();
   return value.value_or(0.0);
 }
 
 int32_t PacketReader::int32In(size_t n, int32_t low, int32_t high) {
   const int32_t value = int32(n);
   if (value < low || value > high) {
-    ok_ = false;
+    markFailed();
     return low;
   }
   return value;
@@ -49,19 +55,19 @@ int32_t PacketReader::int32In(size_t n, int32_t low, int32_t high) {
 
 uint8_t PacketReader::toByte(double value) {
   const auto v = platform::toByte(value);
-  if (!v) ok_ = false;
+  if (!v) markFailed();
   return v.value_or(0);
 }
 
 int16_t PacketReader::toInt16(double value) {
   const auto v = platform::toInt16(value);
-  if (!v) ok_ = false;
+  if (!v) markFailed();
   return v.value_or(0);
 }
 
 int32_t PacketReader::toInt32(double value) {
   const auto v = platform::toInt32(value);
-  if (!v) ok_ = false;
+  if (!v) markFailed();
   return v.value_or(0);
 }
 

@@ -17,6 +17,9 @@ class PacketReader {
 
   bool ok() const { return ok_; }
   void fail() { ok_ = false; }
+  // The field whose reading first marked the packet malformed (the last one
+  // read when a condition did), for the log.
+  size_t failedField() const { return failedField_; }
   // Marks the packet malformed unless the condition holds; returns it.
   bool require(bool condition);
 
@@ -44,12 +47,15 @@ class PacketReader {
 
  private:
   const std::string* field(size_t n);
+  void markFailed();
   uint8_t toByte(double value);
   int16_t toInt16(double value);
   int32_t toInt32(double value);
 
   const std::vector<std::string>& fields_;
   bool ok_ = true;
+  size_t lastField_ = 0;
+  size_t failedField_ = 0;
 };
 
 }  // namespace dispatch

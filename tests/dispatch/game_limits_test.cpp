@@ -81,7 +81,7 @@ TEST_F(GameLimits, AMalformedMaxInfoChangesNoLimitOrTable) {
       {"negative elements", maxInfoFields(10, 20, 0, -1)},
       {"players above the cap", maxInfoFields(5001)},
       {"items above the cap", maxInfoFields(10, 65536)},
-      {"party larger than the players", maxInfoFields(10, 20, 3, 4, 11)},
+      {"party above the cap", maxInfoFields(10, 20, 3, 4, 5001)},
       {"a limit beyond 32 bits", maxInfoFields(10, 20, 3, 4, 5)},
       {"field 18 missing", dispatchtest::take(maxInfoFields(), 17)},
       {"fields 9 to 18 missing", dispatchtest::take(maxInfoFields(), 8)},
@@ -97,8 +97,35 @@ TEST_F(GameLimits, AMalformedMaxInfoChangesNoLimitOrTable) {
     EXPECT_EQ(Npc.size(), 31u) << c.what;
     EXPECT_FALSE(MaxInfoReceived) << c.what;
     // The skill slots are laid out before any field is read.
-    EXPECT_EQ(calls(), (Strings{"LayoutSkillSlots", "InitSkillTable"})) << c.what;
+    const Strings seen = calls();
+    ASSERT_GE(seen.size(), 2u) << c.what;
+    EXPECT_EQ(Strings(seen.begin(), seen.begin() + 2), (Strings{"LayoutSkillSlots", "InitSkillTable"})) << c.what;
   }
+}
+
+TEST_F(GameLimits, ARefusedMaxInfoIsToldOnceAndItsFieldLogged) {
+  static Strings warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+        if (type == QtWarningMsg) warnings.push_back(m.toStdString());
+      });
+  HandleData(inbound("maxinfo", maxInfoFields(5001)));
+  HandleData(inbound("maxinfo", maxInfoFields(10, 20, 3, 4, 5001)));
+  qInstallMessageHandler(previous);
+  EXPECT_FALSE(MaxInfoReceived);
+  EXPECT_EQ(calls(), (Strings{"LayoutSkillSlots", "InitSkillTable",
+                              platform::cp("SetMenuStatus:Serwer podał nieprawidłowe limity gry."), "LayoutSkillSlots",
+                              "InitSkillTable"}));
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("field 2 MaxPlayers"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("field 18 MaxPartyMembers"), std::string::npos) << warnings[1];
+}
+
+TEST_F(GameLimits, APartyLargerThanThePlayerCountIsAccepted) {
+  HandleData(inbound("maxinfo", maxInfoFields(10, 20, 0, 0, 11)));
+  EXPECT_TRUE(MaxInfoReceived);
+  EXPECT_EQ(MaxPartyMembers, 11);
 }
 
 // Twelve fields per class for "newcharclasses": name, ten numbers, text.
