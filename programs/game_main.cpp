@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   game::initGraphicsMode = [] {
     if (!InitGraphicsMode()) platform::endProcess(1);
   };
+  game::makeMainWindowSizable = [&window] { window.makeSizable(); };
   seams.InitDirectSound = &InitDirectSound;
   seams.PlaySound = &PlaySound;
   seams.MenuLoop = [] { mainwindow::frameDriver().start(); };

@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QScreen>
 #include <memory>
 
 #include "core/modConfig.h"
@@ -130,15 +135,49 @@ void tmrGameClock_Timer() {
 
 void txtChat_GotFocus() {}
 
+namespace {
+
+// The game's icon: a golden shield with a T on a dark red tile.
+QPixmap gameIcon() {
+  QPixmap picture(64, 64);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(30, 20, 10), 3));
+  painter.setBrush(QColor(90, 30, 20));
+  painter.drawRoundedRect(QRectF(4, 4, 56, 56), 12, 12);
+  QPainterPath shield;
+  shield.moveTo(16, 14);
+  shield.lineTo(48, 14);
+  shield.lineTo(48, 32);
+  shield.quadTo(48, 46, 32, 54);
+  shield.quadTo(16, 46, 16, 32);
+  shield.closeSubpath();
+  painter.setPen(QPen(QColor(60, 40, 0), 2));
+  painter.setBrush(QColor(220, 170, 40));
+  painter.drawPath(shield);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(90, 30, 20));
+  painter.drawRect(22, 20, 20, 5);
+  painter.drawRect(29, 20, 6, 24);
+  return picture;
+}
+
+}  // namespace
+
 Window::Window() {
   setWindowTitle(platform::toUnicode(GameName));
+  setWindowIcon(QIcon(gameIcon()));
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::black);
   p.setColor(QPalette::WindowText, Qt::white);
   setPalette(p);
   setAutoFillBackground(true);
-  setFont(QFont("Tahoma", 8));
+  QFont font("Tahoma");
+  font.setPointSizeF(8.25);
+  setFont(font);
   resize(1008, 764);
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
 
@@ -164,6 +203,14 @@ void Window::setFrame(bool fullScreen) {
   else
     show();
   activateWindow();
+}
+
+void Window::makeSizable() {
+  const bool wasFullScreen = isFullScreen();
+  // Changing the border hides a shown window; it comes back as a normal one.
+  setWindowFlag(Qt::FramelessWindowHint, false);
+  if (wasFullScreen || !isVisible()) showNormal();
+  setWindowTitle(windowTitle());
 }
 
 void Window::showAndActivate() {

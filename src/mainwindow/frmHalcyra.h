@@ -70,6 +70,9 @@ class Window : public QWidget {
 
   // Border (none in full screen, else the normal frame), then shown and activated.
   void setFrame(bool fullScreen);
+  // The lost-device step: border style sizable (a normal window, out of full
+  // screen), and the caption assigned to itself so the new border shows.
+  void makeSizable();
   void showAndActivate();
 
   QTimer Timer2;
