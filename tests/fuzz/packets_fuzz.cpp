@@ -3,6 +3,7 @@
 // the same state, so a finding replays alone.
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "net/modClientTCP.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/process_exit.h"
 #include "platform/seam_log.h"
 
 namespace {
@@ -50,6 +52,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
                                                         : QDir::tempPath() + "/packets_fuzz-XXXXXX");
   platform::setProgramFolder(folder.path().toStdString());
   platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return static_cast<int>(platform::MbOk); });
+  // "alertmsg" ends the program; here the exit routine returns, and the next
+  // input starts from the same state again.
+  platform::setEndProcessHandler([](int) {});
+  // The dispatcher logs each refusal of its own; millions of them say nothing here.
+  QLoggingCategory::setFilterRules("tarvolis.*=false");
   InitGameConnection();
   return 0;
 }
