@@ -29,6 +29,8 @@ void decode(const std::string& bytes, int width, int height, uint32_t format, ui
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QCoreApplication app(*argc, *argv);
+  // The decoders warn about every broken file; printing that is most of a run.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   PresentParameters present;
   present.windowed = 1;
   present.backBufferFormat = FormatX8R8G8B8;
