@@ -27,6 +27,7 @@ export QT_QPA_PLATFORM=offscreen
 
 run_target() {
   t=$1
+  rm -f "$t.status"
   mkdir -p "corpus/$t"
   cp ../tests/fuzz/corpus/"$t"/* "corpus/$t/" 2>/dev/null || true
   dict=""
