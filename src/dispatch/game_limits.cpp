@@ -4,24 +4,17 @@
 #include <vector>
 
 #include "core/modGameLogic.h"
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/chat_packets.h"
-#include "dispatch/dispatch_seams.h"
 #include "dispatch/modHandleData.h"
-#include "game/game_seams.h"
+#include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
-#include "mainwindow/mainwindow_seams.h"
+#include "game/menu_requests.h"
+#include "gui/bank_window.h"
+#include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "render/animations.h"
 #include "tarvolis_settings.h"
-
-bool MaxInfoReceived = false;
-std::string StatName1;
-std::string StatName2;
-std::string StatName3;
-std::string GfxPassword;
-std::string GfxExtension;
 
 namespace dispatch {
 namespace {
@@ -173,7 +166,7 @@ void onNewCharClasses(PacketReader& f) {
   game::setElement(32, "", MenuOffsetX + 360, MenuOffsetY + 280, MenuOffsetX + 580, MenuOffsetY + 305);
   game::setElement(33, "Wstecz", MenuOffsetX + 360, MenuOffsetY + 310, MenuOffsetX + 465, MenuOffsetY + 335);
   game::setElement(34, "Dalej", MenuOffsetX + 470, MenuOffsetY + 310, MenuOffsetX + 580, MenuOffsetY + 335);
-  startupSeams().HideLoadingWindow();
+  frmSendGetData::Hide();
 }
 
 void onClassesData(PacketReader& f) {
@@ -186,15 +179,6 @@ void onClassesData(PacketReader& f) {
                        &ClassRec::Value6, &ClassRec::Value7, &ClassRec::Value3});
 }
 
-void resetGameLimits() {
-  MaxInfoReceived = false;
-  maxInfoRefusalShown = false;
-  StatName1.clear();
-  StatName2.clear();
-  StatName3.clear();
-  GfxPassword.clear();
-  GfxExtension.clear();
-  PlayerChat.clear();
-}
+void clearGameLimits() { maxInfoRefusalShown = false; }
 
 }  // namespace dispatch

@@ -2,26 +2,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QScreen>
 #include <memory>
 
 #include "core/modConfig.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
 #include "game/exit_routine.h"
 #include "mainwindow/input_adapter.h"
-#include "mainwindow/mainwindow_seams.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/keyboard_state.h"
-#include "platform/seam_log.h"
+#include "platform/program_icon.h"
 #include "tarvolis_settings.h"
 
 std::string OnlineText;
@@ -50,9 +46,9 @@ uint8_t fadedAlpha(uint8_t alpha) { return alpha > 5 ? static_cast<uint8_t>(alph
 
 }  // namespace
 
-EventSeams& events() {
-  static EventSeams seams;
-  return seams;
+EventHooks& eventHooks() {
+  static EventHooks hooks;
+  return hooks;
 }
 
 namespace keeper {
@@ -70,6 +66,17 @@ void reset() {
 }
 
 }  // namespace keeper
+
+void clearState() {
+  keeper::reset();
+  OnlineText.clear();
+  OfflineTicks = 0;
+  BrowserTimerTicks = 0;
+  FileAccepted = false;
+  OdlegloscBelkiX = OdlegloscBelkiY = 0;
+  TrzymaOkienko = false;
+  RefreshTime = 0;
+}
 
 void Form_Load() { FileAccepted = false; }
 
@@ -130,7 +137,7 @@ void Timer1_Timer() {
 }
 
 void tmrGameClock_Timer() {
-  if (events().UpdateGameClockText) events().UpdateGameClockText();
+  if (eventHooks().UpdateGameClockText) eventHooks().UpdateGameClockText();
 }
 
 void txtChat_GotFocus() {}
@@ -138,36 +145,30 @@ void txtChat_GotFocus() {}
 namespace {
 
 // The game's icon: a golden shield with a T on a dark red tile.
-QPixmap gameIcon() {
-  QPixmap picture(64, 64);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(30, 20, 10), 3));
-  painter.setBrush(QColor(90, 30, 20));
-  painter.drawRoundedRect(QRectF(4, 4, 56, 56), 12, 12);
-  QPainterPath shield;
-  shield.moveTo(16, 14);
-  shield.lineTo(48, 14);
-  shield.lineTo(48, 32);
-  shield.quadTo(48, 46, 32, 54);
-  shield.quadTo(16, 46, 16, 32);
-  shield.closeSubpath();
-  painter.setPen(QPen(QColor(60, 40, 0), 2));
-  painter.setBrush(QColor(220, 170, 40));
-  painter.drawPath(shield);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(90, 30, 20));
-  painter.drawRect(22, 20, 20, 5);
-  painter.drawRect(29, 20, 6, 24);
-  return picture;
+QIcon gameIcon() {
+  return platform::tileIcon(QColor(90, 30, 20), [](QPainter& painter) {
+    QPainterPath shield;
+    shield.moveTo(16, 14);
+    shield.lineTo(48, 14);
+    shield.lineTo(48, 32);
+    shield.quadTo(48, 46, 32, 54);
+    shield.quadTo(16, 46, 16, 32);
+    shield.closeSubpath();
+    painter.setPen(QPen(QColor(60, 40, 0), 2));
+    painter.setBrush(QColor(220, 170, 40));
+    painter.drawPath(shield);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(90, 30, 20));
+    painter.drawRect(22, 20, 20, 5);
+    painter.drawRect(29, 20, 6, 24);
+  });
 }
 
 }  // namespace
 
 Window::Window() {
   setWindowTitle(platform::toUnicode(GameName));
-  setWindowIcon(QIcon(gameIcon()));
+  setWindowIcon(gameIcon());
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::black);
   p.setColor(QPalette::WindowText, Qt::white);
@@ -205,14 +206,6 @@ void Window::setFrame(bool fullScreen) {
   activateWindow();
 }
 
-void Window::makeSizable() {
-  const bool wasFullScreen = isFullScreen();
-  // Changing the border hides a shown window; it comes back as a normal one.
-  setWindowFlag(Qt::FramelessWindowHint, false);
-  if (wasFullScreen || !isVisible()) showNormal();
-  setWindowTitle(windowTitle());
-}
-
 void Window::showAndActivate() {
   show();
   raise();
@@ -233,11 +226,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
   if (vk != 0) {
     platform::setKeyDown(vk, true);
     int16_t code = static_cast<int16_t>(vk);
-    if (events().KeyDown) events().KeyDown(code, shift);
+    if (eventHooks().KeyDown) eventHooks().KeyDown(code, shift);
   }
   if (const auto byte = mainwindow::typedByte(*event)) {
     int16_t ascii = *byte;
-    if (events().KeyPress) events().KeyPress(ascii);
+    if (eventHooks().KeyPress) eventHooks().KeyPress(ascii);
   }
 }
 
@@ -247,33 +240,37 @@ void Window::keyReleaseEvent(QKeyEvent* event) {
   if (vk == 0) return;
   platform::setKeyDown(vk, false);
   int16_t code = static_cast<int16_t>(vk);
-  if (events().KeyUp) events().KeyUp(code, mainwindow::shiftBits(event->modifiers()));
+  if (eventHooks().KeyUp) eventHooks().KeyUp(code, mainwindow::shiftBits(event->modifiers()));
 }
 
 void Window::mousePressEvent(QMouseEvent* event) {
   const QPointF at = designPosition(event->position());
   const int16_t button = mainwindow::buttonNumber(event->button());
   if (button == 0) return;
-  if (events().MouseDown)
-    events().MouseDown(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
-                       static_cast<float>(at.y()));
+  if (eventHooks().MouseDown)
+    eventHooks().MouseDown(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
+                           static_cast<float>(at.y()));
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = designPosition(event->position());
-  if (events().MouseMove)
-    events().MouseMove(mainwindow::buttonBits(event->buttons()), mainwindow::shiftBits(event->modifiers()),
-                       static_cast<float>(at.x()), static_cast<float>(at.y()));
+  if (eventHooks().MouseMove)
+    eventHooks().MouseMove(mainwindow::buttonBits(event->buttons()), mainwindow::shiftBits(event->modifiers()),
+                           static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF at = designPosition(event->position());
   const int16_t button = mainwindow::buttonNumber(event->button());
   if (button == 0) return;
-  if (events().MouseUp)
-    events().MouseUp(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
-                     static_cast<float>(at.y()));
+  if (eventHooks().MouseUp)
+    eventHooks().MouseUp(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
+                         static_cast<float>(at.y()));
 }
+
+// The second press of a double click was never a press for the screens: a
+// double click presses once.
+void Window::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 // Keys let go while another window has the focus never report their release.
 void Window::focusOutEvent(QFocusEvent* event) {
@@ -304,6 +301,20 @@ bool exists() { return theWindow != nullptr; }
 
 void destroy() { theWindow.reset(); }
 
+void makeSizable() {
+  if (!exists()) return;
+  Window& w = window();
+  const bool shown = w.isVisible();
+  const bool fullScreen = w.isFullScreen();
+  // Changing the border hides a shown window; it comes back, out of full screen.
+  w.setWindowFlag(Qt::FramelessWindowHint, false);
+  w.setWindowTitle(w.windowTitle());
+  if (fullScreen)
+    w.showNormal();
+  else if (shown)
+    w.show();
+}
+
 void setGameClockEnabled(bool enabled) {
   if (enabled)
     window().tmrGameClock.start();
@@ -313,20 +324,20 @@ void setGameClockEnabled(bool enabled) {
 
 }  // namespace frmHalcyra
 
-// Each also notes its call for the tests that follow a packet's effects
-// through the seam log.
 void HideMainWindow() {
-  platform::noteSeamCall("HideMainWindow");
   if (frmHalcyra::exists()) frmHalcyra::window().hide();
 }
 
+void ShowMainWindow() {
+  if (frmHalcyra::exists()) frmHalcyra::window().show();
+}
+
+void SetMainWindowPointerNormal() {
+  if (frmHalcyra::exists()) frmHalcyra::window().setCursor(Qt::ArrowCursor);
+}
+
 void SetMainWindowCaption(const std::string& caption) {
-  platform::noteSeamCall("SetMainWindowCaption:" + caption);
   if (frmHalcyra::exists()) frmHalcyra::window().setWindowTitle(platform::toUnicode(caption));
 }
 
-// The program's name as the window system lists it.
-void SetApplicationTitle(const std::string& title) {
-  platform::noteSeamCall("SetApplicationTitle:" + title);
-  QApplication::setApplicationName(platform::toUnicode(title));
-}
+void SetApplicationTitle(const std::string& title) { QApplication::setApplicationName(platform::toUnicode(title)); }

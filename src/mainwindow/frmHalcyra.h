@@ -30,7 +30,7 @@ extern int32_t RefreshTime;
 // Where the window's events go; the keyboard, mouse and game-clock handlers
 // fill them in. Key codes are virtual-key codes, Shift the bits 1 Shift,
 // 2 Ctrl, 4 Alt; positions are on the design screen.
-struct EventSeams {
+struct EventHooks {
   std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown;
   std::function<void(int16_t& KeyAscii)> KeyPress;
   std::function<void(int16_t& KeyCode, int16_t Shift)> KeyUp;
@@ -39,7 +39,7 @@ struct EventSeams {
   std::function<void(int16_t Button, int16_t Shift, float X, float Y)> MouseUp;
   std::function<void()> UpdateGameClockText;
 };
-EventSeams& events();
+EventHooks& eventHooks();
 
 // Timer intervals, as the window was designed.
 inline constexpr int Timer2Interval = 500;
@@ -70,9 +70,6 @@ class Window : public QWidget {
 
   // Border (none in full screen, else the normal frame), then shown and activated.
   void setFrame(bool fullScreen);
-  // The lost-device step: border style sizable (a normal window, out of full
-  // screen), and the caption assigned to itself so the new border shows.
-  void makeSizable();
   void showAndActivate();
 
   QTimer Timer2;
@@ -87,6 +84,7 @@ class Window : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -104,6 +102,10 @@ void destroy();
 // The server's "dtime" switches the game clock on and off.
 void setGameClockEnabled(bool enabled);
 
+// The lost-device step: border style sizable (a normal window, out of full
+// screen), and the caption assigned to itself so the new border shows.
+void makeSizable();
+
 namespace keeper {
 // A connection attempt gets this long before the keeper starts a new one.
 uint32_t attemptTimeoutMs();
@@ -114,4 +116,15 @@ bool startsNewAttempt(int socketState, bool started, uint32_t startedAt, uint32_
 void reset();
 }  // namespace keeper
 
+// The window's variables and the keeper back to program start.
+void clearState();
+
 }  // namespace frmHalcyra
+
+void HideMainWindow();
+void ShowMainWindow();
+// The normal arrow as the main window's mouse pointer.
+void SetMainWindowPointerNormal();
+void SetMainWindowCaption(const std::string& caption);
+// The program's name as the window system lists it.
+void SetApplicationTitle(const std::string& title);

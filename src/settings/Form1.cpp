@@ -3,10 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -15,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/program_icon.h"
 #include "platform/text.h"
 
 namespace {
@@ -36,23 +34,17 @@ constexpr CheckKey kCheckKeys[] = {
 constexpr const char* kRenderModes[] = {"HARDWARE", "SOFTWARE", "MIXED"};
 
 // The program's icon: three sliders on a blue tile.
-QPixmap programIcon() {
-  QPixmap picture(64, 64);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(30, 20, 10), 3));
-  painter.setBrush(QColor(40, 70, 130));
-  painter.drawRoundedRect(QRectF(4, 4, 56, 56), 12, 12);
-  for (int i = 0; i < 3; ++i) {
-    const int y = 18 + 14 * i;
-    painter.setPen(QPen(QColor(220, 220, 230), 3));
-    painter.drawLine(14, y, 50, y);
-    painter.setPen(QPen(QColor(20, 20, 30), 2));
-    painter.setBrush(QColor(250, 200, 60));
-    painter.drawEllipse(QPointF(20 + 12 * ((i * 2 + 1) % 3), y), 5, 5);
-  }
-  return picture;
+QIcon programIcon() {
+  return platform::tileIcon(QColor(40, 70, 130), [](QPainter& painter) {
+    for (int i = 0; i < 3; ++i) {
+      const int y = 18 + 14 * i;
+      painter.setPen(QPen(QColor(220, 220, 230), 3));
+      painter.drawLine(14, y, 50, y);
+      painter.setPen(QPen(QColor(20, 20, 30), 2));
+      painter.setBrush(QColor(250, 200, 60));
+      painter.drawEllipse(QPointF(20 + 12 * ((i * 2 + 1) % 3), y), 5, 5);
+    }
+  });
 }
 
 }  // namespace
@@ -60,7 +52,7 @@ QPixmap programIcon() {
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   setWindowTitle(u("Vireviredudi Tarvolis"));
-  setWindowIcon(QIcon(programIcon()));
+  setWindowIcon(programIcon());
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
   setFixedSize(325, 257);

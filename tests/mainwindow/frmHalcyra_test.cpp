@@ -10,7 +10,8 @@
 
 #include "core/modConfig.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
+#include "dispatch/modHandleData.h"
+#include "game/client_state.h"
 #include "game/exit_routine.h"
 #include "game/modDeviceUpkeep.h"
 #include "net/modClientTCP.h"
@@ -34,13 +35,9 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
 }
 
 void resetWindowState() {
-  core::resetGameState();
-  dispatch::resetGameLimits();
-  frmHalcyra::keeper::reset();
-  OnlineText.clear();
-  OfflineTicks = 0;
-  BrowserTimerTicks = 0;
-  PacketSeed.clear();
+  ResetClientState();
+  net::clientHooks() = {};
+  net::clientHooks().HandlePacket = &HandleData;
 }
 
 // ---- Connection keeper ---------------------------------------------------
@@ -211,13 +208,13 @@ TEST_F(Upkeep, TheWindowsTimersHaveTheirIntervals) {
   EXPECT_TRUE(w.Timer2.isActive() && w.CheckSH.isActive() && w.Timer1.isActive());
   EXPECT_FALSE(w.tmrGameClock.isActive());
   int clockTicks = 0;
-  frmHalcyra::events().UpdateGameClockText = [&] { ++clockTicks; };
+  frmHalcyra::eventHooks().UpdateGameClockText = [&] { ++clockTicks; };
   frmHalcyra::setGameClockEnabled(true);
   EXPECT_TRUE(w.tmrGameClock.isActive());
   frmHalcyra::tmrGameClock_Timer();
   EXPECT_EQ(clockTicks, 1);
   frmHalcyra::setGameClockEnabled(false);
-  frmHalcyra::events() = {};
+  frmHalcyra::eventHooks() = {};
   frmHalcyra::destroy();
 }
 
@@ -229,7 +226,7 @@ class WindowInput : public ::testing::Test {
     resetWindowState();
     platform::releaseAllKeys();
     FullScreen = false;
-    auto& e = frmHalcyra::events();
+    auto& e = frmHalcyra::eventHooks();
     e.KeyDown = [this](int16_t& code, int16_t shift) { seen.push_back("down " + num(code) + "/" + num(shift)); };
     e.KeyPress = [this](int16_t& ascii) { seen.push_back("press " + num(ascii)); };
     e.KeyUp = [this](int16_t& code, int16_t shift) { seen.push_back("up " + num(code) + "/" + num(shift)); };
@@ -244,7 +241,7 @@ class WindowInput : public ::testing::Test {
     e.MouseUp = mouse("mup");
   }
   void TearDown() override {
-    frmHalcyra::events() = {};
+    frmHalcyra::eventHooks() = {};
     frmHalcyra::destroy();
     FullScreen = false;
   }
@@ -350,13 +347,13 @@ TEST_F(WindowInput, TheLostDeviceStepLeavesFullScreenForASizableWindow) {
   w.setWindowTitle("Tarvolis");
   w.setFrame(true);
   ASSERT_TRUE(w.isFullScreen());
-  w.makeSizable();
+  frmHalcyra::makeSizable();
   EXPECT_FALSE(w.isFullScreen());
   EXPECT_FALSE(w.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.windowTitle(), QString("Tarvolis"));
   // Again in every lost frame: the window stays as it is.
-  w.makeSizable();
+  frmHalcyra::makeSizable();
   EXPECT_TRUE(w.isVisible());
   EXPECT_FALSE(w.isFullScreen());
 }
