@@ -12,6 +12,8 @@
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
 #include "game/client_state.h"
+#include "game/frmSendGetData.h"
+#include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
