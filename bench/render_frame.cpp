@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -154,8 +155,10 @@ struct Scene {
 };
 
 // Every benchmark also reports the fastest repetition: on a shared machine the
-// minimum is the steadiest figure.
+// minimum is the steadiest figure. BENCH_ITERATIONS=n runs each exactly n
+// times, so that two instruction counts (callgrind) differ by whole frames.
 benchmark::internal::Benchmark* withMin(benchmark::internal::Benchmark* b) {
+  if (const char* n = std::getenv("BENCH_ITERATIONS")) b->Iterations(std::max(1, std::atoi(n)));
   return b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
       ->Unit(benchmark::kMillisecond);
 }

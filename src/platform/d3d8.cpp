@@ -118,10 +118,11 @@ int32_t Device::TestCooperativeLevel() const {
 }
 
 int32_t Device::Clear(uint32_t color) {
-  // Whatever was kept would be covered anyway.
-  recording_->replay(raster::Target{back_.data(), 0, 0});
+  // Whatever was kept would be covered anyway; the bands clear themselves
+  // where later draws leave something of the clear to see.
+  recording_->discard();
   keptTextures_.clear();
-  std::fill(back_.begin(), back_.end(), color);
+  raster::clearTarget(raster::Target{back_.data(), width_, height_, recording_.get()}, color);
   return D3D_OK;
 }
 

@@ -38,6 +38,7 @@ class Recording {
   Recording();
   ~Recording();
   bool empty() const;
+  void discard();                     // forgets the draws without drawing them
   void replay(const Target& target);  // and forgets the draws
 
   struct Impl;
@@ -55,6 +56,8 @@ struct States {
   bool generalOnly = false;  // tests: no span shortcuts, quads as two triangles
 };
 
+// Every pixel of the target to `color`.
+void clearTarget(const Target& target, uint32_t color);
 // Two triangles (0, 1, 2) and (1, 2, 3) of a strip.
 void drawQuadStrip(const Target& target, const States& states, const Vertex* v);
 void drawTriangle(const Target& target, const States& states, const Vertex& a, const Vertex& b, const Vertex& c);
