@@ -508,12 +508,15 @@ void BM_GamePart(benchmark::State& state) {
 }
 // Set-up alone: the game's tile quads kept and then dropped by a clear, never
 // drawn; the time per quad is this over the quads counted.
+[[gnu::noinline]] void keepTiles() {
+  for (const GameScene::Quad& q : gameScene().tileQuads) GameScene::drawTile(q);
+}
 void BM_QuadSetUp(benchmark::State& state) {
   makeGameDevice();
   GameScene& g = gameScene();
   D3DDevice->SetTexture(0, g.tileTex);
   for (auto _ : state) {
-    for (const GameScene::Quad& q : g.tileQuads) GameScene::drawTile(q);
+    keepTiles();
     D3DDevice->Clear(0);
   }
   state.counters["quads"] = static_cast<double>(g.tileQuads.size());

@@ -230,6 +230,14 @@ void drawTriangleWith(const Target& tg, const States& st, const Vertex& a, const
   fillPolygon(tg, sh, p, 3);
 }
 
+// The first pixel centre at or right of (below) an edge at f, snapped.
+[[gnu::always_inline]] inline int16_t firstPixel(float f, int size) {
+  // f * 256 is exact and has at most 24 significant bits, so adding the half is exact too.
+  const double v = double(f) * SubPixel;
+  const int64_t snapped = static_cast<int64_t>(v + (v >= 0 ? 0.5 : -0.5));
+  return static_cast<int16_t>(std::clamp<int64_t>(-((-snapped) >> 8), 0, size));
+}
+
 // An upright quad whose texture runs along the screen's axes, kept as a Draw
 // alone when it shows its texels unscaled and inside the texture, or no
 // texture at all; false sends it the general way. Its numbers are worked out
@@ -255,10 +263,10 @@ bool keepUpright(const Target& tg, const States& st, const Vertex* v) {
   if (blend && multiplier >> 24 == 0) return true;  // every pixel fully transparent
 
   Draw k{};
-  k.x0 = static_cast<int16_t>(std::clamp<int64_t>(ceilDiv(roundHalfAway(a.x * SubPixel), 256), 0, tg.width));
-  k.x1 = static_cast<int16_t>(std::clamp<int64_t>(ceilDiv(roundHalfAway(b.x * SubPixel), 256), 0, tg.width));
-  k.y0 = static_cast<int16_t>(std::clamp<int64_t>(ceilDiv(roundHalfAway(a.y * SubPixel), 256), 0, tg.height));
-  k.y1 = static_cast<int16_t>(std::clamp<int64_t>(ceilDiv(roundHalfAway(c.y * SubPixel), 256), 0, tg.height));
+  k.x0 = firstPixel(a.x, tg.width);
+  k.x1 = firstPixel(b.x, tg.width);
+  k.y0 = firstPixel(a.y, tg.height);
+  k.y1 = firstPixel(c.y, tg.height);
   if (k.x0 >= k.x1 || k.y0 >= k.y1) return true;
   Recording::Impl& rec = *tg.recording->impl;
   k.color = multiplier;

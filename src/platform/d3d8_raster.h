@@ -64,7 +64,7 @@ void drawTriangle(const Target& target, const States& states, const Vertex& a, c
 
 // Rounds to the nearest whole number, halves away from zero, as std::llround
 // does; inline, since every vertex is snapped with it.
-inline int64_t roundHalfAway(double x) {
+[[gnu::always_inline]] inline int64_t roundHalfAway(double x) {
   // Below 2^52 the fraction x - trunc(x) is exact.
   if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);
   const int64_t whole = static_cast<int64_t>(x);
