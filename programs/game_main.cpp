@@ -1,15 +1,19 @@
 #include <QApplication>
 #include <exception>
 
+#include "actions/action_timers.h"
 #include "actions/profanity_filter.h"
 #include "core/modGeneral.h"
 #include "dispatch/modHandleData.h"
 #include "game/exit_routine.h"
 #include "game/frmSendGetData.h"
 #include "game/game_loop.h"
+#include "game/game_utilities.h"
 #include "game/menu_layout.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
 #include "platform/msgbox.h"
@@ -24,7 +28,7 @@ int main(int argc, char** argv) {
   frmHalcyra::Window& window = frmHalcyra::window();
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
 
-  net::clientHooks() = {&HandleData, &FilterChatText};
+  net::clientHooks() = {&HandleData, &FilterChatText, &MoveReady};
 
   StartupHooks& startup = startupHooks();
   startup.ShowLoadingWindow = &frmSendGetData::Show;
@@ -45,6 +49,12 @@ int main(int argc, char** argv) {
   startup.MenuLoop = &MenuLoop;
 
   mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
+  frmHalcyra::eventHooks().UpdateGameClockText = &UpdateGameClockText;
+  frmHalcyra::EventHooks& events = frmHalcyra::eventHooks();
+  events.KeyDown = &frmHalcyra::Form_KeyDown;
+  events.KeyPress = &frmHalcyra::Form_KeyPress;
+  events.KeyUp = &frmHalcyra::Form_KeyUp;
+  events.MouseDown = &frmHalcyra::Form_MouseDown;
   // The system ending the session ends the game as closing the window does.
   QObject::connect(&app, &QApplication::aboutToQuit, [] { SaveAndQuit(); });
 

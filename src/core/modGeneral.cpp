@@ -7,9 +7,9 @@
 
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
-#include "core/saved_login.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "core/saved_login.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"

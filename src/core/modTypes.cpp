@@ -31,6 +31,7 @@ uint8_t MaxClasses = 0;
 
 int32_t LocalPlayerIndex = 0;
 bool MenuRunning = false;
+int32_t LastFrameTick = 0;
 bool GameRunning = false;
 bool GameLoopStarted = false;
 bool MaxInfoReceived = false;
@@ -42,6 +43,9 @@ std::string GfxExtension;
 std::vector<PlayerChatRec> PlayerChat;
 bool AwaitingMap = false;
 bool InMapEditor = false;
+uint8_t ScreenshotMode = 0;
+uint8_t DayNightPreview = 0;
+uint8_t ShowGrid = 0;
 bool StallViewOpen = false;
 int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
@@ -71,6 +75,22 @@ std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar{};
 std::vector<MapRec> Map;
 std::vector<MapRec> MapBackup(2);
 std::vector<MapRec> ServerMap;
+std::array<NotificationRec, MaxNotifications + 1> Notification{};
+DoorTable DoorOpen;
+int32_t DoorOpenMap = -1;
+
+void DoorTable::Create(int cols, int rows) {
+  cols_ = std::max(cols, 0);
+  rows_ = std::max(rows, 0);
+  cells_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), 0);
+}
+
+uint8_t* DoorTable::At(int x, int y) {
+  if (x < 0 || y < 0 || x >= cols_ || y >= rows_) return nullptr;
+  return &cells_[static_cast<size_t>(y) * static_cast<size_t>(cols_) + static_cast<size_t>(x)];
+}
+
+const uint8_t* DoorTable::At(int x, int y) const { return const_cast<DoorTable*>(this)->At(x, y); }
 
 namespace {
 
@@ -180,6 +200,8 @@ void resetGameState() {
   MaxClasses = 0;
   LocalPlayerIndex = 0;
   MenuRunning = GameRunning = AwaitingMap = InMapEditor = StallViewOpen = false;
+  ScreenshotMode = DayNightPreview = ShowGrid = 0;
+  LastFrameTick = 0;
   HudExp = 0;
   SelectedInvSlot = 0;
   Player.clear();
@@ -208,6 +230,9 @@ void resetGameState() {
   Map.clear();
   MapBackup.assign(2, MapRec{});
   ServerMap.clear();
+  Notification.fill(NotificationRec{});
+  DoorOpen = DoorTable{};
+  DoorOpenMap = -1;
   resetInterfaceState();
 }
 

@@ -50,9 +50,15 @@ constexpr int MaxSkillBar = 15;
 // ---- Shared state --------------------------------------------------------
 extern int32_t LocalPlayerIndex;
 extern bool MenuRunning;
+// Tick at which the last menu or game frame started; both loops gate on it.
+extern int32_t LastFrameTick;
 extern bool GameRunning;
 extern bool AwaitingMap;
 extern bool InMapEditor;
+// The map editor's view switches; the map packets put them back to 0.
+extern uint8_t ScreenshotMode;
+extern uint8_t DayNightPreview;
+extern uint8_t ShowGrid;
 extern bool GameLoopStarted;  // set at the end of every game frame, never cleared
 extern bool StallViewOpen;    // the local player looks at another player's stall
 extern int32_t HudExp;
@@ -419,13 +425,13 @@ struct MapItemRec {
   int32_t Bonus3 = 0;
   uint8_t Rarity = 0;
   int32_t DropLift = 0;
-  int32_t DropAngle = 0;
+  int32_t DropSpin = 0;
   bool DropRising = false;
   bool DropDone = false;
-  int32_t PickLift = 0;
-  int32_t PickAngle = 0;
-  bool PickRising = false;
-  bool PickDone = false;
+  int32_t VanishLift = 0;
+  int32_t VanishSpin = 0;
+  bool VanishRising = false;
+  bool VanishDone = false;
   uint8_t X = 0;
   uint8_t Y = 0;
 };
@@ -516,6 +522,21 @@ constexpr int MaxBloodStains = 100;
 constexpr int MaxCorpses = 100;
 constexpr int UsedCorpses = 20;  // the server's remains packet fills only these
 
+// A pop-up message at the left edge of the game screen; free while Life is 0
+// or less. The game loop ages them.
+struct NotificationRec {
+  int32_t X = 0;
+  int32_t Y = 0;
+  uint8_t Alpha = 0;
+  std::string Text;
+  uint8_t Icon = 0;
+  int32_t Life = 0;
+  int32_t SlideIn = 0;  // "Settle" in the game loop's description
+  int32_t ColourType = 0;
+};
+
+constexpr int MaxNotifications = 5;
+
 // ---- Map store -----------------------------------------------------------
 struct TileRec {
   int32_t Ground = 0;
@@ -577,6 +598,23 @@ struct MapRec {
   int gridRows_ = 0;
 };
 
+// The key-door state of the current map's cells: 0 shut, else open. Sized to
+// the current map whenever that changes (core::fitDoorOpen); the map editor's
+// size command makes it anew with the size entered there.
+struct DoorTable {
+  void Create(int cols, int rows);
+  int Cols() const { return cols_; }
+  int Rows() const { return rows_; }
+  // The cell's entry, or nullptr outside the table.
+  uint8_t* At(int x, int y);
+  const uint8_t* At(int x, int y) const;
+
+ private:
+  std::vector<uint8_t> cells_;
+  int cols_ = 0;
+  int rows_ = 0;
+};
+
 // ---- The tables ----------------------------------------------------------
 extern std::vector<PlayerRec> Player;       // 0 to MaxPlayers
 extern std::vector<ItemRec> Item;           // 1 to MaxItems
@@ -602,6 +640,9 @@ extern std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar;
 extern std::vector<MapRec> Map;        // 0 to 45 once start-up sized it
 extern std::vector<MapRec> MapBackup;  // 0 to 1
 extern std::vector<MapRec> ServerMap;  // 1 to MaxMaps
+extern std::array<NotificationRec, MaxNotifications + 1> Notification;
+extern DoorTable DoorOpen;
+extern int32_t DoorOpenMap;  // the map DoorOpen was sized for
 
 // ---- Menu elements -------------------------------------------------------
 // One drawn button or text field of the menus: the menu layout places them,

@@ -4,10 +4,10 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
 #include "gui/bank_window.h"
 #include "mainwindow/frmHalcyra.h"
-#include "game/frmSendGetData.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/animations.h"

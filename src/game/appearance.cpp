@@ -2,7 +2,6 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "game/game_random.h"
 #include "game/menu_layout.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"

@@ -236,6 +236,10 @@ void Window::mouseReleaseEvent(QMouseEvent* event) {
                          static_cast<float>(at.y()));
 }
 
+// The second press of a double click was never a press for the screens: a
+// double click presses once.
+void Window::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 // Keys let go while another window has the focus never report their release.
 void Window::focusOutEvent(QFocusEvent* event) {
   platform::releaseAllKeys();
@@ -285,6 +289,14 @@ void setGameClockEnabled(bool enabled) {
 
 void HideMainWindow() {
   if (frmHalcyra::exists()) frmHalcyra::window().hide();
+}
+
+void ShowMainWindow() {
+  if (frmHalcyra::exists()) frmHalcyra::window().show();
+}
+
+void SetMainWindowPointerNormal() {
+  if (frmHalcyra::exists()) frmHalcyra::window().setCursor(Qt::ArrowCursor);
 }
 
 void SetMainWindowCaption(const std::string& caption) {

@@ -84,6 +84,7 @@ class Window : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -120,6 +121,9 @@ void clearState();
 }  // namespace frmHalcyra
 
 void HideMainWindow();
+void ShowMainWindow();
+// The normal arrow as the main window's mouse pointer.
+void SetMainWindowPointerNormal();
 void SetMainWindowCaption(const std::string& caption);
 // The program's name as the window system lists it.
 void SetApplicationTitle(const std::string& title);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/modTypes.h"
 #include "platform/tcp_socket.h"
 
 // Field separator and end-of-packet marker of the wire.
@@ -61,6 +62,23 @@ void SendAdminMsg(const std::string& text);
 void SendWhosOnline();
 void SendPlayerChat(const std::string& playerName);
 
+// Movement and maps.
+// The step packet "1": direction, moving state, tile, pixel offsets. Nothing
+// leaves for a tile off the local player's map or while MoveReady is false.
+void SendPlayerMove(int32_t x, int32_t y, int16_t xOffset, int16_t yOffset);
+// "step1.wav" and "step2.wav" in turn, at most one per 200 ms.
+void PlayStepSound();
+// "xy" with a tile; nothing while the map editor is open.
+void SendClickXY(int32_t x, int32_t y);
+void SendRequestNewMap(int32_t edgeDir);
+// The whole current map as "mapdata", in one packet.
+void SendMap();
+
+// Items.
+void SendDropItem(int32_t slot, int32_t amount);
+// A server script bound to a released key (1, 3 or 4).
+void SendHotScript(int32_t number);
+
 // The client's version record and the build text that the login carries.
 inline constexpr int ClientVersionMajor = 1;
 inline constexpr int ClientVersionMinor = 0;
@@ -75,6 +93,7 @@ namespace net {
 struct ClientHooks {
   std::function<void(const std::string& packet)> HandlePacket;    // none: the packet is dropped
   std::function<std::string(const std::string&)> FilterChatText;  // none: the text goes as it is
+  std::function<bool()> MoveReady;                                // none: a step may always be sent
 };
 ClientHooks& clientHooks();
 
@@ -94,6 +113,11 @@ std::string wireText(std::string_view text);
 // Whether a text holds a byte that cannot travel in a field; names and
 // passwords with one are refused by their callers instead of altered.
 bool hasWireMarks(std::string_view text);
+
+// The "mapdata" packet of one map record under map number n.
+std::string mapDataPacket(int32_t n, const MapRec& map);
+// Back to program start: no step sound played yet.
+void resetStepSound();
 
 // Builds name, SEP + field for each field, END.
 std::string packet(std::string_view name, std::initializer_list<std::string_view> fields);

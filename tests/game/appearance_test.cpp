@@ -8,9 +8,9 @@
 
 #include "core/modTypes.h"
 #include "game/client_state.h"
-#include "game/game_random.h"
 #include "game/menu_layout.h"
 #include "platform/d3d8.h"
+#include "platform/random.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
 
@@ -26,9 +26,9 @@ class Appearance : public ::testing::Test {
     MaxPlayers = 2;
     Player.assign(3, PlayerRec{});
     LocalPlayerIndex = 1;
-    game::seedRandom(20240611);
+    platform::seedRandom(20240611);
   }
-  void TearDown() override { game::setRandomSource({}); }
+  void TearDown() override { platform::setRandomSource({}); }
   static PlayerRec& me() { return Player[1]; }
 };
 
@@ -78,7 +78,7 @@ TEST_F(Appearance, EachDrawGoesToItsFieldInOrder) {
   std::vector<double> draws;
   for (int i = 0; i < 14; ++i) draws.push_back(i / 100.0);
   size_t next = 0;
-  game::setRandomSource([&] { return draws[next++ % draws.size()]; });
+  platform::setRandomSource([&] { return draws[next++ % draws.size()]; });
   OriginEndurion = false;
   RandomizeAppearance();
   EXPECT_EQ(next, 14u);
@@ -90,7 +90,7 @@ TEST_F(Appearance, EachDrawGoesToItsFieldInOrder) {
   EXPECT_EQ(p.ExtraStyle, 1);  // floor(18 * 0.10)
   EXPECT_EQ((std::array{p.ExtraR, p.ExtraG, p.ExtraB}), (std::array<uint8_t, 3>{35, 37, 39}));
   // A source at the top of its range gives the top values.
-  game::setRandomSource([] { return 0.999999; });
+  platform::setRandomSource([] { return 0.999999; });
   OriginEndurion = true;
   RandomizeAppearance();
   EXPECT_EQ(me().SkinR, 168);
@@ -100,7 +100,7 @@ TEST_F(Appearance, EachDrawGoesToItsFieldInOrder) {
 
 TEST_F(Appearance, ButtonsStepStylesAndTintsWithinTheirLimits) {
   OriginEndurion = false;
-  game::setRandomSource([] { return 0.0; });
+  platform::setRandomSource([] { return 0.0; });
   me().Gender = 0;
   ASSERT_TRUE(game::applyAppearanceButton(47));
   EXPECT_EQ(me().Gender, 1);

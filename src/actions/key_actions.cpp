@@ -1,0 +1,3 @@
+#include "actions/key_actions.h"
+
+void HandleKeyUpDown(bool, int16_t, int16_t) {}

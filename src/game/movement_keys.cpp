@@ -1,0 +1,7 @@
+#include "game/movement_keys.h"
+
+namespace game {
+
+void movementStep() {}
+
+}  // namespace game

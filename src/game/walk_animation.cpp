@@ -1,0 +1,3 @@
+#include "game/walk_animation.h"
+
+void AnimateWalk(int32_t) {}
