@@ -34,6 +34,7 @@ uint8_t MaxClasses = 0;
 
 int32_t LocalPlayerIndex = 0;
 bool MenuRunning = false;
+int32_t LastFrameTick = 0;
 bool GameRunning = false;
 bool GameLoopStarted = false;
 bool MaxInfoReceived = false;
@@ -212,6 +213,7 @@ void resetGameState() {
   LocalPlayerIndex = 0;
   MenuRunning = GameRunning = AwaitingMap = InMapEditor = StallViewOpen = false;
   ScreenshotMode = DayNightPreview = ShowGrid = 0;
+  LastFrameTick = 0;
   HudExp = 0;
   SelectedInvSlot = 0;
   MyTarget = 0;

@@ -50,6 +50,8 @@ constexpr int MaxSkillBar = 15;
 // ---- Shared state --------------------------------------------------------
 extern int32_t LocalPlayerIndex;
 extern bool MenuRunning;
+// Tick at which the last menu or game frame started; both loops gate on it.
+extern int32_t LastFrameTick;
 extern bool GameRunning;
 extern bool AwaitingMap;
 extern bool InMapEditor;

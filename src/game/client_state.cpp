@@ -4,6 +4,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "dispatch/weather_packets.h"
+#include "dispatch/game_limits.h"
 #include "game/appearance.h"
 #include "game/frmDeleteAccount.h"
 #include "game/frmNewAccount.h"
@@ -17,10 +18,20 @@
 #include "game/player_names.h"
 #include "game/player_paperdoll.h"
 #include "game/world_drawing.h"
+#include "game/menu_drawing.h"
+#include "gui/chat_panel.h"
+#include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
+#include "gui/input_box.h"
+#include "gui/player_stall.h"
+#include "gui/scripted_window.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"
+#include "quest/frmAdmin.h"
+#include "quest/frmPanelPomocnika.h"
 #include "render/modTextures.h"
 #include "render/screen_overlays.h"
 
@@ -30,6 +41,7 @@ void ResetClientState() {
   ClearTextureStates();
   net::clearConnectionState();
   net::resetStepSound();
+  dispatch::clearGameLimits();
   ClearMenuLayout();
   ClearMenuRequests();
   game::resetAppearance();
@@ -44,6 +56,17 @@ void ResetClientState() {
   dispatch::resetWeather();
   actions::resetKeyActions();
   gui::resetInGameWindows();
+  ClearMenuDrawing();
+  ClearMenuLoop();
+  ClearChatPanel();
+  ClearGuildWindow();
+  ClearScriptedWindow();
+  ClearInputBox();
+  ClearPlayerStall();
+  frmHalcyra::ClearMouseDown();
+  frmHalcyra::ClearKeyboardEvents();
+  frmAdmin::Hide();
+  frmPanelPomocnika::Hide();
   frmSendGetData::Unload();
   frmNewAccount::Unload();
   frmDeleteAccount::Unload();

@@ -92,6 +92,7 @@ class Window : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -112,7 +113,8 @@ void setGameClockEnabled(bool enabled);
 // Marks the target the local player chose: a player (kind 1) or a map NPC.
 void Zaznacz(bool on, int32_t kind, int32_t index);
 
-// Gives the window its sizable border (and re-assigns the caption so it takes effect).
+// The lost-device step: border style sizable (a normal window, out of full
+// screen), and the caption assigned to itself so the new border shows.
 void makeSizable();
 
 namespace keeper {

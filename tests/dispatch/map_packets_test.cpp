@@ -20,22 +20,6 @@ using dispatchtest::inbound;
 using testserver::TestServer;
 using Strings = std::vector<std::string>;
 
-// The fields of a whole "mapdata" for map n as the server would send them.
-Strings mapDataFields(int32_t n, const MapRec& m) {
-  const std::string packet = net::mapDataPacket(n, m);
-  Strings fields;
-  std::string_view rest(packet);
-  rest.remove_suffix(1);  // END
-  size_t start = rest.find('\0') + 1;
-  for (;;) {
-    const size_t sep = rest.find('\0', start);
-    fields.emplace_back(rest.substr(start, sep == rest.npos ? rest.npos : sep - start));
-    if (sep == rest.npos) break;
-    start = sep + 1;
-  }
-  return fields;
-}
-
 MapRec sampleMap(int maxX, int maxY) {
   MapRec m;
   m.Name = core::fixedText("Dolina", 40);
@@ -92,20 +76,6 @@ class MapPackets : public DispatchTest {
     net::clientHooks() = {};
     DispatchTest::TearDown();
   }
-  // The names and fields the server has received since the last call, each
-  // as "name field…".
-  Strings replies(size_t expected) {
-    if (expected) server.waitForPackets(expected, 1000);
-    TestServer::pump(20);
-    Strings out;
-    for (const auto& p : server.received()) {
-      std::string line = p.name;
-      for (const auto& f : p.fields) line += " " + f;
-      out.push_back(line);
-    }
-    server.clearReceived();
-    return out;
-  }
   std::string mapFile(int n) const { return folder.read("maps/map" + std::to_string(n) + ".dat"); }
   testsupport::TempProgramFolder folder;
   TestServer server;
@@ -128,7 +98,7 @@ TEST_F(MapPackets, CheckForMapAnswersFromTheFileAndTheStoredRevision) {
     Map[5].Revision = c.stored;
     if (c.file) ASSERT_TRUE(SaveMap(5, ""));
     HandleData(inbound("checkformap", {"5", "7"}));
-    EXPECT_EQ(replies(1), Strings{c.answer}) << c.what;
+    EXPECT_EQ(testsupport::takeReceived(server, 1), Strings{c.answer}) << c.what;
   }
 }
 
@@ -145,7 +115,7 @@ TEST_F(MapPackets, CheckForMapWaitsOnlyForAnotherMapAndTakesTheOthersOffTheirs) 
   AwaitingMap = false;
   HandleData(inbound("checkformap", {"46", "0"}));  // outside the map store: dropped
   EXPECT_FALSE(AwaitingMap);
-  EXPECT_EQ(replies(2), (Strings{"needmap yes", "needmap yes"}));
+  EXPECT_EQ(testsupport::takeReceived(server, 2), (Strings{"needmap yes", "needmap yes"}));
 }
 
 TEST_F(MapPackets, CheckForMapClosesTheMapEditorButKeepsItsMap) {
@@ -162,8 +132,8 @@ TEST_F(MapPackets, MapDataFillsTheStoreAndTheFileByteExact) {
   const MapRec sent = sampleMap(9, 6);
   Map[5].SpareLong = 31;  // not carried: kept
   Map[5].SpareText = core::fixedText("zapas", 40);
-  HandleData(inbound("mapdata", mapDataFields(5, sent)));
-  EXPECT_EQ(replies(0), Strings{});
+  HandleData(inbound("mapdata", testsupport::mapDataFields(5, sent)));
+  EXPECT_EQ(testsupport::takeReceived(server, 0), Strings{});
   const MapRec& m = Map[5];
   EXPECT_EQ(m.Name, sent.Name);
   EXPECT_EQ(m.Music, sent.Music);
@@ -184,7 +154,7 @@ TEST_F(MapPackets, MapDataFillsTheStoreAndTheFileByteExact) {
 }
 
 TEST_F(MapPackets, MapDataTextsAreCutOrPaddedToForty) {
-  Strings fields = mapDataFields(5, sampleMap(0, 0));
+  Strings fields = testsupport::mapDataFields(5, sampleMap(0, 0));
   fields[1] = std::string(45, 'n');
   fields[8] = "abc";
   fields.push_back("trailing text");  // after the last NPC group: not read
@@ -198,7 +168,7 @@ TEST_F(MapPackets, ABadMapDataAsksAgainAndLeavesStoreAndFileAsTheyWere) {
   Map[5] = before;
   ASSERT_TRUE(SaveMap(5, ""));
   const std::string file = mapFile(5);
-  const Strings good = mapDataFields(5, sampleMap(4, 4));
+  const Strings good = testsupport::mapDataFields(5, sampleMap(4, 4));
   const size_t tile3 = 16 + 26 * 3;  // fields index of tile (3, 0)
   struct Case {
     const char* what;
@@ -222,7 +192,7 @@ TEST_F(MapPackets, ABadMapDataAsksAgainAndLeavesStoreAndFileAsTheyWere) {
     Strings fields = good;
     c.spoil(fields);
     HandleData(inbound("mapdata", fields));
-    EXPECT_EQ(replies(1), Strings{"needmap yes"}) << c.what;
+    EXPECT_EQ(testsupport::takeReceived(server, 1), Strings{"needmap yes"}) << c.what;
     EXPECT_EQ(Map[5].Name, before.Name) << c.what;
     EXPECT_EQ(Map[5].MaxX, 3) << c.what;
     EXPECT_EQ(Map[5].Tile(3, 2), before.Tile(3, 2)) << c.what;
@@ -231,7 +201,7 @@ TEST_F(MapPackets, ABadMapDataAsksAgainAndLeavesStoreAndFileAsTheyWere) {
 }
 
 TEST_F(MapPackets, TheDoorTableFollowsTheCurrentMap) {
-  HandleData(inbound("mapdata", mapDataFields(5, sampleMap(9, 6))));
+  HandleData(inbound("mapdata", testsupport::mapDataFields(5, sampleMap(9, 6))));
   EXPECT_EQ(DoorOpen.Cols(), 10);
   EXPECT_EQ(DoorOpen.Rows(), 7);
   HandleData(inbound("mapkey", {"9", "6", "1"}));

@@ -17,6 +17,7 @@
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/process_exit.h"
+#include "support/loopback.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -31,21 +32,6 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
   t.start();
   while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
   return done();
-}
-
-// The fields of a "mapdata" packet as the server sends them.
-Strings mapDataFields(const MapRec& m, int32_t n) {
-  std::string packet = net::mapDataPacket(n, m);
-  packet.pop_back();
-  Strings fields;
-  size_t start = packet.find('\0') + 1;
-  for (;;) {
-    const size_t sep = packet.find('\0', start);
-    fields.push_back(packet.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
-    if (sep == std::string::npos) break;
-    start = sep + 1;
-  }
-  return fields;
 }
 
 MapRec serverMap() {
@@ -100,7 +86,7 @@ class EnteringTheGame : public ::testing::Test {
     });
     server.onPacket("needmap", [this](const ReceivedPacket& p, TestServer& s) {
       if (p.fields != Strings{"yes"}) return;
-      s.send("mapdata", mapDataFields(sent, 5));
+      s.send("mapdata", testsupport::mapDataFields(5, sent));
       s.send("mapitemdata", Strings(9 * 50, "0"));
       s.send("mapnpcdata", {"2", "4", "5", "1", "0", "0", "0"});
       s.send("mapdone");
