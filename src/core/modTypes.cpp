@@ -35,6 +35,19 @@ bool StallViewOpen = false;
 int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
 
+uint8_t ChatLineOpen = 0;
+bool CustomWindow = false;
+std::string CustomWindowName;
+int32_t ShopWindow = 0;
+bool InvWindow = false;
+bool AutoAttack = false;
+int32_t MyTarget = 0;
+int32_t OwnCastStart = 0;
+uint8_t SkillLoading = 0;
+int32_t LastKeyDown = 0;
+bool KeyRepeated = false;
+int32_t WalkKeyUpTick = 0;
+
 std::vector<PlayerRec> Player;
 std::vector<ItemRec> Item;
 std::vector<NpcRec> Npc;
@@ -47,6 +60,7 @@ std::vector<MapItemRec> MapItem;
 std::vector<MapItemRec> TempMapItem;
 std::vector<ScreenTextRec> ScreenMessage;
 std::vector<ScreenTextRec> BubbleMessage;
+std::vector<AnimationRec> Animation;
 std::array<MapNpcRec, MaxMapNpcs + 1> MapNpc{};
 std::array<MapNpcRec, MaxMapNpcs + 1> TempMapNpc{};
 std::array<ArrowRec, MaxArrows + 1> Arrow{};
@@ -59,6 +73,7 @@ std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar{};
 std::vector<MapRec> Map;
 std::vector<MapRec> MapBackup(2);
 std::vector<MapRec> ServerMap;
+std::vector<std::vector<uint8_t>> DoorOpen;
 
 namespace {
 
@@ -157,6 +172,12 @@ void resetGameState() {
   MenuRunning = GameRunning = AwaitingMap = InMapEditor = StallViewOpen = false;
   HudExp = 0;
   SelectedInvSlot = 0;
+  ChatLineOpen = 0;
+  CustomWindow = InvWindow = AutoAttack = KeyRepeated = false;
+  CustomWindowName.clear();
+  ShopWindow = MyTarget = OwnCastStart = LastKeyDown = WalkKeyUpTick = 0;
+  SkillLoading = 0;
+  Animation.clear();
   Player.clear();
   Item.clear();
   Npc.clear();
@@ -183,6 +204,7 @@ void resetGameState() {
   Map.clear();
   MapBackup.assign(2, MapRec{});
   ServerMap.clear();
+  DoorOpen.clear();
 }
 
 }  // namespace core

@@ -1,8 +1,11 @@
 #include "net/modClientTCP.h"
 
 #include "actions/action_seams.h"
+#include "actions/action_timers.h"
 #include "core/modGameLogic.h"
+#include "core/modSound.h"
 #include "dispatch/modHandleData.h"
+#include "platform/clock.h"
 #include "platform/text.h"
 #include "tarvolis_settings.h"
 
@@ -161,3 +164,36 @@ void SendPlayerMsg(const std::string& text, const std::string& targetName) {
 void SendAdminMsg(const std::string& text) { SendData(net::packet("adminmsg", {text})); }
 void SendWhosOnline() { SendData(net::packet("whosonline", {})); }
 void SendPlayerChat(const std::string& playerName) { SendData(net::packet("playerchat", {playerName})); }
+
+// Stand-ins until the movement and map packets are built: they send what the
+// real builders send.
+namespace {
+int32_t nextStepSoundTick = 0;
+bool stepSoundToggle = false;
+}  // namespace
+
+void PlayStepSound() {
+  const auto now = static_cast<int32_t>(platform::tickCount());
+  if (now <= nextStepSoundTick) return;
+  nextStepSoundTick = now + 200;
+  stepSoundToggle = !stepSoundToggle;
+  PlaySound(stepSoundToggle ? "step1.wav" : "step2.wav", false, false, false);
+}
+
+void SendPlayerMove(int32_t x, int32_t y, int16_t xOffset, int16_t yOffset) {
+  if (x < 0 || y < 0) return;
+  const int32_t map = GetPlayerMap(LocalPlayerIndex);
+  if (map < 0 || map >= static_cast<int32_t>(Map.size())) return;
+  if (x > Map[map].MaxX || y > Map[map].MaxY) return;
+  if (!MoveReady()) return;
+  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (!me) return;
+  PlayStepSound();
+  SendData(net::packet(
+      "1", {num(GetPlayerDir(LocalPlayerIndex)), num(me->MoveState), num(x), num(y), num(xOffset), num(yOffset)}));
+}
+
+void SendRequestNewMap(int32_t edgeDir) {
+  SendData(net::packet("requestnewmap", {num(GetPlayerDir(LocalPlayerIndex)), num(edgeDir),
+                                         num(GetPlayerX(LocalPlayerIndex)), num(GetPlayerY(LocalPlayerIndex))}));
+}

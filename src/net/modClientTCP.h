@@ -60,6 +60,15 @@ void SendAdminMsg(const std::string& text);
 void SendWhosOnline();
 void SendPlayerChat(const std::string& playerName);
 
+// Movement and maps.
+// The local player's step: direction, MoveState, tile and pixel offsets.
+// Nothing leaves for a tile off the map or while MoveReady is false.
+void SendPlayerMove(int32_t x, int32_t y, int16_t xOffset, int16_t yOffset);
+// step1.wav and step2.wav in turn, at most one per 200 ms.
+void PlayStepSound();
+// Asks for the map beyond the edge in that direction.
+void SendRequestNewMap(int32_t edgeDir);
+
 // The client's version record and the build text that the login carries.
 inline constexpr int ClientVersionMajor = 1;
 inline constexpr int ClientVersionMinor = 0;
