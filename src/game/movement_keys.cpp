@@ -137,7 +137,7 @@ void walk() {
 
 }  // namespace
 
-void CheckMovementKeys() {
+void game::movementStep() {
   if (held(MoveKeyLeft) && held(MoveKeyRight)) {
     me().Moving = false;
   } else if (held(MoveKeyUp) && held(MoveKeyDown)) {

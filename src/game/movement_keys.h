@@ -16,10 +16,9 @@ extern int32_t WalkCloseTick;
 // Set once the player has released the keys after walking; never cleared.
 extern bool HasWalked;
 
+namespace game {
 // The movement step of one game frame; also keeps the held-key flags and
 // holds the attack key for the melee classes under automatic attack.
-void CheckMovementKeys();
-
-namespace game {
+void movementStep();
 void resetMovementKeys();
 }  // namespace game

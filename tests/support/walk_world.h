@@ -62,7 +62,7 @@ class WalkWorld : public ::testing::Test {
   static PlayerRec& me() { return Player[1]; }
   static void hold(int key, bool down = true) { platform::setKeyDown(key, down); }
   void frame() {
-    CheckMovementKeys();
+    game::movementStep();
     clock.advance(31);
   }
 
