@@ -2,8 +2,16 @@
 // for comparison: five layers of 32 x 24 tiles (half with alpha), 60 figures
 // of 8 sprite quads, 400 turned particles, two turned 1000 x 1000 light quads
 // and a full-screen tint; and the same frame with 300 short texts.
+//
+// Then the game's own cases as the world drawing draws them: tiles and
+// sprites unscaled (a source one texel larger than the quad, as the callers
+// pass it), the two turning light rays on their 500 x 500 texture, the
+// 640 x 480 cloud layer stretched over the screen, the night tint and the
+// texts; a day frame and a night frame of those; and every frame at 1, 2, 4
+// and 8 workers.
 #include "game/modDeviceUpkeep.h"
 #include "platform/codepage.h"
+#include "platform/d3d8_raster.h"
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
@@ -12,6 +20,7 @@
 #include <pixman.h>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -43,6 +52,7 @@ struct Scene {
     int angle;
   };
   std::vector<Tile> tileQuads;
+  std::vector<Tile> visibleTiles;  // those no later opaque tile covers: what the rasterizer draws
   std::vector<Sprite> spriteQuads;
   std::vector<Particle> particles;
 
@@ -91,6 +101,12 @@ struct Scene {
           float sx = float((rng() % 8) * 32 + (alpha ? SheetSize / 2 : 0)), sy = float((rng() % 16) * 32);
           tileQuads.push_back({float(tx * 32), float(ty * 32), sx, sy});
         }
+    for (size_t i = 0; i < tileQuads.size(); ++i) {
+      const int cell = static_cast<int>(i % (32 * 24)), layer = static_cast<int>(i / (32 * 24));
+      bool covered = false;
+      for (int later = layer + 1; later < 5; ++later) covered |= (cell % 32 + cell / 32 + later) % 2 == 0;
+      if (!covered) visibleTiles.push_back(tileQuads[i]);
+    }
     for (int f = 0; f < 60; ++f) {
       float x = float(rng() % 960), y = float(rng() % 704);
       for (int layer = 0; layer < 8; ++layer)
@@ -135,6 +151,21 @@ struct Scene {
     D3DDevice->SetTexture(0, nullptr);
     DrawColorRect(0, 0, 1024, 768, 90, 10, 20, 60);
   }
+};
+
+// Every benchmark also reports the fastest repetition: on a shared machine the
+// minimum is the steadiest figure.
+benchmark::internal::Benchmark* withMin(benchmark::internal::Benchmark* b) {
+  return b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+      ->Unit(benchmark::kMillisecond);
+}
+// The same at 1, 2, 4 and 8 workers, timed by the clock on the wall.
+benchmark::internal::Benchmark* atWorkerCounts(benchmark::internal::Benchmark* b) {
+  return withMin(b->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("workers")->UseRealTime());
+}
+struct WorkerCount {
+  explicit WorkerCount(const benchmark::State& state) { raster::setWorkerCount(static_cast<int>(state.range(0))); }
+  ~WorkerCount() { raster::setWorkerCount(1); }
 };
 
 Scene& scene() {
@@ -185,14 +216,15 @@ void drawTexts() {
 }
 
 void busyFrame(benchmark::State& state, bool texts) {
+  WorkerCount workers(state);
   makeDevice();
   D3DX = std::make_shared<D3DX8>();
   for (auto _ : state) drawBusyFrame(texts);
 }
 void BM_BusyFrame(benchmark::State& state) { busyFrame(state, false); }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)->Apply([](auto* b) { atWorkerCounts(b); });
 void BM_BusyFrameWithTexts(benchmark::State& state) { busyFrame(state, true); }
-BENCHMARK(BM_BusyFrameWithTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrameWithTexts)->Apply([](auto* b) { atWorkerCounts(b); });
 
 void BM_TextsOnly(benchmark::State& state) {
   makeDevice();
@@ -203,7 +235,7 @@ void BM_TextsOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
   }
 }
-BENCHMARK(BM_TextsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextsOnly)->Apply([](auto* b) { withMin(b); });
 
 // The parts of the frame on their own, to see where the time goes: tiles,
 // sprites, particles, lights, tint.
@@ -230,7 +262,7 @@ void BM_FramePart(benchmark::State& state) {
     benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
   }
 }
-BENCHMARK(BM_FramePart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramePart)->DenseRange(0, 4)->Apply([](auto* b) { withMin(b); });
 
 [[gnu::noinline]] void drawAxisAlignedFrame() {
   Scene& s = scene();
@@ -244,7 +276,26 @@ void BM_AxisAlignedQuads_Rasterizer(benchmark::State& state) {
   makeDevice();
   for (auto _ : state) drawAxisAlignedFrame();
 }
-BENCHMARK(BM_AxisAlignedQuads_Rasterizer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AxisAlignedQuads_Rasterizer)->Apply([](auto* b) { withMin(b); });
+
+// Only the tiles the rasterizer draws, fed to it and to pixman alike: the
+// kernels and set-up against pixman's, with the occlusion taken out.
+void BM_VisibleQuads_Rasterizer(benchmark::State& state) {
+  makeDevice();
+  Scene& s = scene();
+  for (auto _ : state) {
+    D3DDevice->Clear(0);
+    D3DDevice->SetTexture(0, s.tileTex);
+    for (const Scene::Tile& t : s.visibleTiles)
+      DrawTexturedQuad(t.x, t.y, 32, 32, t.sx, t.sy, 32, 32, 255, 255, 255, 255, SheetSize, SheetSize, 0);
+    D3DDevice->SetTexture(0, s.spriteTex);
+    for (const Scene::Sprite& q : s.spriteQuads)
+      DrawTexturedQuad(q.x, q.y, 64, 64, q.sx, q.sy, 64, 64, 255, 255, 255, 255, SpriteSheetW, SpriteSheetH, 0);
+    s.drawTint();
+    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+  }
+}
+BENCHMARK(BM_VisibleQuads_Rasterizer)->Apply([](auto* b) { withMin(b); });
 
 // pixman works on premultiplied pixels; the workload is the same.
 pixman_image_t* premultiplied(const std::vector<uint32_t>& px, int w, int h, std::vector<uint32_t>& store) {
@@ -257,7 +308,7 @@ pixman_image_t* premultiplied(const std::vector<uint32_t>& px, int w, int h, std
   return pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, store.data(), w * 4);
 }
 
-void BM_AxisAlignedQuads_Pixman(benchmark::State& state) {
+void axisAlignedOnPixman(benchmark::State& state, const std::vector<Scene::Tile>& tileQuads) {
   Scene& s = scene();
   std::vector<uint32_t> back(1024 * 768), tileStore, spriteStore;
   pixman_image_t* dst = pixman_image_create_bits(PIXMAN_x8r8g8b8, 1024, 768, back.data(), 1024 * 4);
@@ -278,7 +329,7 @@ void BM_AxisAlignedQuads_Pixman(benchmark::State& state) {
   scaled(sprites, 64);
   for (auto _ : state) {
     std::fill(back.begin(), back.end(), 0);
-    for (const Scene::Tile& t : s.tileQuads)
+    for (const Scene::Tile& t : tileQuads)
       pixman_image_composite32(PIXMAN_OP_OVER, tiles, nullptr, dst, int(t.sx * 32 / 31), int(t.sy * 32 / 31), 0, 0,
                                int(t.x), int(t.y), 32, 32);
     for (const Scene::Sprite& q : s.spriteQuads)
@@ -292,7 +343,181 @@ void BM_AxisAlignedQuads_Pixman(benchmark::State& state) {
   pixman_image_unref(tiles);
   pixman_image_unref(dst);
 }
-BENCHMARK(BM_AxisAlignedQuads_Pixman)->Unit(benchmark::kMillisecond);
+void BM_AxisAlignedQuads_Pixman(benchmark::State& state) { axisAlignedOnPixman(state, scene().tileQuads); }
+BENCHMARK(BM_AxisAlignedQuads_Pixman)->Apply([](auto* b) { withMin(b); });
+void BM_VisibleQuads_Pixman(benchmark::State& state) { axisAlignedOnPixman(state, scene().visibleTiles); }
+BENCHMARK(BM_VisibleQuads_Pixman)->Apply([](auto* b) { withMin(b); });
+
+// The game's own frame, as the world drawing draws it: a view of 33 x 25
+// cells scrolled by a few pixels, a ground layer and four layers with alpha
+// on some cells, 60 figures of 32 x 64 and 40 items, all unscaled; the cloud
+// layer and the two light rays by day, the night tint by night; 300 texts.
+constexpr int GameSheetW = 512, GameSheetH = 512;      // 16 tiles a row
+constexpr int FigureSheetW = 384, FigureSheetH = 512;  // 12 frames of 32 x 64 a row
+constexpr int RaySize = 500, CloudW = 640, CloudH = 480;
+
+struct GameScene {
+  std::vector<uint32_t> tiles, figures, rays, clouds;
+  TexturePtr tileTex, figureTex, rayTex, cloudTex;
+  struct Quad {
+    float x, y, sx, sy;
+  };
+  std::vector<Quad> tileQuads, figureQuads, itemQuads;
+
+  GameScene() {
+    std::mt19937 rng(2);
+    tiles.resize(GameSheetW * GameSheetH);
+    for (int y = 0; y < GameSheetH; ++y)
+      for (int x = 0; x < GameSheetW; ++x) {
+        // Rows 0-7 ground (opaque); below, masks and fringes with clear borders and soft edges.
+        int lx = x % 32, ly = y % 32, d = std::min({lx, ly, 31 - lx, 31 - ly});
+        uint32_t a = y < 256 ? 255 : (d < 5 ? 0 : (d < 8 ? 70 * (d - 4) : 255));
+        tiles[y * GameSheetW + x] = a << 24 | (rng() & 0xFFFFFF);
+      }
+    figures.resize(FigureSheetW * FigureSheetH);
+    for (int y = 0; y < FigureSheetH; ++y)
+      for (int x = 0; x < FigureSheetW; ++x) {
+        double dx = (x % 32) - 15.5, dy = ((y % 64) - 36) * 0.45;
+        double r = std::sqrt(dx * dx + dy * dy);
+        uint32_t a = r < 11 ? 255 : (r < 13 ? 140 : 0);
+        figures[y * FigureSheetW + x] = a << 24 | (rng() & 0xFFFFFF);
+      }
+    rays.resize(RaySize * RaySize);
+    for (int y = 0; y < RaySize; ++y)
+      for (int x = 0; x < RaySize; ++x) {
+        double dx = x - 249.5, dy = y - 249.5, r = std::sqrt(dx * dx + dy * dy) / 250.0;
+        double beam = 0.5 + 0.5 * std::sin(std::atan2(dy, dx) * 9);
+        double f = std::clamp((1.0 - r) * beam, 0.0, 1.0);
+        rays[y * RaySize + x] = uint32_t(f * 200) << 24 | 0xFFF8E0u;
+      }
+    clouds.resize(CloudW * CloudH);
+    for (int y = 0; y < CloudH; ++y)
+      for (int x = 0; x < CloudW; ++x) {
+        double f = 0.5 + 0.25 * std::sin(x * 0.031) + 0.25 * std::cos(y * 0.047 + x * 0.011);
+        clouds[y * CloudW + x] = uint32_t(std::clamp(f, 0.0, 1.0) * 120) << 24 | 0xF0F0F0u;
+      }
+    const float offX = -13, offY = -7;
+    const int chance[5] = {100, 40, 10, 30, 10};  // in percent: ground, mask, animation, fringe, fringe 2
+    for (int layer = 0; layer < 5; ++layer)
+      for (int cy = 0; cy < 25; ++cy)
+        for (int cx = 0; cx < 33; ++cx) {
+          if (int(rng() % 100) >= chance[layer]) continue;
+          float sx = float((rng() % 16) * 32), sy = float((layer == 0 ? rng() % 8 : 8 + rng() % 8) * 32);
+          tileQuads.push_back({cx * 32 + offX, cy * 32 + offY, sx, sy});
+        }
+    for (int i = 0; i < 60; ++i)
+      figureQuads.push_back(
+          {float(rng() % 992), float(rng() % 704), float((rng() % 12) * 32), float((rng() % 8) * 64)});
+    for (int i = 0; i < 40; ++i)
+      itemQuads.push_back(
+          {float(rng() % 992), float(rng() % 736), float((rng() % 16) * 32), float((8 + rng() % 8) * 32)});
+  }
+
+  void makeTextures() {
+    tileTex = D3DDevice->CreateTexture(GameSheetW, GameSheetH, FormatA8R8G8B8, tiles.data());
+    figureTex = D3DDevice->CreateTexture(FigureSheetW, FigureSheetH, FormatA8R8G8B8, figures.data());
+    rayTex = D3DDevice->CreateTexture(RaySize, RaySize, FormatA8R8G8B8, rays.data());
+    cloudTex = D3DDevice->CreateTexture(CloudW, CloudH, FormatA8R8G8B8, clouds.data());
+  }
+
+  // The layers in the world's order: lower tiles, items, figures, upper tiles.
+  void drawWorld() {
+    D3DDevice->SetTexture(0, tileTex);
+    const size_t lower = tileQuads.size() * 6 / 10;
+    for (size_t i = 0; i < lower; ++i) drawTile(tileQuads[i]);
+    for (const Quad& q : itemQuads) drawTile(q);
+    D3DDevice->SetTexture(0, figureTex);
+    for (const Quad& q : figureQuads)
+      DrawTexturedQuad(q.x, q.y, 32, 64, q.sx, q.sy, 33, 65, 255, 255, 255, 255, FigureSheetW, FigureSheetH, 0);
+    D3DDevice->SetTexture(0, tileTex);
+    for (size_t i = lower; i < tileQuads.size(); ++i) drawTile(tileQuads[i]);
+  }
+  static void drawTile(const Quad& q) {
+    DrawTexturedQuad(q.x, q.y, 32, 32, q.sx, q.sy, 33, 33, 255, 255, 255, 255, GameSheetW, GameSheetH, 0);
+  }
+  void drawClouds() {
+    D3DDevice->SetTexture(0, cloudTex);
+    DrawTexturedQuad(0, 0, 1024, 768, 1234, 321, 1024, 480, 190, 255, 255, 255, CloudW, CloudH, 0);
+  }
+  void drawRays() {
+    D3DDevice->SetTexture(0, rayTex);
+    DrawTexturedQuad(-250, -250, 500, 500, 0, 0, 500, 500, 255, 255, 255, 200, RaySize, RaySize, 37);
+    DrawTexturedQuad(-540, -480, 1000, 1000, 0, 0, 500, 500, 255, 255, 255, 255, RaySize, RaySize, 74);
+  }
+  static void drawNight() {
+    D3DDevice->SetTexture(0, nullptr);
+    DrawColorRect(0, 0, 1024, 768, 80, 0, 0, 255);
+  }
+};
+
+GameScene& gameScene() {
+  static GameScene s;
+  return s;
+}
+
+void makeGameDevice() {
+  makeDevice();
+  D3DX = std::make_shared<D3DX8>();
+  gameScene().makeTextures();
+}
+
+[[gnu::noinline]] void drawGameFrame(bool night) {
+  GameScene& g = gameScene();
+  D3DDevice->Clear(0);
+  g.drawWorld();
+  if (night) {
+    g.drawNight();
+  } else {
+    g.drawClouds();
+    g.drawRays();
+  }
+  drawTexts();
+  benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+}
+
+void BM_GameDayFrame(benchmark::State& state) {
+  WorkerCount workers(state);
+  makeGameDevice();
+  for (auto _ : state) drawGameFrame(false);
+}
+BENCHMARK(BM_GameDayFrame)->Apply([](auto* b) { atWorkerCounts(b); });
+void BM_GameNightFrame(benchmark::State& state) {
+  WorkerCount workers(state);
+  makeGameDevice();
+  for (auto _ : state) drawGameFrame(true);
+}
+BENCHMARK(BM_GameNightFrame)->Apply([](auto* b) { atWorkerCounts(b); });
+
+// The game frame's parts on one worker: 0 tiles, items and figures, 1 the two
+// light rays, 2 the cloud layer, 3 the night tint, 4 the texts.
+void BM_GamePart(benchmark::State& state) {
+  makeGameDevice();
+  GameScene& g = gameScene();
+  const int part = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    if (part == 0) g.drawWorld();
+    if (part == 1) g.drawRays();
+    if (part == 2) g.drawClouds();
+    if (part == 3) g.drawNight();
+    if (part == 4) drawTexts();
+    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+  }
+}
+// Set-up alone: the game's tile quads kept and then dropped by a clear, never
+// drawn; the time per quad is this over the quads counted.
+void BM_QuadSetUp(benchmark::State& state) {
+  makeGameDevice();
+  GameScene& g = gameScene();
+  D3DDevice->SetTexture(0, g.tileTex);
+  for (auto _ : state) {
+    for (const GameScene::Quad& q : g.tileQuads) GameScene::drawTile(q);
+    D3DDevice->Clear(0);
+  }
+  state.counters["quads"] = static_cast<double>(g.tileQuads.size());
+}
+BENCHMARK(BM_QuadSetUp)->Apply([](auto* b) { withMin(b); });
+
+BENCHMARK(BM_GamePart)->DenseRange(0, 4)->Apply([](auto* b) { withMin(b); });
 
 }  // namespace
 
@@ -300,6 +525,8 @@ BENCHMARK(BM_AxisAlignedQuads_Pixman)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // One worker unless a benchmark names its count.
+  raster::setWorkerCount(1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

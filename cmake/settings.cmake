@@ -25,6 +25,23 @@ list(GET TARVOLIS_KVX_SCRAMBLE 0 TARVOLIS_KVX_T)
 list(GET TARVOLIS_KVX_SCRAMBLE 1 TARVOLIS_KVX_D)
 list(GET TARVOLIS_KVX_SCRAMBLE 2 TARVOLIS_KVX_K)
 set(TARVOLIS_CONNECT_ATTEMPT_TIMEOUT_MS "5000" CACHE STRING "Client: a connection attempt gets this long before the next one starts")
+# The user's own folder under $XDG_CONFIG_HOME (or ~/.config): the key that seals
+# the remembered password lives there.
+set(TARVOLIS_USER_CONFIG_FOLDER "tarvolis" CACHE STRING "Client: the user's configuration folder name")
+# Old remembered-password files: length multiplier M, shift addend A, zero
+# default Z, shift cap C and wrap value W of the character shift
+# k = n * M + i + A. With W = 256 and 1 <= k <= C <= 255 decoding undoes
+# encoding for every byte.
+set(TARVOLIS_PASSWORD_SCRAMBLE "3;7;13;200;256" CACHE STRING "Old password files: M;A;Z;C;W of the shift")
+list(GET TARVOLIS_PASSWORD_SCRAMBLE 0 TARVOLIS_PW_M)
+list(GET TARVOLIS_PASSWORD_SCRAMBLE 1 TARVOLIS_PW_A)
+list(GET TARVOLIS_PASSWORD_SCRAMBLE 2 TARVOLIS_PW_Z)
+list(GET TARVOLIS_PASSWORD_SCRAMBLE 3 TARVOLIS_PW_C)
+list(GET TARVOLIS_PASSWORD_SCRAMBLE 4 TARVOLIS_PW_W)
+# Threads that draw the bands of a frame side by side; 1 draws on the calling thread alone.
+set(TARVOLIS_RASTER_WORKERS "4" CACHE STRING "Rasterizer: threads drawing a frame's bands")
+# The sample world of tools/testserver (--world): how often its other players take a step.
+set(TARVOLIS_SAMPLE_BOT_STEP_MS "600" CACHE STRING "Sample world: milliseconds between the other players' steps")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -1,28 +1,39 @@
 #include <QApplication>
 #include <exception>
 
+#include "actions/action_timers.h"
+#include "actions/profanity_filter.h"
 #include "core/modGeneral.h"
-#include "core/modSound.h"
-#include "core/modTypes.h"
+#include "dispatch/modHandleData.h"
 #include "game/exit_routine.h"
-#include "game/modDeviceUpkeep.h"
+#include "game/frmSendGetData.h"
+#include "game/game_loop.h"
+#include "game/game_utilities.h"
+#include "game/menu_layout.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
-#include "platform/process_exit.h"
+#include "platform/msgbox.h"
 #include "render/modDirect3D.h"
 
+// The one place that fills the hooks through which the lower layers reach
+// the client.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::useMessageBoxWindows();
   platform::d3d::installQtPresenter();
   frmHalcyra::Window& window = frmHalcyra::window();
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
 
-  StartupSeams& seams = startupSeams();
-  seams.InitGameConnection = &InitGameConnection;
-  seams.SetMainWindowFrame = [&window](bool fullScreen) { window.setFrame(fullScreen); };
-  seams.InitDirect3D = [](int32_t flags) {
+  net::clientHooks() = {&HandleData, &FilterChatText, &MoveReady};
+
+  StartupHooks& startup = startupHooks();
+  startup.ShowLoadingWindow = &frmSendGetData::Show;
+  startup.InitGameConnection = &InitGameConnection;
+  startup.HideLoadingWindow = &frmSendGetData::Hide;
+  startup.SetMainWindowFrame = [&window](bool fullScreen) { window.setFrame(fullScreen); };
+  startup.InitDirect3D = [](int32_t flags) {
     try {
       InitDirect3D(flags);
       return true;
@@ -30,23 +41,13 @@ int main(int argc, char** argv) {
       return false;
     }
   };
-  seams.ShowMainWindow = [&window] { window.showAndActivate(); };
-  // A lost device is made again as at start-up; when that fails the program ends.
-  game::initGraphicsMode = [] {
-    if (!InitGraphicsMode()) platform::endProcess(1);
-  };
-  seams.InitDirectSound = &InitDirectSound;
-  seams.PlaySound = &PlaySound;
-  seams.MenuLoop = [] { mainwindow::frameDriver().start(); };
+  startup.ShowMainWindow = [&window] { window.showAndActivate(); };
+  startup.InitMenuLayout = &InitMenuLayout;
+  startup.InitBadWords = &InitBadWords;
+  startup.MenuLoop = &MenuLoop;
 
-  // Until the menu screens are drawn, a menu frame shows the cleared screen.
-  mainwindow::frameSeams().MenuFrame = [] {
-    if (!D3DDevice) return;
-    D3DDevice->Clear(0xFF000000u);
-    D3DDevice->BeginScene();
-    D3DDevice->EndScene();
-    D3DDevice->Present();
-  };
+  mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
+  frmHalcyra::eventHooks().UpdateGameClockText = &UpdateGameClockText;
   // The system ending the session ends the game as closing the window does.
   QObject::connect(&app, &QApplication::aboutToQuit, [] { SaveAndQuit(); });
 

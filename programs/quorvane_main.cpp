@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/msgbox.h"
 #include "updater/frmMain.h"
 #include "updater/modMain.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::useMessageBoxWindows();
   QApplication::setApplicationName("Quorvane");
   const std::unique_ptr<frmMain> window(Main());
   return QApplication::exec();

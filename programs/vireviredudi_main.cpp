@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "platform/msgbox.h"
 #include "settings/Form1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::useMessageBoxWindows();
   QApplication::setApplicationName("Vireviredudi");
   Form1 form;
   form.show();

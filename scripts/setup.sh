@@ -6,9 +6,9 @@ SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
 $SUDO apt-get update -q
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends \
-  build-essential cmake ninja-build pkg-config \
+  build-essential cmake ninja-build pkg-config python3 \
   qt6-base-dev qt6-multimedia-dev \
-  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev \
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsodium-dev \
   fonts-liberation fonts-dejavu-core \
   ca-certificates
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -2,6 +2,7 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "game/game_loop.h"
 #include "platform/clock.h"
 
 int32_t Effect6End = 0;
@@ -31,9 +32,9 @@ bool MoveReady() {
   const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
   const int32_t elapsed = me ? me->CastElapsed : 0;
   const int32_t castTime = me ? me->CastTime : 0;
-  if (OwnCastStart == 0 && elapsed >= castTime) SkillLoading = 0;
+  if (OwnCastStart == 0 && elapsed >= castTime) CastRoots = 0;
   // A cast under way holds the player until its request is released.
-  if (SkillLoading != 0 && elapsed > 0) return false;
+  if (CastRoots != 0 && elapsed > 0) return false;
   return ready;
 }
 

@@ -1,5 +1,6 @@
 // Whether the local player may attack or step now: the effect timers that the
-// server's effect packet "26" starts, and the state of a running skill cast.
+// server's effect packet "26" starts, and the state of a running skill cast
+// (OwnCastStart and CastRoots in game/game_loop.h).
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,8 @@ extern int32_t Effect27End;  // AggressionEnd: the target cannot change
 
 // The index is the local player's slot; it is not read.
 bool AttackReady(int32_t index);
-// Also releases a skill request once no cast runs (SkillLoading back to 0).
+// Whether the local player may take a step now. Also releases a skill request
+// once no cast runs (CastRoots back to 0).
 bool MoveReady();
 // Tests two status fields and changes nothing.
 void CheckInfoFlags();

@@ -3,9 +3,11 @@
 #include <string_view>
 
 #include "actions/key_actions.h"
+#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "game/game_loop.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 
@@ -13,10 +15,10 @@ namespace {
 
 int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
 
+// A cell outside the table counts as shut.
 bool doorOpen(int32_t x, int32_t y) {
-  if (x < 0 || y < 0 || x >= static_cast<int32_t>(DoorOpen.size())) return false;
-  const auto& column = DoorOpen[static_cast<size_t>(x)];
-  return y < static_cast<int32_t>(column.size()) && column[static_cast<size_t>(y)] != 0;
+  const uint8_t* door = DoorOpen.At(x, y);
+  return door && *door != 0;
 }
 
 // A blocked tile refuses only once the player has moved towards it inside

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/saved_login.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text.h"
@@ -21,7 +22,6 @@ bool SavePasswordOn = false;
 bool WsadOn = false;
 bool ShowWornItems = false;
 bool SpellAnimOn = false;
-std::string SavedAccountName;
 
 fs::path ConfigFile() { return platform::programPath("config.ini"); }
 
@@ -46,11 +46,6 @@ void LoadConfig() {
   SavePasswordOn = ReadOnOff(IniRead("CONFIG", "SavePassword", file));
   WsadOn = ReadOnOff(IniRead("CONFIG", "WSAD", file));
   LoadSavedAccount();
-}
-
-void LoadSavedAccount() {
-  if (!SavePasswordOn) return;
-  SavedAccountName = platform::trim(IniRead("CONFIG", "Account", ConfigFile()));
 }
 
 bool IniWrite(const std::string& section, const std::string& key, const std::string& value, const fs::path& file) {

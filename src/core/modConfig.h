@@ -21,14 +21,11 @@ extern bool WsadOn;
 extern bool ShowWornItems;
 extern bool SpellAnimOn;
 
-// The remembered login name, filled by LoadSavedAccount for the login screen.
-extern std::string SavedAccountName;
-
 // The program folder's config.ini.
 std::filesystem::path ConfigFile();
 
+// Ends by LoadSavedAccount (core/saved_login.h).
 void LoadConfig();
-void LoadSavedAccount();
 
 // Writes one value. Reports whether the file took it.
 bool IniWrite(const std::string& section, const std::string& key, const std::string& value,

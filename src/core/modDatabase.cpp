@@ -22,7 +22,9 @@ class Writer {
 
  private:
   void le(uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    char buf[4];
+    for (int i = 0; i < bytes; ++i) buf[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    out_.append(buf, static_cast<size_t>(bytes));
   }
   std::string& out_;
 };

@@ -1,6 +1,10 @@
 #include "core/modGameLogic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/codepage.h"
+#include "platform/random.h"
 #include "platform/text.h"
 
 namespace core {
@@ -167,7 +171,12 @@ int32_t GetPlayerMap(int32_t n) {
   const PlayerRec* p = playerSlot(n);
   return p ? p->Map : 0;
 }
-PLAYER_SET(SetPlayerMap, Map)
+void SetPlayerMap(int32_t n, int32_t value) {
+  PlayerRec* p = playerSlot(n);
+  if (!p) return;
+  p->Map = value;
+  if (n == LocalPlayerIndex) core::fitDoorOpen();
+}
 
 namespace {
 
@@ -324,3 +333,31 @@ int32_t GetInventorySize() {
   // Effect 64 is the big backpack.
   return HasActiveEffect(64) ? 48 : 24;
 }
+
+int32_t RandomInt(int32_t low, int32_t high) {
+  const double span = static_cast<double>(high) - static_cast<double>(low);
+  const double value = static_cast<double>(low) + std::floor(platform::nextRandom() * span);
+  return static_cast<int32_t>(value);
+}
+
+std::vector<int32_t> FillRange(std::vector<int32_t> values, int32_t value, int32_t first, int32_t last) {
+  const int64_t from = std::max<int64_t>(first, 0);
+  const int64_t to = std::min<int64_t>(last, static_cast<int64_t>(values.size()) - 1);
+  for (int64_t i = from; i <= to; ++i) values[static_cast<size_t>(i)] = value;
+  return values;
+}
+
+namespace core {
+
+void fitDoorOpen() {
+  const int32_t n = GetPlayerMap(LocalPlayerIndex);
+  const bool inStore = n >= 0 && static_cast<size_t>(n) < Map.size();
+  const int cols = inStore ? std::max(Map[static_cast<size_t>(n)].MaxX + 1, 0) : 0;
+  const int rows = inStore ? std::max(Map[static_cast<size_t>(n)].MaxY + 1, 0) : 0;
+  if (n == DoorOpenMap && DoorOpen.Cols() == cols && DoorOpen.Rows() == rows) return;
+  // A new map starts with every door shut; the server opens them with "mapkey".
+  DoorOpen.Create(cols, rows);
+  DoorOpenMap = n;
+}
+
+}  // namespace core

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/modTypes.h"
 
@@ -114,7 +115,17 @@ std::string GetItemDisplayName(int32_t itemNum, int32_t rarity, int32_t bonus);
 bool HasActiveEffect(int32_t code);
 int32_t GetInventorySize();
 
+// low + floor(r * (high - low)) for the next random r in [0, 1): low to high - 1
+// for high > low, low for high = low.
+int32_t RandomInt(int32_t low, int32_t high);
+// Elements first to last (inclusive; none when first > last) set to value; a
+// copy of the whole array comes back. Indices outside the array are left out.
+std::vector<int32_t> FillRange(std::vector<int32_t> values, int32_t value, int32_t first, int32_t last);
+
 namespace core {
+// Sizes DoorOpen to the local player's current map, all doors shut, when the
+// map or its size differs from what the table was made for.
+void fitDoorOpen();
 // The record of slot n, or nullptr outside 0 to MaxPlayers or the table.
 PlayerRec* playerSlot(int32_t n);
 }  // namespace core

@@ -3,10 +3,13 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
+#include "core/modSound.h"
 #include "core/modTypes.h"
+#include "core/saved_login.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -20,37 +23,12 @@ std::string MenuTitle;
 
 namespace {
 
-StartupSeams seams;
+StartupHooks hooks;
 
-StartupSeams recordingSeams() {
-  StartupSeams s;
-  auto record = [](const char* name) { return [name] { seams.calls.emplace_back(name); }; };
-  s.PrepareSavedPassword = record("PrepareSavedPassword");
-  s.ShowLoadingWindow = record("ShowLoadingWindow");
-  s.InitGameConnection = record("InitGameConnection");
-  s.HideLoadingWindow = record("HideLoadingWindow");
-  s.SetMainWindowFrame = [](bool fullScreen) {
-    seams.calls.push_back(fullScreen ? "SetMainWindowFrame(borderless)" : "SetMainWindowFrame(sizable)");
-  };
-  s.InitDirect3D = [](int32_t flags) {
-    seams.calls.push_back("InitDirect3D(" + std::to_string(flags) + ")");
-    return true;
-  };
-  s.ShowMainWindow = record("ShowMainWindow");
-  s.InitMenuLayout = record("InitMenuLayout");
-  s.InitBadWords = record("InitBadWords");
-  s.InitDirectSound = record("InitDirectSound");
-  s.PlaySound = [](const std::string& name, bool music, bool loop, bool stop) {
-    seams.calls.push_back("PlaySound(" + name + (music ? ",music" : "") + (loop ? ",loop" : "") +
-                          (stop ? ",stop" : "") + ")");
-  };
-  s.MenuLoop = record("MenuLoop");
-  return s;
+template <typename... Args>
+void run(const std::function<void(Args...)>& hook, std::type_identity_t<Args>... args) {
+  if (hook) hook(args...);
 }
-
-struct SeamsInit {
-  SeamsInit() { seams = recordingSeams(); }
-} seamsInit;
 
 constexpr std::array<const char*, 5> GameFolders = {"Maps", "GFX", "GUI", "SFX", "Data"};
 
@@ -60,9 +38,9 @@ void startupFailed(const std::string& what) {
 
 }  // namespace
 
-StartupSeams& startupSeams() { return seams; }
+StartupHooks& startupHooks() { return hooks; }
 
-void resetStartupSeams() { seams = recordingSeams(); }
+void resetStartupHooks() { hooks = StartupHooks{}; }
 
 bool CreateGameFolders() {
   for (const char* folder : GameFolders) {
@@ -86,9 +64,9 @@ int32_t VertexProcessingFor(const std::string& forceRender) {
 }
 
 bool InitGraphicsMode() {
-  seams.SetMainWindowFrame(FullScreen);
+  run(hooks.SetMainWindowFrame, FullScreen);
   const int32_t flags = VertexProcessingFor(ReadIniValue(ConfigFile(), "DXCONFIG", "ForceRender"));
-  if (!seams.InitDirect3D(flags)) {
+  if (hooks.InitDirect3D && !hooks.InitDirect3D(flags)) {
     startupFailed(platform::cp("Nie można utworzyć urządzenia grafiki."));
     return false;
   }
@@ -96,16 +74,16 @@ bool InitGraphicsMode() {
 }
 
 bool Main() {
-  seams.PrepareSavedPassword();
-  seams.ShowLoadingWindow();
+  PrepareSavedPassword();
+  run(hooks.ShowLoadingWindow);
   if (!CreateGameFolders()) return false;
   LastDir = -1;
   LoadConfig();
-  seams.InitGameConnection();
-  seams.HideLoadingWindow();
+  run(hooks.InitGameConnection);
+  run(hooks.HideLoadingWindow);
   if (!InitGraphicsMode()) return false;
   MenuRunning = true;
-  seams.ShowMainWindow();
+  run(hooks.ShowMainWindow);
 
   core::createMapStore();
   for (int32_t n = 1; n <= MaxMapStore; ++n) {
@@ -114,8 +92,8 @@ bool Main() {
     if (FileExists(name)) LoadMap(n, "");
   }
 
-  seams.InitMenuLayout();
-  seams.InitBadWords();
+  run(hooks.InitMenuLayout);
+  run(hooks.InitBadWords);
   if (WsadOn) {
     MoveKeyUp = 87;
     MoveKeyDown = 83;
@@ -128,8 +106,8 @@ bool Main() {
     MoveKeyRight = 39;
   }
   MenuTitle = "      Logowanie";
-  if (SoundOn) seams.InitDirectSound();
-  seams.PlaySound("main.wav", true, false, false);
-  seams.MenuLoop();
+  if (SoundOn) InitDirectSound();
+  PlaySound("main.wav", true, false, false);
+  run(hooks.MenuLoop);
   return true;
 }

@@ -1,13 +1,12 @@
 // Start-up: Main, the data folders and the graphics mode. The steps that
-// belong to other subsystems (windows, device, connection, menus, sound) go
-// through StartupSeams, which those subsystems fill before Main runs; until
-// then each seam only records that it was called.
+// belong to the layers above core (windows, device, connection, menus) go
+// through StartupHooks, which only the program fills; each does nothing until
+// then.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 extern int32_t MoveKeyUp;
 extern int32_t MoveKeyDown;
@@ -16,8 +15,7 @@ extern int32_t MoveKeyRight;
 extern int32_t LastDir;
 extern std::string MenuTitle;
 
-struct StartupSeams {
-  std::function<void()> PrepareSavedPassword;
+struct StartupHooks {
   std::function<void()> ShowLoadingWindow;  // frmSendGetData.Show
   std::function<void()> InitGameConnection;
   std::function<void()> HideLoadingWindow;  // frmSendGetData.Hide
@@ -28,17 +26,12 @@ struct StartupSeams {
   std::function<void()> ShowMainWindow;  // frmHalcyra.Show
   std::function<void()> InitMenuLayout;
   std::function<void()> InitBadWords;
-  std::function<void()> InitDirectSound;
-  std::function<void(const std::string& name, bool music, bool loop, bool stop)> PlaySound;
   std::function<void()> MenuLoop;
-
-  // What the recording defaults were asked to do, in order.
-  std::vector<std::string> calls;
 };
 
-// The one table of seams; resetStartupSeams puts the recording defaults back.
-StartupSeams& startupSeams();
-void resetStartupSeams();
+// The one table of start-up hooks; resetStartupHooks empties it (tests).
+StartupHooks& startupHooks();
+void resetStartupHooks();
 
 // Brings every module into a usable state and hands over to the menu loop.
 // False when a step failed; the failure has been shown and the program ends.

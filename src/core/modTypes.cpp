@@ -1,7 +1,11 @@
 #include "core/modTypes.h"
 
+#include "core/interface_state.h"
+
 #include <algorithm>
 
+#include "core/modConfig.h"
+#include "core/saved_login.h"
 #include "tarvolis_settings.h"
 
 std::string GameName = settings::GameNameDefault;
@@ -29,26 +33,33 @@ int32_t LocalPlayerIndex = 0;
 bool MenuRunning = false;
 bool GameRunning = false;
 bool GameLoopStarted = false;
+bool MaxInfoReceived = false;
+std::string StatName1;
+std::string StatName2;
+std::string StatName3;
+std::string GfxPassword;
+std::string GfxExtension;
+std::vector<PlayerChatRec> PlayerChat;
 bool AwaitingMap = false;
 bool InMapEditor = false;
+uint8_t ScreenshotMode = 0;
+uint8_t DayNightPreview = 0;
+uint8_t ShowGrid = 0;
 bool StallViewOpen = false;
 int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
 
-uint8_t ChatLineOpen = 0;
 bool CustomWindow = false;
 std::string CustomWindowName;
-int32_t ShopWindow = 0;
 bool InvWindow = false;
 bool AutoAttack = false;
 int32_t MyTarget = 0;
-int32_t OwnCastStart = 0;
-uint8_t SkillLoading = 0;
 int32_t LastKeyDown = 0;
 bool KeyRepeated = false;
 int32_t WalkKeyUpTick = 0;
 
 std::vector<PlayerRec> Player;
+std::array<GuiElementRec, GuiElementCount> GuiElement;
 std::vector<ItemRec> Item;
 std::vector<NpcRec> Npc;
 std::vector<ShopRec> Shop;
@@ -73,7 +84,22 @@ std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar{};
 std::vector<MapRec> Map;
 std::vector<MapRec> MapBackup(2);
 std::vector<MapRec> ServerMap;
-std::vector<std::vector<uint8_t>> DoorOpen;
+std::array<NotificationRec, MaxNotifications + 1> Notification{};
+DoorTable DoorOpen;
+int32_t DoorOpenMap = -1;
+
+void DoorTable::Create(int cols, int rows) {
+  cols_ = std::max(cols, 0);
+  rows_ = std::max(rows, 0);
+  cells_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), 0);
+}
+
+uint8_t* DoorTable::At(int x, int y) {
+  if (x < 0 || y < 0 || x >= cols_ || y >= rows_) return nullptr;
+  return &cells_[static_cast<size_t>(y) * static_cast<size_t>(cols_) + static_cast<size_t>(x)];
+}
+
+const uint8_t* DoorTable::At(int x, int y) const { return const_cast<DoorTable*>(this)->At(x, y); }
 
 namespace {
 
@@ -130,6 +156,11 @@ SkillDefRec& SkillDef(int n) {
   return skillDefs[static_cast<size_t>(n - SkillDefLow)];
 }
 
+// Stand-ins until the skill table is built: the slots keep their places and
+// the table its zeros, as at program start.
+void LayoutSkillSlots() {}
+void InitSkillTable() {}
+
 namespace core {
 
 std::string fixedText(std::string_view text, size_t length) {
@@ -159,6 +190,14 @@ void createClassTable(int maxClasses) {
 }
 
 void resetGameState() {
+  MaxInfoReceived = false;
+  StatName1.clear();
+  StatName2.clear();
+  StatName3.clear();
+  GfxPassword.clear();
+  GfxExtension.clear();
+  PlayerChat.clear();
+  SavedPassword.clear();
   GameName = settings::GameNameDefault;
   MaxPlayers = MaxItems = MaxNpcs = MaxShops = MaxSpells = MaxMaps = MaxMapItems = 0;
   MaxEmoticons = MaxElements = ServerSetting13 = BigSprites = ServerSetting16 = ServerSetting17 = 0;
@@ -170,13 +209,12 @@ void resetGameState() {
   MaxClasses = 0;
   LocalPlayerIndex = 0;
   MenuRunning = GameRunning = AwaitingMap = InMapEditor = StallViewOpen = false;
+  ScreenshotMode = DayNightPreview = ShowGrid = 0;
   HudExp = 0;
   SelectedInvSlot = 0;
-  ChatLineOpen = 0;
   CustomWindow = InvWindow = AutoAttack = KeyRepeated = false;
   CustomWindowName.clear();
-  ShopWindow = MyTarget = OwnCastStart = LastKeyDown = WalkKeyUpTick = 0;
-  SkillLoading = 0;
+  MyTarget = LastKeyDown = WalkKeyUpTick = 0;
   Animation.clear();
   Player.clear();
   Item.clear();
@@ -204,7 +242,10 @@ void resetGameState() {
   Map.clear();
   MapBackup.assign(2, MapRec{});
   ServerMap.clear();
-  DoorOpen.clear();
+  Notification.fill(NotificationRec{});
+  DoorOpen = DoorTable{};
+  DoorOpenMap = -1;
+  resetInterfaceState();
 }
 
 }  // namespace core

@@ -53,28 +53,26 @@ extern bool MenuRunning;
 extern bool GameRunning;
 extern bool AwaitingMap;
 extern bool InMapEditor;
+// The map editor's view switches; the map packets put them back to 0.
+extern uint8_t ScreenshotMode;
+extern uint8_t DayNightPreview;
+extern uint8_t ShowGrid;
 extern bool GameLoopStarted;  // set at the end of every game frame, never cleared
 extern bool StallViewOpen;    // the local player looks at another player's stall
 extern int32_t HudExp;
 extern int32_t SelectedInvSlot;
 
 // Window and action state that the movement check, the movement step and the
-// packets read; each is written by the subsystem named beside it.
-extern uint8_t ChatLineOpen;          // 1 while the chat line takes typing (HUD)
+// packets read; each is written by the subsystem named beside it. The chat
+// line (ChatLineOpen) is in interface_state.h, the shop window in
+// gui/ingame_windows.h, the own cast in game/game_loop.h.
 extern bool CustomWindow;             // the server-scripted window is shown
 extern std::string CustomWindowName;  // its name
-extern int32_t ShopWindow;            // the NPC shop window, open while 1 or more
 extern bool InvWindow;                // the bag window is shown
 extern bool AutoAttack;               // the server's automatic-attack switch ("autoatak")
 // The local player's target: a map NPC slot when positive, minus a player
 // slot when negative, 0 none.
 extern int32_t MyTarget;
-// Tick at which the server started the local player's cast, 0 when none
-// (the player actions call it CastStart).
-extern int32_t OwnCastStart;
-// 1 from the skill request until the cast is released (the game loop's
-// Parts call it CastRoots).
-extern uint8_t SkillLoading;
 // The main window's key events: the last key pressed, whether it came twice
 // within 500 ms, and when the movement key of the facing direction was last
 // released.
@@ -445,13 +443,13 @@ struct MapItemRec {
   int32_t Bonus3 = 0;
   uint8_t Rarity = 0;
   int32_t DropLift = 0;
-  int32_t DropAngle = 0;
+  int32_t DropSpin = 0;
   bool DropRising = false;
   bool DropDone = false;
-  int32_t PickLift = 0;
-  int32_t PickAngle = 0;
-  bool PickRising = false;
-  bool PickDone = false;
+  int32_t VanishLift = 0;
+  int32_t VanishSpin = 0;
+  bool VanishRising = false;
+  bool VanishDone = false;
   uint8_t X = 0;
   uint8_t Y = 0;
 };
@@ -569,6 +567,21 @@ constexpr int MaxBloodStains = 100;
 constexpr int MaxCorpses = 100;
 constexpr int UsedCorpses = 20;  // the server's remains packet fills only these
 
+// A pop-up message at the left edge of the game screen; free while Life is 0
+// or less. The game loop ages them.
+struct NotificationRec {
+  int32_t X = 0;
+  int32_t Y = 0;
+  uint8_t Alpha = 0;
+  std::string Text;
+  uint8_t Icon = 0;
+  int32_t Life = 0;
+  int32_t SlideIn = 0;  // "Settle" in the game loop's description
+  int32_t ColourType = 0;
+};
+
+constexpr int MaxNotifications = 5;
+
 // ---- Map store -----------------------------------------------------------
 struct TileRec {
   int32_t Ground = 0;
@@ -630,6 +643,23 @@ struct MapRec {
   int gridRows_ = 0;
 };
 
+// The key-door state of the current map's cells: 0 shut, else open. Sized to
+// the current map whenever that changes (core::fitDoorOpen); the map editor's
+// size command makes it anew with the size entered there.
+struct DoorTable {
+  void Create(int cols, int rows);
+  int Cols() const { return cols_; }
+  int Rows() const { return rows_; }
+  // The cell's entry, or nullptr outside the table.
+  uint8_t* At(int x, int y);
+  const uint8_t* At(int x, int y) const;
+
+ private:
+  std::vector<uint8_t> cells_;
+  int cols_ = 0;
+  int rows_ = 0;
+};
+
 // ---- The tables ----------------------------------------------------------
 extern std::vector<PlayerRec> Player;       // 0 to MaxPlayers
 extern std::vector<ItemRec> Item;           // 1 to MaxItems
@@ -656,12 +686,53 @@ extern std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar;
 extern std::vector<MapRec> Map;        // 0 to 45 once start-up sized it
 extern std::vector<MapRec> MapBackup;  // 0 to 1
 extern std::vector<MapRec> ServerMap;  // 1 to MaxMaps
-// Key and door states of the current map's tiles by column, then row;
-// non-zero is open. A tile outside the table counts as closed.
-extern std::vector<std::vector<uint8_t>> DoorOpen;
+extern std::array<NotificationRec, MaxNotifications + 1> Notification;
+extern DoorTable DoorOpen;
+extern int32_t DoorOpenMap;  // the map DoorOpen was sized for
+
+// ---- Menu elements -------------------------------------------------------
+// One drawn button or text field of the menus: the menu layout places them,
+// the dispatcher fills the character list, the mouse and key handlers set
+// the flags and type into the captions.
+struct GuiElementRec {
+  std::string Caption;
+  uint8_t HoverAlpha = 0;
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+  bool Focused = false;
+  bool Hovered = false;
+};
+
+inline constexpr int GuiElementCount = 171;
+extern std::array<GuiElementRec, GuiElementCount> GuiElement;
 
 // SkillDef(n) for n in -48 to 100; other numbers reach a scratch entry.
 SkillDefRec& SkillDef(int n);
+
+// The skill window's and effect bar's icon places for MaxPlayerSkills slots.
+void LayoutSkillSlots();
+// Writes the built-in values into SkillDef.
+void InitSkillTable();
+
+// ---- Set by "maxinfo", read by the windows and editors --------------------
+// True once "maxinfo" has come; stops the "givemethemax" requests and allows the login.
+extern bool MaxInfoReceived;
+// The item editor's names of the three stats.
+extern std::string StatName1;
+extern std::string StatName2;
+extern std::string StatName3;
+// Key text and file extension of the editors' packed pictures.
+extern std::string GfxPassword;
+extern std::string GfxExtension;
+
+// A player's latest over-head chat text and the tick count when it came.
+struct PlayerChatRec {
+  std::string Text;
+  int32_t Tick = 0;
+};
+extern std::vector<PlayerChatRec> PlayerChat;  // 1 to MaxPlayers
 
 namespace core {
 

@@ -3,23 +3,15 @@
 #include <vector>
 
 #include "core/modGameLogic.h"
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/chat_packets.h"
-#include "dispatch/dispatch_seams.h"
-#include "game/game_seams.h"
+#include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
-#include "mainwindow/mainwindow_seams.h"
+#include "gui/bank_window.h"
+#include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "render/animations.h"
 #include "tarvolis_settings.h"
-
-bool MaxInfoReceived = false;
-std::string StatName1;
-std::string StatName2;
-std::string StatName3;
-std::string GfxPassword;
-std::string GfxExtension;
 
 namespace dispatch {
 namespace {
@@ -151,7 +143,7 @@ void onNewCharClasses(PacketReader& f) {
   game::setElement(32, "", MenuOffsetX + 360, MenuOffsetY + 280, MenuOffsetX + 580, MenuOffsetY + 305);
   game::setElement(33, "Wstecz", MenuOffsetX + 360, MenuOffsetY + 310, MenuOffsetX + 465, MenuOffsetY + 335);
   game::setElement(34, "Dalej", MenuOffsetX + 470, MenuOffsetY + 310, MenuOffsetX + 580, MenuOffsetY + 335);
-  startupSeams().HideLoadingWindow();
+  frmSendGetData::Hide();
 }
 
 void onClassesData(PacketReader& f) {
@@ -162,16 +154,6 @@ void onClassesData(PacketReader& f) {
   core::createClassTable(5);
   fillClasses(groups, {&ClassRec::Value8, &ClassRec::Value9, &ClassRec::Value10, &ClassRec::Value4, &ClassRec::Value5,
                        &ClassRec::Value6, &ClassRec::Value7, &ClassRec::Value3});
-}
-
-void resetGameLimits() {
-  MaxInfoReceived = false;
-  StatName1.clear();
-  StatName2.clear();
-  StatName3.clear();
-  GfxPassword.clear();
-  GfxExtension.clear();
-  PlayerChat.clear();
 }
 
 }  // namespace dispatch

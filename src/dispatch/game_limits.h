@@ -3,19 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "dispatch/packet_reader.h"
 
-// True once "maxinfo" has come; stops the "givemethemax" requests and allows the login.
-extern bool MaxInfoReceived;
-// The item editor's names of the three stats.
-extern std::string StatName1;
-extern std::string StatName2;
-extern std::string StatName3;
-// Key text and file extension of the editors' packed pictures.
-extern std::string GfxPassword;
-extern std::string GfxExtension;
+// What it sets (MaxInfoReceived, the stat names, GfxPassword, PlayerChat, …)
+// is declared in core/modTypes.h.
 
 namespace dispatch {
 
@@ -28,8 +20,5 @@ inline constexpr int32_t MapItemsCap = 10000;
 void onMaxInfo(PacketReader& fields);
 void onNewCharClasses(PacketReader& fields);
 void onClassesData(PacketReader& fields);
-
-// Back to the state before the first "maxinfo" (with core::resetGameState).
-void resetGameLimits();
 
 }  // namespace dispatch

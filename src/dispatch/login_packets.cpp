@@ -1,11 +1,14 @@
 #include "dispatch/login_packets.h"
 
 #include "core/modConfig.h"
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "game/game_seams.h"
+#include "core/saved_login.h"
+#include "game/exit_routine.h"
+#include "game/frmSendGetData.h"
+#include "game/game_loop.h"
 #include "game/menu_layout.h"
-#include "mainwindow/mainwindow_seams.h"
+#include "game/menu_requests.h"
+#include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -29,7 +32,7 @@ void onAlertMsg(PacketReader& f) {
   const std::string text = f.text(1);
   if (!f.ok()) return;
   HideMainWindow();
-  startupSeams().HideLoadingWindow();
+  frmSendGetData::Hide();
   // The program ends once the box is closed; there is no other way out of it.
   platform::messageBoxAsync(text, GameName, platform::MbOkOnly, [](int) { SaveAndQuit(); });
 }
@@ -42,13 +45,13 @@ void onPlainMsg(PacketReader& f) {
   }
   f.number(2);  // read, not used
   if (!f.ok()) return;
-  startupSeams().HideLoadingWindow();
+  frmSendGetData::Hide();
   platform::messageBoxAsync(text, GameName, platform::MbOkOnly);
 }
 
 void onAllChars(PacketReader& f) {
   SetMenuScreen("Menu_SelectChar");
-  startupSeams().HideLoadingWindow();
+  frmSendGetData::Hide();
   for (int i = 1; i <= 10; ++i) {
     const size_t n = static_cast<size_t>(3 * i - 2);
     const std::string name = f.text(n);
@@ -77,7 +80,7 @@ void onLoginOk(PacketReader& f) {
   const int32_t index = f.int32In(1, 1, MaxPlayers);
   if (!f.ok() || static_cast<size_t>(index) >= Player.size()) return;
   LocalPlayerIndex = index;
-  startupSeams().ShowLoadingWindow();
+  frmSendGetData::Show();
   Player[static_cast<size_t>(index)].Party.Members.assign(static_cast<size_t>(std::max(MaxPartyMembers, 0)) + 1, 0);
   SetMenuStatus(platform::cp("Pobieram dane gry..."));
 }

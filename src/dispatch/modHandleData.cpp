@@ -1,12 +1,14 @@
 #include "dispatch/modHandleData.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 #include <vector>
 
 #include "dispatch/game_limits.h"
 #include "dispatch/login_packets.h"
+#include "dispatch/map_packets.h"
 #include "dispatch/movement_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
@@ -97,7 +99,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"37", nullptr},
     {"sendparty", nullptr},
     {"33", nullptr},
-    {"leave", nullptr},
+    {"leave", onLeave},
     {"aktywnyquest", ignorePacket},
     {"left", nullptr},
     {"playerlevel", nullptr},
@@ -113,18 +115,18 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"shotnpc", nullptr},
     {"29", nullptr},
     {"32", nullptr},
-    {"checkformap", nullptr},
-    {"mapdata", nullptr},
-    {"tilecheck", nullptr},
-    {"tilecheckattribute", nullptr},
+    {"checkformap", onCheckForMap},
+    {"mapdata", onMapData},
+    {"tilecheck", onTileCheck},
+    {"tilecheckattribute", onTileCheckAttribute},
     {"resetquests", nullptr},
     {"sendzaznaczzadanie", nullptr},
     {"sendquests", ignorePacket},
     {"sendquestsinfo", nullptr},
-    {"mapitemdata", nullptr},
+    {"mapitemdata", onMapItemData},
     {"questscrollodpowiedz", nullptr},
-    {"mapnpcdata", nullptr},
-    {"mapdone", nullptr},
+    {"mapnpcdata", onMapNpcData},
+    {"mapdone", onMapDone},
     {"saymsg", nullptr},
     {"broadcastmsg", nullptr},
     {"globalmsg", nullptr},
@@ -142,7 +144,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"npceditor", nullptr},
     {"19", nullptr},
     {"editnpc", nullptr},
-    {"mapkey", nullptr},
+    {"mapkey", onMapKey},
     {"editmap", nullptr},
     {"shopeditor", nullptr},
     {"20", nullptr},
@@ -232,12 +234,14 @@ void HandleData(const std::string& packet) {
   PacketSeed = platform::str(platform::val(seed));
   if (packet.size() <= 4) return;
 
-  std::vector<std::string> fields;
+  std::vector<std::string_view> fields;
   const std::string_view rest = std::string_view(packet).substr(4);
+  // A whole map comes as a quarter of a million fields: no regrowing.
+  fields.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\0')) + 1);
   size_t start = 0;
   for (;;) {
     const size_t sep = rest.find('\0', start);
-    fields.emplace_back(rest.substr(start, sep == rest.npos ? rest.npos : sep - start));
+    fields.push_back(rest.substr(start, sep == rest.npos ? rest.npos : sep - start));
     if (sep == rest.npos) break;
     start = sep + 1;
   }

@@ -2,11 +2,14 @@
 // fields and runs the handler that the packet table binds to its name.
 #pragma once
 
+#include <QLoggingCategory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "dispatch/packet_reader.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcDispatch)
 
 void HandleData(const std::string& packet);
 

@@ -6,7 +6,7 @@
 #include "core/modTypes.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
-#include "render/animation_list.h"
+#include "render/animations.h"
 
 namespace dispatch {
 

@@ -4,38 +4,67 @@
 
 namespace dispatch {
 
+PacketReader::PacketReader(const std::vector<std::string>& fields)
+    : owned_(std::make_shared<const std::vector<std::string_view>>(fields.begin(), fields.end())), fields_(*owned_) {}
+
 bool PacketReader::require(bool condition) {
   if (!condition) ok_ = false;
   return condition;
 }
 
-const std::string* PacketReader::field(size_t n) {
+const std::string_view* PacketReader::field(size_t n) {
   if (n < fields_.size()) return &fields_[n];
   ok_ = false;
   return nullptr;
 }
 
 std::string PacketReader::text(size_t n) {
-  const std::string* f = field(n);
-  return f ? *f : std::string();
+  const std::string_view* f = field(n);
+  return f ? std::string(*f) : std::string();
 }
 
 std::string PacketReader::trimmedText(size_t n) {
-  const std::string* f = field(n);
+  const std::string_view* f = field(n);
   return f ? platform::trim(*f) : std::string();
 }
 
 double PacketReader::number(size_t n) {
-  const std::string* f = field(n);
+  const std::string_view* f = field(n);
   return f ? platform::val(*f) : 0.0;
 }
 
 double PacketReader::strictNumber(size_t n) {
-  const std::string* f = field(n);
+  const std::string_view* f = field(n);
   if (!f) return 0.0;
   const auto value = platform::strictNumber(*f);
   if (!value) ok_ = false;
   return value.value_or(0.0);
+}
+
+int64_t PacketReader::whole(size_t n, int64_t low, int64_t high) {
+  const std::string_view* f = field(n);
+  if (!f) return 0;
+  // A plain run of digits, as nearly every field is, needs no rounding; the
+  // rest goes the way of the number reading.
+  const bool negative = !f->empty() && (*f)[0] == '-';
+  const std::string_view digits = f->substr(negative ? 1 : 0);
+  if (!digits.empty() && digits.size() <= 15) {
+    int64_t value = 0;
+    size_t i = 0;
+    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) value = value * 10 + (digits[i] - '0');
+    if (i == digits.size()) {
+      if (negative) value = -value;
+      if (value >= low && value <= high) return value;
+      ok_ = false;
+      return 0;
+    }
+  }
+  const auto rounded = platform::roundedWhole(platform::val(*f), static_cast<double>(low), static_cast<double>(high));
+  if (!rounded) {
+    ok_ = false;
+    return 0;
+  }
+  return static_cast<int64_t>(*rounded);
 }
 
 int32_t PacketReader::int32In(size_t n, int32_t low, int32_t high) {

@@ -5,15 +5,21 @@
 // changes state only when ok() still holds.
 #pragma once
 
+#include <climits>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dispatch {
 
 class PacketReader {
  public:
-  explicit PacketReader(const std::vector<std::string>& fields) : fields_(fields) {}
+  // The fields as views into the packet, which outlives the reader.
+  explicit PacketReader(std::span<const std::string_view> fields) : fields_(fields) {}
+  explicit PacketReader(const std::vector<std::string>& fields);
 
   bool ok() const { return ok_; }
   void fail() { ok_ = false; }
@@ -33,9 +39,9 @@ class PacketReader {
   double strictNumber(size_t n);
 
   // Whole-number fields, rounded half to even and range-checked.
-  uint8_t byte(size_t n) { return toByte(number(n)); }
-  int16_t int16(size_t n) { return toInt16(number(n)); }
-  int32_t int32(size_t n) { return toInt32(number(n)); }
+  uint8_t byte(size_t n) { return static_cast<uint8_t>(whole(n, 0, 255)); }
+  int16_t int16(size_t n) { return static_cast<int16_t>(whole(n, INT16_MIN, INT16_MAX)); }
+  int32_t int32(size_t n) { return static_cast<int32_t>(whole(n, INT32_MIN, INT32_MAX)); }
   uint8_t strictByte(size_t n) { return toByte(strictNumber(n)); }
   int16_t strictInt16(size_t n) { return toInt16(strictNumber(n)); }
   int32_t strictInt32(size_t n) { return toInt32(strictNumber(n)); }
@@ -43,12 +49,16 @@ class PacketReader {
   int32_t int32In(size_t n, int32_t low, int32_t high);
 
  private:
-  const std::string* field(size_t n);
+  const std::string_view* field(size_t n);
+  // A number field stored into a whole-number field of the range low..high.
+  int64_t whole(size_t n, int64_t low, int64_t high);
   uint8_t toByte(double value);
   int16_t toInt16(double value);
   int32_t toInt32(double value);
 
-  const std::vector<std::string>& fields_;
+  // Views of fields the reader was given as texts; copies share them.
+  std::shared_ptr<const std::vector<std::string_view>> owned_;
+  std::span<const std::string_view> fields_;
   bool ok_ = true;
 };
 

@@ -1,6 +1,9 @@
 #include "game/modDeviceUpkeep.h"
 
 #include "core/modConfig.h"
+#include "core/modGeneral.h"
+#include "mainwindow/frmHalcyra.h"
+#include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
 
@@ -8,13 +11,10 @@ using namespace platform::d3d;
 
 namespace game {
 
-std::function<void()> initGraphicsMode = [] { InitDirect3D(64); };
-std::function<void()> makeMainWindowSizable;
-
 void handleLostDevice() {
   if (D3DDevice) D3DDevice->Clear(0);
   FullScreen = false;
-  if (makeMainWindowSizable) makeMainWindowSizable();
+  frmHalcyra::makeSizable();
   CheckDeviceReset();
 }
 
@@ -42,7 +42,8 @@ void SetRenderStates() {
 void CheckDeviceReset() {
   if (!FullScreen) D3DPresent.windowed = 1;
   if (!D3DDevice || D3DDevice->TestCooperativeLevel() != D3DERR_DEVICENOTRESET) return;
-  game::initGraphicsMode();
+  // Made again as at start-up; when that fails the program ends.
+  if (!InitGraphicsMode()) platform::endProcess(1);
   SetRenderStates();
   for (int slot = 1; slot <= MaxTextureStateSlot; ++slot) TextureState[slot] = TextureStateRec{};
 }

@@ -7,9 +7,9 @@
 
 namespace mainwindow {
 
-FrameSeams& frameSeams() {
-  static FrameSeams seams;
-  return seams;
+FrameHooks& frameHooks() {
+  static FrameHooks hooks;
+  return hooks;
 }
 
 FrameDriver& frameDriver() {
@@ -37,12 +37,12 @@ void FrameDriver::tick() {
     if (MenuRunning) {
       if (now - lastMenuFrame_ > MenuFrameGapMs) {
         lastMenuFrame_ = now;
-        frame = &frameSeams().MenuFrame;
+        frame = &frameHooks().MenuFrame;
       }
     } else if (GameRunning) {
       if (now - lastGameFrame_ >= GameFrameMs) {
         lastGameFrame_ = now;
-        frame = &frameSeams().GameFrame;
+        frame = &frameHooks().GameFrame;
       }
     }
     if (frame && *frame) {

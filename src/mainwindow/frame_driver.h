@@ -10,12 +10,12 @@
 
 namespace mainwindow {
 
-// One frame of each loop; the menus and the game loop fill them in.
-struct FrameSeams {
+// One frame of each loop; programs/game_main.cpp puts in MenuFrame and GameFrame.
+struct FrameHooks {
   std::function<void()> MenuFrame;
   std::function<void()> GameFrame;
 };
-FrameSeams& frameSeams();
+FrameHooks& frameHooks();
 
 class FrameDriver {
  public:

@@ -8,15 +8,12 @@
 
 #include "core/modConfig.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
 #include "game/exit_routine.h"
 #include "mainwindow/input_adapter.h"
-#include "mainwindow/mainwindow_seams.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/keyboard_state.h"
-#include "platform/seam_log.h"
 #include "tarvolis_settings.h"
 
 std::string OnlineText;
@@ -45,9 +42,9 @@ uint8_t fadedAlpha(uint8_t alpha) { return alpha > 5 ? static_cast<uint8_t>(alph
 
 }  // namespace
 
-EventSeams& events() {
-  static EventSeams seams;
-  return seams;
+EventHooks& eventHooks() {
+  static EventHooks hooks;
+  return hooks;
 }
 
 namespace keeper {
@@ -65,6 +62,17 @@ void reset() {
 }
 
 }  // namespace keeper
+
+void clearState() {
+  keeper::reset();
+  OnlineText.clear();
+  OfflineTicks = 0;
+  BrowserTimerTicks = 0;
+  FileAccepted = false;
+  OdlegloscBelkiX = OdlegloscBelkiY = 0;
+  TrzymaOkienko = false;
+  RefreshTime = 0;
+}
 
 void Form_Load() { FileAccepted = false; }
 
@@ -125,7 +133,7 @@ void Timer1_Timer() {
 }
 
 void tmrGameClock_Timer() {
-  if (events().UpdateGameClockText) events().UpdateGameClockText();
+  if (eventHooks().UpdateGameClockText) eventHooks().UpdateGameClockText();
 }
 
 void txtChat_GotFocus() {}
@@ -186,11 +194,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
   if (vk != 0) {
     platform::setKeyDown(vk, true);
     int16_t code = static_cast<int16_t>(vk);
-    if (events().KeyDown) events().KeyDown(code, shift);
+    if (eventHooks().KeyDown) eventHooks().KeyDown(code, shift);
   }
   if (const auto byte = mainwindow::typedByte(*event)) {
     int16_t ascii = *byte;
-    if (events().KeyPress) events().KeyPress(ascii);
+    if (eventHooks().KeyPress) eventHooks().KeyPress(ascii);
   }
 }
 
@@ -200,32 +208,32 @@ void Window::keyReleaseEvent(QKeyEvent* event) {
   if (vk == 0) return;
   platform::setKeyDown(vk, false);
   int16_t code = static_cast<int16_t>(vk);
-  if (events().KeyUp) events().KeyUp(code, mainwindow::shiftBits(event->modifiers()));
+  if (eventHooks().KeyUp) eventHooks().KeyUp(code, mainwindow::shiftBits(event->modifiers()));
 }
 
 void Window::mousePressEvent(QMouseEvent* event) {
   const QPointF at = designPosition(event->position());
   const int16_t button = mainwindow::buttonNumber(event->button());
   if (button == 0) return;
-  if (events().MouseDown)
-    events().MouseDown(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
-                       static_cast<float>(at.y()));
+  if (eventHooks().MouseDown)
+    eventHooks().MouseDown(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
+                           static_cast<float>(at.y()));
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = designPosition(event->position());
-  if (events().MouseMove)
-    events().MouseMove(mainwindow::buttonBits(event->buttons()), mainwindow::shiftBits(event->modifiers()),
-                       static_cast<float>(at.x()), static_cast<float>(at.y()));
+  if (eventHooks().MouseMove)
+    eventHooks().MouseMove(mainwindow::buttonBits(event->buttons()), mainwindow::shiftBits(event->modifiers()),
+                           static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF at = designPosition(event->position());
   const int16_t button = mainwindow::buttonNumber(event->button());
   if (button == 0) return;
-  if (events().MouseUp)
-    events().MouseUp(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
-                     static_cast<float>(at.y()));
+  if (eventHooks().MouseUp)
+    eventHooks().MouseUp(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
+                         static_cast<float>(at.y()));
 }
 
 // Keys let go while another window has the focus never report their release.
@@ -260,6 +268,15 @@ bool exists() { return theWindow != nullptr; }
 
 void destroy() { theWindow.reset(); }
 
+void makeSizable() {
+  if (!exists()) return;
+  Window& w = window();
+  const bool shown = w.isVisible();
+  w.setWindowFlag(Qt::FramelessWindowHint, false);
+  w.setWindowTitle(w.windowTitle());
+  if (shown) w.show();
+}
+
 void setGameClockEnabled(bool enabled) {
   if (enabled)
     window().tmrGameClock.start();
@@ -269,20 +286,20 @@ void setGameClockEnabled(bool enabled) {
 
 }  // namespace frmHalcyra
 
-// Each also notes its call for the tests that follow a packet's effects
-// through the seam log.
 void HideMainWindow() {
-  platform::noteSeamCall("HideMainWindow");
   if (frmHalcyra::exists()) frmHalcyra::window().hide();
 }
 
+void ShowMainWindow() {
+  if (frmHalcyra::exists()) frmHalcyra::window().show();
+}
+
+void SetMainWindowPointerNormal() {
+  if (frmHalcyra::exists()) frmHalcyra::window().setCursor(Qt::ArrowCursor);
+}
+
 void SetMainWindowCaption(const std::string& caption) {
-  platform::noteSeamCall("SetMainWindowCaption:" + caption);
   if (frmHalcyra::exists()) frmHalcyra::window().setWindowTitle(platform::toUnicode(caption));
 }
 
-// The program's name as the window system lists it.
-void SetApplicationTitle(const std::string& title) {
-  platform::noteSeamCall("SetApplicationTitle:" + title);
-  QApplication::setApplicationName(platform::toUnicode(title));
-}
+void SetApplicationTitle(const std::string& title) { QApplication::setApplicationName(platform::toUnicode(title)); }

@@ -30,7 +30,7 @@ extern int32_t RefreshTime;
 // Where the window's events go; the keyboard, mouse and game-clock handlers
 // fill them in. Key codes are virtual-key codes, Shift the bits 1 Shift,
 // 2 Ctrl, 4 Alt; positions are on the design screen.
-struct EventSeams {
+struct EventHooks {
   std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown;
   std::function<void(int16_t& KeyAscii)> KeyPress;
   std::function<void(int16_t& KeyCode, int16_t Shift)> KeyUp;
@@ -39,7 +39,7 @@ struct EventSeams {
   std::function<void(int16_t Button, int16_t Shift, float X, float Y)> MouseUp;
   std::function<void()> UpdateGameClockText;
 };
-EventSeams& events();
+EventHooks& eventHooks();
 
 // Timer intervals, as the window was designed.
 inline constexpr int Timer2Interval = 500;
@@ -101,6 +101,9 @@ void destroy();
 // The server's "dtime" switches the game clock on and off.
 void setGameClockEnabled(bool enabled);
 
+// Gives the window its sizable border (and re-assigns the caption so it takes effect).
+void makeSizable();
+
 namespace keeper {
 // A connection attempt gets this long before the keeper starts a new one.
 uint32_t attemptTimeoutMs();
@@ -111,4 +114,15 @@ bool startsNewAttempt(int socketState, bool started, uint32_t startedAt, uint32_
 void reset();
 }  // namespace keeper
 
+// The window's variables and the keeper back to program start.
+void clearState();
+
 }  // namespace frmHalcyra
+
+void HideMainWindow();
+void ShowMainWindow();
+// The normal arrow as the main window's mouse pointer.
+void SetMainWindowPointerNormal();
+void SetMainWindowCaption(const std::string& caption);
+// The program's name as the window system lists it.
+void SetApplicationTitle(const std::string& title);

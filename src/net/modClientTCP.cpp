@@ -1,10 +1,11 @@
 #include "net/modClientTCP.h"
 
-#include "actions/action_seams.h"
-#include "actions/action_timers.h"
+#include <algorithm>
+#include <charconv>
+
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
-#include "dispatch/modHandleData.h"
+#include "core/modTypes.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "tarvolis_settings.h"
@@ -73,6 +74,18 @@ bool IsAlphaNumeric(std::string_view text) {
 
 namespace net {
 
+ClientHooks& clientHooks() {
+  static ClientHooks hooks;
+  return hooks;
+}
+
+void clearConnectionState() {
+  SEP.assign(1, '\0');
+  END.assign(1, '\xED');
+  RecvBuffer.clear();
+  PacketSeed.clear();
+}
+
 void receiveBytes(std::string_view data) {
   RecvBuffer.append(data);
   // Each search looks at the buffer as it is now: a handler may have taken
@@ -82,7 +95,7 @@ void receiveBytes(std::string_view data) {
     if (end == std::string::npos) break;
     std::string piece = RecvBuffer.substr(0, end);
     RecvBuffer.erase(0, end + 1);
-    if (!piece.empty()) HandleData(piece);
+    if (!piece.empty() && clientHooks().HandlePacket) clientHooks().HandlePacket(piece);
   }
   if (RecvBuffer.size() > RecvBufferLimit) {
     RecvBuffer.clear();
@@ -114,6 +127,11 @@ std::string packet(std::string_view name, std::initializer_list<std::string_view
 namespace {
 
 std::string num(long long value) { return platform::str(value); }
+
+std::string filtered(const std::string& text) {
+  const auto& filter = net::clientHooks().FilterChatText;
+  return filter ? filter(text) : text;
+}
 
 }  // namespace
 
@@ -152,48 +170,130 @@ bool SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers
 void SendDelChar(int32_t slot) { SendData(net::packet("delchar", {num(slot)})); }
 void SendUseChar(int32_t slot) { SendData(net::packet("usechar", {num(slot)})); }
 
-void SendSayMsg(const std::string& text) { SendData(net::packet("saymsg", {FilterChatText(text)})); }
+void SendSayMsg(const std::string& text) { SendData(net::packet("saymsg", {filtered(text)})); }
 void SendGlobalMsg(const std::string& text) { SendData(net::packet("globalmsg", {text})); }
-void SendBroadcastMsg(const std::string& text) { SendData(net::packet("broadcastmsg", {FilterChatText(text)})); }
-void SendEmoteMsg(const std::string& text) { SendData(net::packet("emotemsg", {FilterChatText(text)})); }
+void SendBroadcastMsg(const std::string& text) { SendData(net::packet("broadcastmsg", {filtered(text)})); }
+void SendEmoteMsg(const std::string& text) { SendData(net::packet("emotemsg", {filtered(text)})); }
 
 void SendPlayerMsg(const std::string& text, const std::string& targetName) {
-  SendData(net::packet("39", {targetName, FilterChatText(text)}));
+  SendData(net::packet("39", {targetName, filtered(text)}));
 }
 
 void SendAdminMsg(const std::string& text) { SendData(net::packet("adminmsg", {text})); }
 void SendWhosOnline() { SendData(net::packet("whosonline", {})); }
 void SendPlayerChat(const std::string& playerName) { SendData(net::packet("playerchat", {playerName})); }
 
-// Stand-ins until the movement and map packets are built: they send what the
-// real builders send.
 namespace {
-int32_t nextStepSoundTick = 0;
+
+// Step sound: one per 200 ms, the two files in turn.
+int32_t nextStepSoundTime = 0;
 bool stepSoundToggle = false;
+
+const MapRec* currentMap() {
+  const int32_t n = GetPlayerMap(LocalPlayerIndex);
+  if (n < 0 || static_cast<size_t>(n) >= Map.size()) return nullptr;
+  return &Map[static_cast<size_t>(n)];
+}
+
+void appendNumber(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
 }  // namespace
+
+void SendPlayerMove(int32_t x, int32_t y, int16_t xOffset, int16_t yOffset) {
+  if (x < 0 || y < 0) return;
+  const MapRec* map = currentMap();
+  if (map && (x > map->MaxX || y > map->MaxY)) return;
+  if (net::clientHooks().MoveReady && !net::clientHooks().MoveReady()) return;
+  PlayStepSound();
+  const PlayerRec* self = core::playerSlot(LocalPlayerIndex);
+  const int moveState = self ? self->MoveState : 0;
+  SendData(net::packet(
+      "1", {num(GetPlayerDir(LocalPlayerIndex)), num(moveState), num(x), num(y), num(xOffset), num(yOffset)}));
+}
 
 void PlayStepSound() {
   const auto now = static_cast<int32_t>(platform::tickCount());
-  if (now <= nextStepSoundTick) return;
-  nextStepSoundTick = now + 200;
+  if (now <= nextStepSoundTime) return;
+  nextStepSoundTime = now + 200;
   stepSoundToggle = !stepSoundToggle;
   PlaySound(stepSoundToggle ? "step1.wav" : "step2.wav", false, false, false);
 }
 
-void SendPlayerMove(int32_t x, int32_t y, int16_t xOffset, int16_t yOffset) {
-  if (x < 0 || y < 0) return;
-  const int32_t map = GetPlayerMap(LocalPlayerIndex);
-  if (map < 0 || map >= static_cast<int32_t>(Map.size())) return;
-  if (x > Map[map].MaxX || y > Map[map].MaxY) return;
-  if (!MoveReady()) return;
-  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
-  if (!me) return;
-  PlayStepSound();
-  SendData(net::packet(
-      "1", {num(GetPlayerDir(LocalPlayerIndex)), num(me->MoveState), num(x), num(y), num(xOffset), num(yOffset)}));
+void SendClickXY(int32_t x, int32_t y) {
+  if (InMapEditor) return;
+  SendData(net::packet("xy", {num(x), num(y)}));
 }
 
 void SendRequestNewMap(int32_t edgeDir) {
   SendData(net::packet("requestnewmap", {num(GetPlayerDir(LocalPlayerIndex)), num(edgeDir),
                                          num(GetPlayerX(LocalPlayerIndex)), num(GetPlayerY(LocalPlayerIndex))}));
 }
+
+void SendMap() {
+  const int32_t n = GetPlayerMap(LocalPlayerIndex);
+  if (n < 0 || static_cast<size_t>(n) >= Map.size()) return;
+  SendData(net::mapDataPacket(n, Map[static_cast<size_t>(n)]));
+}
+
+void SendDropItem(int32_t slot, int32_t amount) { SendData(net::packet("mapdropitem", {num(slot), num(amount)})); }
+
+namespace net {
+
+std::string mapDataPacket(int32_t n, const MapRec& m) {
+  std::string out = "mapdata";
+  const size_t tiles = static_cast<size_t>(std::max(m.MaxX + 1, 0)) * static_cast<size_t>(std::max(m.MaxY + 1, 0));
+  out.reserve(512 + tiles * 60 + 100 * 12);
+  const char sep = SEP[0];
+  auto number = [&](long long v) {
+    out += sep;
+    appendNumber(out, v);
+  };
+  auto text = [&](std::string_view t) {
+    out += sep;
+    out += wireText(t);
+  };
+  number(n);
+  text(platform::trim(m.Name));
+  number(m.Revision);
+  number(m.Moral);
+  number(m.Up);
+  number(m.Down);
+  number(m.Left);
+  number(m.Right);
+  text(core::fixedText(m.Music, 40));
+  number(m.BootMap);
+  number(m.BootX);
+  number(m.BootY);
+  number(m.Indoors);
+  number(m.Weather);
+  number(m.MaxX);
+  number(m.MaxY);
+  for (int y = 0; y <= m.MaxY; ++y)
+    for (int x = 0; x <= m.MaxX; ++x) {
+      const TileRec& t = m.Tile(x, y);
+      const long long fields[26] = {t.Ground,  t.Mask,      0,       t.Mask2,      0,         t.Fringe, 0,
+                                    t.Fringe2, 0,           t.Type,  t.Data1,      t.Data2,   t.Data3,  0,
+                                    0,         0,           t.Light, t.GroundSet,  t.MaskSet, 0,        t.Mask2Set,
+                                    0,         t.FringeSet, 0,       t.Fringe2Set, 0};
+      for (long long v : fields) number(v);
+    }
+  for (int i = 1; i <= MaxMapNpcs; ++i) {
+    number(m.Npc[static_cast<size_t>(i)]);
+    number(m.NpcX[static_cast<size_t>(i)]);
+    number(m.NpcY[static_cast<size_t>(i)]);
+  }
+  text(core::fixedText(m.SpareText, 40));
+  out += END;
+  return out;
+}
+
+void resetStepSound() {
+  nextStepSoundTime = 0;
+  stepSoundToggle = false;
+}
+
+}  // namespace net

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/modTypes.h"
 #include "platform/tcp_socket.h"
 
 // Field separator and end-of-packet marker of the wire.
@@ -61,13 +63,19 @@ void SendWhosOnline();
 void SendPlayerChat(const std::string& playerName);
 
 // Movement and maps.
-// The local player's step: direction, MoveState, tile and pixel offsets.
-// Nothing leaves for a tile off the map or while MoveReady is false.
+// The step packet "1": direction, moving state, tile, pixel offsets. Nothing
+// leaves for a tile off the local player's map or while MoveReady is false.
 void SendPlayerMove(int32_t x, int32_t y, int16_t xOffset, int16_t yOffset);
-// step1.wav and step2.wav in turn, at most one per 200 ms.
+// "step1.wav" and "step2.wav" in turn, at most one per 200 ms.
 void PlayStepSound();
-// Asks for the map beyond the edge in that direction.
+// "xy" with a tile; nothing while the map editor is open.
+void SendClickXY(int32_t x, int32_t y);
 void SendRequestNewMap(int32_t edgeDir);
+// The whole current map as "mapdata", in one packet.
+void SendMap();
+
+// Items.
+void SendDropItem(int32_t slot, int32_t amount);
 
 // The client's version record and the build text that the login carries.
 inline constexpr int ClientVersionMajor = 1;
@@ -77,9 +85,22 @@ inline constexpr const char* ClientBuildText = "343";
 
 namespace net {
 
+// What the client installs below the framing: where each whole inbound packet
+// goes (programs/game_main.cpp puts HandleData in; tests their own) and the
+// word filter the chat builders pass their text through.
+struct ClientHooks {
+  std::function<void(const std::string& packet)> HandlePacket;    // none: the packet is dropped
+  std::function<std::string(const std::string&)> FilterChatText;  // none: the text goes as it is
+  std::function<bool()> MoveReady;                                // none: a step may always be sent
+};
+ClientHooks& clientHooks();
+
 // Past this many waiting bytes without an end marker the peer is not speaking
 // the protocol: the connection is dropped and the buffer emptied.
 inline constexpr size_t RecvBufferLimit = size_t{64} * 1024 * 1024;
+
+// The receive buffer, the packet seed and the markers back to program start.
+void clearConnectionState();
 
 // Appends received bytes to RecvBuffer and hands every complete packet on.
 void receiveBytes(std::string_view data);
@@ -90,6 +111,11 @@ std::string wireText(std::string_view text);
 // Whether a text holds a byte that cannot travel in a field; names and
 // passwords with one are refused by their callers instead of altered.
 bool hasWireMarks(std::string_view text);
+
+// The "mapdata" packet of one map record under map number n.
+std::string mapDataPacket(int32_t n, const MapRec& map);
+// Back to program start: no step sound played yet.
+void resetStepSound();
 
 // Builds name, SEP + field for each field, END.
 std::string packet(std::string_view name, std::initializer_list<std::string_view> fields);

@@ -97,6 +97,10 @@ class DeviceTexture {
   void setRow(int y, const uint32_t* argb);
   // Whether the w x h pixels from (x, y) on (inside the texture) are all fully opaque.
   bool opaqueRect(int x, int y, int w, int h) const;
+  // Makes the tables visibleColumns reads, so that several threads may then read them at once.
+  void makeTables() const {
+    if (visibleBits_.empty()) makeVisibleBits();
+  }
   // Narrows columns x0..x1 of row y (inside the row) to the first and last
   // whose alpha is not 0; false when every one of them is fully transparent.
   bool visibleColumns(int y, int& x0, int& x1) const {

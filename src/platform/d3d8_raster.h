@@ -73,6 +73,15 @@ inline int64_t roundHalfAway(double x) {
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int n);
 void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color);
 
+// Workers that draw a frame's bands side by side (1: all on the calling
+// thread); the default is settings::RasterWorkers. The bytes are the same at
+// every count and band height.
+void setWorkerCount(int workers);
+int workerCount();
+// Rows of a band, a multiple of 8 (tests change it).
+void setBandRows(int rows);
+int bandRows();
+
 // Eight-pixel kernels, on by default where the processor has AVX2; tests turn
 // them off to hold the four-pixel and scalar forms against them.
 bool wideKernelsSupported();

@@ -1,7 +1,6 @@
 #include "platform/msgbox.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include <QDebug>
 
 #include "platform/codepage.h"
 
@@ -13,41 +12,17 @@ MessageBoxHandler& handler() {
   return h;
 }
 
-QMessageBox* makeBox(const std::string& text, const std::string& caption, int flags, QWidget* parent) {
-  auto* box = new QMessageBox(parent);
-  box->setWindowTitle(toUnicode(caption));
-  box->setText(toUnicode(text));
-  box->setTextFormat(Qt::PlainText);
-  switch (flags & 0x0F) {
-    case MbOkCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MbYesNoCancel: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-    case MbYesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    default: box->setStandardButtons(QMessageBox::Ok); break;
-  }
-  if (flags & MbDefaultButton2) {
-    switch (flags & 0x0F) {
-      case MbOkCancel: box->setDefaultButton(QMessageBox::Cancel); break;
-      case MbYesNoCancel:
-      case MbYesNo: box->setDefaultButton(QMessageBox::No); break;
-      default: break;
-    }
-  }
-  if (flags & MbSystemModal) box->setWindowModality(Qt::ApplicationModal);
-  switch (flags & 0x70) {
-    case MbCritical: box->setIcon(QMessageBox::Critical); break;
-    case MbQuestion: box->setIcon(QMessageBox::Question); break;
-    case MbExclamation: box->setIcon(QMessageBox::Warning); break;
-    case MbInformation: box->setIcon(QMessageBox::Information); break;
-    default: box->setIcon(QMessageBox::NoIcon); break;
-  }
-  return box;
+MessageBoxWindows& windows() {
+  static MessageBoxWindows w;
+  return w;
 }
 
-int resultOf(int button) {
-  switch (button) {
-    case QMessageBox::Cancel: return MbCancel;
-    case QMessageBox::Yes: return MbYes;
-    case QMessageBox::No: return MbNo;
+int unshownAnswer(const MessageBoxRequest& r) {
+  qWarning().noquote() << "message box without a window:" << toUnicode(r.caption) << "-" << toUnicode(r.text);
+  switch (r.flags & 0x0F) {
+    case MbOkCancel:
+    case MbYesNoCancel: return MbCancel;
+    case MbYesNo: return MbNo;
     default: return MbOk;
   }
 }
@@ -55,29 +30,25 @@ int resultOf(int button) {
 }  // namespace
 
 int messageBox(const std::string& text, const std::string& caption, int flags, QWidget* parent) {
-  if (handler()) return handler()({text, caption, flags});
-  QMessageBox* box = makeBox(text, caption, flags, parent);
-  const int result = resultOf(box->exec());
-  delete box;
-  return result;
+  const MessageBoxRequest request{text, caption, flags};
+  if (handler()) return handler()(request);
+  if (windows().show) return windows().show(request, parent);
+  return unshownAnswer(request);
 }
 
 void messageBoxAsync(const std::string& text, const std::string& caption, int flags, std::function<void(int)> done,
                      QWidget* parent) {
-  if (handler()) {
-    const int result = handler()({text, caption, flags});
-    if (done) done(result);
+  const MessageBoxRequest request{text, caption, flags};
+  if (!handler() && windows().showAsync) {
+    windows().showAsync(request, std::move(done), parent);
     return;
   }
-  QMessageBox* box = makeBox(text, caption, flags, parent);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setModal(false);
-  QObject::connect(box, &QMessageBox::finished, box, [done](int button) {
-    if (done) done(resultOf(button));
-  });
-  box->show();
+  const int result = handler() ? handler()(request) : unshownAnswer(request);
+  if (done) done(result);
 }
 
 void setMessageBoxHandler(MessageBoxHandler h) { handler() = std::move(h); }
+
+void setMessageBoxWindows(MessageBoxWindows w) { windows() = std::move(w); }
 
 }  // namespace platform

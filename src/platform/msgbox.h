@@ -1,5 +1,6 @@
 // Message boxes. Texts are Windows-1250. Tests answer them through a handler
-// instead of a window.
+// instead of a window; the windows themselves are platform_ui's, which a
+// program turns on with useMessageBoxWindows().
 #pragma once
 
 #include <functional>
@@ -43,5 +44,15 @@ void messageBoxAsync(const std::string& text, const std::string& caption, int fl
 
 // A handler that answers every box instead of a window; empty restores windows.
 void setMessageBoxHandler(MessageBoxHandler handler);
+
+// How boxes are shown when no handler answers them.
+struct MessageBoxWindows {
+  std::function<int(const MessageBoxRequest&, QWidget* parent)> show;
+  std::function<void(const MessageBoxRequest&, std::function<void(int)> done, QWidget* parent)> showAsync;
+};
+void setMessageBoxWindows(MessageBoxWindows windows);
+// Shows boxes as Qt windows (platform_ui). Until a program calls it, a box
+// is logged and gets the answer that changes nothing (Cancel, No or OK).
+void useMessageBoxWindows();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <QChar>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -41,13 +42,6 @@ const CaseTables& caseTables() {
   return tables;
 }
 
-std::optional<double> roundedIn(double value, double lo, double hi) {
-  if (!std::isfinite(value)) return std::nullopt;
-  const double r = roundHalfEven(value);
-  if (r < lo || r > hi) return std::nullopt;
-  return r;
-}
-
 double clampRounded(double value, double lo, double hi) {
   if (std::isnan(value)) return 0;
   const double r = roundHalfEven(value);
@@ -57,6 +51,18 @@ double clampRounded(double value, double lo, double hi) {
 }  // namespace
 
 double val(std::string_view text) {
+  // Most fields are plain whole numbers; those need no text conversion. Up
+  // to 15 digits a double holds them exactly, as strtod would give them.
+  {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view number = text.substr(negative ? 1 : 0);
+    if (!number.empty() && number.size() <= 15 &&
+        std::all_of(number.begin(), number.end(), [](char c) { return isDigit(c); })) {
+      int64_t whole = 0;
+      for (char c : number) whole = whole * 10 + (c - '0');
+      return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    }
+  }
   std::string digits;
   size_t i = 0;
   auto skip = [&] {
@@ -126,20 +132,27 @@ std::optional<double> strictNumber(std::string_view text) {
 
 double roundHalfEven(double value) { return std::nearbyint(value); }
 
+std::optional<double> roundedWhole(double value, double lo, double hi) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double r = roundHalfEven(value);
+  if (r < lo || r > hi) return std::nullopt;
+  return r;
+}
+
 std::optional<uint8_t> toByte(double value) {
-  auto r = roundedIn(value, 0, 255);
+  auto r = roundedWhole(value, 0, 255);
   if (!r) return std::nullopt;
   return static_cast<uint8_t>(*r);
 }
 
 std::optional<int16_t> toInt16(double value) {
-  auto r = roundedIn(value, -32768, 32767);
+  auto r = roundedWhole(value, -32768, 32767);
   if (!r) return std::nullopt;
   return static_cast<int16_t>(*r);
 }
 
 std::optional<int32_t> toInt32(double value) {
-  auto r = roundedIn(value, -2147483648.0, 2147483647.0);
+  auto r = roundedWhole(value, -2147483648.0, 2147483647.0);
   if (!r) return std::nullopt;
   return static_cast<int32_t>(*r);
 }

@@ -15,6 +15,8 @@ double val(std::string_view text);
 
 // The whole text must spell a number (blanks around it allowed).
 std::optional<double> strictNumber(std::string_view text);
+// The value rounded half to even when that lies in lo..hi; nothing otherwise.
+std::optional<double> roundedWhole(double value, double lo, double hi);
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);

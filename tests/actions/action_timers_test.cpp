@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_loop.h"
 #include "support/walk_world.h"
 
 namespace {
@@ -58,13 +59,13 @@ TEST_F(ActionTimers, ARunningCastHoldsThePlayerUntilItsRequestIsReleased) {
       {"cancelled: bar fields zero, no cast", 0, 0, 0, true, 0},
   };
   for (const Case& c : cases) {
-    SkillLoading = 1;
+    CastRoots = 1;
     OwnCastStart = c.castStart;
     me().CastElapsed = c.elapsed;
     me().CastTime = c.castTime;
     Effect6End = 0;
     EXPECT_EQ(MoveReady(), c.ready) << c.what;
-    EXPECT_EQ(SkillLoading, c.loadingAfter) << c.what;
+    EXPECT_EQ(CastRoots, c.loadingAfter) << c.what;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/game_loop.h"
 #include "support/walk_world.h"
 
 namespace {
@@ -95,23 +96,25 @@ TEST_F(MovementLegality, TheTargetTileDecides) {
       {"open door",
        [] {
          Map[1].Tile(6, 5).Type = 15;
-         DoorOpen.assign(10, std::vector<uint8_t>(10, 0));
-         DoorOpen[6][5] = 1;
+         *DoorOpen.At(6, 5) = 1;
        },
        6, 5, false, true},
-      {"closed door",
-       [] {
-         Map[1].Tile(6, 5).Type = 15;
-         DoorOpen.assign(10, std::vector<uint8_t>(10, 0));
-       },
-       6, 5, false, false},
+      {"closed door", [] { Map[1].Tile(6, 5).Type = 15; }, 6, 5, false, false},
       {"open key tile",
        [] {
          Map[1].Tile(6, 5).Type = 5;
-         DoorOpen.assign(10, std::vector<uint8_t>(10, 1));
+         for (int x = 0; x < DoorOpen.Cols(); ++x)
+           for (int y = 0; y < DoorOpen.Rows(); ++y) *DoorOpen.At(x, y) = 1;
        },
        6, 5, false, true},
-      {"key tile outside the door table", [] { Map[1].Tile(6, 5).Type = 5; }, 6, 5, false, false},
+      {"key tile outside the door table",
+       [] {
+         Map[1].Tile(6, 5).Type = 5;
+         DoorOpen.Create(6, 6);
+         for (int x = 0; x < 6; ++x)
+           for (int y = 0; y < 6; ++y) *DoorOpen.At(x, y) = 1;
+       },
+       6, 5, false, false},
       {"another player on it", [] { place(4, 6, 5); }, 6, 5, false, false},
       {"another player on another map",
        [] {

@@ -1,4 +1,5 @@
 #include "core/modConfig.h"
+#include "core/modTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -71,13 +72,13 @@ TEST(LoadConfig, EachOnOffKeyReachesItsFlag) {
 TEST(LoadConfig, TheRememberedNameIsTrimmedAndOnlyReadWhenRemembering) {
   TempProgramFolder dir;
   dir.write("config.ini", "[CONFIG]\r\nSavePassword=1\r\nAccount=   Gracz   \r\n");
-  SavedAccountName.clear();
+  GuiElement[1].Caption.clear();
   LoadConfig();
-  EXPECT_EQ(SavedAccountName, "Gracz");
+  EXPECT_EQ(GuiElement[1].Caption, "Gracz");
   dir.write("config.ini", "[CONFIG]\r\nSavePassword=0\r\nAccount=Inny\r\n");
-  SavedAccountName.clear();
+  GuiElement[1].Caption.clear();
   LoadConfig();
-  EXPECT_EQ(SavedAccountName, "");
+  EXPECT_EQ(GuiElement[1].Caption, "");
 }
 
 TEST(FileExistence, FoldersAndHiddenFiles) {

@@ -257,6 +257,6 @@ TEST_F(MapStore, ClearMapItemKeepsTheAnimationState) {
   ClearMapItem(4);  // past the table: nothing happens
   const MapItemRec& i = MapItem[2];
   EXPECT_EQ(i.Num + i.Value + i.Field3 + i.Bonus1 + i.Bonus2 + i.Bonus3 + i.Rarity + i.X + i.Y, 0);
-  EXPECT_TRUE(i.PickDone);
+  EXPECT_TRUE(i.VanishDone);
   EXPECT_TRUE(i.DropDone);
 }

@@ -7,8 +7,10 @@
 
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
+#include "core/modSound.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/sound_device.h"
 #include "support/temp_folder.h"
 
 using testsupport::TempProgramFolder;
@@ -20,7 +22,9 @@ class Startup : public ::testing::Test {
  protected:
   void SetUp() override {
     core::resetGameState();
-    resetStartupSeams();
+    core::resetSound();
+    platform::setSoundDeviceFactory([] { return std::make_unique<platform::RecordingSoundDevice>(); });
+    recordHooks();
     platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
       shown.push_back(request.text);
       return platform::MbOk;
@@ -28,7 +32,30 @@ class Startup : public ::testing::Test {
   }
   void TearDown() override {
     platform::setMessageBoxHandler(nullptr);
-    resetStartupSeams();
+    platform::setSoundDeviceFactory({});
+    core::resetSound();
+    resetStartupHooks();
+  }
+  // The hooks into the layers above note their calls, in order.
+  void recordHooks() {
+    calls.clear();
+    resetStartupHooks();
+    StartupHooks& h = startupHooks();
+    auto record = [this](const char* name) { return [this, name] { calls.emplace_back(name); }; };
+    h.ShowLoadingWindow = record("ShowLoadingWindow");
+    h.InitGameConnection = record("InitGameConnection");
+    h.HideLoadingWindow = record("HideLoadingWindow");
+    h.SetMainWindowFrame = [this](bool fullScreen) {
+      calls.push_back(fullScreen ? "SetMainWindowFrame(borderless)" : "SetMainWindowFrame(sizable)");
+    };
+    h.InitDirect3D = [this](int32_t flags) {
+      calls.push_back("InitDirect3D(" + std::to_string(flags) + ")");
+      return true;
+    };
+    h.ShowMainWindow = record("ShowMainWindow");
+    h.InitMenuLayout = record("InitMenuLayout");
+    h.InitBadWords = record("InitBadWords");
+    h.MenuLoop = record("MenuLoop");
   }
   std::string mapFile(int revision) {
     MapRec m;
@@ -40,6 +67,7 @@ class Startup : public ::testing::Test {
   }
   TempProgramFolder dir;
   std::vector<std::string> shown;
+  std::vector<std::string> calls;
 };
 
 }  // namespace
@@ -57,26 +85,21 @@ TEST_F(Startup, RunsTheStepsInOrderOnAFreshFolder) {
 
   // The folders must exist before the options are read.
   bool foldersBeforeConnection = false;
-  startupSeams().InitGameConnection = [&] {
-    startupSeams().calls.push_back("InitGameConnection");
+  startupHooks().InitGameConnection = [&] {
+    calls.push_back("InitGameConnection");
     foldersBeforeConnection = fs::is_directory(dir.file("Data")) && fs::is_directory(dir.file("GUI"));
   };
 
   ASSERT_TRUE(Main());
 
-  const std::vector<std::string> expected = {"PrepareSavedPassword",
-                                             "ShowLoadingWindow",
-                                             "InitGameConnection",
-                                             "HideLoadingWindow",
-                                             "SetMainWindowFrame(sizable)",
-                                             "InitDirect3D(128)",
-                                             "ShowMainWindow",
-                                             "InitMenuLayout",
-                                             "InitBadWords",
-                                             "InitDirectSound",
-                                             "PlaySound(main.wav,music)",
-                                             "MenuLoop"};
-  EXPECT_EQ(startupSeams().calls, expected);
+  const std::vector<std::string> expected = {
+      "ShowLoadingWindow", "InitGameConnection", "HideLoadingWindow", "SetMainWindowFrame(sizable)",
+      "InitDirect3D(128)", "ShowMainWindow",     "InitMenuLayout",    "InitBadWords",
+      "MenuLoop"};
+  EXPECT_EQ(calls, expected);
+  // The sound device is made and the menu music asked for.
+  EXPECT_NE(DS, nullptr);
+  EXPECT_EQ(CurrentMusic, "main.wav");
   EXPECT_TRUE(foldersBeforeConnection);
 
   std::vector<std::string> entries;
@@ -131,24 +154,23 @@ TEST_F(Startup, OptionsChooseKeysSoundAndVertexProcessing) {
   };
   for (const auto& c : cases) {
     TempProgramFolder folder;
-    resetStartupSeams();
+    core::resetSound();
+    recordHooks();
     folder.write("config.ini", c.config);
     ASSERT_TRUE(Main()) << c.config;
-    const auto& calls = startupSeams().calls;
     EXPECT_EQ((std::vector<int>{MoveKeyUp, MoveKeyDown, MoveKeyLeft, MoveKeyRight}), c.keys) << c.config;
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "InitDirectSound"), c.soundDevice ? 1 : 0) << c.config;
+    EXPECT_EQ(DS != nullptr, c.soundDevice) << c.config;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "InitDirect3D(" + std::to_string(c.flags) + ")"), 1) << c.config;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), c.frame), 1) << c.config;
-    // The menu music is asked for either way; the sound player decides.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "PlaySound(main.wav,music)"), 1) << c.config;
+    // The menu music is asked for either way; the sound player plays it only with sound on.
+    EXPECT_EQ(CurrentMusic, c.soundDevice ? "main.wav" : "") << c.config;
   }
 }
 
 TEST_F(Startup, AFailedDeviceEndsStartUpAfterAMessage) {
-  startupSeams().InitDirect3D = [](int32_t) { return false; };
+  startupHooks().InitDirect3D = [](int32_t) { return false; };
   EXPECT_FALSE(Main());
   EXPECT_EQ(shown.size(), 1u);
-  const auto& calls = startupSeams().calls;
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "MenuLoop"), 0);
   EXPECT_FALSE(MenuRunning);
 }
@@ -160,6 +182,6 @@ TEST_F(Startup, AFolderThatCannotBeMadeEndsStartUpAfterAMessage) {
   platform::setProgramFolder(dir.file("blocker"));
   EXPECT_FALSE(Main());
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_EQ(startupSeams().calls, (std::vector<std::string>{"PrepareSavedPassword", "ShowLoadingWindow"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"ShowLoadingWindow"}));
   platform::setProgramFolder(dir.path());
 }

@@ -1,5 +1,5 @@
-// State reset for dispatcher tests, the packets they feed in and a record of
-// every seam call and message box in one list.
+// State reset for dispatcher tests, the packets they feed in, and the boxes
+// shown and the process ends asked for, through the platform's test doubles.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
 #include "dispatch/modHandleData.h"
+#include "game/client_state.h"
 #include "game/menu_layout.h"
-#include "platform/codepage.h"
+#include "mainwindow/frmHalcyra.h"
 #include "platform/msgbox.h"
-#include "platform/seam_log.h"
-#include "platform/text.h"
+#include "platform/process_exit.h"
 
 namespace dispatchtest {
 
@@ -55,30 +53,34 @@ inline std::vector<std::string> take(std::vector<std::string> fields, size_t n) 
   return fields;
 }
 
+// The name of the menu screen whose flag is set, or "" when none is.
+inline std::string shownScreen() {
+  for (const auto& screen : game::menuScreens())
+    if (*screen.flag) return screen.name;
+  return "";
+}
+
 class DispatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    dispatch::resetGameLimits();
-    ClearMenuLayout();
-    platform::clearSeamCalls();
-    resetStartupSeams();
-    startupSeams().ShowLoadingWindow = [] { platform::noteSeamCall("ShowLoadingWindow"); };
-    startupSeams().HideLoadingWindow = [] { platform::noteSeamCall("HideLoadingWindow"); };
-    platform::setMessageBoxHandler([](const platform::MessageBoxRequest& r) {
-      platform::noteSeamCall("MessageBox:" + r.text + "|" + r.caption);
+    ResetClientState();
+    platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
+      boxes.push_back(r.text + "|" + r.caption);
       return static_cast<int>(platform::MbOk);
     });
+    platform::setEndProcessHandler([this](int code) { ended.push_back(code); });
   }
   void TearDown() override {
+    if (frmHalcyra::exists()) frmHalcyra::destroy();
     platform::setMessageBoxHandler({});
-    resetStartupSeams();
+    platform::setEndProcessHandler([](int) {});
+    ResetClientState();
   }
-  static std::vector<std::string> calls() { return platform::seamCalls(); }
-  static void maxInfo() {
-    HandleData(inbound("maxinfo", maxInfoFields()));
-    platform::clearSeamCalls();
-  }
+  static void maxInfo() { HandleData(inbound("maxinfo", maxInfoFields())); }
+  // "text|caption" of every box shown.
+  std::vector<std::string> boxes;
+  // The code of every process end asked for.
+  std::vector<int> ended;
 };
 
 }  // namespace dispatchtest

@@ -1,8 +1,13 @@
 #include "dispatch/game_limits.h"
 
+#include <QCoreApplication>
+
 #include "core/modGameLogic.h"
-#include "dispatch/chat_packets.h"
 #include "dispatch_fixture.h"
+#include "game/frmSendGetData.h"
+#include "game/menu_layout.h"
+#include "platform/codepage.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -46,8 +51,7 @@ TEST_F(GameLimits, MaxInfoSetsTheLimitsAndCreatesEveryTable) {
   EXPECT_EQ(GfxPassword, "8605");
   EXPECT_EQ(GfxExtension, "vyq");
   EXPECT_TRUE(MaxInfoReceived);
-  EXPECT_EQ(calls(), (Strings{"LayoutSkillSlots", "InitSkillTable", "CreateInvRowTable", "CreateAnimationTable",
-                              "SetMainWindowCaption:Tarvolis", "SetApplicationTitle:Tarvolis"}));
+  EXPECT_EQ(QCoreApplication::applicationName(), "Tarvolis");
   // Slot 0 stands for the local player until the login.
   EXPECT_EQ(Player[0].Gender, 1);
   EXPECT_EQ(Player[0].SkinR, 255);
@@ -89,15 +93,15 @@ TEST_F(GameLimits, AMalformedMaxInfoChangesNoLimitOrTable) {
   cases[7].fields[3] = "3e10";
   maxInfo();
   for (const auto& c : cases) {
-    platform::clearSeamCalls();
     MaxInfoReceived = false;
+    MaxPlayerSkills = 0;
     HandleData(inbound("maxinfo", c.fields));
     EXPECT_EQ(MaxPlayers, 10) << c.what;
     EXPECT_EQ(Player.size(), 11u) << c.what;
     EXPECT_EQ(Npc.size(), 31u) << c.what;
     EXPECT_FALSE(MaxInfoReceived) << c.what;
-    // The skill slots are laid out before any field is read.
-    EXPECT_EQ(calls(), (Strings{"LayoutSkillSlots", "InitSkillTable"})) << c.what;
+    // The skill slots are sized before any field is read.
+    EXPECT_EQ(MaxPlayerSkills, 40) << c.what;
   }
 }
 
@@ -114,6 +118,7 @@ Strings newCharClasses(int maxClasses, int groups, const std::string& firstName 
 
 TEST_F(GameLimits, NewCharClassesFillsTheClassesAndOpensCharacterCreation) {
   maxInfo();
+  frmSendGetData::Show();
   HandleData(inbound("newcharclasses", newCharClasses(1, 2, std::string(25, 'A'))));
   ASSERT_EQ(Class.size(), 2u);
   EXPECT_EQ(MaxClasses, 1);
@@ -125,7 +130,8 @@ TEST_F(GameLimits, NewCharClassesFillsTheClassesAndOpensCharacterCreation) {
             (std::vector<int32_t>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110}));
   EXPECT_EQ(c.Name, "Klasa1" + std::string(14, ' '));
   EXPECT_EQ(c.Text, "opis1");
-  EXPECT_EQ(calls(), (Strings{"SetMenuScreen:Menu_CreateChar", "HideLoadingWindow"}));
+  EXPECT_EQ(dispatchtest::shownScreen(), "Menu_CreateChar");
+  EXPECT_FALSE(frmSendGetData::Visible());
   EXPECT_EQ(GuiElement[32].Caption, "");
   EXPECT_EQ(GuiElement[32].Left, 460);
   EXPECT_EQ(GuiElement[32].Top, 380);
@@ -153,12 +159,14 @@ TEST_F(GameLimits, ClassPacketsWithMissingOrBadFieldsAreDropped) {
   };
   maxInfo();
   HandleData(inbound("newcharclasses", newCharClasses(0, 1, "Mag")));
-  platform::clearSeamCalls();
+  SetMenuScreen("");
+  frmSendGetData::Show();
   for (const auto& c : cases) {
     HandleData(inbound(c.name, c.fields));
     ASSERT_EQ(Class.size(), 1u) << c.what;
     EXPECT_EQ(platform::trim(Class[0].Name), "Mag") << c.what;
-    EXPECT_TRUE(calls().empty()) << c.what;
+    EXPECT_EQ(dispatchtest::shownScreen(), "") << c.what;
+    EXPECT_TRUE(frmSendGetData::Visible()) << c.what;
   }
 }
 
@@ -178,7 +186,7 @@ TEST_F(GameLimits, ClassesDataAlwaysGivesSixClassesAndLeavesTheMenu) {
                                   c.Value1, c.Value2}),
             (std::vector<int32_t>{51, 52, 53, 54, 55, 56, 57, 58, 0, 0}));
   EXPECT_EQ(platform::trim(c.Name), "K5");
-  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(dispatchtest::shownScreen(), "");  // no screen switch
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "dispatch/login_packets.h"
 
 #include "core/modConfig.h"
+#include "core/saved_login.h"
 #include "dispatch_fixture.h"
+#include "game/frmSendGetData.h"
+#include "game/menu_layout.h"
+#include "game/menu_requests.h"
+#include "mainwindow/frame_driver.h"
+#include "platform/codepage.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -16,30 +22,42 @@ TEST_F(LoginPackets, MenuAnswersSwitchScreensAndSetTheStatusLine) {
   struct Case {
     std::string packet;
     bool inMenu;
-    Strings expected;
+    std::string screen, status;
+    bool loadingShown;  // the loading window was shown before
+    Strings boxes;
+    bool quit = false;
+    bool game = false;
   } cases[] = {
-      {inbound("checknameok"), true, {"SetMenuScreen:Menu_CreateChar2"}},
-      {inbound("CheckNameOK", {""}), true, {"SetMenuScreen:Menu_CreateChar2"}},  // any case, an extra empty field
-      {inbound(" checknameok"), true, {}},                                       // a blank in front matches nothing
-      {inbound("plainmsg", {"Złe hasło"}), true, {"SetMenuStatus:Złe hasło"}},
-      {inbound("plainmsg", {"Złe hasło"}), false, {}},  // outside the menu field 2 is needed
-      {inbound("plainmsg", {"Uwaga", "3"}), false, {"HideLoadingWindow", "MessageBox:Uwaga|Tarvolis"}},
-      {inbound("alertmsg", {"Ban"}),
-       false,
-       {"HideMainWindow", "HideLoadingWindow", "MessageBox:Ban|Tarvolis", "SaveAndQuit"}},
-      {inbound("alertmsg"), false, {}},
-      {inbound("ingame"), false, {"EnterGame", "GameLoop"}},
+      {inbound("checknameok"), true, "Menu_CreateChar2", "", true, {}},
+      {inbound("CheckNameOK", {""}), true, "Menu_CreateChar2", "", true, {}},  // any case, an extra empty field
+      {inbound(" checknameok"), true, "", "", true, {}},                       // a blank in front matches nothing
+      {inbound("plainmsg", {"Złe hasło"}), true, "", "Złe hasło", true, {}},
+      {inbound("plainmsg", {"Złe hasło"}), false, "", "", true, {}},  // outside the menu field 2 is needed
+      {inbound("plainmsg", {"Uwaga", "3"}), false, "", "", false, {"Uwaga|Tarvolis"}},
+      {inbound("alertmsg", {"Ban"}), false, "", "", false, {"Ban|Tarvolis"}, true},
+      {inbound("alertmsg"), false, "", "", true, {}},
+      {inbound("ingame"), false, "", "", false, {}, false, true},
   };
-  maxInfo();
   for (const auto& c : cases) {
-    platform::clearSeamCalls();
+    SCOPED_TRACE(c.packet.substr(4));
+    ResetClientState();
+    maxInfo();
+    boxes.clear();
+    ended.clear();
+    frmSendGetData::Show();
     MenuRunning = c.inMenu;
     HandleData(platform::cp(c.packet));
-    Strings expected;
-    for (const auto& e : c.expected) expected.push_back(platform::cp(e));
-    EXPECT_EQ(calls(), expected) << c.packet.substr(4);
+    EXPECT_EQ(dispatchtest::shownScreen(), c.screen);
+    EXPECT_EQ(MenuStatusText, platform::cp(c.status));
+    EXPECT_EQ(frmSendGetData::Visible(), c.loadingShown);
+    Strings expectedBoxes;
+    for (const auto& b : c.boxes) expectedBoxes.push_back(platform::cp(b));
+    EXPECT_EQ(boxes, expectedBoxes);
+    // Closing the alert ends the program through SaveAndQuit.
+    EXPECT_EQ(ended, c.quit ? std::vector<int>{0} : std::vector<int>{});
+    EXPECT_EQ(GameRunning, c.game);
+    EXPECT_EQ(mainwindow::frameDriver().running(), c.game);
   }
-  EXPECT_TRUE(GameRunning);
 }
 
 TEST_F(LoginPackets, AccountCreatedKeepsOnlyTheNewAccountName) {
@@ -56,8 +74,8 @@ TEST_F(LoginPackets, AccountCreatedKeepsOnlyTheNewAccountName) {
   for (int n = 151; n <= 154; ++n) EXPECT_EQ(GuiElement[n].Caption, "") << n;
   EXPECT_EQ(NewAccountPassword, "");
   EXPECT_EQ(NewAccountPassword2, "");
-  EXPECT_EQ(calls(), (Strings{platform::cp("SetMenuStatus:Twoje konto zostało pomyślnie założone!"),
-                              "SetMenuScreen:Menu_Begin"}));
+  EXPECT_EQ(MenuStatusText, platform::cp("Twoje konto zostało pomyślnie założone!"));
+  EXPECT_EQ(dispatchtest::shownScreen(), "Menu_Begin");
 }
 
 Strings charList(std::initializer_list<Strings> rows) {
@@ -69,6 +87,7 @@ Strings charList(std::initializer_list<Strings> rows) {
 
 TEST_F(LoginPackets, AllCharsLaysOutTheTenSlots) {
   GuiElement[22].Caption = "stays";
+  frmSendGetData::Show();
   HandleData(inbound("allchars", charList({{"Wojo", "Wojownik", "12"}, {"  ", "Mag", "3"}, {"  Ola", "Mag", "7"}})));
   EXPECT_EQ(GuiElement[11].Caption, "Wojo (poziom: 12) - Wojownik");
   EXPECT_EQ((std::array{GuiElement[11].Left, GuiElement[11].Top, GuiElement[11].Right, GuiElement[11].Bottom}),
@@ -83,7 +102,9 @@ TEST_F(LoginPackets, AllCharsLaysOutTheTenSlots) {
   EXPECT_EQ(GuiElement[13].Caption, "  Ola (poziom: 7) - Mag");
   EXPECT_EQ(GuiElement[20].Caption, "Pusty slot");
   EXPECT_EQ(GuiElement[20].Top, 440);
-  EXPECT_EQ(calls(), (Strings{"SetMenuScreen:Menu_SelectChar", "HideLoadingWindow"}));
+  EXPECT_EQ(dispatchtest::shownScreen(), "Menu_SelectChar");
+  EXPECT_FALSE(frmSendGetData::Visible());
+  EXPECT_EQ(MenuStatusText, "");
 }
 
 TEST_F(LoginPackets, AllCharsThatCannotBeReadShowsTheErrorAndTheStartScreen) {
@@ -102,13 +123,13 @@ TEST_F(LoginPackets, AllCharsThatCannotBeReadShowsTheErrorAndTheStartScreen) {
       {"nothing at all", {}, 0},
   };
   for (const auto& c : cases) {
-    ClearMenuLayout();
-    platform::clearSeamCalls();
+    ResetClientState();
+    frmSendGetData::Show();
     HandleData(inbound("allchars", c.fields));
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(GuiElement[10 + i].Caption.empty(), i > c.filled) << c.what << " " << i;
-    EXPECT_EQ(calls(), (Strings{"SetMenuScreen:Menu_SelectChar", "HideLoadingWindow",
-                                platform::cp("SetMenuStatus:Błąd: Listowanie postaci."), "SetMenuScreen:Menu_Begin"}))
-        << c.what;
+    EXPECT_FALSE(frmSendGetData::Visible()) << c.what;
+    EXPECT_EQ(MenuStatusText, platform::cp("Błąd: Listowanie postaci.")) << c.what;
+    EXPECT_EQ(dispatchtest::shownScreen(), "Menu_Begin") << c.what;
   }
 }
 
@@ -120,15 +141,16 @@ TEST_F(LoginPackets, LoginOkTakesOnlyASlotOfThePlayerTable) {
   maxInfo();
   for (const auto& c : cases) {
     LocalPlayerIndex = 0;
-    platform::clearSeamCalls();
+    frmSendGetData::Unload();
+    ClearMenuRequests();
     HandleData(inbound("LoginOK", {c.index}));
     EXPECT_EQ(LocalPlayerIndex, c.expected) << c.index;
-    if (c.expected == 0) {
-      EXPECT_TRUE(calls().empty()) << c.index;
-      continue;
-    }
-    EXPECT_EQ(Player[c.expected].Party.Members.size(), 6u);  // places 1 to MaxPartyMembers
-    EXPECT_EQ(calls(), (Strings{"ShowLoadingWindow", "SetMenuStatus:Pobieram dane gry..."}));
+    // Only a taken slot shows the loading window with its status.
+    EXPECT_EQ(frmSendGetData::Visible(), c.expected != 0) << c.index;
+    EXPECT_EQ(MenuStatusText, c.expected != 0 ? "Pobieram dane gry..." : "") << c.index;
+    if (c.expected != 0)
+      EXPECT_EQ(platform::fromUnicode(frmSendGetData::form().lblStatus.text()), MenuStatusText) << c.index;
+    if (c.expected != 0) EXPECT_EQ(Player[c.expected].Party.Members.size(), 6u);  // places 1 to MaxPartyMembers
   }
 }
 

@@ -1,22 +1,20 @@
 // Arbitrary bytes from the server, through the framing and the dispatcher,
 // with the tables sized by a valid "maxinfo" first. Every input starts from
 // the same state, so a finding replays alone.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
 #include "dispatch/modHandleData.h"
-#include "game/menu_layout.h"
+#include "game/client_state.h"
 #include "net/modClientTCP.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "platform/seam_log.h"
+#include "platform/process_exit.h"
 
 namespace {
 
@@ -29,28 +27,34 @@ const std::string ValidMaxInfo = [] {
 }();
 
 void startState() {
-  core::resetGameState();
-  dispatch::resetGameLimits();
-  ClearMenuLayout();
-  platform::clearSeamCalls();
-  RecvBuffer.clear();
-  PacketSeed.clear();
+  ResetClientState();
   HandleData(ValidMaxInfo);
   MenuRunning = true;
+}
+
+// Windows the packets opened go before the next input, and before the
+// application object at the end.
+void closeWindows() {
+  frmSendGetData::Unload();
+  if (frmHalcyra::exists()) frmHalcyra::destroy();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QCoreApplication app(*argc, *argv);
+  // Status lines and entering the game reach the loading and main windows.
+  static QApplication app(*argc, *argv);
   // "news" writes News.ini; keep it out of the source tree, and in memory
   // where there is a memory file system, as each write is synced.
   static QTemporaryDir folder(QDir("/dev/shm").exists() ? "/dev/shm/packets_fuzz-XXXXXX"
                                                         : QDir::tempPath() + "/packets_fuzz-XXXXXX");
   platform::setProgramFolder(folder.path().toStdString());
   platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return static_cast<int>(platform::MbOk); });
+  // "alertmsg" ends the program once its box is answered; here the run goes on.
+  platform::setEndProcessHandler([](int) {});
   InitGameConnection();
+  net::clientHooks().HandlePacket = &HandleData;
   return 0;
 }
 
@@ -61,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MenuRunning = false;
   RecvBuffer.clear();
   net::receiveBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+  closeWindows();
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "game/modDeviceUpkeep.h"
 
 #include "core/modConfig.h"
+#include "core/modGeneral.h"
+#include "mainwindow/frmHalcyra.h"
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"
@@ -23,11 +25,17 @@ class DeviceUpkeep : public ::testing::Test {
     InitDirect3D(64);
     SetRenderStates();
     setCooperativeLevelSource([this] { return level; });
-    game::makeMainWindowSizable = [this] { ++sizable; };
+    // The device is made again through the start-up's graphics mode.
+    startupHooks().InitDirect3D = [](int32_t flags) {
+      InitDirect3D(flags);
+      return true;
+    };
+    makeBorderless();
   }
   void TearDown() override {
     setCooperativeLevelSource({});
-    game::makeMainWindowSizable = {};
+    resetStartupHooks();
+    frmHalcyra::destroy();
     ClearTextureStates();
     FullScreen = false;
     D3DDevice.reset();
@@ -37,8 +45,9 @@ class DeviceUpkeep : public ::testing::Test {
     if (D3DDevice->TestCooperativeLevel() != D3D_OK) game::handleLostDevice();
   }
   testsupport::TempProgramFolder folder;
+  static void makeBorderless() { frmHalcyra::window().setWindowFlag(Qt::FramelessWindowHint, true); }
+  static bool sizable() { return !frmHalcyra::window().windowFlags().testFlag(Qt::FramelessWindowHint); }
   int32_t level = D3D_OK;
-  int sizable = 0;
 };
 
 }  // namespace
@@ -70,13 +79,15 @@ TEST_F(DeviceUpkeep, RecreatesTheDeviceOnceWhenItCanBeReset) {
   for (int slot : {0, 1, 300, 450, 700}) TextureState[slot] = {true, true};
   auto first = D3DDevice;
   level = D3DERR_DEVICELOST;
+  EXPECT_FALSE(sizable());
   for (int i = 0; i < 4; ++i) frame();
   EXPECT_EQ(D3DDevice, first);
   EXPECT_FALSE(FullScreen);
   EXPECT_EQ(D3DPresent.windowed, 1u);
-  EXPECT_EQ(sizable, 4);
+  EXPECT_TRUE(sizable());
   EXPECT_TRUE(TextureState[1].Loaded);
 
+  makeBorderless();
   level = D3DERR_DEVICENOTRESET;
   frame();
   auto second = D3DDevice;
@@ -90,12 +101,14 @@ TEST_F(DeviceUpkeep, RecreatesTheDeviceOnceWhenItCanBeReset) {
   }
   EXPECT_TRUE(TextureState[0].Loaded);
   EXPECT_TRUE(TextureState[0].Tried);
+  EXPECT_TRUE(sizable());
 
+  makeBorderless();
   level = D3D_OK;
   frame();
   frame();
   EXPECT_EQ(D3DDevice, second);
-  EXPECT_EQ(sizable, 5);
+  EXPECT_FALSE(sizable());  // a working device leaves the window alone
 }
 
 TEST_F(DeviceUpkeep, DeviceLostInAWindowIsRecreatedInAWindow) {
@@ -105,6 +118,6 @@ TEST_F(DeviceUpkeep, DeviceLostInAWindowIsRecreatedInAWindow) {
   level = D3DERR_DEVICENOTRESET;
   frame();
   EXPECT_NE(D3DDevice, first);
-  EXPECT_EQ(sizable, 1);
+  EXPECT_TRUE(sizable());
   EXPECT_EQ(D3DPresent.windowed, 1u);
 }

@@ -1,70 +1,60 @@
-// Walking against the test server: the local player's steps as the server
-// receives them, and another player moved by the server's packets.
+// Walking against the test server, driven by the game frames: the local
+// player's steps as the server receives them, and another player moved by the
+// server's packets.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <functional>
-
-#include "dispatch/movement_packets.h"
-#include "game/walk_animation.h"
+#include "game/game_loop.h"
 #include "net/modClientTCP.h"
+#include "support/loopback.h"
 #include "support/walk_world.h"
 #include "testserver/test_server.h"
 
 namespace {
 
 using testserver::TestServer;
+using testsupport::waitFor;
 using Strings = std::vector<std::string>;
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
-  return done();
-}
 
 class WalkingLoopback : public testsupport::WalkWorld {
  protected:
   void SetUp() override {
     WalkWorld::SetUp();
     ASSERT_TRUE(server.listen());
-    InitGameConnection();
-    PacketSeed.clear();
-    Socket().RemotePort = server.port();
-    ConnectGameServer();
-    ASSERT_TRUE(waitFor([] { return IsConnected(); }));
-    ASSERT_TRUE(server.waitForClient());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
+    GameRunning = true;
   }
   void TearDown() override {
     Socket().close();
     WalkWorld::TearDown();
   }
-  std::vector<Strings> moves() const {
-    std::vector<Strings> out;
-    for (const auto& p : server.received())
-      if (p.name == "1") out.push_back(p.fields);
-    return out;
+  // One pass of the game loop 31 ms after the last, as the frame timer runs them.
+  void gameFrame(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      clock.advance(31);
+      GameFrame();
+    }
   }
   TestServer server;
 };
 
 TEST_F(WalkingLoopback, AHeldKeySendsEveryFrameAndTheReleaseOnceMore) {
   hold(testsupport::VkRight);
-  for (int f = 0; f < 8; ++f) frame();
+  gameFrame(8);
   hold(testsupport::VkRight, false);
-  frame();
-  frame();  // nothing more once the keys are up
-  ASSERT_TRUE(server.waitForPackets(9));
-  TestServer::pump(50);
+  gameFrame(2);  // nothing more once the keys are up
 
   // Direction, moving state, tile, offsets.
-  const std::vector<Strings> expected = {
-      {"3", "0", "5", "5", "3", "0"},   {"3", "0", "5", "5", "6", "0"},   {"3", "0", "5", "5", "9", "0"},
-      {"3", "0", "5", "5", "12", "0"},  {"3", "0", "5", "5", "15", "0"},  {"3", "0", "6", "5", "-16", "0"},
-      {"3", "0", "6", "5", "-13", "0"}, {"3", "0", "6", "5", "-10", "0"}, {"3", "0", "6", "5", "-10", "0"},
-  };
-  EXPECT_EQ(moves(), expected);
-  EXPECT_TRUE(server.received().back().prefixOk);
+  EXPECT_EQ(testsupport::takeReceived(server, 9), (Strings{
+                                                      "1 3 0 5 5 3 0",
+                                                      "1 3 0 5 5 6 0",
+                                                      "1 3 0 5 5 9 0",
+                                                      "1 3 0 5 5 12 0",
+                                                      "1 3 0 5 5 15 0",
+                                                      "1 3 0 6 5 -16 0",
+                                                      "1 3 0 6 5 -13 0",
+                                                      "1 3 0 6 5 -10 0",
+                                                      "1 3 0 6 5 -10 0",
+                                                  }));
   EXPECT_EQ(me().X, 6);
 }
 
@@ -72,25 +62,35 @@ TEST_F(WalkingLoopback, TheStopPacketLeavesAlsoWhenTheChatLineHeldTheKeys) {
   // The open chat line refuses the probe below the player too, which lifts it 5 pixels.
   ChatLineOpen = 1;
   hold(testsupport::VkUp);
-  frame();
+  gameFrame();
   hold(testsupport::VkUp, false);
-  frame();
-  ASSERT_TRUE(server.waitForPackets(1));
-  TestServer::pump(50);
-  EXPECT_EQ(moves(), (std::vector<Strings>{{"0", "0", "5", "5", "0", "-5"}}));
+  gameFrame();
+  EXPECT_EQ(testsupport::takeReceived(server, 1), Strings{"1 0 0 5 5 0 -5"});
+}
+
+TEST_F(WalkingLoopback, ACastThatRootsThePlayerSendsNoStep) {
+  gameFrame();  // the first pass counts the cast time from tick 0
+  OwnCastStart = 1;
+  CastRoots = 1;
+  me().CastTime = 100000;
+  me().CastElapsed = 1;
+  hold(testsupport::VkRight);
+  gameFrame(3);
+  hold(testsupport::VkRight, false);
+  gameFrame();
+  EXPECT_EQ(testsupport::takeReceived(server, 0), Strings{});
+  EXPECT_EQ(me().X, 5);
+  EXPECT_EQ(me().XOffset, 0);
 }
 
 TEST_F(WalkingLoopback, WalkingOffTheEdgeAsksForTheNeighbouringMapOnce) {
   Map[1].Left = 2;
   SetPlayerX(1, 0);
   hold(testsupport::VkLeft);
-  frame();
+  gameFrame();
   EXPECT_TRUE(AwaitingMap);
-  frame();
-  ASSERT_TRUE(server.waitForPackets(1));
-  TestServer::pump(50);
-  ASSERT_EQ(server.receivedNames(), Strings{"requestnewmap"});
-  EXPECT_EQ(server.received()[0].fields, (Strings{"2", "2", "0", "5"}));
+  gameFrame();
+  EXPECT_EQ(testsupport::takeReceived(server, 1), Strings{"requestnewmap 2 2 0 5"});
   EXPECT_EQ(me().XOffset, 0);
 }
 
@@ -111,7 +111,7 @@ TEST_F(WalkingLoopback, AnotherPlayerMovedByTheServerSlidesToItsNewTile) {
   };
   const std::vector<Row> table = {{-29, 1, true}, {-26, 2, true}, {-23, 2, true}, {-20, 2, true}};
   for (size_t f = 0; f < table.size(); ++f) {
-    AnimateWalk(2);
+    gameFrame();
     EXPECT_EQ(Player[2].XOffset, table[f].xOffset) << "frame " << f + 1;
     EXPECT_EQ(Player[2].SpriteShiftX, table[f].shown) << "frame " << f + 1;
     EXPECT_EQ(Player[2].Moving, table[f].walking) << "frame " << f + 1;
@@ -125,6 +125,7 @@ TEST_F(WalkingLoopback, AnotherPlayerMovedByTheServerSlidesToItsNewTile) {
   EXPECT_EQ(Player[2].MoveState, 0);
   EXPECT_EQ(Player[3].Dir, 2);
   EXPECT_EQ(Player[3].Y, 8);
+  EXPECT_EQ(testsupport::takeReceived(server, 0), Strings{});  // standing still sends nothing
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ class Frames : public ::testing::Test {
   void SetUp() override {
     core::resetGameState();
     clock.set(10000);
-    mainwindow::frameSeams().MenuFrame = [this] { ran.push_back("menu@" + std::to_string(clock.now())); };
-    mainwindow::frameSeams().GameFrame = [this] { ran.push_back("game@" + std::to_string(clock.now())); };
+    mainwindow::frameHooks().MenuFrame = [this] { ran.push_back("menu@" + std::to_string(clock.now())); };
+    mainwindow::frameHooks().GameFrame = [this] { ran.push_back("game@" + std::to_string(clock.now())); };
   }
   void TearDown() override {
-    mainwindow::frameSeams() = {};
+    mainwindow::frameHooks() = {};
     core::resetGameState();
   }
   platform::FakeClock clock;
@@ -75,7 +75,7 @@ TEST_F(Frames, ChoosingACharacterHandsOverToTheGameFrames) {
 TEST_F(Frames, AFrameThatDeliversEventsDoesNotStartAnotherInsideIt) {
   GameRunning = true;
   int depth = 0, deepest = 0;
-  mainwindow::frameSeams().GameFrame = [&] {
+  mainwindow::frameHooks().GameFrame = [&] {
     ++depth;
     deepest = std::max(deepest, depth);
     clock.advance(40);
@@ -90,7 +90,7 @@ TEST_F(Frames, TheTimerRunsFramesFromTheEventLoop) {
   platform::setTickSource(nullptr);  // the real clock for this one
   int frames = 0;
   QEventLoop loop;
-  mainwindow::frameSeams().MenuFrame = [&] {
+  mainwindow::frameHooks().MenuFrame = [&] {
     if (++frames == 3) loop.quit();
   };
   MenuRunning = true;

@@ -9,7 +9,8 @@
 
 #include "core/modConfig.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
+#include "dispatch/modHandleData.h"
+#include "game/client_state.h"
 #include "game/exit_routine.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
@@ -29,13 +30,9 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
 }
 
 void resetWindowState() {
-  core::resetGameState();
-  dispatch::resetGameLimits();
-  frmHalcyra::keeper::reset();
-  OnlineText.clear();
-  OfflineTicks = 0;
-  BrowserTimerTicks = 0;
-  PacketSeed.clear();
+  ResetClientState();
+  net::clientHooks() = {};
+  net::clientHooks().HandlePacket = &HandleData;
 }
 
 // ---- Connection keeper ---------------------------------------------------
@@ -206,13 +203,13 @@ TEST_F(Upkeep, TheWindowsTimersHaveTheirIntervals) {
   EXPECT_TRUE(w.Timer2.isActive() && w.CheckSH.isActive() && w.Timer1.isActive());
   EXPECT_FALSE(w.tmrGameClock.isActive());
   int clockTicks = 0;
-  frmHalcyra::events().UpdateGameClockText = [&] { ++clockTicks; };
+  frmHalcyra::eventHooks().UpdateGameClockText = [&] { ++clockTicks; };
   frmHalcyra::setGameClockEnabled(true);
   EXPECT_TRUE(w.tmrGameClock.isActive());
   frmHalcyra::tmrGameClock_Timer();
   EXPECT_EQ(clockTicks, 1);
   frmHalcyra::setGameClockEnabled(false);
-  frmHalcyra::events() = {};
+  frmHalcyra::eventHooks() = {};
   frmHalcyra::destroy();
 }
 
@@ -224,7 +221,7 @@ class WindowInput : public ::testing::Test {
     resetWindowState();
     platform::releaseAllKeys();
     FullScreen = false;
-    auto& e = frmHalcyra::events();
+    auto& e = frmHalcyra::eventHooks();
     e.KeyDown = [this](int16_t& code, int16_t shift) { seen.push_back("down " + num(code) + "/" + num(shift)); };
     e.KeyPress = [this](int16_t& ascii) { seen.push_back("press " + num(ascii)); };
     e.KeyUp = [this](int16_t& code, int16_t shift) { seen.push_back("up " + num(code) + "/" + num(shift)); };
@@ -239,7 +236,7 @@ class WindowInput : public ::testing::Test {
     e.MouseUp = mouse("mup");
   }
   void TearDown() override {
-    frmHalcyra::events() = {};
+    frmHalcyra::eventHooks() = {};
     frmHalcyra::destroy();
     FullScreen = false;
   }

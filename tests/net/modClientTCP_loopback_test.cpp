@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "core/modGameLogic.h"
-#include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/game_limits.h"
+#include "dispatch/modHandleData.h"
+#include "game/client_state.h"
 #include "game/menu_layout.h"
+#include "game/menu_requests.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
-#include "platform/seam_log.h"
 #include "testserver/test_server.h"
 
 namespace {
@@ -26,20 +26,15 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
   return done();
 }
 
-Strings statusLines() {
-  Strings out;
-  for (const auto& c : platform::seamCalls())
-    if (c.rfind("SetMenuStatus:", 0) == 0) out.push_back(c.substr(14));
-  return out;
-}
-
 class Loopback : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    dispatch::resetGameLimits();
-    ClearMenuLayout();
-    platform::clearSeamCalls();
+    ResetClientState();
+    // Every whole packet is noted on its way to the dispatcher.
+    net::clientHooks().HandlePacket = [this](const std::string& packet) {
+      handed.push_back(packet);
+      HandleData(packet);
+    };
     MenuRunning = true;
     ASSERT_TRUE(server.listen());
     InitGameConnection();
@@ -49,8 +44,20 @@ class Loopback : public ::testing::Test {
     ASSERT_TRUE(waitFor([] { return IsConnected(); }));
     ASSERT_TRUE(server.waitForClient());
   }
-  void TearDown() override { Socket().close(); }
+  void TearDown() override {
+    Socket().close();
+    net::clientHooks() = {};
+  }
+  // The texts of the "plainmsg" packets handed on so far.
+  Strings plainTexts() const {
+    const std::string name = std::string("plainmsg") + '\0';
+    Strings out;
+    for (const auto& p : handed)
+      if (p.compare(4, name.size(), name) == 0) out.push_back(p.substr(4 + name.size()));
+    return out;
+  }
   TestServer server;
+  Strings handed;
 };
 
 std::string framed(const std::string& text) { return std::string("1234plainmsg") + '\0' + text + '\xED'; }
@@ -59,7 +66,7 @@ TEST_F(Loopback, TheStreamIsCutAtEveryEndMarker) {
   struct Case {
     const char* what;
     Strings chunks;                  // sent one after another, the client reading in between
-    std::vector<Strings> afterEach;  // status lines handled after each chunk
+    std::vector<Strings> afterEach;  // packets handed on after each chunk
   } cases[] = {
       {"two packets in one read", {framed("a") + framed("b")}, {{"a", "b"}}},
       {"a packet split across reads", {framed("abc").substr(0, 9), framed("abc").substr(9)}, {{}, {"abc"}}},
@@ -68,13 +75,13 @@ TEST_F(Loopback, TheStreamIsCutAtEveryEndMarker) {
   };
   for (const auto& c : cases) {
     RecvBuffer.clear();
-    platform::clearSeamCalls();
+    handed.clear();
     for (size_t i = 0; i < c.chunks.size(); ++i) {
       server.sendRaw(c.chunks[i]);
       const Strings& expected = c.afterEach[i];
-      waitFor([&] { return statusLines().size() >= expected.size(); }, 500);
+      waitFor([&] { return plainTexts().size() >= expected.size(); }, 500);
       TestServer::pump(20);
-      EXPECT_EQ(statusLines(), expected) << c.what << ", after chunk " << i;
+      EXPECT_EQ(plainTexts(), expected) << c.what << ", after chunk " << i;
     }
     EXPECT_TRUE(RecvBuffer.empty()) << c.what;
   }
@@ -108,7 +115,7 @@ TEST_F(Loopback, LoginGoesFromTheLimitsToTheCharacterList) {
   EXPECT_EQ(GuiElement[11].Caption, "Wojo (poziom: 12) - Wojownik");
   EXPECT_EQ(GuiElement[12].Caption, "Pusty slot");
   EXPECT_EQ(PacketSeed, "78");
-  EXPECT_EQ(statusLines(), Strings{"Pobieram dane gry..."});
+  EXPECT_EQ(MenuStatusText, "Pobieram dane gry...");
 
   ASSERT_EQ(server.receivedNames(), (Strings{"givemethemax", "acclogin"}));
   // The first packet carries the default seed's prefix, the login the prefix of the limits packet's seed.

@@ -10,7 +10,7 @@
 
 #include <thread>
 
-#include "actions/action_seams.h"
+#include "dispatch/modHandleData.h"
 #include "platform/codepage.h"
 #include "testserver/test_server.h"
 
@@ -36,6 +36,8 @@ class Connection : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(server.listen());
     InitGameConnection();
+    // The dispatcher keeps the seed of each packet the framing hands it.
+    net::clientHooks().HandlePacket = &HandleData;
     PacketSeed.clear();
     Socket().RemotePort = server.port();
     ConnectGameServer();
@@ -47,7 +49,7 @@ class Connection : public ::testing::Test {
   }
   void TearDown() override {
     Socket().close();
-    actions::setChatFilter({});
+    net::clientHooks() = {};
   }
   // What the server got for one packet, prefix included.
   std::string sentRaw() {
@@ -170,7 +172,10 @@ TEST_F(Connection, EveryOutboundPacketIsByteExact) {
   const std::string p = TestServer::expectedPrefix(0);
   std::array<int32_t, 25> look{};
   for (int i = 0; i < 25; ++i) look[i] = i == 0 ? 1 : i == 1 ? 2 : i == 2 ? 7 : 100 + i;
-  actions::setChatFilter([](const std::string& t) { return t == "brzydkie" ? std::string("********") : t; });
+  // The word filter the client installs.
+  net::clientHooks().FilterChatText = [](const std::string& t) {
+    return t == "brzydkie" ? std::string("********") : t;
+  };
 
   struct Case {
     const char* what;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tarvolis_settings.h"
+
 #include <cmath>
 #include <random>
 #include <vector>
@@ -81,6 +83,20 @@ std::vector<bool> kernelForms() {
 struct KernelForm {
   explicit KernelForm(bool wide) { raster::setWideKernels(wide); }
   ~KernelForm() { raster::setWideKernels(true); }
+};
+
+// The frame's bands drawn by this many workers, in bands of this many rows.
+constexpr int WorkerCounts[] = {1, 2, 4, 8};
+struct Workers {
+  explicit Workers(int workers, int rows = raster::bandRows()) : rows_(raster::bandRows()) {
+    raster::setWorkerCount(workers);
+    raster::setBandRows(rows);
+  }
+  ~Workers() {
+    raster::setWorkerCount(settings::RasterWorkers);
+    raster::setBandRows(rows_);
+  }
+  int rows_;
 };
 
 }  // namespace
@@ -309,119 +325,124 @@ TEST(D3dRasterizer, WithoutTextureSamplesWhiteAndAppliesTheStageOps) {
 }
 
 TEST(D3dRasterizer, FastPathsDrawExactlyWhatTheGeneralPathDraws) {
-  for (bool wide : kernelForms()) {
-    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
-    KernelForm form(wide);
-    std::mt19937 rng(42);
-    std::uniform_real_distribution<float> pos(-20, 84), frac(0, 1);
-    std::vector<uint32_t> px(64 * 32);
-    for (auto& p : px) {
-      uint32_t a = rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF);
-      p = a << 24 | (rng() & 0xFFFFFF);
-    }
-    auto tex = std::make_shared<DeviceTexture>(64, 32, FormatA8R8G8B8, px.data());
-    auto odd = std::make_shared<DeviceTexture>(5, 3, FormatA8R8G8B8, px.data());
-    Canvas fast(64, 64), slow(64, 64);
-    slow.device->setGeneralPathOnly(true);
-    std::vector<uint32_t> direct(64 * 64, Black);
-    for (int i = 0; i < 400; ++i) {
-      float x = std::floor(pos(rng)), y = std::floor(pos(rng));
-      if (i % 3 == 0) x += frac(rng), y += frac(rng);
-      float w = float(int(rng() % 40) - 8), h = float(int(rng() % 40) - 8);
-      float u0 = float(int(rng() % 80) - 10) / 64, v0 = float(int(rng() % 40) - 5) / 32;
-      float u1 = u0 + (i % 4 == 0 ? w / 64 : float(int(rng() % 70)) / 64), v1 = v0 + h / 32;
-      uint32_t colour = i % 5 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(rng());
-      TexturePtr t = i % 7 == 0 ? nullptr : (i % 7 == 1 ? odd : tex);
-      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
-                     {x + w, y, 0, 1, colour, 0, u1, v0},
-                     {x, y + h, 0, 1, colour, 0, u0, v1},
-                     {x + w, y + h, 0, 1, colour, 0, u1, v1}};
-      if (i % 4 == 1) {  // turned about the centre
-        double a = (rng() % 360) * 0.017453292, s = std::sin(a), c = std::cos(a);
-        for (Vertex& p : v) {
-          double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
-          p.x = float(dx * c - dy * s + x + w / 2);
-          p.y = float(dx * s + dy * c + y + h / 2);
+  for (int workers : WorkerCounts)
+    for (bool wide : kernelForms()) {
+      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
+      KernelForm form(wide);
+      Workers bands(workers);
+      std::mt19937 rng(42);
+      std::uniform_real_distribution<float> pos(-20, 84), frac(0, 1);
+      std::vector<uint32_t> px(64 * 32);
+      for (auto& p : px) {
+        uint32_t a = rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF);
+        p = a << 24 | (rng() & 0xFFFFFF);
+      }
+      auto tex = std::make_shared<DeviceTexture>(64, 32, FormatA8R8G8B8, px.data());
+      auto odd = std::make_shared<DeviceTexture>(5, 3, FormatA8R8G8B8, px.data());
+      Canvas fast(64, 64), slow(64, 64);
+      slow.device->setGeneralPathOnly(true);
+      std::vector<uint32_t> direct(64 * 64, Black);
+      for (int i = 0; i < 400; ++i) {
+        float x = std::floor(pos(rng)), y = std::floor(pos(rng));
+        if (i % 3 == 0) x += frac(rng), y += frac(rng);
+        float w = float(int(rng() % 40) - 8), h = float(int(rng() % 40) - 8);
+        float u0 = float(int(rng() % 80) - 10) / 64, v0 = float(int(rng() % 40) - 5) / 32;
+        float u1 = u0 + (i % 4 == 0 ? w / 64 : float(int(rng() % 70)) / 64), v1 = v0 + h / 32;
+        uint32_t colour = i % 5 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(rng());
+        TexturePtr t = i % 7 == 0 ? nullptr : (i % 7 == 1 ? odd : tex);
+        Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                       {x + w, y, 0, 1, colour, 0, u1, v0},
+                       {x, y + h, 0, 1, colour, 0, u0, v1},
+                       {x + w, y + h, 0, 1, colour, 0, u1, v1}};
+        if (i % 4 == 1) {  // turned about the centre
+          double a = (rng() % 360) * 0.017453292, s = std::sin(a), c = std::cos(a);
+          for (Vertex& p : v) {
+            double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
+            p.x = float(dx * c - dy * s + x + w / 2);
+            p.y = float(dx * s + dy * c + y + h / 2);
+          }
         }
+        for (Canvas* c : {&fast, &slow}) {
+          c->device->SetTexture(0, t);
+          c->strip(v);
+        }
+        // The same quad drawn at once, not kept for the banded frame.
+        raster::States st;
+        st.texture = t.get();
+        st.alphaOp = OpModulate;
+        st.blendEnabled = true;
+        st.srcBlend = BlendSrcAlpha;
+        st.destBlend = BlendInvSrcAlpha;
+        raster::drawQuadStrip(raster::Target{direct.data(), 64, 64}, st, v);
       }
-      for (Canvas* c : {&fast, &slow}) {
-        c->device->SetTexture(0, t);
-        c->strip(v);
-      }
-      // The same quad drawn at once, not kept for the banded frame.
-      raster::States st;
-      st.texture = t.get();
-      st.alphaOp = OpModulate;
-      st.blendEnabled = true;
-      st.srcBlend = BlendSrcAlpha;
-      st.destBlend = BlendInvSrcAlpha;
-      raster::drawQuadStrip(raster::Target{direct.data(), 64, 64}, st, v);
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+          ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+          ASSERT_EQ(fast.at(x, y), direct[y * 64 + x]) << x << "," << y;
+        }
     }
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) {
-        ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
-        ASSERT_EQ(fast.at(x, y), direct[y * 64 + x]) << x << "," << y;
-      }
-  }
 }
 
 // Layers of tiles over several bands: draws that later opaque ones cover are
 // left out and opaque texels are copied, which must not change a pixel.
 TEST(D3dRasterizer, CoveredAndOpaqueDrawsComeOutAsTheGeneralPathDrawsThem) {
-  for (bool wide : kernelForms()) {
-    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
-    KernelForm form(wide);
-    std::mt19937 rng(7);
-    constexpr int W = 200, H = 150, T = 64;
-    std::vector<uint32_t> px(T * T);
-    for (int y = 0; y < T; ++y)
-      for (int x = 0; x < T; ++x) {
-        // Left half opaque, right half clear, soft and opaque; two opaque rows have a hole where a tile starts or ends.
-        uint32_t a = x < T / 2 ? 255 : (rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF));
-        if ((y == 5 && x == 8) || (y == 13 && x == 31)) a = 254;
-        px[y * T + x] = a << 24 | (rng() & 0xFFFFFF);
-      }
-    auto tex = std::make_shared<DeviceTexture>(T, T, FormatA8R8G8B8, px.data());
-    Canvas fast(W, H), slow(W, H);
-    slow.device->setGeneralPathOnly(true);
-    auto both = [&](auto draw) {
-      for (Canvas* c : {&fast, &slow}) draw(*c);
-    };
-    for (int layer = 0; layer < 6; ++layer) {
-      bool blend = layer != 2;  // one layer copies whatever the texels hold
-      both([&](Canvas& c) { c.device->SetRenderState(RsAlphaBlendEnable, blend ? 1 : 0); });
-      int size = layer % 2 ? 16 : 24;
-      for (int ty = -1; ty * size < H + size; ++ty)
-        for (int tx = -1; tx * size < W + size; ++tx) {
-          float u0 = float(rng() % 8) * 8 / T - (layer == 4 ? 0.25f : 0.0f), v0 = float(rng() % 8) * 8 / T;
-          float texels = float(size - (rng() % 3));  // scaled down, unscaled or up a little
-          uint32_t colour =
-              rng() % 4 == 0 ? static_cast<uint32_t>(rng()) | (rng() % 2 ? 0xFF000000u : 0u) : 0xFFFFFFFFu;
-          float x = float(tx * size), y = float(ty * size);
-          if (rng() % 5 == 0) x += 0.5f, y += 0.25f;
-          bool textured = rng() % 6 != 0;
-          both([&](Canvas& c) {
-            c.device->SetTexture(0, textured ? tex : nullptr);
-            c.quad(x, y, x + size, y + size, colour, u0, v0, u0 + texels / T, v0 + texels / T);
+  for (int workers : WorkerCounts)
+    for (bool wide : kernelForms()) {
+      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
+      KernelForm form(wide);
+      Workers bands(workers);
+      std::mt19937 rng(7);
+      constexpr int W = 200, H = 150, T = 64;
+      std::vector<uint32_t> px(T * T);
+      for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) {
+          // Left half opaque, right half clear, soft and opaque; two opaque rows have a hole where a tile starts or
+          // ends.
+          uint32_t a = x < T / 2 ? 255 : (rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF));
+          if ((y == 5 && x == 8) || (y == 13 && x == 31)) a = 254;
+          px[y * T + x] = a << 24 | (rng() & 0xFFFFFF);
+        }
+      auto tex = std::make_shared<DeviceTexture>(T, T, FormatA8R8G8B8, px.data());
+      Canvas fast(W, H), slow(W, H);
+      slow.device->setGeneralPathOnly(true);
+      auto both = [&](auto draw) {
+        for (Canvas* c : {&fast, &slow}) draw(*c);
+      };
+      for (int layer = 0; layer < 6; ++layer) {
+        bool blend = layer != 2;  // one layer copies whatever the texels hold
+        both([&](Canvas& c) { c.device->SetRenderState(RsAlphaBlendEnable, blend ? 1 : 0); });
+        int size = layer % 2 ? 16 : 24;
+        for (int ty = -1; ty * size < H + size; ++ty)
+          for (int tx = -1; tx * size < W + size; ++tx) {
+            float u0 = float(rng() % 8) * 8 / T - (layer == 4 ? 0.25f : 0.0f), v0 = float(rng() % 8) * 8 / T;
+            float texels = float(size - (rng() % 3));  // scaled down, unscaled or up a little
+            uint32_t colour =
+                rng() % 4 == 0 ? static_cast<uint32_t>(rng()) | (rng() % 2 ? 0xFF000000u : 0u) : 0xFFFFFFFFu;
+            float x = float(tx * size), y = float(ty * size);
+            if (rng() % 5 == 0) x += 0.5f, y += 0.25f;
+            bool textured = rng() % 6 != 0;
+            both([&](Canvas& c) {
+              c.device->SetTexture(0, textured ? tex : nullptr);
+              c.quad(x, y, x + size, y + size, colour, u0, v0, u0 + texels / T, v0 + texels / T);
+            });
+          }
+        // A few turned and odd quads between the layers.
+        for (int i = 0; i < 10; ++i) {
+          float x = float(rng() % W), y = float(rng() % H), w = float(rng() % 60), a = float(rng() % 360) * 0.0174533f;
+          float c = std::cos(a), s = std::sin(a);
+          Vertex v[4] = {{x, y, 0, 1, 0xC0FFFFFFu, 0, 0, 0},
+                         {x + w * c, y + w * s, 0, 1, 0xC0FFFFFFu, 0, 1, 0},
+                         {x - w * s, y + w * c, 0, 1, 0xC0FFFFFFu, 0, 0, 1},
+                         {x + w * c - w * s, y + w * s + w * c, 0, 1, 0xC0FFFFFFu, 0, 1, 1}};
+          both([&](Canvas& cv) {
+            cv.device->SetTexture(0, tex);
+            cv.strip(v);
           });
         }
-      // A few turned and odd quads between the layers.
-      for (int i = 0; i < 10; ++i) {
-        float x = float(rng() % W), y = float(rng() % H), w = float(rng() % 60), a = float(rng() % 360) * 0.0174533f;
-        float c = std::cos(a), s = std::sin(a);
-        Vertex v[4] = {{x, y, 0, 1, 0xC0FFFFFFu, 0, 0, 0},
-                       {x + w * c, y + w * s, 0, 1, 0xC0FFFFFFu, 0, 1, 0},
-                       {x - w * s, y + w * c, 0, 1, 0xC0FFFFFFu, 0, 0, 1},
-                       {x + w * c - w * s, y + w * s + w * c, 0, 1, 0xC0FFFFFFu, 0, 1, 1}};
-        both([&](Canvas& cv) {
-          cv.device->SetTexture(0, tex);
-          cv.strip(v);
-        });
       }
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
     }
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
-  }
 }
 
 TEST(D3dTexture, FindsTheFirstAndLastColumnWithAlpha) {
@@ -490,49 +511,51 @@ TEST(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem) 
     return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
   };
   TexturePtr textures[] = {sheet(128, 64), sheet(512, 32), sheet(32, 32)};
-  for (bool wide : kernelForms()) {
-    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
-    KernelForm form(wide);
-    std::mt19937 draws(5);
-    Canvas fast(W, H), slow(W, H);
-    slow.device->setGeneralPathOnly(true);
-    for (int i = 0; i < 300; ++i) {
-      const TexturePtr& t = textures[draws() % 3];
-      float x = float(int(draws() % (W + 40)) - 20), y = float(int(draws() % (H + 40)) - 20);
-      if (draws() % 3 == 0) x += 0.375f, y += 0.625f;
-      float w = float(1 + draws() % 120), h = float(1 + draws() % 50);
-      float u0 = float(draws() % t->width()) / t->width(), v0 = float(draws() % t->height()) / t->height();
-      float du = float(1 + draws() % t->width()) / t->width(), dv = h / t->height();
-      if (draws() % 6 == 0) du = -du;    // mirrored
-      if (draws() % 6 == 0) u0 += 1.5f;  // wraps past the edge
-      uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
-      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
-                     {x + w, y, 0, 1, colour, 0, u0 + du, v0},
-                     {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
-                     {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
-      if (draws() % 4 == 0) {
-        double a = (draws() % 360) * 0.017453292, sn = std::sin(a), cs = std::cos(a);
-        for (Vertex& p : v) {
-          double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
-          p.x = float(dx * cs - dy * sn + x + w / 2);
-          p.y = float(dx * sn + dy * cs + y + h / 2);
+  for (int workers : WorkerCounts)
+    for (bool wide : kernelForms()) {
+      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
+      KernelForm form(wide);
+      Workers bands(workers);
+      std::mt19937 draws(5);
+      Canvas fast(W, H), slow(W, H);
+      slow.device->setGeneralPathOnly(true);
+      for (int i = 0; i < 300; ++i) {
+        const TexturePtr& t = textures[draws() % 3];
+        float x = float(int(draws() % (W + 40)) - 20), y = float(int(draws() % (H + 40)) - 20);
+        if (draws() % 3 == 0) x += 0.375f, y += 0.625f;
+        float w = float(1 + draws() % 120), h = float(1 + draws() % 50);
+        float u0 = float(draws() % t->width()) / t->width(), v0 = float(draws() % t->height()) / t->height();
+        float du = float(1 + draws() % t->width()) / t->width(), dv = h / t->height();
+        if (draws() % 6 == 0) du = -du;    // mirrored
+        if (draws() % 6 == 0) u0 += 1.5f;  // wraps past the edge
+        uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
+        Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                       {x + w, y, 0, 1, colour, 0, u0 + du, v0},
+                       {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
+                       {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
+        if (draws() % 4 == 0) {
+          double a = (draws() % 360) * 0.017453292, sn = std::sin(a), cs = std::cos(a);
+          for (Vertex& p : v) {
+            double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
+            p.x = float(dx * cs - dy * sn + x + w / 2);
+            p.y = float(dx * sn + dy * cs + y + h / 2);
+          }
         }
-      }
-      for (Canvas* c : {&fast, &slow}) {
-        c->device->SetTexture(0, t);
-        c->strip(v);
-      }
-      if (i % 100 == 99) {  // a tint over everything now and then
-        uint32_t tint = static_cast<uint32_t>(draws());
         for (Canvas* c : {&fast, &slow}) {
-          c->device->SetTexture(0, nullptr);
-          c->quad(0, 0, W, H, tint);
+          c->device->SetTexture(0, t);
+          c->strip(v);
+        }
+        if (i % 100 == 99) {  // a tint over everything now and then
+          uint32_t tint = static_cast<uint32_t>(draws());
+          for (Canvas* c : {&fast, &slow}) {
+            c->device->SetTexture(0, nullptr);
+            c->quad(0, 0, W, H, tint);
+          }
         }
       }
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
     }
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
-  }
 }
 
 TEST(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
@@ -586,31 +609,130 @@ TEST(D3dRasterizer, QuadsNearTheirTexelSizeComeOutAsTheGeneralPathDrawsThem) {
   };
   TexturePtr textures[] = {sheet(true), sheet(false)};
   const float scales[] = {1.0f, 31.0f / 32, 63.0f / 64, 0.75f, 0.5f, 7.0f / 8, 1.0f / 3};
-  for (bool wide : kernelForms()) {
-    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
-    KernelForm form(wide);
-    std::mt19937 draws(9);
-    Canvas fast(W, H), slow(W, H);
-    slow.device->setGeneralPathOnly(true);
-    for (int i = 0; i < 400; ++i) {
-      const TexturePtr& t = textures[draws() % 2];
-      const float scale = scales[draws() % std::size(scales)];
-      float x = float(int(draws() % (W + 20)) - 10), y = float(int(draws() % (H + 10)) - 5);
-      float w = float(1 + draws() % 70), h = float(1 + draws() % 20);
-      // Starting anywhere, often just before the row's last columns.
-      float c0 = draws() % 2 ? float(draws() % 64) : float(64 - int(draws() % 12));
-      float u0 = c0 / 64, v0 = float(draws() % 16) / 16, du = w * scale / 64, dv = h / 16;
-      uint32_t colour = draws() % 2 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
-      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
-                     {x + w, y, 0, 1, colour, 0, u0 + du, v0},
-                     {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
-                     {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
-      for (Canvas* c : {&fast, &slow}) {
-        c->device->SetTexture(0, t);
-        c->strip(v);
+  for (int workers : WorkerCounts)
+    for (bool wide : kernelForms()) {
+      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
+      KernelForm form(wide);
+      Workers bands(workers);
+      std::mt19937 draws(9);
+      Canvas fast(W, H), slow(W, H);
+      slow.device->setGeneralPathOnly(true);
+      for (int i = 0; i < 400; ++i) {
+        const TexturePtr& t = textures[draws() % 2];
+        const float scale = scales[draws() % std::size(scales)];
+        float x = float(int(draws() % (W + 20)) - 10), y = float(int(draws() % (H + 10)) - 5);
+        float w = float(1 + draws() % 70), h = float(1 + draws() % 20);
+        // Starting anywhere, often just before the row's last columns.
+        float c0 = draws() % 2 ? float(draws() % 64) : float(64 - int(draws() % 12));
+        float u0 = c0 / 64, v0 = float(draws() % 16) / 16, du = w * scale / 64, dv = h / 16;
+        uint32_t colour = draws() % 2 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
+        Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                       {x + w, y, 0, 1, colour, 0, u0 + du, v0},
+                       {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
+                       {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
+        for (Canvas* c : {&fast, &slow}) {
+          c->device->SetTexture(0, t);
+          c->strip(v);
+        }
+      }
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+    }
+}
+
+// Random frames of everything the game draws (tiles, sprites, glyphs, turned
+// lights, full-screen layers on textures of any size, plain and shaded
+// colour quads, other blends, strips of several triangles) come out the same
+// at every worker count and band height, and as the general path draws them.
+TEST(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
+  constexpr int W = 157, H = 211;
+  std::mt19937 rng(31);
+  auto sheet = [&](int w, int h) {
+    std::vector<uint32_t> px(w * h);
+    for (auto& p : px) {
+      uint32_t a = rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF);
+      p = a << 24 | (rng() & 0xFFFFFF);
+    }
+    return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
+  };
+  TexturePtr textures[] = {sheet(64, 64), sheet(50, 37), sheet(256, 16), sheet(300, 20), sheet(7, 5)};
+  auto frame = [&](Canvas& c, uint32_t seed) {
+    std::mt19937 draws(seed);
+    c.device->Clear(Black);
+    for (int i = 0; i < 500; ++i) {
+      const int what = int(draws() % 10);
+      c.device->SetRenderState(RsAlphaBlendEnable, what == 9 ? 0 : 1);
+      c.device->SetRenderState(RsDestBlend, what == 8 ? BlendOne : BlendInvSrcAlpha);
+      const TexturePtr& t = textures[draws() % std::size(textures)];
+      c.device->SetTexture(0, what == 7 ? nullptr : t);
+      float x = float(int(draws() % (W + 60)) - 30), y = float(int(draws() % (H + 60)) - 30);
+      if (draws() % 4 == 0) x += 0.5f, y += 0.375f;
+      float w = float(1 + draws() % (what == 6 ? 300 : 48)), h = draws() % 3 ? w : float(1 + draws() % 48);
+      float u0 = float(int(draws() % 200) - 50) / t->width(), v0 = float(int(draws() % 200) - 50) / t->height();
+      float texels = draws() % 2 ? w : w - 1 + float(draws() % 3);  // unscaled, or nearly
+      float du = texels / t->width(), dv = (draws() % 2 ? h : h * 0.625f) / t->height();
+      uint32_t colour = draws() % 3 == 0   ? 0xFFFFFFFFu
+                        : draws() % 2 == 0 ? (static_cast<uint32_t>(draws()) | 0x00FFFFFFu)  // alpha only
+                                           : static_cast<uint32_t>(draws());
+      Vertex v[6];
+      v[0] = {x, y, 0, 1, colour, 0, u0, v0};
+      v[1] = {x + w, y, 0, 1, colour, 0, u0 + du, v0};
+      v[2] = {x, y + h, 0, 1, colour, 0, u0, v0 + dv};
+      v[3] = {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv};
+      if (what == 5) v[3].diffuse = static_cast<uint32_t>(draws());  // shaded
+      if (what == 4 || what == 6) {                                  // turned about the centre
+        double a = (1 + draws() % 359) * 0.017453292, s = std::sin(a), cs = std::cos(a);
+        for (int k = 0; k < 4; ++k) {
+          double dx = v[k].x - x - w / 2, dy = v[k].y - y - h / 2;
+          v[k].x = float(dx * cs - dy * s + x + w / 2);
+          v[k].y = float(dx * s + dy * cs + y + h / 2);
+        }
+      }
+      if (what == 3) {  // a strip of four triangles
+        v[4] = {x + 2 * w, y, 0, 1, colour, 0, u0 + 2 * du, v0};
+        v[5] = {x + 2 * w, y + h, 0, 1, colour, 0, u0 + 2 * du, v0 + dv};
+        c.device->DrawPrimitiveUP(PrimitiveTriangleStrip, 4, v, sizeof(Vertex));
+      } else {
+        c.strip(v);
       }
     }
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+    return std::vector<uint32_t>(c.device->backBuffer(), c.device->backBuffer() + W * H);
+  };
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    std::vector<uint32_t> want;
+    {
+      Workers one(1, 64);
+      Canvas general(W, H);
+      general.device->setGeneralPathOnly(true);
+      want = frame(general, seed);
+    }
+    for (int workers : WorkerCounts)
+      for (int rows : {8, 16, 24, 32, 64, 256}) {
+        Workers bands(workers, rows);
+        Canvas canvas(W, H);
+        std::vector<uint32_t> got = frame(canvas, seed);
+        for (int i = 0; i < W * H; ++i)
+          ASSERT_EQ(got[i], want[i]) << "frame " << seed << ", " << workers << " workers, bands of " << rows
+                                     << " rows, at " << i % W << "," << i / W;
+      }
   }
+}
+
+// A sheared quad whose texture rows run along the screen's rows, copied
+// without blending: each row starts at its own texel column.
+TEST(D3dRasterizer, ShearedOpaqueQuadsComeOutAsTheGeneralPathDrawsThem) {
+  auto tex = checker4x4();
+  Canvas fast(32, 32), slow(32, 32);
+  slow.device->setGeneralPathOnly(true);
+  for (Canvas* c : {&fast, &slow}) {
+    c->device->SetRenderState(RsAlphaBlendEnable, 0);
+    c->device->SetTexture(0, tex);
+    Vertex v[4] = {{2, 2, 0, 1, 0xFFFFFFFFu, 0, 0, 0},
+                   {18, 2, 0, 1, 0xFFFFFFFFu, 0, 2, 0},
+                   {10, 26, 0, 1, 0xFFFFFFFFu, 0, 0, 3},
+                   {26, 26, 0, 1, 0xFFFFFFFFu, 0, 2, 3}};
+    c->strip(v);
+  }
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
 }

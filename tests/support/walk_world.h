@@ -7,12 +7,16 @@
 
 #include "actions/action_timers.h"
 #include "actions/key_actions.h"
+#include "core/interface_state.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "dispatch/modHandleData.h"
+#include "game/client_state.h"
 #include "game/movement_keys.h"
-#include "gui/input_box.h"
+#include "gui/ingame_windows.h"
+#include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/keyboard_state.h"
 
@@ -23,11 +27,9 @@ constexpr int VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
 class WalkWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    actions::resetActionTimers();
-    actions::resetKeyActions();
-    game::resetMovementKeys();
-    platform::releaseAllKeys();
+    ResetClientState();
+    // The hooks as the program fills them.
+    net::clientHooks() = {&HandleData, {}, &MoveReady};
     platform::setInputFocus(true);
     clock.set(100000);
     MaxPlayers = 10;
@@ -48,8 +50,8 @@ class WalkWorld : public ::testing::Test {
     SetPlayerClass(1, 1);
   }
   void TearDown() override {
-    platform::releaseAllKeys();
-    platform::setInputFocus(false);
+    net::clientHooks() = {};
+    ResetClientState();
   }
 
   // Player n online on map 1 at (x, y).
@@ -61,6 +63,7 @@ class WalkWorld : public ::testing::Test {
   }
   static PlayerRec& me() { return Player[1]; }
   static void hold(int key, bool down = true) { platform::setKeyDown(key, down); }
+  // The movement step alone, 31 ms apart.
   void frame() {
     game::movementStep();
     clock.advance(31);

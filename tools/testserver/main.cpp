@@ -1,17 +1,19 @@
 // The test server as a program, for trying the client by hand:
-//   tarvolis_testserver [--port N] [script]
+//   tarvolis_testserver [--port N] [--world | script]
 // Each script line "trigger => name|field|field..." sends that packet when a
-// packet named trigger arrives ("connect" when the client connects). Every
-// packet received is printed.
+// packet named trigger arrives ("connect" when the client connects). --world
+// serves the sample world instead. Every packet received is printed.
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "testserver/test_server.h"
+#include "testserver/world_server.h"
 
 namespace {
 
@@ -40,8 +42,11 @@ int main(int argc, char** argv) {
   }
 
   testserver::TestServer server;
+  std::unique_ptr<testserver::WorldServer> world;
   std::map<std::string, std::vector<Line>> script;
-  if (!args.isEmpty()) {
+  if (!args.isEmpty() && args[0] == "--world") {
+    world = std::make_unique<testserver::WorldServer>(server);
+  } else if (!args.isEmpty()) {
     QFile file(args[0]);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
       std::fprintf(stderr, "cannot read %s\n", qPrintable(args[0]));
@@ -60,11 +65,12 @@ int main(int argc, char** argv) {
     if (it == script.end()) return;
     for (const Line& line : it->second) s.send(line.name, line.fields);
   };
-  server.onConnect([&](testserver::TestServer& s) {
-    std::printf("client connected\n");
-    std::fflush(stdout);
-    play("connect", s);
-  });
+  if (!world)
+    server.onConnect([&](testserver::TestServer& s) {
+      std::printf("client connected\n");
+      std::fflush(stdout);
+      play("connect", s);
+    });
   for (const auto& [trigger, lines] : script) {
     if (trigger == "connect") continue;
     server.onPacket(trigger,
@@ -87,6 +93,11 @@ int main(int argc, char** argv) {
       std::string line = p.name;
       for (const auto& f : p.fields) line += " | " + f;
       std::printf("%s%s\n", p.prefixOk ? "" : "(bad prefix) ", platform::toUtf8(line).c_str());
+    }
+    // A play session runs for hours: the world keeps no record of what came.
+    if (world) {
+      server.clearReceived();
+      shown = 0;
     }
     std::fflush(stdout);
   });

@@ -1,0 +1,32 @@
+#include "core/interface_state.h"
+
+bool ChatChannelNormal = false;
+uint8_t ChatLineOpen = 0;
+int32_t Top100ListKind = 0;
+std::string OwnStallTitle;
+int32_t OwnStallEmoticon = 0;
+int32_t AimPanelX = 0;
+int32_t AimPanelY = 0;
+int32_t AimTarget = 0;
+int32_t AimMarkerX = 0;
+int32_t AimMarkerY = 0;
+int16_t ScreenFlashAlpha = 0;
+bool ShowHud = false;
+bool ShowBlocks = false;
+uint8_t TutorialArrowBounce = 0;
+
+namespace core {
+
+void resetInterfaceState() {
+  ChatChannelNormal = false;
+  ChatLineOpen = 0;
+  Top100ListKind = 0;
+  OwnStallTitle.clear();
+  OwnStallEmoticon = 0;
+  AimPanelX = AimPanelY = AimTarget = AimMarkerX = AimMarkerY = 0;
+  ScreenFlashAlpha = 0;
+  ShowHud = ShowBlocks = false;
+  TutorialArrowBounce = 0;
+}
+
+}  // namespace core

@@ -1,3 +1,0 @@
-#include "dispatch/chat_packets.h"
-
-std::vector<PlayerChatRec> PlayerChat;

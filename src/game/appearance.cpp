@@ -1,0 +1,134 @@
+#include "game/appearance.h"
+
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "game/menu_layout.h"
+#include "render/modQuads.h"
+#include "render/modTextures.h"
+
+uint8_t SkinToneMin = 0;
+uint8_t SkinToneMax = 0;
+
+namespace {
+
+// random a..b: one draw, a whole number from a to b.
+uint8_t randomByte(int32_t low, int32_t high) { return static_cast<uint8_t>(RandomInt(low, high + 1)); }
+
+struct Tint {
+  uint8_t PlayerRec::*r;
+  uint8_t PlayerRec::*g;
+  uint8_t PlayerRec::*b;
+};
+constexpr Tint SkinTint{&PlayerRec::SkinR, &PlayerRec::SkinG, &PlayerRec::SkinB};
+constexpr Tint EyeTint{&PlayerRec::EyeR, &PlayerRec::EyeG, &PlayerRec::EyeB};
+constexpr Tint HairTint{&PlayerRec::HairR, &PlayerRec::HairG, &PlayerRec::HairB};
+constexpr Tint MouthTint{&PlayerRec::MouthR, &PlayerRec::MouthG, &PlayerRec::MouthB};
+constexpr Tint ExtraTint{&PlayerRec::ExtraR, &PlayerRec::ExtraG, &PlayerRec::ExtraB};
+
+// A row of the appearance grid: its first element, the style it steps and
+// that style's largest value, and the tint its "-"/"+" pairs change.
+struct StepRow {
+  int first;
+  uint8_t PlayerRec::*style;
+  uint8_t maxStyle;
+  Tint tint;
+  bool skin;  // the skin's own range instead of 10 to 239
+};
+constexpr StepRow StepRows[] = {
+    {49, &PlayerRec::FaceShape, 4, SkinTint, true},      {59, &PlayerRec::HairStyle, 8, HairTint, false},
+    {79, &PlayerRec::EyeStyle, 8, EyeTint, false},       {89, &PlayerRec::MouthStyle, 9, MouthTint, false},
+    {99, &PlayerRec::BrowStyle, 9, SkinTint, true},      {109, &PlayerRec::NoseStyle, 5, SkinTint, true},
+    {119, &PlayerRec::ExtraStyle, 18, ExtraTint, false},
+};
+
+void stepChannel(uint8_t& value, bool down, bool skin) {
+  const int low = skin ? SkinToneMin : 10;
+  const int high = skin ? SkinToneMax : 230;
+  if (down && value > low) value = static_cast<uint8_t>(value - 10);
+  if (!down && value < high) value = static_cast<uint8_t>(value + 10);
+}
+
+}  // namespace
+
+void RandomizeAppearance() {
+  PlayerRec* p = core::playerSlot(LocalPlayerIndex);
+  if (!p) return;
+  if (OriginEndurion) {
+    SkinToneMin = 100;
+    SkinToneMax = 169;
+  } else {
+    SkinToneMin = 170;
+    SkinToneMax = 245;
+  }
+  const auto skin = static_cast<uint8_t>(RandomInt(SkinToneMin, SkinToneMax));
+  p->SkinR = p->SkinG = p->SkinB = skin;
+  p->FaceShape = randomByte(0, 3);
+  p->HairR = randomByte(10, 239);
+  p->HairG = randomByte(10, 239);
+  p->HairB = randomByte(10, 239);
+  p->HairStyle = randomByte(0, 7);
+  p->EyeStyle = randomByte(0, 7);
+  p->MouthStyle = randomByte(0, 8);
+  p->MouthR = p->MouthG = p->MouthB = skin;
+  p->BrowStyle = randomByte(0, 8);
+  p->NoseStyle = randomByte(0, 4);
+  p->ExtraStyle = randomByte(0, 17);
+  p->ExtraR = randomByte(10, 239);
+  p->ExtraG = randomByte(10, 239);
+  p->ExtraB = randomByte(10, 239);
+}
+
+void DrawFace(int32_t player, float x, float y, int32_t source) {
+  const PlayerRec* p = core::playerSlot(player);
+  if (!p) return;
+  struct Layer {
+    uint8_t style;
+    int row;
+    Tint tint;
+  };
+  const Layer layers[] = {
+      {p->FaceShape, 0, SkinTint},
+      {p->BrowStyle, 288, SkinTint},
+      {p->EyeStyle, 145, EyeTint},
+      {p->MouthStyle, 193, MouthTint},
+      {p->NoseStyle, 241, SkinTint},
+      {p->ExtraStyle, 337, ExtraTint},
+      {p->HairStyle, p->Gender == 1 ? 49 : 97, HairTint},
+  };
+  BindTexture(game::FaceSheetSlot);
+  for (const Layer& l : layers)
+    DrawTexturedQuad(x, y, 48, 48, 48.0f * l.style + 1, static_cast<float>(l.row), 48, 48, 255, p->*l.tint.r,
+                     p->*l.tint.g, p->*l.tint.b, 1024, 512, 0);
+}
+
+namespace game {
+
+bool applyAppearanceButton(int element) {
+  PlayerRec* p = core::playerSlot(LocalPlayerIndex);
+  if (!p) return false;
+  if (element == 47 || element == 48) {
+    p->Gender = element == 47 ? 1 : 0;
+    RandomizeAppearance();
+    return true;
+  }
+  for (const StepRow& row : StepRows) {
+    const int cell = element - row.first;
+    if (cell < 1 || cell > 8) continue;
+    uint8_t& style = p->*row.style;
+    if (cell == 1) {
+      if (style > 0) --style;
+    } else if (cell == 2) {
+      if (style < row.maxStyle) ++style;
+    } else {
+      const Tint& t = row.tint;
+      uint8_t PlayerRec::*channel = (cell - 3) / 2 == 0 ? t.r : (cell - 3) / 2 == 1 ? t.g : t.b;
+      stepChannel(p->*channel, (cell - 3) % 2 == 0, row.skin);
+    }
+    return true;
+  }
+  return false;
+}
+
+void resetAppearance() { SkinToneMin = SkinToneMax = 0; }
+
+}  // namespace game

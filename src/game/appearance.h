@@ -1,0 +1,30 @@
+// A character's look: seven face layers cut from one sheet (texture slot
+// 120), each chosen by a style number and tinted by a colour of the player's
+// record. Character creation rolls a look and lets the player step it.
+#pragma once
+
+#include <cstdint>
+
+// The chosen city's skin range, set by RandomizeAppearance.
+extern uint8_t SkinToneMin;
+extern uint8_t SkinToneMax;
+
+// A new random look for the record of LocalPlayerIndex; Gender and the eye
+// tint are kept.
+void RandomizeAppearance();
+// The 48 x 48 portrait of a player at (x, y); source 0 takes the look from the record.
+void DrawFace(int32_t player, float x, float y, int32_t source);
+
+namespace game {
+
+inline constexpr int32_t FaceSheetSlot = 120;
+
+// The appearance screen's buttons on the local player's record: 47 and 48
+// choose the gender and roll again, 50 to 127 step a style or a tint. False
+// for any other element.
+bool applyAppearanceButton(int element);
+
+// Clears the skin range (tests).
+void resetAppearance();
+
+}  // namespace game

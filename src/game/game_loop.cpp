@@ -1,0 +1,309 @@
+#include "game/game_loop.h"
+
+#include <algorithm>
+
+#include "actions/melee_attack.h"
+#include "core/interface_state.h"
+#include "core/modConfig.h"
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "game/exit_routine.h"
+#include "game/frmSendGetData.h"
+#include "game/menu_layout.h"
+#include "game/menu_requests.h"
+#include "game/modDeviceUpkeep.h"
+#include "game/movement_keys.h"
+#include "game/walk_animation.h"
+#include "game/world_drawing.h"
+#include "gui/ingame_windows.h"
+#include "mainwindow/frame_driver.h"
+#include "net/modClientTCP.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "render/modDirect3D.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
+
+int32_t LastFrameTick = 0;
+int32_t LastPassTick = 0;
+int32_t LastCountdownTick = 0;
+int32_t PartyInviteTime = 0;
+int32_t TradeInviteTime = 0;
+int32_t GuildWarInviteTime = 0;
+int32_t ArenaInviteTime = 0;
+int32_t QuestNoticeGlow = 0;
+uint8_t ClipboardNoticeAlpha = 0;
+int32_t OwnCastStart = 0;
+uint8_t CastRoots = 0;
+uint8_t CastSkillNumber = 0;
+int32_t QueuedSkill = 0;
+bool AimPanelPinned = false;
+bool AttackChoice = false;
+int32_t AimMarkerDrawX = 0;
+int32_t AimMarkerDrawY = 0;
+int32_t ShownHP = 0;
+int32_t ShownMP = 0;
+int32_t ShownSP = 0;
+int32_t ShownExp = 0;
+int32_t ActionBarOffset = 0;
+uint8_t TileAnimFrame = 0;
+int32_t TileAnimTick = 0;
+int32_t MapWaitTick = 0;
+int32_t MapWaitCount = 0;
+
+namespace {
+
+constexpr int32_t FrameGapMs = 30;
+constexpr int32_t CountdownStepMs = 100;
+constexpr int32_t MapWaitStepMs = 5000;
+constexpr int32_t TileAnimStepMs = 100;
+
+// The tick count as the loop compares it: signed, compared without overflow.
+int64_t now() { return static_cast<int32_t>(platform::tickCount()); }
+bool passed(int32_t since, int32_t gap) { return now() > int64_t{since} + gap; }
+
+int32_t clampToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+void countDown(int32_t& time) { time = std::max(time - CountdownStepMs, 0); }
+
+void perPassUpkeep() {
+  EaseTintColor();
+  if (ScreenFlashAlpha > 0) ScreenFlashAlpha = static_cast<int16_t>(ScreenFlashAlpha - 2);
+  if (passed(LastCountdownTick, CountdownStepMs)) {
+    LastCountdownTick = static_cast<int32_t>(now());
+    for (int32_t* time : {&PartyInviteTime, &TradeInviteTime, &GuildWarInviteTime, &ArenaInviteTime}) countDown(*time);
+  }
+  const int64_t delta = now() - LastPassTick;
+  for (int32_t i = 1; i <= MaxPlayers; ++i) {
+    PlayerRec* p = core::playerSlot(i);
+    if (p && p->CastElapsed < p->CastTime) p->CastElapsed = clampToInt32(p->CastElapsed + delta);
+  }
+  if (QuestNoticeGlow > 0) QuestNoticeGlow -= 5;
+  if (InputBoxOpen && InputBoxAlpha < 160) InputBoxAlpha = static_cast<uint8_t>(InputBoxAlpha + 10);
+  if (!InputBoxOpen && InputBoxAlpha > 0) InputBoxAlpha = static_cast<uint8_t>(std::max(InputBoxAlpha - 10, 0));
+  LastPassTick = static_cast<int32_t>(now());
+}
+
+void ageNotifications() {
+  for (size_t i = 1; i <= MaxNotifications; ++i) {
+    NotificationRec& n = Notification[i];
+    if (n.Life > 0) {
+      n.Life -= 100;
+      if (n.SlideIn > 0) --n.SlideIn;
+      if (n.Life < 1000) {
+        if (n.Alpha > 30) n.Alpha = static_cast<uint8_t>(n.Alpha - 30);
+        --n.Y;
+      }
+    }
+    // A pop-up slides up into the gap a vanished one left above it.
+    if (i >= 2 && Notification[i - 1].Life <= 0 && n.Y + 64 > Notification[i - 1].Y) n.Y -= 2;
+  }
+}
+
+void completeOwnCast() {
+  const PlayerRec* self = core::playerSlot(LocalPlayerIndex);
+  if (OwnCastStart == 0 || !self || self->CastElapsed < self->CastTime) return;
+  OwnCastStart = 0;
+  CastRoots = 0;
+  // The skill number is a byte; a queued number outside it cannot be asked for.
+  if (QueuedSkill != 0) CastSkillNumber = static_cast<uint8_t>(QueuedSkill);
+  SendData(net::packet("use_skill", {std::to_string(CastSkillNumber), "0"}));
+  QueuedSkill = 0;
+}
+
+void moveMarker(int32_t& drawn, int32_t target) {
+  if (target > drawn) drawn += 8;
+  if (target < drawn) drawn -= 8;
+}
+
+void easeBar(int32_t& shown, int32_t actual) {
+  if (actual > shown) shown = clampToInt32(int64_t{shown} + GetEasingStep(actual, shown));
+  if (actual < shown) shown = clampToInt32(int64_t{shown} - GetEasingStep(actual, shown));
+}
+
+void slideAimPanel() {
+  if (AttackChoice && AimPanelPinned)
+    AimPanelX = -135;
+  else if (AttackChoice)
+    AimPanelX = std::min(AimPanelX + 15, 10);
+  else
+    AimPanelX = std::max(AimPanelX - 15, -200);
+}
+
+void clearTarget() {
+  if (D3DDevice) D3DDevice->Clear(0);
+}
+
+void drawOutlinedText(int32_t x, int32_t y, const std::string& text) {
+  const int32_t black = PackArgb(255, 0, 0, 0);
+  const int32_t white = PackArgb(255, 255, 255, 255);
+  const std::string face = "Arial";
+  DrawD3DTextAutoWidth(x - 1, y, text, face, black, 8, false, false, 0);
+  DrawD3DTextAutoWidth(x + 1, y, text, face, black, 8, false, false, 0);
+  DrawD3DTextAutoWidth(x, y + 1, text, face, black, 8, false, false, 0);
+  DrawD3DTextAutoWidth(x, y - 1, text, face, black, 8, false, false, 0);
+  DrawD3DTextAutoWidth(x, y, text, face, white, 8, false, false, 0);
+}
+
+void mapLoadingScreen() {
+  static const std::string loading = platform::cp("Ładowanie mapy...");
+  AttackChoice = false;
+  drawOutlinedText(GuiX + 350, GuiY + 300, loading);
+  DrawHud();
+  DrawSlotBar();
+  if (passed(MapWaitTick, MapWaitStepMs)) {
+    MapWaitTick = static_cast<int32_t>(now());
+    if (++MapWaitCount >= 2) {
+      SendData(net::packet("needmap", {"no"}));
+      MapWaitCount = 0;
+    }
+  }
+}
+
+void drawInGameWindows() {
+  ResetGuiButtons();
+  DrawCraftWindow();
+  DrawCityWarWindow();
+  DrawShopWindow();
+  DrawStallWindow();
+  DrawBagWindow();
+  DrawCraftSlots();
+  DrawSellList();
+  DrawOptionsWindow();
+  DrawStatsWindow();
+  DrawBankWindow();
+  DrawPartyInvite();
+  DrawTradeInvite();
+  DrawArenaInvite();
+  DrawTradeWindow();
+  DrawGuildWarInvite();
+  DrawPartyWindow();
+  DrawAimPanel();
+  DrawGuildWindow();
+  DrawQuestLog();
+  DrawNotifications();
+  DrawPremiumShop();
+  DrawPremiumOptionInfo();
+  DrawStallGoodTooltip(StallTooltipIndex);
+  DrawScriptedWindow();
+  if (ShowHud) {
+    DrawHud();
+    DrawSlotBar();
+    DrawDraggedIcon();
+  }
+  DrawTutorialHints();
+  DrawInputBox();
+}
+
+// After the connection was found closed: the loading window says what
+// happens, and the program ends.
+void endOfLoop() {
+  frmSendGetData::Show();
+  SetMenuStatus(platform::cp("Usuwanie plików gry..."));
+  SaveAndQuit();
+}
+
+// One whole frame; false when the game has ended.
+bool runFrame() {
+  LastFrameTick = static_cast<int32_t>(now());
+  if (ClipboardNoticeAlpha > 0) ClipboardNoticeAlpha = static_cast<uint8_t>(std::max(ClipboardNoticeAlpha - 5, 0));
+  ageNotifications();
+  completeOwnCast();
+  moveMarker(AimMarkerDrawX, AimMarkerX);
+  moveMarker(AimMarkerDrawY, AimMarkerY);
+  easeBar(ShownHP, GetPlayerHP(LocalPlayerIndex));
+  easeBar(ShownMP, GetPlayerMP(LocalPlayerIndex));
+  easeBar(ShownSP, GetPlayerSP(LocalPlayerIndex));
+  easeBar(ShownExp, GetPlayerExp(LocalPlayerIndex));
+  slideAimPanel();
+
+  // A device lost in full screen goes on in a window.
+  if (D3DDevice && D3DDevice->TestCooperativeLevel() != platform::d3d::D3D_OK) game::handleLostDevice();
+  clearTarget();
+  if (D3DDevice) D3DDevice->BeginScene();
+  CheckAttack();
+  UpdateFps();
+
+  if (AwaitingMap) {
+    mapLoadingScreen();
+  } else {
+    game::movementStep();
+    if (!IsConnected()) {
+      GameRunning = false;
+      return false;
+    }
+    game::cameraAndWorld();
+  }
+  CheckAttack();
+  for (int32_t i = 1; i <= MaxPlayers; ++i)
+    if (IsPlayerOnline(i)) AnimateWalk(i);
+
+  // The frame timer keeps the 31 ms from frame start to frame start; events
+  // are delivered between frames.
+  drawInGameWindows();
+  if (ScreenFlashAlpha > 0) {
+    BindTexture(0);
+    DrawColorRect(0, 0, 1024, 768, static_cast<uint8_t>(std::min<int16_t>(ScreenFlashAlpha, 255)), 255, 255, 255);
+  }
+  DrawSellRepairHint();
+  if (D3DDevice) {
+    D3DDevice->EndScene();
+    if (D3DDevice->TestCooperativeLevel() == platform::d3d::D3D_OK) D3DDevice->Present();
+  }
+  return true;
+}
+
+void passTail() {
+  if (GameLoopStarted && passed(TileAnimTick, TileAnimStepMs)) {
+    TileAnimTick = static_cast<int32_t>(now());
+    TileAnimFrame = TileAnimFrame < 1 || TileAnimFrame == 6 ? 1 : static_cast<uint8_t>(TileAnimFrame + 1);
+  }
+  GameLoopStarted = true;
+}
+
+}  // namespace
+
+void MenuLoop() { mainwindow::frameDriver().start(); }
+
+void GameLoop() {
+  ActionBarOffset = 40;
+  InitGameGui();
+  mainwindow::frameDriver().start();
+}
+
+// Stand-in until the menu screens are drawn: a menu frame shows the cleared screen.
+void MenuFrame() {
+  if (!D3DDevice) return;
+  D3DDevice->Clear(0xFF000000u);
+  D3DDevice->BeginScene();
+  D3DDevice->EndScene();
+  D3DDevice->Present();
+}
+
+void GameFrame() {
+  if (!GameRunning) return;
+  perPassUpkeep();
+  if (passed(LastFrameTick, FrameGapMs) && !runFrame()) {
+    endOfLoop();
+    return;
+  }
+  passTail();
+}
+
+void ClearGameLoop() {
+  LastFrameTick = LastPassTick = LastCountdownTick = 0;
+  PartyInviteTime = TradeInviteTime = GuildWarInviteTime = ArenaInviteTime = 0;
+  QuestNoticeGlow = 0;
+  ClipboardNoticeAlpha = 0;
+  OwnCastStart = 0;
+  CastRoots = CastSkillNumber = 0;
+  QueuedSkill = 0;
+  AimPanelPinned = AttackChoice = false;
+  AimMarkerDrawX = AimMarkerDrawY = 0;
+  ShownHP = ShownMP = ShownSP = ShownExp = 0;
+  ActionBarOffset = 0;
+  TileAnimFrame = 0;
+  TileAnimTick = 0;
+  MapWaitTick = MapWaitCount = 0;
+}

@@ -1,0 +1,32 @@
+// Small routines of the game module: the game clock's text, dropping the
+// selected inventory item, opening an NPC shop, and two hooks that do nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The game clock: hour 1 to 24, minute and second 0 to 59, game seconds per
+// real second (set by the server's time packets), and the text the HUD shows.
+extern int16_t ClockHour;
+extern int16_t ClockMinute;
+extern int16_t ClockSecond;
+extern int16_t ClockStep;
+extern std::string ClockText;
+
+// One real second of the game clock; the main window's clock timer calls it.
+void UpdateGameClockText();
+// Drops the item in SelectedInvSlot: one piece at once, or asks how many for
+// stackable items and currency. Bound items stay.
+void DropSelectedItem();
+// Opens the NPC shop window on the shop; selling and repairing then address it.
+void OpenShop(int16_t shop);
+bool OpenShopWindow(int32_t shop);
+// No cell is ever hidden.
+bool IsTileHidden(int32_t x, int32_t y);
+// A click on the game view with the tile under the mouse; it does nothing.
+void EmptyMouseHook(int16_t button, int16_t shift, int32_t x, int32_t y);
+
+namespace game {
+// The clock back to program start.
+void resetGameUtilities();
+}  // namespace game

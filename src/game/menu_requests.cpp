@@ -1,0 +1,97 @@
+#include "game/menu_requests.h"
+
+#include <QLoggingCategory>
+
+#include "actions/action_timers.h"
+#include "core/interface_state.h"
+#include "core/modGameLogic.h"
+#include "core/modSound.h"
+#include "core/modTypes.h"
+#include "game/frmDeleteAccount.h"
+#include "game/frmNewAccount.h"
+#include "game/frmSendGetData.h"
+#include "mainwindow/frmHalcyra.h"
+#include "net/modClientTCP.h"
+#include "platform/codepage.h"
+#include "platform/msgbox.h"
+#include "render/modTextures.h"
+
+Q_LOGGING_CATEGORY(lcMenu, "tarvolis.menu", QtWarningMsg)
+
+std::string MenuStatusText;
+uint8_t MenuStatusAlpha = 0;
+
+void SetMenuStatus(const std::string& text) {
+  QLabel& label = frmSendGetData::form().lblStatus;
+  label.setText(platform::toUnicode(text));
+  // Painted now, without delivering events: a packet handler may be the caller.
+  if (label.isVisible()) label.repaint();
+  MenuStatusText = text;
+  MenuStatusAlpha = 255;
+}
+
+namespace {
+
+void refused(const char* what) {
+  qCWarning(lcMenu) << what << "not sent: the name or password holds a byte the wire cannot carry";
+}
+
+}  // namespace
+
+void DoMenuAction(int32_t action) {
+  SetMenuStatus(platform::cp("Łączenie z serwerem .."));
+  if (action == 0) {
+    frmSendGetData::Show();
+    frmNewAccount::Hide();
+    if (ConnectGameServer()) {
+      SetMenuStatus(platform::cp("Połączony! Tworzenie konta..."));
+      const frmNewAccount::Window& w = frmNewAccount::form();
+      const std::string email = w.txtEmail.isHidden() ? "NOMAIL" : game::boxText(w.txtEmail);
+      if (!SendNewAccount(game::boxText(w.txtName), game::boxText(w.txtPassword), email)) refused("newaccount");
+    }
+  } else if (action == 1) {
+    frmSendGetData::Show();
+    frmDeleteAccount::Hide();
+    if (ConnectGameServer()) {
+      SetMenuStatus(platform::cp("Połączony! Usuwanie konta..."));
+      const frmDeleteAccount::Window& w = frmDeleteAccount::form();
+      if (!SendDelAccount(game::boxText(w.txtName), game::boxText(w.txtPassword))) refused("delaccount");
+    }
+  }
+  if (!IsConnected())
+    platform::messageBox(platform::cp("Serwer jest aktualnie w trybie offline. Prosimy spróbować ponownie za kilka "
+                                      "minut, lub odwiedzić "),
+                         GameName, platform::MbOkOnly);
+}
+
+void EnterGame() {
+  TutorialArrowBounce = 10;
+  GameRunning = true;
+  frmSendGetData::Unload();
+  frmHalcyra::window().showAndActivate();
+}
+
+void InitGameGui() {
+  // The hidden browser's page of the game's site is not loaded: it was never shown or read.
+  ChatChannelNormal = true;
+  Top100ListKind = 1;
+  OwnStallEmoticon = 0;
+  OwnStallTitle = "Sklep " + GetPlayerName(LocalPlayerIndex);
+  Effect66End = 0;
+  AimPanelX = -200;
+  AimPanelY = 310;
+  AimTarget = 2;
+  AimMarkerX = 65;
+  AimMarkerY = 65;
+  ScreenFlashAlpha = 255;
+  ShowHud = true;
+  ShowBlocks = true;
+  PlaySound("", true, false, false);
+  for (int32_t slot : {32, 33, 34}) LoadTextureSlot(slot);
+  ChatLineOpen = 0;
+}
+
+void ClearMenuRequests() {
+  MenuStatusText.clear();
+  MenuStatusAlpha = 0;
+}

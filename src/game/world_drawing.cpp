@@ -1,0 +1,7 @@
+#include "game/world_drawing.h"
+
+namespace game {
+
+void cameraAndWorld() {}
+
+}  // namespace game

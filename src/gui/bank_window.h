@@ -1,0 +1,5 @@
+// The bank window.
+#pragma once
+
+// The rows InvRow, 0 to 50, of the window's inventory column, new and empty.
+void CreateInvRowTable();

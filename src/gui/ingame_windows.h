@@ -1,0 +1,80 @@
+// The in-game windows and HUD routines the game loop calls every frame. Each
+// stands in here until its window is built in a file of its own; a window
+// that is not built draws nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One easing step of the full-screen event tint toward its target.
+void EaseTintColor();
+// The step by which a shown bar value moves toward its target.
+int32_t GetEasingStep(int32_t target, int32_t shown);
+// Counts this frame for the frame-rate display.
+void UpdateFps();
+
+void ResetGuiButtons();
+void DrawCraftWindow();
+void DrawCityWarWindow();
+void DrawShopWindow();
+void DrawStallWindow();
+void DrawBagWindow();
+void DrawCraftSlots();
+void DrawSellList();
+void DrawOptionsWindow();
+void DrawStatsWindow();
+void DrawBankWindow();
+void DrawPartyInvite();
+void DrawTradeInvite();
+void DrawArenaInvite();
+void DrawTradeWindow();
+void DrawGuildWarInvite();
+void DrawPartyWindow();
+void DrawAimPanel();
+void DrawGuildWindow();
+void DrawQuestLog();
+void DrawNotifications();
+void DrawPremiumShop();
+void DrawPremiumOptionInfo();
+void DrawStallGoodTooltip(int32_t index);
+void DrawScriptedWindow();
+void DrawHud();
+void DrawSlotBar();
+void DrawDraggedIcon();
+void DrawTutorialHints();
+void DrawInputBox();
+void DrawSellRepairHint();
+
+// The NPC shop window: open (1), the shop shown and its page, whether the
+// shop buys from players, and the shop that selling and repairing address.
+extern int32_t ShopWindow;
+extern int32_t ShopNum;
+extern int32_t ShopPage;
+extern bool ShopBuys;
+extern int16_t SellShopNum;
+// The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
+extern int32_t DragId;
+
+// The question box drawn over the game screen.
+extern bool InputBoxOpen;
+extern uint8_t InputBoxAlpha;        // 0 to 160, faded by the game loop
+extern std::string InputBoxCaption;  // also called InputBoxTitle
+extern std::string InputBoxPrompt;
+extern int32_t InputBoxMode;
+extern bool InputBoxHasField;
+extern int32_t InputBoxParam;
+extern std::string InputBoxText;
+
+// Opens the question box over the game screen; its buttons act by the mode.
+void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t mode, bool textField,
+                  int32_t parameter);
+// Closes the box and empties its texts and mode; the parameter stays.
+void CloseInputBox();
+
+// The stall entry under the pointer, for the goods tooltip.
+extern int32_t StallTooltipIndex;
+
+namespace gui {
+// Input box and HUD switches back to program start.
+void resetInGameWindows();
+}  // namespace gui

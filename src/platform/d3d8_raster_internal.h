@@ -1,0 +1,169 @@
+// What the rasterizer's parts share: the set-up (d3d8_raster.cpp) turns
+// vertices into kept draws, the spans (d3d8_raster_spans.cpp) step their
+// edges and pick a kernel, the kernels (d3d8_raster_kernels.cpp) write the
+// pixels, and the replay (d3d8_raster_replay.cpp) draws a frame band by band.
+#pragma once
+
+#include "platform/d3d8_raster.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace platform::d3d::raster::detail {
+
+constexpr int FracBits = 24;              // texel coordinates: 40.24 fixed point
+constexpr double FracScale = 16777216.0;  // 2^24
+constexpr int Chunk = 256;
+
+inline uint32_t channel(uint32_t c, int shift) { return (c >> shift) & 0xFF; }
+inline uint32_t pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
+
+inline uint32_t modulatePixel(uint32_t t, uint32_t m) {
+  return pack(mul255(channel(t, 24), channel(m, 24)), mul255(channel(t, 16), channel(m, 16)),
+              mul255(channel(t, 8), channel(m, 8)), mul255(channel(t, 0), channel(m, 0)));
+}
+
+inline uint32_t overPixel(uint32_t s, uint32_t d) {
+  uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  return pack(blend255(a, channel(d, 24), a), blend255(channel(s, 16), channel(d, 16), a),
+              blend255(channel(s, 8), channel(d, 8), a), blend255(channel(s, 0), channel(d, 0), a));
+}
+
+inline uint32_t factor(uint32_t blend, uint32_t srcAlpha) {
+  switch (blend) {
+    case BlendZero: return 0;
+    case BlendSrcAlpha: return srcAlpha;
+    case BlendInvSrcAlpha: return 255 - srcAlpha;
+    default: return 255;
+  }
+}
+
+inline uint32_t genericBlendPixel(uint32_t s, uint32_t d, uint32_t srcBlend, uint32_t destBlend) {
+  uint32_t fs = factor(srcBlend, s >> 24), fd = factor(destBlend, s >> 24);
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    uint32_t v = div255(channel(s, shift) * fs + channel(d, shift) * fd);
+    out |= std::min<uint32_t>(v, 255) << shift;
+  }
+  return out;
+}
+
+inline int64_t floorDiv(int64_t n, int64_t d) {  // d > 0
+  int64_t q = n / d;
+  return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+inline int64_t ceilDiv(int64_t n, int64_t d) { return -floorDiv(-n, d); }
+
+inline int wrapIndex(int64_t v, int size, bool pow2) {
+  if (pow2) return static_cast<int>(v & (size - 1));
+  int64_t m = v % size;
+  return static_cast<int>(m < 0 ? m + size : m);
+}
+
+struct Plane {
+  double a = 0, b = 0, c = 0;  // value = a * x + b * y + c
+};
+
+enum class BlendMode { Copy, Over, Generic };
+
+struct Shading {
+  const DeviceTexture* tex = nullptr;
+  const uint32_t* texels = nullptr;
+  int tw = 0, th = 0;
+  bool pow2w = false, pow2h = false;
+  int64_t sA = 0, sB = 0, sC = 0, tA = 0, tB = 0, tC = 0;
+
+  bool flat = true;
+  uint32_t color = 0xFFFFFFFFu;  // the diffuse colour of a flat quad
+  Plane col[4];                  // b, g, r, a planes of a shaded one
+  uint32_t colorOp = OpModulate, alphaOp = OpSelectArg1;
+
+  bool simpleOps = true;  // modulate / select-texture only: one multiplier per quad
+  uint32_t multiplier = 0xFFFFFFFFu;
+  bool constSource = false;  // no texture and one colour: every pixel the same
+  uint32_t constColor = 0;
+
+  BlendMode mode = BlendMode::Copy;
+  uint32_t srcBlend = BlendOne, destBlend = BlendZero;
+  bool generalOnly = false;
+};
+
+// How a polygon's spans are drawn, decided once per polygon.
+enum class SpanKind { ConstFill, ConstOver, ConstGeneric, CopyRow, RowOver, SmallTurnedOver, TurnedOver, General };
+
+SpanKind spanKind(const Shading& sh);
+
+struct Point {
+  int64_t x, y;  // 1/256 pixel
+};
+
+// Pixels of an axis-aligned rectangle inside the target, half-open.
+struct Rect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// A convex polygon of 3 or 4 snapped points, either winding, with how its
+// spans are drawn and, for a rectangle, its pixels: worked out once, drawn in every band.
+struct Command {
+  Shading sh;
+  Point p[4];
+  int n;
+  SpanKind kind;
+  bool isRect;
+  Rect rect;
+};
+
+// Pixels a kept draw may touch (inclusive, a little generous), and those it
+// surely replaces whatever lies beneath (half-open, empty for most draws).
+struct Extent {
+  int64_t top, bottom, left, right;
+  int opaqueLeft = 0, opaqueTop = 0, opaqueRight = 0, opaqueBottom = 0;
+};
+
+// What one worker of the replay keeps between the bands it draws.
+struct BandScratch {
+  std::vector<uint8_t> covered;  // per 8 x 8 cell of the band
+  std::vector<uint8_t> hidden;   // per draw of the band
+};
+
+// Draws the rows of the polygon that lie in the target's band; `rect` is its
+// rectangle when it is one, else null.
+void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect);
+
+// Span kernels (d3d8_raster_kernels.cpp): each goes to its eight-pixel form when that is on.
+bool wideSupported();
+bool& wideOn();
+void fillSpan(uint32_t* dst, int n, uint32_t c);
+void constOver(uint32_t* dst, int n, uint32_t c);
+// Texel columns are (s >> FracBits) & mask, coordinates stepping by sStep a
+// pixel; `last` is the row's last column, which no read goes past.
+// Opaque texels of one texture row straight into the buffer, scaled.
+void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, int64_t s, int64_t sStep, int n);
+// Texels of one texture row over the buffer, tinted by `color` when `tint`.
+void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
+                   uint32_t color, int n);
+// n texels side by side over n pixels, tinted when `tint`: an unscaled row.
+void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t color, int n);
+// Texels of a turned quad on a texture of at most 256 x 256 over the buffer.
+void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh,
+                     int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
+// The same on any texture: rows and columns wrapped by the masks, kept at most th - 1 and tw - 1.
+void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,
+                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
+
+}  // namespace platform::d3d::raster::detail
+
+namespace platform::d3d::raster {
+
+struct Recording::Impl {
+  std::vector<detail::Command> commands;
+  std::vector<detail::Extent> extents;
+  // Per band, the draws it may touch: those of band b are bandDraws[bandStart[b] .. bandStart[b + 1]).
+  std::vector<uint32_t> bandStart, bandDraws;
+  std::vector<detail::BandScratch> scratch;  // one per worker
+};
+
+}  // namespace platform::d3d::raster

@@ -1,0 +1,499 @@
+// Span kernels: the pixel loops, four pixels at a time with SSE2 and eight
+// with AVX2 where the processor has it; every form gives the same bytes.
+#include "platform/d3d8_raster_internal.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace platform::d3d::raster {
+
+namespace detail {
+
+namespace {
+
+#if defined(__SSE2__)
+// div255 on eight 16-bit lanes: for y = x + 128 below 65536,
+// (y + (y >> 8)) >> 8 equals y * 257 >> 16, the high half of one multiply.
+inline __m128i div255x8(__m128i x) {
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+// s over d for two pixels widened to 16 bits. The source's alpha lane holds
+// the alpha itself, so the alpha channel blends the alpha as the scalar rule does.
+inline __m128i over16(__m128i s, __m128i d) {
+  __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  __m128i ia = _mm_xor_si128(a, _mm_set1_epi16(255));
+  return div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, ia)));
+}
+#endif
+
+void constOverSpan(uint32_t* dst, int n, uint32_t c) {
+  int i = 0;
+#if defined(__SSE2__)
+  // The source's share of every channel (the alpha channel blends the alpha
+  // itself) and div255's rounding term are the same for every pixel: add
+  // them once. s * a + d * (255 - a) + 128 stays below 65536.
+  const uint32_t a = c >> 24;
+  const __m128i sourceShare =
+      _mm_set_epi16(short(a * a + 128), short(channel(c, 16) * a + 128), short(channel(c, 8) * a + 128),
+                    short(channel(c, 0) * a + 128), short(a * a + 128), short(channel(c, 16) * a + 128),
+                    short(channel(c, 8) * a + 128), short(channel(c, 0) * a + 128));
+  const __m128i inverse = _mm_set1_epi16(short(255 - a));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k257 = _mm_set1_epi16(257);
+  auto blendHalf = [&](__m128i d) {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d, inverse), sourceShare), k257);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i out = _mm_packus_epi16(blendHalf(_mm_unpacklo_epi8(d, zero)), blendHalf(_mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+#endif
+  for (; i < n; ++i) dst[i] = overPixel(c, dst[i]);
+}
+
+#if defined(__SSE2__)
+// Four texels, tinted by m (widened to 16 bits) when Tint, over four pixels of the buffer.
+template <bool Tint>
+inline void overFour(uint32_t* dst, __m128i px, __m128i m) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+  if (Tint) {
+    lo = div255x8(_mm_mullo_epi16(lo, m));
+    hi = div255x8(_mm_mullo_epi16(hi, m));
+    px = _mm_packus_epi16(lo, hi);
+  }
+  __m128i a = _mm_and_si128(px, alphaMask);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) return;
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), px);
+    return;
+  }
+  __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  lo = over16(lo, _mm_unpacklo_epi8(d, zero));
+  hi = over16(hi, _mm_unpackhi_epi8(d, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(lo, hi));
+}
+#endif
+
+// Texels straight over the buffer, tinted by the quad's one colour: tiles,
+// sprites, particles and lights, without a round trip through a buffer.
+// One texture row when the rows of the quad run along the texture's rows.
+template <bool OneRow, bool Tint>
+void texelsOverSpan(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, int64_t mh, int64_t s, int64_t t,
+                    int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  auto texel = [&](int64_t ss, int64_t tt) {
+    if (OneRow) return texels[(ss >> FracBits) & mw];
+    return texels[((tt >> FracBits) & mh) * tw + ((ss >> FracBits) & mw)];
+  };
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
+  for (; i + 4 <= n; i += 4, s += 4 * sStep, t += 4 * tStep) {
+    uint32_t t0 = texel(s, t), t1 = texel(s + sStep, t + tStep);
+    uint32_t t2 = texel(s + 2 * sStep, t + 2 * tStep), t3 = texel(s + 3 * sStep, t + 3 * tStep);
+    overFour<Tint>(dst + i, _mm_set_epi32(int(t3), int(t2), int(t1), int(t0)), m);
+  }
+#endif
+  for (; i < n; ++i, s += sStep, t += tStep) {
+    uint32_t px = texel(s, t);
+    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
+  }
+}
+
+// The same for a turned quad on a texture of at most 256 x 256: a texel index
+// needs only bits 24 to 31 of each coordinate, which wrap exactly in 32 bits,
+// so four coordinates step side by side in one register.
+template <bool Tint>
+void smallTexelsOverSpan(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
+                         int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
+  auto lanes = [](int64_t v, int64_t step) {
+    return _mm_set_epi32(int(uint32_t(v + 3 * step)), int(uint32_t(v + 2 * step)), int(uint32_t(v + step)),
+                         int(uint32_t(v)));
+  };
+  __m128i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m128i sStep4 = _mm_set1_epi32(int(uint32_t(4 * sStep))), tStep4 = _mm_set1_epi32(int(uint32_t(4 * tStep)));
+  const __m128i mwv = _mm_set1_epi32(int(mw)), mhv = _mm_set1_epi32(int(mh));
+  const __m128i shift = _mm_cvtsi32_si128(widthShift);
+  alignas(16) uint32_t index[4];
+  for (; i + 4 <= n; i += 4) {
+    __m128i col = _mm_and_si128(_mm_srli_epi32(sv, FracBits), mwv);
+    __m128i row = _mm_and_si128(_mm_srli_epi32(tv, FracBits), mhv);
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_or_si128(_mm_sll_epi32(row, shift), col));
+    sv = _mm_add_epi32(sv, sStep4);
+    tv = _mm_add_epi32(tv, tStep4);
+    __m128i px =
+        _mm_set_epi32(int(texels[index[3]]), int(texels[index[2]]), int(texels[index[1]]), int(texels[index[0]]));
+    overFour<Tint>(dst + i, px, m);
+  }
+  s += i * sStep, t += i * tStep;
+#endif
+  for (; i < n; ++i, s += sStep, t += tStep) {
+    uint32_t px = texels[(((t >> FracBits) & mh) << widthShift) + ((s >> FracBits) & mw)];
+    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
+  }
+}
+
+// Opaque texels of one texture row straight into the buffer, scaled.
+void copyTexelRow(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s, int64_t sStep, int n) {
+  for (int i = 0; i < n; ++i, s += sStep) dst[i] = texRow[(s >> FracBits) & mask];
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define RASTER_HAS_WIDE 1
+// Eight pixels at a time where the processor has AVX2; these functions are
+// only called when it does, and give the same bytes as the ones above.
+#define WIDE __attribute__((target("avx2")))
+
+WIDE inline __m256i div255Wide(__m256i x) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// s over d for four pixels widened to 16 bits (the alpha lane blends the alpha itself).
+WIDE inline __m256i overWide(__m256i s, __m256i d) {
+  const __m256i alphaOfPixel = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6,
+                                                7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+  __m256i a = _mm256_shuffle_epi8(s, alphaOfPixel);
+  __m256i ia = _mm256_xor_si256(a, _mm256_set1_epi16(255));
+  return div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, ia)));
+}
+
+// The colour a texel is tinted by, widened to 16 bits per channel.
+WIDE inline __m256i widenedColour(uint32_t color) {
+  return _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), _mm256_setzero_si256());
+}
+
+// Eight texels, tinted by m when Tint, over eight pixels d.
+template <bool Tint>
+WIDE inline __m256i blendEight(__m256i px, __m256i d, __m256i m) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
+  if (Tint) {
+    lo = div255Wide(_mm256_mullo_epi16(lo, m));
+    hi = div255Wide(_mm256_mullo_epi16(hi, m));
+  }
+  lo = overWide(lo, _mm256_unpacklo_epi8(d, zero));
+  hi = overWide(hi, _mm256_unpackhi_epi8(d, zero));
+  return _mm256_packus_epi16(lo, hi);
+}
+
+// The same straight over eight pixels of the buffer, passing by groups that
+// are all clear or (untinted) all opaque.
+template <bool Tint>
+WIDE inline void overEight(uint32_t* dst, __m256i px, __m256i m) {
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  if (_mm256_testz_si256(px, alphaMask)) return;  // all fully transparent, tinted or not
+  if (!Tint && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alphaMask), alphaMask)) == -1) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), px);
+    return;
+  }
+  __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), blendEight<Tint>(px, d, m));
+}
+
+// Lanes below `count` (0 to 8), for the last pixels of a span: masked loads
+// and stores touch nothing past its end.
+WIDE inline __m256i firstLanes(int count) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+template <bool Tint>
+WIDE inline void overFewer(uint32_t* dst, __m256i px, __m256i m, int count) {
+  const __m256i lanes = firstLanes(count);
+  int* out = reinterpret_cast<int*>(dst);
+  _mm256_maskstore_epi32(out, lanes, blendEight<Tint>(px, _mm256_maskload_epi32(out, lanes), m));
+}
+
+// Texel columns of eight pixels along one texture row: the coordinates step
+// in 64-bit lanes (exact for any texture), then the low halves of the column
+// numbers are brought together in pixel order, wrapped by the mask and kept
+// at most `last` (lanes past a span's end may lie beyond the texture).
+struct WideColumns {
+  __m256i first, second, step, mask, last;
+};
+WIDE inline WideColumns wideColumns(int64_t s, int64_t sStep, int64_t mw, int last) {
+  __m256i first = _mm256_set_epi64x(s + 3 * sStep, s + 2 * sStep, s + sStep, s);
+  return {first, _mm256_add_epi64(first, _mm256_set1_epi64x(4 * sStep)), _mm256_set1_epi64x(8 * sStep),
+          _mm256_set1_epi32(static_cast<int>(mw)), _mm256_set1_epi32(last)};
+}
+WIDE inline __m256i nextColumns(WideColumns& c) {
+  __m256 a = _mm256_castsi256_ps(_mm256_srli_epi64(c.first, FracBits));
+  __m256 b = _mm256_castsi256_ps(_mm256_srli_epi64(c.second, FracBits));
+  __m256i cols = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
+                                          _MM_SHUFFLE(3, 1, 2, 0));
+  c.first = _mm256_add_epi64(c.first, c.step);
+  c.second = _mm256_add_epi64(c.second, c.step);
+  return _mm256_min_epu32(_mm256_and_si256(cols, c.mask), c.last);
+}
+
+WIDE inline __m256i gather(const uint32_t* texels, __m256i index) {
+  return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), index, 4);
+}
+
+// Eight texels of one row at the given columns. A quad drawn at or above its
+// texel size (scaled by at most one texel a pixel) reads its eight texels from
+// the eight columns from the first on: one load, moved into place, instead of a gather.
+WIDE inline __m256i rowTexels(const uint32_t* texRow, __m256i cols, int lastColumn) {
+  const int first = _mm256_cvtsi256_si32(cols);
+  const __m256i offset = _mm256_sub_epi32(cols, _mm256_set1_epi32(first));
+  const __m256i seven = _mm256_set1_epi32(7);
+  if (first <= lastColumn - 7 && _mm256_testc_si256(seven, _mm256_max_epu32(offset, seven)))
+    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first)), offset);
+  return gather(texRow, cols);
+}
+
+template <bool Tint>
+WIDE void rowTexelsOverWide(uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
+                            uint32_t color, int n) {
+  const __m256i m = widenedColour(color);
+  WideColumns cols = wideColumns(s, sStep, mw, last);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, rowTexels(texRow, nextColumns(cols), last), m);
+  // Columns past the end are kept inside the texture row, so they may be read.
+  if (i < n) overFewer<Tint>(dst + i, rowTexels(texRow, nextColumns(cols), last), m, n - i);
+}
+
+WIDE void copyTexelRowWide(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, int64_t s, int64_t sStep,
+                           int n) {
+  WideColumns cols = wideColumns(s, sStep, mask, last);
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), rowTexels(texRow, nextColumns(cols), last));
+  if (i < n)
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), firstLanes(n - i),
+                           rowTexels(texRow, nextColumns(cols), last));
+}
+
+// A turned quad on any texture: both coordinates step in 64-bit lanes, so a
+// texel index is exact however large the texture.
+template <bool Tint>
+WIDE void turnedTexelsOverWide(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, int64_t mh, int lastColumn,
+                               int lastRow, int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  const __m256i m = widenedColour(color);
+  WideColumns cols = wideColumns(s, sStep, mw, lastColumn), rows = wideColumns(t, tStep, mh, lastRow);
+  const __m256i width = _mm256_set1_epi32(tw);
+  for (int i = 0; i < n; i += 8) {
+    __m256i col = nextColumns(cols), row = nextColumns(rows);
+    __m256i px = gather(texels, _mm256_add_epi32(_mm256_mullo_epi32(row, width), col));
+    if (i + 8 <= n)
+      overEight<Tint>(dst + i, px, m);
+    else
+      overFewer<Tint>(dst + i, px, m, n - i);
+  }
+}
+
+// Texels side by side over as many pixels of the buffer, tinted when Tint: an unscaled row.
+template <bool Tint>
+WIDE void texelsStraightOverWide(uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
+  const __m256i m = widenedColour(color);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), m);
+  if (i < n)
+    overFewer<Tint>(dst + i, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), firstLanes(n - i)), m, n - i);
+}
+
+// As smallTexelsOverSpan: eight 32-bit coordinates side by side.
+template <bool Tint>
+WIDE void smallTexelsOverWide(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
+                              int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  const __m256i m = widenedColour(color);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  auto lanes = [&](int64_t v, int64_t step) WIDE {
+    return _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(v))),
+                            _mm256_mullo_epi32(_mm256_set1_epi32(int(uint32_t(step))), lane));
+  };
+  __m256i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m256i sStep8 = _mm256_set1_epi32(int(uint32_t(8 * sStep))),
+                tStep8 = _mm256_set1_epi32(int(uint32_t(8 * tStep)));
+  const __m256i mwv = _mm256_set1_epi32(int(mw)), mhv = _mm256_set1_epi32(int(mh));
+  const __m128i shift = _mm_cvtsi32_si128(widthShift);
+  int i = 0;
+  for (; i < n; i += 8) {
+    __m256i col = _mm256_and_si256(_mm256_srli_epi32(sv, FracBits), mwv);
+    __m256i row = _mm256_and_si256(_mm256_srli_epi32(tv, FracBits), mhv);
+    __m256i px = gather(texels, _mm256_or_si256(_mm256_sll_epi32(row, shift), col));
+    if (i + 8 <= n)
+      overEight<Tint>(dst + i, px, m);
+    else
+      overFewer<Tint>(dst + i, px, m, n - i);
+    sv = _mm256_add_epi32(sv, sStep8);
+    tv = _mm256_add_epi32(tv, tStep8);
+  }
+}
+
+WIDE void blendOverWide(uint32_t* dst, const uint32_t* src, int n) {
+  const __m256i none = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    overEight<false>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), none);
+  if (i < n)
+    overFewer<false>(dst + i, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), firstLanes(n - i)), none,
+                     n - i);
+}
+
+// As constOverSpan: the source's share and the rounding term added once.
+WIDE void constOverWide(uint32_t* dst, int n, uint32_t c) {
+  const uint32_t a = c >> 24;
+  const __m256i sourceShare =
+      _mm256_add_epi16(_mm256_mullo_epi16(widenedColour(c), _mm256_set1_epi16(short(a))), _mm256_set1_epi16(128));
+  const __m256i inverse = _mm256_set1_epi16(short(255 - a)), k257 = _mm256_set1_epi16(257);
+  const __m256i zero = _mm256_setzero_si256();
+  auto blend = [&](__m256i d) WIDE {
+    __m256i lo = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), sourceShare), k257);
+    __m256i hi = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), sourceShare), k257);
+    return _mm256_packus_epi16(lo, hi);
+  };
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+    _mm256_storeu_si256(out, blend(_mm256_loadu_si256(out)));
+  }
+  if (i < n) {
+    int* out = reinterpret_cast<int*>(dst + i);
+    const __m256i lanes = firstLanes(n - i);
+    _mm256_maskstore_epi32(out, lanes, blend(_mm256_maskload_epi32(out, lanes)));
+  }
+}
+#endif
+
+}  // namespace
+
+bool wideSupported() {
+#if defined(RASTER_HAS_WIDE)
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+bool& wideOn() {
+  static bool on = wideSupported();
+  return on;
+}
+
+// Each kernel goes to its eight-pixel form when that is on.
+void fillSpan(uint32_t* dst, int n, uint32_t c) { std::fill(dst, dst + n, c); }
+
+void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
+                   uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    if (tint) return rowTexelsOverWide<true>(dst, texRow, mw, last, s, sStep, color, n);
+    return rowTexelsOverWide<false>(dst, texRow, mw, last, s, sStep, color, n);
+  }
+#endif
+  if (tint) return texelsOverSpan<true, true>(dst, texRow, 0, mw, 0, s, 0, sStep, 0, color, n);
+  texelsOverSpan<true, false>(dst, texRow, 0, mw, 0, s, 0, sStep, 0, color, n);
+}
+
+void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh,
+                     int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    if (tint) return smallTexelsOverWide<true>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+    return smallTexelsOverWide<false>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+  }
+#endif
+  if (tint) return smallTexelsOverSpan<true>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+  smallTexelsOverSpan<false>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+}
+
+void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,
+                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    if (tint) return turnedTexelsOverWide<true>(dst, texels, tw, mw, mh, tw - 1, th - 1, s, t, sStep, tStep, color, n);
+    return turnedTexelsOverWide<false>(dst, texels, tw, mw, mh, tw - 1, th - 1, s, t, sStep, tStep, color, n);
+  }
+#endif
+  if (tint) return texelsOverSpan<false, true>(dst, texels, tw, mw, mh, s, t, sStep, tStep, color, n);
+  texelsOverSpan<false, false>(dst, texels, tw, mw, mh, s, t, sStep, tStep, color, n);
+}
+
+void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, int64_t s, int64_t sStep, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return copyTexelRowWide(dst, texRow, mask, last, s, sStep, n);
+#endif
+  copyTexelRow(dst, texRow, mask, s, sStep, n);
+}
+
+void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    if (tint) return texelsStraightOverWide<true>(dst, src, color, n);
+    return texelsStraightOverWide<false>(dst, src, color, n);
+  }
+#endif
+  if (!tint) return blendOverSpan(dst, src, n);
+  texelsOverSpan<true, true>(dst, src, 0, -1, 0, 0, 0, int64_t(1) << FracBits, 0, color, n);
+}
+
+void constOver(uint32_t* dst, int n, uint32_t c) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return constOverWide(dst, n, c);
+#endif
+  constOverSpan(dst, n, c);
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void blendOverSpan(uint32_t* dst, const uint32_t* src, int n) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return blendOverWide(dst, src, n);
+#endif
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i a = _mm_and_si128(s, alphaMask);
+    int transparent = _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero));
+    if (transparent == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i lo = over16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = over16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = overPixel(src[i], dst[i]);
+}
+
+void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i lo = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), m));
+    __m128i hi = div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), m));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = modulatePixel(src[i], color);
+}
+
+bool wideKernelsSupported() { return wideSupported(); }
+void setWideKernels(bool on) { wideOn() = on && wideSupported(); }
+
+}  // namespace platform::d3d::raster

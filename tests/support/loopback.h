@@ -1,0 +1,66 @@
+// Connects the client's game connection to a test server on this machine.
+// Only for tests that link the client and the test server.
+#pragma once
+
+#include <QElapsedTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/modClientTCP.h"
+#include "testserver/test_server.h"
+
+namespace testsupport {
+
+// Runs the event loop until done() holds or the time is up; done()'s answer.
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < timeoutMs) testserver::TestServer::pump(2);
+  return done();
+}
+
+// True once both ends hold the connection.
+inline bool connectToTestServer(testserver::TestServer& server) {
+  InitGameConnection();
+  PacketSeed.clear();
+  Socket().RemotePort = server.port();
+  ConnectGameServer();
+  if (!server.waitForClient()) return false;
+  QElapsedTimer t;
+  t.start();
+  while (!IsConnected() && t.elapsed() < 3000) testserver::TestServer::pump(2);
+  return IsConnected();
+}
+
+// What the server has received since the last call, a line each as "name
+// field field…", once at least `expected` packets are in (or the time is up).
+inline std::vector<std::string> takeReceived(testserver::TestServer& server, size_t expected) {
+  if (expected) server.waitForPackets(expected, 1000);
+  testserver::TestServer::pump(20);
+  std::vector<std::string> out;
+  for (const auto& p : server.received()) {
+    std::string line = p.name;
+    for (const auto& f : p.fields) line += " " + f;
+    out.push_back(line);
+  }
+  server.clearReceived();
+  return out;
+}
+
+// The fields after the name of the "mapdata" the server sends for map n.
+inline std::vector<std::string> mapDataFields(int32_t n, const MapRec& map) {
+  std::string packet = net::mapDataPacket(n, map);
+  packet.pop_back();  // END
+  std::vector<std::string> fields;
+  size_t start = packet.find('\0') + 1;
+  for (;;) {
+    const size_t sep = packet.find('\0', start);
+    fields.push_back(packet.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
+    if (sep == std::string::npos) break;
+    start = sep + 1;
+  }
+  return fields;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,118 @@
+// The sample graphics as the client sees them: written into a program folder,
+// then loaded slot by slot through the client's own texture table.
+#include "sample_world/sample_graphics.h"
+
+#include "core/modConfig.h"
+#include "render/modDirect3D.h"
+#include "render/modTextures.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using samples::SamplePicture;
+
+class SampleGraphics : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new testsupport::TempProgramFolder;
+    std::string error;
+    written = samples::writeSamplePictures(folder->path(), error);
+    EXPECT_EQ(error, "");
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(written);
+    folder->write("config.ini", "[CONFIG]\nStaryKomputer=0\n");
+    FullScreen = false;
+    InitDirect3D(64);
+    ClearTextureStates();
+    CurrentTexture = 0;
+  }
+  void TearDown() override {
+    ClearTextureStates();
+    D3DDevice.reset();
+  }
+  static platform::d3d::TexturePtr loaded(int slot) {
+    LoadTextureSlot(slot);
+    return static_cast<size_t>(slot) < Texture.size() ? Texture[slot] : nullptr;
+  }
+  // Red, green and blue of a texel.
+  static std::array<int, 3> rgb(uint32_t argb) {
+    return {static_cast<int>(argb >> 16 & 255), static_cast<int>(argb >> 8 & 255), static_cast<int>(argb & 255)};
+  }
+
+  static inline testsupport::TempProgramFolder* folder = nullptr;
+  static inline bool written = false;
+};
+
+TEST_F(SampleGraphics, EveryCataloguedFileIsThere) {
+  std::set<int> covered;
+  for (const SamplePicture& pic : samples::samplePictures()) covered.insert(pic.slot);
+  for (const render::TextureCatalogueRow& row : render::textureCatalogue())
+    for (int slot = row.first; row.file && slot <= row.last; ++slot) EXPECT_TRUE(covered.count(slot)) << slot;
+}
+
+TEST_F(SampleGraphics, EveryPictureLoadsThroughTheTextureTableAtTheSizeTheDrawingTakes) {
+  for (const SamplePicture& pic : samples::samplePictures()) {
+    const auto texture = loaded(pic.slot);
+    ASSERT_TRUE(texture) << pic.file;
+    EXPECT_EQ(texture->width(), pic.width) << pic.file;
+    EXPECT_EQ(texture->height(), pic.height) << pic.file;
+  }
+}
+
+TEST_F(SampleGraphics, TheGroundTilesShowTheirKind) {
+  const auto sheet = loaded(101);
+  ASSERT_TRUE(sheet);
+  const auto centre = [&](int tile) { return rgb(sheet->pixel((tile % 16) * 32 + 3, (tile / 16) * 32 + 3)); };
+  const auto grass = centre(1), road = centre(3), wall = centre(4), water = centre(784);
+  EXPECT_GT(grass[1], grass[0] + 40) << "grass is green";
+  EXPECT_GT(water[2], water[0] + 60) << "water is blue";
+  EXPECT_GT(road[0], road[2] + 40) << "the road is sandy";
+  EXPECT_LT(std::abs(wall[0] - wall[2]), 20) << "the wall is grey stone";
+  // Every tile of a sheet the maps may name is drawn: none is left clear.
+  for (int tile = 1; tile < 16 * 64; ++tile)
+    if (tile > 11 && tile != 784 && (tile < 800 || tile > 805))
+      ASSERT_EQ(sheet->pixel((tile % 16) * 32 + 16, (tile / 16) * 32 + 16) >> 24, 255u) << tile;
+}
+
+TEST_F(SampleGraphics, TheFigureSheetHoldsABodyInEveryCellAndClearSpaceAround) {
+  const auto body = loaded(113);
+  ASSERT_TRUE(body);
+  // Walk cells of all four directions and every action cell: the torso at the cell's middle is drawn.
+  for (int cell = 0; cell < 96; ++cell) {
+    const int x = (cell % 32) * 64, y = (cell / 32) * 64;
+    EXPECT_EQ(body->pixel(x + 32, y + 40) >> 24, 255u) << "body, cell " << cell;
+    EXPECT_EQ(body->pixel(x + 32, 576 + y + 23) >> 24, 255u) << "head, cell " << cell;
+    EXPECT_EQ(body->pixel(x + 2, y + 2) >> 24, 0u) << "corner, cell " << cell;
+  }
+  EXPECT_GT(body->pixel(32, 768 + 32) >> 24, 0u) << "the shadow cell";
+  // Eyes show facing down, not facing up.
+  EXPECT_NE(body->pixel(8 * 64 + 29, 384 + 24) >> 24, 0u);
+  EXPECT_EQ(body->pixel(0 * 64 + 29, 384 + 24) >> 24, 0u);
+}
+
+TEST_F(SampleGraphics, WritingTwiceGivesTheSameBytesAndFillingInWritesOnlyWhatIsMissing) {
+  testsupport::TempProgramFolder other;
+  std::string error;
+  ASSERT_TRUE(samples::writeSamplePictures(other.path(), error)) << error;
+  for (const char* name : {"GFX/tiles/11.kvx", "GFX/postac_anim.kvx", "GUI/logo.png", "GUI/login.png"})
+    EXPECT_EQ(testsupport::readFile(other.path() / name), testsupport::readFile(folder->path() / name)) << name;
+
+  // Filling in puts back a removed picture and leaves the others as they are.
+  std::filesystem::remove(other.path() / "GUI/logo.png");
+  other.write("GUI/login.png", "kept");
+  ASSERT_TRUE(samples::writeSamplePictures(other.path(), error, true)) << error;
+  EXPECT_EQ(testsupport::readFile(other.path() / "GUI/logo.png"),
+            testsupport::readFile(folder->path() / "GUI/logo.png"));
+  EXPECT_EQ(testsupport::readFile(other.path() / "GUI/login.png"), "kept");
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Placeholder graphics for the sample world: every picture the texture
+// catalogue names, drawn from plain shapes and colours at the size the
+// drawing code takes it to have, packed where the catalogue loads it packed.
+#pragma once
+
+#include <QImage>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace samples {
+
+struct SamplePicture {
+  std::string file;  // as the catalogue spells it, "\GFX\tiles\11.kvx"
+  int slot = 0;      // the texture slot that loads it
+  int width = 0;
+  int height = 0;
+  bool packed = false;
+};
+
+// Every catalogued file, the tile sheets and the worn-item sheets included, in catalogue order.
+const std::vector<SamplePicture>& samplePictures();
+
+// The picture itself; the same bytes on every run.
+QImage paintSamplePicture(const SamplePicture& picture);
+
+// Writes every picture under the program folder (folders found or made regardless of letter
+// case), or with `missingOnly` those whose file is not there. False with a reason when a file
+// cannot be written.
+bool writeSamplePictures(const std::filesystem::path& folder, std::string& error, bool missingOnly = false);
+
+}  // namespace samples

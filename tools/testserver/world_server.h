@@ -1,0 +1,116 @@
+// The sample world: a game server on top of TestServer that accepts any
+// login, keeps each account's characters while it runs, sends its maps in the
+// map transfer, keeps the player's position from the move packets and walks a
+// few other players about on a timer.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class QTimer;
+
+namespace testserver {
+
+class TestServer;
+struct ReceivedPacket;
+
+struct WorldTile {
+  int ground = 0;
+  int mask = 0;
+  int fringe = 0;
+  int type = 0;  // 1: blocked
+};
+
+struct WorldMap {
+  int number = 0;
+  std::string name;
+  // Raise it whenever a map changes: clients keep the copy whose revision still matches. Never 0, which a
+  // client without the file but with an empty map store takes as current.
+  int revision = 1;
+  int maxX = 0;
+  int maxY = 0;
+  int up = 0, down = 0, left = 0, right = 0;
+  int sheet = 11;                // every layer of the sample maps is on this tile sheet
+  std::vector<WorldTile> tiles;  // row by row
+  const WorldTile& at(int x, int y) const { return tiles[static_cast<size_t>(y) * (maxX + 1) + x]; }
+  bool walkable(int x, int y) const { return x >= 0 && y >= 0 && x <= maxX && y <= maxY && at(x, y).type != 1; }
+};
+
+struct WorldCharacter {
+  std::string name;  // empty: a free slot
+  int gender = 1;
+  int classIndex = 0;
+  std::array<int, 22> appearance{};
+  int level = 1;
+  int map = 1;
+  int x = 0;
+  int y = 0;
+  int dir = 1;
+};
+
+struct WorldPlayer {
+  int slot = 0;
+  WorldCharacter look;
+  bool bot = false;
+  int stepsLeft = 0;  // a bot's steps before it pauses
+  bool moving = false;
+};
+
+class WorldServer : public QObject {
+ public:
+  // Installs its replies on the server; the server keeps its own socket and framing.
+  explicit WorldServer(TestServer& server, QObject* parent = nullptr);
+
+  static const std::vector<WorldMap>& maps();
+  static const WorldMap* map(int number);
+  // The map packet's fields after its name.
+  static std::vector<std::string> mapDataFields(const WorldMap& map);
+
+  // The other players step on this timer; 0 stops them (tests step them by hand).
+  void setBotInterval(int ms);
+  // One step (or pause) of every other player.
+  void stepBots();
+
+  // The slot of the connected player, 0 before the login.
+  int localSlot() const { return local_.slot; }
+  // The connected player as the server keeps it (position, map, facing).
+  const WorldPlayer& localPlayer() const { return local_; }
+  bool inGame() const { return inGame_; }
+  const std::vector<WorldPlayer>& bots() const { return bots_; }
+
+ private:
+  void reset();
+  void onLogin(const ReceivedPacket& p);
+  void onCheckName(const ReceivedPacket& p);
+  void onAddChar(const ReceivedPacket& p);
+  void onDelChar(const ReceivedPacket& p);
+  void onUseChar(const ReceivedPacket& p);
+  void onNeedMap(const ReceivedPacket& p);
+  void onMove(const ReceivedPacket& p);
+  void onRequestNewMap(const ReceivedPacket& p);
+
+  void sendMaxInfo();
+  void sendCharacters();
+  void sendPlayer(const WorldPlayer& player);
+  void sendMapCheck();
+  void sendMapContents();
+  bool nameTaken(const std::string& name) const;
+  int nextRandom(int below);
+
+  TestServer& server_;
+  QTimer* botTimer_ = nullptr;
+  std::map<std::string, std::array<WorldCharacter, 10>> accounts_;  // by lower-case account name
+  std::string account_;
+  int characterSlot_ = 0;
+  WorldPlayer local_;
+  bool inGame_ = false;
+  std::vector<WorldPlayer> bots_;
+  uint32_t random_ = 20240501u;
+};
+
+}  // namespace testserver
