@@ -3,6 +3,7 @@
 set(TARVOLIS_SERVER_ADDRESS "127.0.0.1" CACHE STRING "Game server address")
 set(TARVOLIS_GAME_NAME_DEFAULT "Tarvolis" CACHE STRING "Game name before the server sends one")
 set(TARVOLIS_WEB_SITE "https://tarvolis.example/" CACHE STRING "The game's web site")
+set(TARVOLIS_RULES_PAGE "https://tarvolis.example/regulamin.html" CACHE STRING "The game rules page the new-account screen links to")
 set(TARVOLIS_UPDATE_TRANSFER_TIMEOUT_MS "30000" CACHE STRING "Updater: a download with no data for this long fails")
 set(TARVOLIS_UPDATE_MAX_BYTES "1073741824" CACHE STRING "Updater: largest file a download may bring")
 set(TARVOLIS_UPDATE_HOST "https://tarvolis.example" CACHE STRING "Updater: scheme and host of the update list and game files")

@@ -12,6 +12,8 @@
 #include "game/menu_layout.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
 #include "platform/msgbox.h"
@@ -48,6 +50,11 @@ int main(int argc, char** argv) {
 
   mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
   frmHalcyra::eventHooks().UpdateGameClockText = &UpdateGameClockText;
+  frmHalcyra::EventHooks& events = frmHalcyra::eventHooks();
+  events.KeyDown = &frmHalcyra::Form_KeyDown;
+  events.KeyPress = &frmHalcyra::Form_KeyPress;
+  events.KeyUp = &frmHalcyra::Form_KeyUp;
+  events.MouseDown = &frmHalcyra::Form_MouseDown;
   // The system ending the session ends the game as closing the window does.
   QObject::connect(&app, &QApplication::aboutToQuit, [] { SaveAndQuit(); });
 

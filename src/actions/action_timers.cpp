@@ -3,6 +3,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "game/game_loop.h"
+#include "gui/scripted_window.h"
 #include "platform/clock.h"
 
 int32_t Effect6End = 0;

@@ -8,6 +8,8 @@ bool ControlDown = false;
 bool ShiftDown = false;
 int32_t SlideTick = 0;
 
+void HandleKeyUpDown(bool, int16_t, int16_t) {}
+
 namespace actions {
 void resetKeyActions() {
   DirUp = DirDown = DirLeft = DirRight = ControlDown = ShiftDown = false;

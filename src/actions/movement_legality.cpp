@@ -8,6 +8,8 @@
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "game/game_loop.h"
+#include "gui/scripted_window.h"
+#include "mainwindow/keyboard_events.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 

@@ -31,6 +31,7 @@ uint8_t MaxClasses = 0;
 
 int32_t LocalPlayerIndex = 0;
 bool MenuRunning = false;
+int32_t LastFrameTick = 0;
 bool GameRunning = false;
 bool GameLoopStarted = false;
 bool MaxInfoReceived = false;
@@ -49,14 +50,9 @@ bool StallViewOpen = false;
 int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
 
-bool CustomWindow = false;
-std::string CustomWindowName;
 bool InvWindow = false;
 bool AutoAttack = false;
 int32_t MyTarget = 0;
-int32_t LastKeyDown = 0;
-bool KeyRepeated = false;
-int32_t WalkKeyUpTick = 0;
 
 std::vector<PlayerRec> Player;
 std::array<GuiElementRec, GuiElementCount> GuiElement;
@@ -210,11 +206,11 @@ void resetGameState() {
   LocalPlayerIndex = 0;
   MenuRunning = GameRunning = AwaitingMap = InMapEditor = StallViewOpen = false;
   ScreenshotMode = DayNightPreview = ShowGrid = 0;
+  LastFrameTick = 0;
   HudExp = 0;
   SelectedInvSlot = 0;
-  CustomWindow = InvWindow = AutoAttack = KeyRepeated = false;
-  CustomWindowName.clear();
-  MyTarget = LastKeyDown = WalkKeyUpTick = 0;
+  InvWindow = AutoAttack = false;
+  MyTarget = 0;
   Animation.clear();
   Player.clear();
   Item.clear();

@@ -50,6 +50,8 @@ constexpr int MaxSkillBar = 15;
 // ---- Shared state --------------------------------------------------------
 extern int32_t LocalPlayerIndex;
 extern bool MenuRunning;
+// Tick at which the last menu or game frame started; both loops gate on it.
+extern int32_t LastFrameTick;
 extern bool GameRunning;
 extern bool AwaitingMap;
 extern bool InMapEditor;
@@ -65,20 +67,13 @@ extern int32_t SelectedInvSlot;
 // Window and action state that the movement check, the movement step and the
 // packets read; each is written by the subsystem named beside it. The chat
 // line (ChatLineOpen) is in interface_state.h, the shop window in
-// gui/ingame_windows.h, the own cast in game/game_loop.h.
-extern bool CustomWindow;             // the server-scripted window is shown
-extern std::string CustomWindowName;  // its name
-extern bool InvWindow;                // the bag window is shown
-extern bool AutoAttack;               // the server's automatic-attack switch ("autoatak")
+// gui/ingame_windows.h, the scripted window in gui/scripted_window.h, the own
+// cast in game/game_loop.h, the key timing in mainwindow/keyboard_events.h.
+extern bool InvWindow;   // the bag window is shown
+extern bool AutoAttack;  // the server's automatic-attack switch ("autoatak")
 // The local player's target: a map NPC slot when positive, minus a player
 // slot when negative, 0 none.
 extern int32_t MyTarget;
-// The main window's key events: the last key pressed, whether it came twice
-// within 500 ms, and when the movement key of the facing direction was last
-// released.
-extern int32_t LastKeyDown;
-extern bool KeyRepeated;
-extern int32_t WalkKeyUpTick;
 
 // ---- Player records ------------------------------------------------------
 struct InvSlotRec {

@@ -67,6 +67,8 @@ void onAllChars(PacketReader& f) {
     const int32_t bottom = 30 * i + 165;
     if (platform::trim(name).empty()) {
       game::setElement(10 + i, "Pusty slot", MenuOffsetX + 210, top, MenuOffsetX + 610, bottom);
+      // A character deleted from this slot must not leave its "X" behind.
+      game::setElement(20 + i, "", 0, 0, 0, 0);
     } else {
       game::setElement(10 + i, name + " (poziom: " + platform::str(static_cast<long long>(level)) + ") - " + className,
                        MenuOffsetX + 210, top, MenuOffsetX + 580, bottom);

@@ -10,14 +10,24 @@
 #include "game/frmSendGetData.h"
 #include "game/game_loop.h"
 #include "game/game_utilities.h"
+#include "game/menu_drawing.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "game/movement_keys.h"
+#include "gui/chat_panel.h"
+#include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
+#include "gui/input_box.h"
+#include "gui/player_stall.h"
+#include "gui/scripted_window.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"
 #include "platform/keyboard_state.h"
+#include "quest/frmAdmin.h"
+#include "quest/frmPanelPomocnika.h"
 #include "render/modTextures.h"
 
 void ResetClientState() {
@@ -35,6 +45,17 @@ void ResetClientState() {
   actions::resetKeyActions();
   game::resetGameUtilities();
   gui::resetInGameWindows();
+  ClearMenuDrawing();
+  ClearMenuLoop();
+  ClearChatPanel();
+  ClearGuildWindow();
+  ClearScriptedWindow();
+  ClearInputBox();
+  ClearPlayerStall();
+  frmHalcyra::ClearMouseDown();
+  frmHalcyra::ClearKeyboardEvents();
+  frmAdmin::Hide();
+  frmPanelPomocnika::Hide();
   frmSendGetData::Unload();
   frmNewAccount::Unload();
   frmDeleteAccount::Unload();

@@ -25,7 +25,6 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
-int32_t LastFrameTick = 0;
 int32_t LastPassTick = 0;
 int32_t LastCountdownTick = 0;
 int32_t PartyInviteTime = 0;
@@ -263,8 +262,42 @@ void passTail() {
 }
 
 }  // namespace
+#include "core/modGeneral.h"
+#include "core/modTypes.h"
+#include "game/menu_drawing.h"
+#include "game/menu_layout.h"
+#include "game/modDeviceUpkeep.h"
+#include "mainwindow/frame_driver.h"
+#include "mainwindow/frmHalcyra.h"
+#include "platform/process_exit.h"
+#include "render/modDirect3D.h"
+#include "render/modTextures.h"
 
-void MenuLoop() { mainwindow::frameDriver().start(); }
+using namespace platform::d3d;
+
+bool MenuDeviceLost = false;
+
+namespace {
+
+// The slots of the menu and the interface; the others are left as they are.
+constexpr int LastReloadedSlot = 300;
+
+void recreateMenuDevice() {
+  for (int slot = 1; slot <= LastReloadedSlot; ++slot) TextureState[static_cast<size_t>(slot)].Loaded = false;
+  // Made again as at start-up; when that fails the program ends.
+  if (!InitGraphicsMode()) platform::endProcess(1);
+  SetRenderStates();
+}
+
+}  // namespace
+
+void MenuLoop() {
+  frmHalcyra::window().showAndActivate();
+  OnMenuBegin = true;
+  SetRenderStates();
+  MenuFadeAlpha = 255;
+  mainwindow::frameDriver().start();
+}
 
 void GameLoop() {
   ActionBarOffset = 40;
@@ -272,13 +305,27 @@ void GameLoop() {
   mainwindow::frameDriver().start();
 }
 
-// Stand-in until the menu screens are drawn: a menu frame shows the cleared screen.
 void MenuFrame() {
   if (!D3DDevice) return;
-  D3DDevice->Clear(0xFF000000u);
+  if (MenuDeviceLost) {
+    // Events go on being delivered between these looks.
+    if (D3DDevice->TestCooperativeLevel() == D3DERR_DEVICELOST) return;
+    MenuDeviceLost = false;
+    recreateMenuDevice();
+    if (D3DDevice) D3DDevice->Present();
+    return;
+  }
+  D3DDevice->Clear(0);
   D3DDevice->BeginScene();
+  DrawMenu();
   D3DDevice->EndScene();
-  D3DDevice->Present();
+  const int32_t level = D3DDevice->TestCooperativeLevel();
+  if (level == D3DERR_DEVICELOST) {
+    MenuDeviceLost = true;
+    return;
+  }
+  if (level != D3D_OK) recreateMenuDevice();
+  if (D3DDevice) D3DDevice->Present();
 }
 
 void GameFrame() {
@@ -307,3 +354,5 @@ void ClearGameLoop() {
   TileAnimTick = 0;
   MapWaitTick = MapWaitCount = 0;
 }
+
+void ClearMenuLoop() { MenuDeviceLost = false; }

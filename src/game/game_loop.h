@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-// The tick count of the last frame start; the menu loop keeps it too.
-extern int32_t LastFrameTick;
 extern int32_t LastPassTick;
 extern int32_t LastCountdownTick;
 // Remaining display time of the four invitation dialogs, in ms.
@@ -42,13 +40,20 @@ extern int32_t TileAnimTick;
 extern int32_t MapWaitTick;
 extern int32_t MapWaitCount;
 
-// Starts the menu frames; returns at once.
+// The menu's device was lost and is waited for; no menu frame is drawn meanwhile.
+extern bool MenuDeviceLost;
+
+// The menu's start: window shown and focused, the login screen, render
+// states, the fade from black; then the menu frames run on the frame timer
+// while MenuRunning is set (the pick of a character clears it).
 void MenuLoop();
 // Called on "ingame" after EnterGame: prepares the game screen, starts the
 // game frames and returns.
 void GameLoop();
 
-// One frame of the menu loop.
+// One frame of each loop, once the frame driver's gate on LastFrameTick let
+// it through. A menu frame is cleared, drawn and presented; a lost device is
+// waited for over the following frames and then made again.
 void MenuFrame();
 // One pass of the game loop: the per-pass upkeep and, once more than 30 ms
 // have passed since the last frame, one whole frame.
@@ -56,3 +61,4 @@ void GameFrame();
 
 // The game loop's values back to program start.
 void ClearGameLoop();
+void ClearMenuLoop();

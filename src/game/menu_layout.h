@@ -40,7 +40,8 @@ extern int32_t ParallaxX3;
 extern std::string NewAccountPassword;
 extern std::string NewAccountPassword2;
 // Character creation: the empty slot clicked (1 to 10), the class (1 to 6)
-// and the city (false Vovurize, true Endurion).
+// and the city (false Vovurize, true Endurion); the menu clicks call them
+// NewCharSlot, NewCharClass and NewCharOrigin.
 extern int32_t ChosenSlot;
 extern int32_t ChosenClass;
 extern bool OriginEndurion;

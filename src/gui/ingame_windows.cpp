@@ -13,15 +13,6 @@ bool ShopBuys = false;
 int16_t SellShopNum = 0;
 int32_t DragId = 0;
 
-bool InputBoxOpen = false;
-uint8_t InputBoxAlpha = 0;
-std::string InputBoxCaption;
-std::string InputBoxPrompt;
-int32_t InputBoxMode = 0;
-bool InputBoxHasField = false;
-int32_t InputBoxParam = 0;
-std::string InputBoxText;
-
 // Until the HUD easing is built a shown value goes to its target at once.
 int32_t GetEasingStep(int32_t target, int32_t shown) {
   const int64_t distance = std::llabs(int64_t{target} - shown);
@@ -63,27 +54,6 @@ void DrawTutorialHints() {}
 void DrawInputBox() {}
 void DrawSellRepairHint() {}
 
-void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t mode, bool textField,
-                  int32_t parameter) {
-  InputBoxCaption = caption;
-  InputBoxPrompt = prompt;
-  InputBoxMode = mode;
-  InputBoxHasField = textField;
-  InputBoxParam = parameter;
-  InputBoxText.clear();
-  InputBoxOpen = true;
-}
-
-// The parameter keeps its value.
-void CloseInputBox() {
-  InputBoxCaption.clear();
-  InputBoxPrompt.clear();
-  InputBoxText.clear();
-  InputBoxMode = 0;
-  InputBoxHasField = false;
-  InputBoxOpen = false;
-}
-
 namespace gui {
 
 void resetInGameWindows() {
@@ -92,14 +62,6 @@ void resetInGameWindows() {
   ShopBuys = false;
   SellShopNum = 0;
   DragId = 0;
-  InputBoxOpen = false;
-  InputBoxAlpha = 0;
-  InputBoxCaption.clear();
-  InputBoxPrompt.clear();
-  InputBoxMode = 0;
-  InputBoxHasField = false;
-  InputBoxParam = 0;
-  InputBoxText.clear();
 }
 
 }  // namespace gui

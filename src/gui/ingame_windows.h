@@ -3,6 +3,8 @@
 // that is not built draws nothing.
 #pragma once
 
+#include "gui/input_box.h"
+
 #include <cstdint>
 #include <string>
 
@@ -54,22 +56,6 @@ extern bool ShopBuys;
 extern int16_t SellShopNum;
 // The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
 extern int32_t DragId;
-
-// The question box drawn over the game screen.
-extern bool InputBoxOpen;
-extern uint8_t InputBoxAlpha;        // 0 to 160, faded by the game loop
-extern std::string InputBoxCaption;  // also called InputBoxTitle
-extern std::string InputBoxPrompt;
-extern int32_t InputBoxMode;
-extern bool InputBoxHasField;
-extern int32_t InputBoxParam;
-extern std::string InputBoxText;
-
-// Opens the question box over the game screen; its buttons act by the mode.
-void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t mode, bool textField,
-                  int32_t parameter);
-// Closes the box and empties its texts and mode; the parameter stays.
-void CloseInputBox();
 
 // The stall entry under the pointer, for the goods tooltip.
 extern int32_t StallTooltipIndex;

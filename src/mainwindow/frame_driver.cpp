@@ -34,16 +34,16 @@ void FrameDriver::tick() {
   if (!inFrame_) {
     const uint32_t now = platform::tickCount();
     std::function<void()>* frame = nullptr;
+    const uint32_t sinceLast = now - static_cast<uint32_t>(LastFrameTick);
     if (MenuRunning) {
-      if (now - lastMenuFrame_ > MenuFrameGapMs) {
-        lastMenuFrame_ = now;
+      if (sinceLast > MenuFrameGapMs) {
+        LastFrameTick = static_cast<int32_t>(now);
         frame = &frameHooks().MenuFrame;
       }
     } else if (GameRunning) {
-      if (now - lastGameFrame_ >= GameFrameMs) {
-        lastGameFrame_ = now;
-        frame = &frameHooks().GameFrame;
-      }
+      // The game frame keeps LastFrameTick itself: its per-pass upkeep runs
+      // on every call and the frame only once the gap has passed.
+      if (sinceLast >= GameFrameMs) frame = &frameHooks().GameFrame;
     }
     if (frame && *frame) {
       inFrame_ = true;
@@ -57,10 +57,11 @@ void FrameDriver::tick() {
 void FrameDriver::schedule() {
   const uint32_t now = platform::tickCount();
   uint32_t wait = 10;  // no loop runs: look again soon
+  const auto last = static_cast<uint32_t>(LastFrameTick);
   if (MenuRunning)
-    wait = lastMenuFrame_ + MenuFrameGapMs + 1 - now;
+    wait = last + MenuFrameGapMs + 1 - now;
   else if (GameRunning)
-    wait = lastGameFrame_ + GameFrameMs - now;
+    wait = last + GameFrameMs - now;
   // Past due (or a clock that moved back) runs at the next turn.
   if (static_cast<int32_t>(wait) < 1 || wait > 1000) wait = 1;
   timer_.start(static_cast<int>(wait));

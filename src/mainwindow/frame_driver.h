@@ -1,7 +1,7 @@
 // The frame driver in place of the menu and game loops: a precise timer that
-// runs a menu frame once more than 30 ms have passed since the last one while
-// MenuRunning is set, or a game frame once at least 31 ms have passed while
-// GameRunning is set. Between frames Qt delivers the pending events.
+// runs a menu frame once more than 30 ms have passed since the last frame
+// started (LastFrameTick) while MenuRunning is set, or a game frame once at
+// least 31 ms have passed while GameRunning is set. Between frames Qt delivers the pending events.
 #pragma once
 
 #include <QTimer>
@@ -34,8 +34,6 @@ class FrameDriver {
   QTimer timer_;
   bool started_ = false;
   bool inFrame_ = false;
-  uint32_t lastMenuFrame_ = 0;
-  uint32_t lastGameFrame_ = 0;
 };
 
 FrameDriver& frameDriver();

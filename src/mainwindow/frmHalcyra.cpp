@@ -236,6 +236,10 @@ void Window::mouseReleaseEvent(QMouseEvent* event) {
                          static_cast<float>(at.y()));
 }
 
+// The second press of a double click was never a press for the screens: a
+// double click presses once.
+void Window::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 // Keys let go while another window has the focus never report their release.
 void Window::focusOutEvent(QFocusEvent* event) {
   platform::releaseAllKeys();

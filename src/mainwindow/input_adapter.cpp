@@ -2,9 +2,6 @@
 
 #include <QKeyEvent>
 #include <array>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/codepage.h"
 
@@ -111,16 +108,6 @@ int32_t keypadKey(int qtKey) {
   }
 }
 
-// The handlers have always seen a scaled position after a round trip through
-// text in the Polish number format: stored as a Single, written with seven
-// significant digits, read back up to the decimal comma. So 99.999999 reads
-// as 100 and 1006.992 as 1006.
-double wholeSingle(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(static_cast<float>(value)));
-  return std::trunc(std::strtod(text, nullptr));
-}
-
 }  // namespace
 
 int16_t shiftBits(Qt::KeyboardModifiers modifiers) {
@@ -178,7 +165,9 @@ QPointF toDesignScreen(QPointF position, QSize client, bool fullScreen) {
   const QSize design = fullScreen ? FullScreenDesignScreen : WindowedDesignScreen;
   const double w = client.width() > 0 ? client.width() : design.width();
   const double h = client.height() > 0 ? client.height() : design.height();
-  return {wholeSingle(design.width() / w * position.x()), wholeSingle(design.height() / h * position.y())};
+  // Kept as a Single with its fraction: a press at 450.8 must not become 450.
+  return {static_cast<float>(design.width() / w * position.x()),
+          static_cast<float>(design.height() / h * position.y())};
 }
 
 }  // namespace mainwindow

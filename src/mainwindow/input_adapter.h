@@ -37,8 +37,7 @@ inline constexpr QSize WindowedDesignScreen{1008, 766};
 inline constexpr QSize FullScreenDesignScreen{1024, 768};
 
 // A position in the window's inner area of `client` size, on the design
-// screen. The result is a whole number: the scaled value to seven significant
-// digits, truncated toward zero, as the handlers have always received it.
+// screen, as a single-precision number with its fraction.
 QPointF toDesignScreen(QPointF position, QSize client, bool fullScreen);
 
 }  // namespace mainwindow

@@ -297,3 +297,4 @@ void resetStepSound() {
 }
 
 }  // namespace net
+void SendHotScript(int32_t number) { SendData(net::packet("hotscript", {num(number)})); }

@@ -76,6 +76,8 @@ void SendMap();
 
 // Items.
 void SendDropItem(int32_t slot, int32_t amount);
+// A server script bound to a released key (1, 3 or 4).
+void SendHotScript(int32_t number);
 
 // The client's version record and the build text that the login carries.
 inline constexpr int ClientVersionMajor = 1;

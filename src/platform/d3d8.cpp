@@ -118,10 +118,11 @@ int32_t Device::TestCooperativeLevel() const {
 }
 
 int32_t Device::Clear(uint32_t color) {
-  // Whatever was kept would be covered anyway.
-  recording_->replay(raster::Target{back_.data(), 0, 0});
+  // Whatever was kept would be covered anyway; the bands clear themselves
+  // where later draws leave something of the clear to see.
+  recording_->discard();
   keptTextures_.clear();
-  std::fill(back_.begin(), back_.end(), color);
+  raster::clearTarget(raster::Target{back_.data(), width_, height_, recording_.get()}, color);
   return D3D_OK;
 }
 
@@ -183,14 +184,7 @@ TexturePtr Device::CreateTexture(int width, int height, uint32_t format, const u
   return std::make_shared<DeviceTexture>(width, height, format, argb);
 }
 
-int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const void* vertices, uint32_t stride) {
-  if (type != PrimitiveTriangleStrip || !vertices || stride < static_cast<uint32_t>(VertexStride) ||
-      fvf_ != FvfTransformedTextured)
-    return D3DERR_INVALIDCALL;
-  // A lost device draws nothing, as the loops expect.
-  if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
-
-  raster::Target target{back_.data(), width_, height_, recording_.get()};
+raster::States Device::drawStates() {
   if (texture_ && (keptTextures_.empty() || keptTextures_.back() != texture_)) keptTextures_.push_back(texture_);
   raster::States states;
   states.texture = texture_.get();
@@ -201,21 +195,54 @@ int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const vo
   states.destBlend = rs_[RsDestBlend];
   states.cullMode = rs_[RsCullMode];
   states.generalOnly = generalOnly_;
+  return states;
+}
 
+namespace {
+raster::Vertex vertexAt(const unsigned char* bytes, size_t i, uint32_t stride) {
+  raster::Vertex v;
+  std::memcpy(&v, bytes + i * stride, sizeof v);
+  return v;
+}
+}  // namespace
+
+int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const void* vertices, uint32_t stride) {
+  if (type != PrimitiveTriangleStrip || !vertices || stride < static_cast<uint32_t>(VertexStride) ||
+      fvf_ != FvfTransformedTextured)
+    return D3DERR_INVALIDCALL;
+  // A lost device draws nothing, as the loops expect.
+  if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
+
+  const raster::Target target{back_.data(), width_, height_, recording_.get()};
+  const raster::States states = drawStates();
   const auto* bytes = static_cast<const unsigned char*>(vertices);
-  auto vertex = [&](uint32_t i) {
-    raster::Vertex v;
-    std::memcpy(&v, bytes + static_cast<size_t>(i) * stride, sizeof v);
-    return v;
-  };
   if (primitiveCount == 2) {
-    raster::Vertex q[4] = {vertex(0), vertex(1), vertex(2), vertex(3)};
+    raster::Vertex q[4];
+    std::memcpy(q, bytes, sizeof q);
+    if (stride != sizeof(raster::Vertex))
+      for (int i = 1; i < 4; ++i) q[i] = vertexAt(bytes, i, stride);
     raster::drawQuadStrip(target, states, q);
     return D3D_OK;
   }
   for (uint32_t i = 0; i < primitiveCount; ++i) {
-    raster::Vertex a = vertex(i), b = vertex(i + 1), c = vertex(i + 2);
+    raster::Vertex a = vertexAt(bytes, i, stride), b = vertexAt(bytes, i + 1, stride),
+                   c = vertexAt(bytes, i + 2, stride);
     raster::drawTriangle(target, states, a, b, c);
+  }
+  return D3D_OK;
+}
+
+int32_t Device::DrawQuads(uint32_t quads, const void* vertices, uint32_t stride) {
+  if (!vertices || stride < static_cast<uint32_t>(VertexStride) || fvf_ != FvfTransformedTextured)
+    return D3DERR_INVALIDCALL;
+  if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
+  const raster::Target target{back_.data(), width_, height_, recording_.get()};
+  const raster::States states = drawStates();
+  const auto* bytes = static_cast<const unsigned char*>(vertices);
+  for (uint32_t i = 0; i < quads; ++i) {
+    raster::Vertex q[4];
+    for (int k = 0; k < 4; ++k) q[k] = vertexAt(bytes, size_t(i) * 4 + k, stride);
+    raster::drawQuadStrip(target, states, q);
   }
   return D3D_OK;
 }

@@ -13,7 +13,8 @@ namespace platform::d3d {
 
 namespace raster {
 class Recording;
-}
+struct States;
+}  // namespace raster
 
 // Results.
 constexpr int32_t D3D_OK = 0;
@@ -179,6 +180,9 @@ class Device {
   int32_t SetTexture(uint32_t stage, TexturePtr texture);
   // Draws `primitiveCount` triangles of a strip from vertices in caller memory.
   int32_t DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const void* vertices, uint32_t stride);
+  // A run of quads with the same states, each four vertices in strip order:
+  // what as many DrawPrimitiveUP calls of two triangles draw, set up once.
+  int32_t DrawQuads(uint32_t quads, const void* vertices, uint32_t stride);
 
   TexturePtr CreateTexture(int width, int height, uint32_t format, const uint32_t* argb);
 
@@ -220,6 +224,7 @@ class Device {
   bool generalOnly_ = false;
   // Draws since the last flush, and the textures they sample.
   void flush() const;
+  raster::States drawStates();
   std::unique_ptr<raster::Recording> recording_;
   mutable std::vector<TexturePtr> keptTextures_;
 };

@@ -32,11 +32,12 @@ void BuildTexturedQuad(float x, float y, int16_t w, int16_t h, float srcX, float
   float vTop = srcY / float(texH);
   float uRight = (srcX + srcW) / float(texW);
   float vBottom = (srcY + srcH) / float(texH);
-  uint32_t color = static_cast<uint32_t>(PackArgb(a, r, g, b));
-  QuadVertices[0] = MakeTLVertex(x, y, 0, 1.0f, color, 0, uLeft, vTop);
-  QuadVertices[1] = MakeTLVertex(x + w, y, 0, 1.0f, color, 0, uRight, vTop);
-  QuadVertices[2] = MakeTLVertex(x, y + h, 0, 1.0f, color, 0, uLeft, vBottom);
-  QuadVertices[3] = MakeTLVertex(x + w, y + h, 0, 1.0f, color, 0, uRight, vBottom);
+  const uint32_t color = static_cast<uint32_t>(PackArgb(a, r, g, b));
+  const float right = x + w, bottom = y + h;
+  QuadVertices[0] = TLVertex{x, y, 0, 1.0f, color, 0, uLeft, vTop};
+  QuadVertices[1] = TLVertex{right, y, 0, 1.0f, color, 0, uRight, vTop};
+  QuadVertices[2] = TLVertex{x, bottom, 0, 1.0f, color, 0, uLeft, vBottom};
+  QuadVertices[3] = TLVertex{right, bottom, 0, 1.0f, color, 0, uRight, vBottom};
   if (angle == 0) return;
   double s = std::sin(angle * 0.017453292), c = std::cos(angle * 0.017453292);
   // Turned about the centre of the square the callers draw.

@@ -86,7 +86,7 @@ Strings charList(std::initializer_list<Strings> rows) {
 }
 
 TEST_F(LoginPackets, AllCharsLaysOutTheTenSlots) {
-  GuiElement[22].Caption = "stays";
+  game::setElement(22, "X", 680, 200, 710, 225);  // the slot's character was deleted
   frmSendGetData::Show();
   HandleData(inbound("allchars", charList({{"Wojo", "Wojownik", "12"}, {"  ", "Mag", "3"}, {"  Ola", "Mag", "7"}})));
   EXPECT_EQ(GuiElement[11].Caption, "Wojo (poziom: 12) - Wojownik");
@@ -94,10 +94,11 @@ TEST_F(LoginPackets, AllCharsLaysOutTheTenSlots) {
             (std::array{310, 170, 680, 195}));
   EXPECT_EQ(GuiElement[21].Caption, "X");
   EXPECT_EQ((std::array{GuiElement[21].Left, GuiElement[21].Right}), (std::array{680, 710}));
-  // A blank name is a free slot: 400 pixels wide, its delete button left alone.
+  // A blank name is a free slot: 400 pixels wide, its delete button emptied, so it is never hit.
   EXPECT_EQ(GuiElement[12].Caption, "Pusty slot");
   EXPECT_EQ(GuiElement[12].Right - GuiElement[12].Left, 400);
-  EXPECT_EQ(GuiElement[22].Caption, "stays");
+  EXPECT_EQ(GuiElement[22].Caption, "");
+  EXPECT_FALSE(game::elementHit(GuiElement[22], 690, 210));
   // Leading blanks make a used slot and stay in the caption.
   EXPECT_EQ(GuiElement[13].Caption, "  Ola (poziom: 7) - Mag");
   EXPECT_EQ(GuiElement[20].Caption, "Pusty slot");

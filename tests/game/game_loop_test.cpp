@@ -47,8 +47,7 @@ class GameLoopTest : public ::testing::Test {
     frmHalcyra::window().setWindowFlag(Qt::FramelessWindowHint, true);
     platform::setEndProcessHandler([this](int code) { ended = code; });
 
-    // The limits came before the login, as in a session; the window's
-    // connection keeper would otherwise ask for them in a long test.
+    // In the game the limits have come, so the connection keeper asks for nothing.
     MaxInfoReceived = true;
     MaxPlayers = 3;
     core::createLimitTables();

@@ -21,7 +21,11 @@ class Frames : public ::testing::Test {
     core::resetGameState();
     clock.set(10000);
     mainwindow::frameHooks().MenuFrame = [this] { ran.push_back("menu@" + std::to_string(clock.now())); };
-    mainwindow::frameHooks().GameFrame = [this] { ran.push_back("game@" + std::to_string(clock.now())); };
+    // The game frame keeps the frame tick itself, as the real one does.
+    mainwindow::frameHooks().GameFrame = [this] {
+      ran.push_back("game@" + std::to_string(clock.now()));
+      LastFrameTick = static_cast<int32_t>(clock.now());
+    };
   }
   void TearDown() override {
     mainwindow::frameHooks() = {};
@@ -49,6 +53,7 @@ TEST_F(Frames, MenuFramesNeedMoreThan30MsAndGameFramesAtLeast31) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.menu) + std::to_string(r.game) + "/" + std::to_string(r.step));
     FrameDriver d;
+    LastFrameTick = 0;
     ran.clear();
     clock.set(10000);
     MenuRunning = r.menu;

@@ -100,7 +100,7 @@ TEST(InputAdapter, ButtonsAndShiftBits) {
   EXPECT_EQ(shiftBits(Qt::ControlModifier | Qt::KeypadModifier), 2);
 }
 
-TEST(InputAdapter, PositionsAreScaledToTheDesignScreenAndTruncated) {
+TEST(InputAdapter, PositionsAreScaledToTheDesignScreenKeepingTheirFraction) {
   struct Row {
     QPointF at;
     QSize client;
@@ -108,15 +108,18 @@ TEST(InputAdapter, PositionsAreScaledToTheDesignScreenAndTruncated) {
     QPointF expected;
   };
   const Row rows[] = {
-      {{500, 383}, {1008, 766}, false, {500, 383}},    {{1000, 700}, {2016, 1532}, false, {500, 350}},
-      {{999, 765}, {1000, 766}, false, {1006, 765}},    // 1006.992: truncated, not rounded
-      {{99.9999999, 0}, {1008, 766}, false, {100, 0}},  // seven digits first: "100"
-      {{100.9, 10.2}, {1008, 766}, false, {100, 10}},  {{1919, 1079}, {1920, 1080}, true, {1023, 767}},
-      {{512, 384}, {1024, 768}, true, {512, 384}},     {{5, 5}, {0, 0}, false, {5, 5}},  // a window not laid out yet
+      {{500, 383}, {1008, 766}, false, {500, 383}},
+      {{1000, 700}, {2016, 1532}, false, {500, 350}},  // twice the size halves
+      {{999, 765}, {1000, 766}, false, {1006.992, 765}},
+      {{450.8, 10.25}, {1008, 766}, false, {450.8, 10.25}},  // not cut to 450
+      {{1919, 1079}, {1920, 1080}, true, {1023.4667, 767.28889}},
+      {{512, 384}, {1024, 768}, true, {512, 384}},
+      {{5, 5}, {0, 0}, false, {5, 5}},  // a window not laid out yet
   };
   for (const Row& r : rows) {
     const QPointF p = toDesignScreen(r.at, r.client, r.fullScreen);
-    EXPECT_EQ(p, r.expected) << r.at.x() << "," << r.at.y() << " in " << r.client.width();
+    EXPECT_FLOAT_EQ(p.x(), r.expected.x()) << r.at.x() << " in " << r.client.width();
+    EXPECT_FLOAT_EQ(p.y(), r.expected.y()) << r.at.y() << " in " << r.client.height();
   }
 }
 

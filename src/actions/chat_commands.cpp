@@ -1,0 +1,10 @@
+#include "actions/chat_commands.h"
+
+namespace actions {
+
+bool runChatCommand(const std::string&, bool& keepLine) {
+  keepLine = false;
+  return false;
+}
+
+}  // namespace actions

@@ -1,0 +1,241 @@
+#include "actions/text_entry.h"
+
+#include <string>
+
+#include "actions/chat_commands.h"
+#include "core/modConfig.h"
+#include "core/modGameLogic.h"
+#include "core/modText.h"
+#include "core/modTypes.h"
+#include "core/saved_login.h"
+#include "game/menu_layout.h"
+#include "game/menu_requests.h"
+#include "gui/chat_panel.h"
+#include "gui/guild_window.h"
+#include "gui/input_box.h"
+#include "gui/player_stall.h"
+#include "gui/scripted_window.h"
+#include "mainwindow/menu_clicks.h"
+#include "net/modClientTCP.h"
+#include "platform/codepage.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int16_t KeyBackspace = 8;
+constexpr int16_t KeyTab = 9;
+constexpr int16_t KeyEnter = 13;
+constexpr int16_t KeyEsc = 27;
+constexpr int16_t KeyDelete = 127;
+// The end-of-packet byte: a field that holds it would cut its packet short.
+constexpr uint8_t WireEnd = 0xED;
+// A sign on the map, read by facing it from below.
+constexpr uint8_t TileSign = 14;
+
+// Windows-1250 for the bullet a password field shows per character.
+const std::string Bullet = "\x95";
+
+// The text fields of the menu screens, in the order they are edited.
+struct MenuField {
+  int element;
+  std::string* realText;  // the typed password behind the bullets, or none
+  size_t appendWhileAtMost;
+};
+
+const MenuField* menuFields(size_t& count) {
+  static const MenuField fields[] = {
+      {1, nullptr, 20},    {2, &SavedPassword, 20},        {32, nullptr, 20},
+      {151, nullptr, 20},  {152, &NewAccountPassword, 20}, {153, &NewAccountPassword2, 20},
+      {154, nullptr, 100},
+  };
+  count = std::size(fields);
+  return fields;
+}
+
+bool focused(int element) { return GuiElement[static_cast<size_t>(element)].Focused; }
+
+void moveFocus(int from, int to) {
+  GuiElement[static_cast<size_t>(from)].Focused = false;
+  GuiElement[static_cast<size_t>(to)].Focused = true;
+}
+
+void dropLast(std::string& text) {
+  if (!text.empty()) text.pop_back();
+}
+
+void backspace() {
+  size_t count = 0;
+  const MenuField* fields = menuFields(count);
+  for (size_t i = 0; i < count; ++i) {
+    GuiElementRec& e = GuiElement[static_cast<size_t>(fields[i].element)];
+    if (!e.Focused || e.Caption.empty()) continue;
+    e.Caption.pop_back();
+    if (fields[i].realText) dropLast(*fields[i].realText);
+  }
+  if (StallNameFocus) dropLast(StallName);
+  dropLast(MyText);  // also while the chat line is closed
+  if (InputBoxOpen) dropLast(InputBoxText);
+  if (WhisperNameEdit) dropLast(WhisperName);
+  if (GuildWindow) {
+    if (GuildEditFocus) dropLast(GuildEditText);
+    if (GuildNotesFocus) dropLast(GuildNotes);
+  }
+  if (CustomWindow)
+    for (CustomTextBoxRec& box : CustomTextBox)
+      if (box.Focused) dropLast(box.Text);
+}
+
+void type(char c) {
+  if (MenuRunning) {
+    size_t count = 0;
+    const MenuField* fields = menuFields(count);
+    for (size_t i = 0; i < count; ++i) {
+      GuiElementRec& e = GuiElement[static_cast<size_t>(fields[i].element)];
+      if (!e.Focused || e.Caption.size() > fields[i].appendWhileAtMost) continue;
+      if (fields[i].realText) {
+        e.Caption += Bullet;
+        *fields[i].realText += c;
+      } else {
+        e.Caption += c;
+      }
+    }
+    return;  // in the menus nothing else takes typing
+  }
+  if (GuildWindow) {
+    if (GuildEditFocus) GuildEditText += c;
+    if (GuildNotesFocus) GuildNotes += c;
+  }
+  if (ChatLineOpen == 1) (WhisperNameEdit ? WhisperName : MyText) += c;
+  if (StallNameFocus && StallName.size() < 25) StallName += c;
+  if (InputBoxOpen && InputBoxText.size() < 8) InputBoxText += c;
+  if (CustomWindow)
+    for (CustomTextBoxRec& box : CustomTextBox)
+      if (box.Focused) box.Text += c;
+}
+
+void escape() {
+  if (OnMenuSelectChar) {
+    SetMenuScreen("Menu_Begin");
+    CloseGameConnection();
+  }
+  if (OnMenuCreateChar) SetMenuScreen("Menu_SelectChar");
+}
+
+bool startsWith(const std::string& text, char c) { return !text.empty() && text.front() == c; }
+
+// Facing a sign from the tile below it reads the sign instead of talking.
+bool facingSign() {
+  const int32_t me = LocalPlayerIndex;
+  if (GetPlayerY(me) == 0 || GetPlayerDir(me) != 0) return false;
+  const int32_t m = GetPlayerMap(me);
+  if (m < 0 || static_cast<size_t>(m) >= Map.size()) return false;
+  return Map[static_cast<size_t>(m)].Tile(GetPlayerX(me), GetPlayerY(me) - 1).Type == TileSign;
+}
+
+// "!name text": a private line; false when the line holds no text after the name.
+void sendPrivateLine(const std::string& rest) {
+  const size_t space = rest.find(' ');
+  if (space == std::string::npos || space + 1 >= rest.size()) {
+    AddText(platform::cp("Sposób użycia: !nickgracza wiadomość"), 15, true);
+    return;
+  }
+  SendPlayerMsg(rest.substr(space + 1), rest.substr(0, space));
+}
+
+void sendSlashLine() {
+  const std::string line = platform::trim(MyText);
+  for (size_t i = 0; i < Emoticons.size() && static_cast<int32_t>(i) <= MaxEmoticons; ++i) {
+    const std::string command = platform::trim(Emoticons[i].Command);
+    if (command == "/") continue;
+    if (command == line) {
+      SendData(net::packet("checkemoticons", {std::to_string(i)}));
+      return;
+    }
+  }
+  SendData(net::packet("checkcommands", {MyText}));
+}
+
+// Sends the open chat line by its channel; false when the line is kept.
+bool sendChatLine() {
+  if (MyText.empty()) return true;
+  if (ChatModeGuild || ChatModeGlobal || ChatModePrivate) {
+    // Commands belong to the normal channel; elsewhere the line waits.
+    if (startsWith(MyText, '/')) return false;
+    if (ChatModeGuild)
+      SendData(net::packet("guildmsg", {GetPlayerGuild(LocalPlayerIndex), MyText}));
+    else if (ChatModeGlobal)
+      SendBroadcastMsg(MyText);
+    else
+      SendPlayerMsg(MyText, WhisperName);
+    return true;
+  }
+  ChatScroll = 0;
+  if (facingSign()) {
+    AddText("The Sign Reads:", 0, true);
+    return false;
+  }
+  const std::string rest = MyText.substr(1);
+  switch (MyText.front()) {
+    case '\'':
+      if (!platform::trim(rest).empty()) SendBroadcastMsg(rest);
+      return true;
+    case '-':
+      if (!platform::trim(rest).empty()) SendEmoteMsg(rest);
+      return true;
+    case '!': sendPrivateLine(rest); return true;
+    default: break;
+  }
+  bool keepLine = false;
+  if (actions::runChatCommand(MyText, keepLine)) return !keepLine;
+  const std::string trimmed = platform::trim(MyText);
+  if (!startsWith(trimmed, '/')) {
+    if (!trimmed.empty()) SendSayMsg(MyText);
+  } else {
+    sendSlashLine();
+  }
+  return true;
+}
+
+void enter() {
+  if (MenuRunning) {
+    if (focused(2)) {
+      frmHalcyra::AcceptLogin();
+      frmHalcyra::rememberLogin();
+    }
+    if (focused(1)) moveFocus(1, 2);
+    if (focused(32) &&
+        frmHalcyra::checkCharacterName(
+            "Nie możesz korzystać z wysokich znaków ASCII w nazwie postaci. Proszę spróbować ponownie.") ==
+            frmHalcyra::NameCheck::Refused)
+      return;
+  }
+  StallNameFocus = false;
+  if (ChatLineOpen == 0) {
+    ChatLineOpen = 1;
+    SendData(net::packet("checkemoticons", {"7"}));
+    return;
+  }
+  ChatLineOpen = 0;
+  if (sendChatLine()) MyText.clear();
+}
+
+}  // namespace
+
+void HandleKeyPresses(int16_t KeyAscii) {
+  switch (KeyAscii) {
+    case KeyEsc: escape(); return;
+    case KeyBackspace: backspace(); return;
+    case KeyTab:
+      if (focused(1))
+        moveFocus(1, 2);
+      else if (focused(2))
+        moveFocus(2, 1);
+      return;
+    case KeyEnter: enter(); return;
+    default: break;
+  }
+  if (KeyAscii < 32 || KeyAscii == KeyDelete || KeyAscii > 255) return;
+  // No field may hold the end-of-packet byte: every one of them is sent.
+  if (KeyAscii == WireEnd) return;
+  type(static_cast<char>(KeyAscii));
+}

@@ -1,0 +1,4 @@
+#include "game/particles.h"
+
+void UpdateMenuParticles() {}
+void DrawMenuParticles() {}

@@ -1,0 +1,60 @@
+#include "mainwindow/mouse_down.h"
+
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "mainwindow/menu_clicks.h"
+
+bool MouseHeld = false;
+bool RightMouseHeld = false;
+
+namespace frmHalcyra {
+
+namespace {
+
+// Blocks before this one leave the held-button flags alone when they end a press.
+AfterPress heldButtons(const Press& press) {
+  if (press.Button == 2) RightMouseHeld = true;
+  MouseHeld = true;
+  return AfterPress::GoesOn;
+}
+
+// The menu screens take every press while the menu runs; the press that
+// picks a character goes on to the game's blocks.
+AfterPress menuScreens(const Press& press) {
+  if (!MenuRunning) return AfterPress::GoesOn;
+  return MenuMouseDown(press.X, press.Y) ? AfterPress::Ends : AfterPress::GoesOn;
+}
+
+const PressBlock Cascade[] = {
+    {4, "held-button flags", &heldButtons},
+    {5, "menu screens", &menuScreens},
+};
+
+// The editor's undo copy is the map as it was before this press, whatever the press does.
+void snapshotEditedMap() {
+  const int32_t m = GetPlayerMap(LocalPlayerIndex);
+  if (m < 0 || static_cast<size_t>(m) >= Map.size() || MapBackup.size() < 2) return;
+  const MapRec& from = Map[static_cast<size_t>(m)];
+  MapRec& to = MapBackup[1];
+  to.CreateGrid(from.GridCols(), from.GridRows());
+  for (int y = 0; y < from.GridRows(); ++y)
+    for (int x = 0; x < from.GridCols(); ++x) to.Tile(x, y) = from.Tile(x, y);
+}
+
+}  // namespace
+
+std::span<const PressBlock> pressCascade() { return Cascade; }
+
+void runPressCascade(std::span<const PressBlock> blocks, const Press& press) {
+  for (const PressBlock& block : blocks)
+    if (block.run(press) == AfterPress::Ends) return;
+}
+
+void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
+  if (InMapEditor) snapshotEditedMap();
+  runPressCascade(pressCascade(), Press{Button, Shift, X, Y});
+}
+
+void ClearMouseDown() { MouseHeld = RightMouseHeld = false; }
+
+}  // namespace frmHalcyra

@@ -1,0 +1,9 @@
+// Skills of the skill bar and the choice of targets.
+#pragma once
+
+#include <cstdint>
+
+namespace frmHalcyra {
+// Uses skill-bar slot 1 to 9 (the function keys). Not built yet: changes nothing.
+void Use_Skill(int32_t slot);
+}  // namespace frmHalcyra

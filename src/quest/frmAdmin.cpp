@@ -1,0 +1,7 @@
+#include "quest/frmAdmin.h"
+
+namespace frmAdmin {
+bool Visible = false;
+void Show() { Visible = true; }
+void Hide() { Visible = false; }
+}  // namespace frmAdmin

@@ -1,0 +1,9 @@
+// The guard panel, opened with F11 by staff of access level 1 and above.
+#pragma once
+
+namespace frmPanelPomocnika {
+// Not built yet: only whether the panel is shown.
+extern bool Visible;
+void Show();
+void Hide();
+}  // namespace frmPanelPomocnika

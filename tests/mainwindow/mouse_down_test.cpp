@@ -1,0 +1,84 @@
+#include "mainwindow/mouse_down.h"
+
+#include <gtest/gtest.h>
+
+#include "core/modDatabase.h"
+#include "mainwindow/menu_fixture.h"
+
+namespace {
+
+using namespace menutest;
+using frmHalcyra::AfterPress;
+using frmHalcyra::Press;
+using frmHalcyra::PressBlock;
+
+TEST(PressCascade, BlocksRunInTheirOrderAndTheMenuComesRightAfterTheHeldButtons) {
+  const auto cascade = frmHalcyra::pressCascade();
+  std::vector<int> rows;
+  for (const PressBlock& b : cascade) rows.push_back(b.row);
+  EXPECT_EQ(rows, (std::vector<int>{4, 5}));
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+}
+
+// A block after the menu that notes whether it saw the press.
+int laterBlockSaw = 0;
+AfterPress laterBlock(const Press&) {
+  ++laterBlockSaw;
+  return AfterPress::Ends;
+}
+
+class MouseDown : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    laterBlockSaw = 0;
+    blocks.assign(frmHalcyra::pressCascade().begin(), frmHalcyra::pressCascade().end());
+    blocks.push_back({6, "later", &laterBlock});
+  }
+  void run(float x, float y, int16_t button = 1) { frmHalcyra::runPressCascade(blocks, Press{button, 0, x, y}); }
+  std::vector<PressBlock> blocks;
+};
+
+TEST_F(MouseDown, EveryPressThatGetsThereSetsTheHeldButtons) {
+  struct Row {
+    int16_t button;
+    bool right;
+  } rows[] = {{1, false}, {2, true}, {4, false}};
+  for (const Row& r : rows) {
+    frmHalcyra::ClearMouseDown();
+    run(1, 1, r.button);
+    EXPECT_TRUE(MouseHeld) << r.button;
+    EXPECT_EQ(RightMouseHeld, r.right) << r.button;
+  }
+}
+
+TEST_F(MouseDown, TheMenuEndsEveryPressButTheOneThatPicksACharacter) {
+  InitMenuLayout();
+  SetMenuScreen("Menu_SelectChar");
+  game::updateMenuElementRange();
+  run(5, 5);
+  EXPECT_EQ(laterBlockSaw, 0);
+  MenuRunning = false;  // what picking a character leaves behind
+  run(5, 5);
+  EXPECT_EQ(laterBlockSaw, 1);
+}
+
+TEST_F(MouseDown, WithTheMapEditorOpenEveryPressFirstCopiesTheMapForUndo) {
+  core::createMapStore();
+  MaxPlayers = 1;
+  Player.assign(2, PlayerRec{});
+  LocalPlayerIndex = 1;
+  Player[1].Map = 3;
+  Map[3].CreateGrid(4, 3);
+  Map[3].Tile(2, 1).Ground = 77;
+  InMapEditor = true;
+  frmHalcyra::Form_MouseDown(2, 0, 900, 700);
+  EXPECT_EQ(MapBackup[1].GridCols(), 4);
+  EXPECT_EQ(MapBackup[1].Tile(2, 1).Ground, 77);
+  InMapEditor = false;
+  Map[3].Tile(2, 1).Ground = 5;
+  frmHalcyra::Form_MouseDown(1, 0, 900, 700);
+  EXPECT_EQ(MapBackup[1].Tile(2, 1).Ground, 77);
+}
+
+}  // namespace
