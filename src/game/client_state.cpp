@@ -4,6 +4,7 @@
 #include "actions/key_actions.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "dispatch/game_limits.h"
 #include "game/appearance.h"
 #include "game/frmDeleteAccount.h"
 #include "game/frmNewAccount.h"
@@ -36,6 +37,7 @@ void ResetClientState() {
   ClearTextureStates();
   net::clearConnectionState();
   net::resetStepSound();
+  dispatch::clearGameLimits();
   ClearMenuLayout();
   ClearMenuRequests();
   game::resetAppearance();

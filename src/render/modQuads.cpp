@@ -14,6 +14,10 @@ int32_t PackArgb(int32_t alpha, int32_t red, int32_t green, int32_t blue) {
   return static_cast<int32_t>(v);
 }
 
+int32_t D3DColorRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha) {
+  return PackArgb(alpha, red, green, blue);
+}
+
 TLVertex MakeTLVertex(float x, float y, float z, float rhw, uint32_t color, uint32_t specular, float tu, float tv) {
   return TLVertex{x, y, z, rhw, color, specular, tu, tv};
 }
