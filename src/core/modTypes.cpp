@@ -50,6 +50,10 @@ bool StallViewOpen = false;
 int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
 
+bool InvWindow = false;
+bool AutoAttack = false;
+int32_t MyTarget = 0;
+
 std::vector<PlayerRec> Player;
 std::array<GuiElementRec, GuiElementCount> GuiElement;
 std::vector<ItemRec> Item;
@@ -63,6 +67,7 @@ std::vector<MapItemRec> MapItem;
 std::vector<MapItemRec> TempMapItem;
 std::vector<ScreenTextRec> ScreenMessage;
 std::vector<ScreenTextRec> BubbleMessage;
+std::vector<AnimationRec> Animation;
 std::array<MapNpcRec, MaxMapNpcs + 1> MapNpc{};
 std::array<MapNpcRec, MaxMapNpcs + 1> TempMapNpc{};
 std::array<ArrowRec, MaxArrows + 1> Arrow{};
@@ -204,6 +209,9 @@ void resetGameState() {
   LastFrameTick = 0;
   HudExp = 0;
   SelectedInvSlot = 0;
+  InvWindow = AutoAttack = false;
+  MyTarget = 0;
+  Animation.clear();
   Player.clear();
   Item.clear();
   Npc.clear();

@@ -1,5 +1,7 @@
 #include "game/client_state.h"
 
+#include "actions/action_timers.h"
+#include "actions/key_actions.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "dispatch/game_limits.h"
@@ -12,6 +14,7 @@
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
+#include "game/movement_keys.h"
 #include "gui/chat_panel.h"
 #include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
@@ -23,6 +26,7 @@
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"
+#include "platform/keyboard_state.h"
 #include "quest/frmAdmin.h"
 #include "quest/frmPanelPomocnika.h"
 #include "render/modTextures.h"
@@ -38,6 +42,9 @@ void ResetClientState() {
   ClearMenuRequests();
   game::resetAppearance();
   ClearGameLoop();
+  game::resetMovementKeys();
+  actions::resetActionTimers();
+  actions::resetKeyActions();
   game::resetGameUtilities();
   gui::resetInGameWindows();
   ClearMenuDrawing();
@@ -55,5 +62,7 @@ void ResetClientState() {
   frmNewAccount::Unload();
   frmDeleteAccount::Unload();
   frmHalcyra::clearState();
+  platform::releaseAllKeys();
+  platform::setInputFocus(false);
   mainwindow::frameDriver().stop();
 }
