@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -154,8 +155,10 @@ struct Scene {
 };
 
 // Every benchmark also reports the fastest repetition: on a shared machine the
-// minimum is the steadiest figure.
+// minimum is the steadiest figure. BENCH_ITERATIONS=n runs each exactly n
+// times, so that two instruction counts (callgrind) differ by whole frames.
 benchmark::internal::Benchmark* withMin(benchmark::internal::Benchmark* b) {
+  if (const char* n = std::getenv("BENCH_ITERATIONS")) b->Iterations(std::max(1, std::atoi(n)));
   return b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
       ->Unit(benchmark::kMillisecond);
 }
@@ -505,12 +508,15 @@ void BM_GamePart(benchmark::State& state) {
 }
 // Set-up alone: the game's tile quads kept and then dropped by a clear, never
 // drawn; the time per quad is this over the quads counted.
+[[gnu::noinline]] void keepTiles() {
+  for (const GameScene::Quad& q : gameScene().tileQuads) GameScene::drawTile(q);
+}
 void BM_QuadSetUp(benchmark::State& state) {
   makeGameDevice();
   GameScene& g = gameScene();
   D3DDevice->SetTexture(0, g.tileTex);
   for (auto _ : state) {
-    for (const GameScene::Quad& q : g.tileQuads) GameScene::drawTile(q);
+    keepTiles();
     D3DDevice->Clear(0);
   }
   state.counters["quads"] = static_cast<double>(g.tileQuads.size());

@@ -2,6 +2,7 @@
 
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "dispatch/game_limits.h"
 #include "game/appearance.h"
 #include "game/frmDeleteAccount.h"
 #include "game/frmNewAccount.h"
@@ -32,6 +33,7 @@ void ResetClientState() {
   ClearTextureStates();
   net::clearConnectionState();
   net::resetStepSound();
+  dispatch::clearGameLimits();
   ClearMenuLayout();
   ClearMenuRequests();
   game::resetAppearance();

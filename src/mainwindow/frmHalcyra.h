@@ -102,7 +102,8 @@ void destroy();
 // The server's "dtime" switches the game clock on and off.
 void setGameClockEnabled(bool enabled);
 
-// Gives the window its sizable border (and re-assigns the caption so it takes effect).
+// The lost-device step: border style sizable (a normal window, out of full
+// screen), and the caption assigned to itself so the new border shows.
 void makeSizable();
 
 namespace keeper {

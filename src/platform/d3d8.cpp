@@ -19,6 +19,22 @@ DisplayMode& desktopMode() {
   return m;
 }
 
+ClientSizeSource& clientSizeSource() {
+  static ClientSizeSource s;
+  return s;
+}
+
+// A size left at 0 is the client area's in a window, the design size otherwise.
+int backBufferSide(const PresentParameters& present, bool width) {
+  const uint32_t asked = width ? present.backBufferWidth : present.backBufferHeight;
+  if (asked) return static_cast<int>(asked);
+  int w = 0, h = 0;
+  if (present.windowed && clientSizeSource() && clientSizeSource()(present.deviceWindow, w, h) && w > 0 && h > 0 &&
+      w <= 8192 && h <= 8192)
+    return width ? w : h;
+  return width ? DefaultBackBufferWidth : DefaultBackBufferHeight;
+}
+
 std::function<int32_t()>& cooperativeSource() {
   static std::function<int32_t()> s;
   return s;
@@ -35,6 +51,7 @@ uint32_t quantise(uint32_t format, uint32_t argb) {
 
 void setPresenter(Presenter p) { presenter() = std::move(p); }
 void setDesktopMode(const DisplayMode& mode) { desktopMode() = mode; }
+void setClientSizeSource(ClientSizeSource source) { clientSizeSource() = std::move(source); }
 void setCooperativeLevelSource(std::function<int32_t()> source) { cooperativeSource() = std::move(source); }
 
 DeviceTexture::DeviceTexture(int width, int height, uint32_t format, const uint32_t* argb)
@@ -85,8 +102,8 @@ void DeviceTexture::makeVisibleBits() const {
 Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
     : behaviour_(behaviourFlags),
       present_(present),
-      width_(present.backBufferWidth ? static_cast<int>(present.backBufferWidth) : DefaultBackBufferWidth),
-      height_(present.backBufferHeight ? static_cast<int>(present.backBufferHeight) : DefaultBackBufferHeight),
+      width_(backBufferSide(present, true)),
+      height_(backBufferSide(present, false)),
       back_(static_cast<size_t>(width_) * height_, 0u),
       recording_(std::make_unique<raster::Recording>()) {
   // The documented defaults of the states we model.
@@ -118,10 +135,11 @@ int32_t Device::TestCooperativeLevel() const {
 }
 
 int32_t Device::Clear(uint32_t color) {
-  // Whatever was kept would be covered anyway.
-  recording_->replay(raster::Target{back_.data(), 0, 0});
+  // Whatever was kept would be covered anyway; the bands clear themselves
+  // where later draws leave something of the clear to see.
+  recording_->discard();
   keptTextures_.clear();
-  std::fill(back_.begin(), back_.end(), color);
+  raster::clearTarget(raster::Target{back_.data(), width_, height_, recording_.get()}, color);
   return D3D_OK;
 }
 
@@ -183,14 +201,7 @@ TexturePtr Device::CreateTexture(int width, int height, uint32_t format, const u
   return std::make_shared<DeviceTexture>(width, height, format, argb);
 }
 
-int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const void* vertices, uint32_t stride) {
-  if (type != PrimitiveTriangleStrip || !vertices || stride < static_cast<uint32_t>(VertexStride) ||
-      fvf_ != FvfTransformedTextured)
-    return D3DERR_INVALIDCALL;
-  // A lost device draws nothing, as the loops expect.
-  if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
-
-  raster::Target target{back_.data(), width_, height_, recording_.get()};
+raster::States Device::drawStates() {
   if (texture_ && (keptTextures_.empty() || keptTextures_.back() != texture_)) keptTextures_.push_back(texture_);
   raster::States states;
   states.texture = texture_.get();
@@ -201,21 +212,54 @@ int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const vo
   states.destBlend = rs_[RsDestBlend];
   states.cullMode = rs_[RsCullMode];
   states.generalOnly = generalOnly_;
+  return states;
+}
 
+namespace {
+raster::Vertex vertexAt(const unsigned char* bytes, size_t i, uint32_t stride) {
+  raster::Vertex v;
+  std::memcpy(&v, bytes + i * stride, sizeof v);
+  return v;
+}
+}  // namespace
+
+int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const void* vertices, uint32_t stride) {
+  if (type != PrimitiveTriangleStrip || !vertices || stride < static_cast<uint32_t>(VertexStride) ||
+      fvf_ != FvfTransformedTextured)
+    return D3DERR_INVALIDCALL;
+  // A lost device draws nothing, as the loops expect.
+  if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
+
+  const raster::Target target{back_.data(), width_, height_, recording_.get()};
+  const raster::States states = drawStates();
   const auto* bytes = static_cast<const unsigned char*>(vertices);
-  auto vertex = [&](uint32_t i) {
-    raster::Vertex v;
-    std::memcpy(&v, bytes + static_cast<size_t>(i) * stride, sizeof v);
-    return v;
-  };
   if (primitiveCount == 2) {
-    raster::Vertex q[4] = {vertex(0), vertex(1), vertex(2), vertex(3)};
+    raster::Vertex q[4];
+    std::memcpy(q, bytes, sizeof q);
+    if (stride != sizeof(raster::Vertex))
+      for (int i = 1; i < 4; ++i) q[i] = vertexAt(bytes, i, stride);
     raster::drawQuadStrip(target, states, q);
     return D3D_OK;
   }
   for (uint32_t i = 0; i < primitiveCount; ++i) {
-    raster::Vertex a = vertex(i), b = vertex(i + 1), c = vertex(i + 2);
+    raster::Vertex a = vertexAt(bytes, i, stride), b = vertexAt(bytes, i + 1, stride),
+                   c = vertexAt(bytes, i + 2, stride);
     raster::drawTriangle(target, states, a, b, c);
+  }
+  return D3D_OK;
+}
+
+int32_t Device::DrawQuads(uint32_t quads, const void* vertices, uint32_t stride) {
+  if (!vertices || stride < static_cast<uint32_t>(VertexStride) || fvf_ != FvfTransformedTextured)
+    return D3DERR_INVALIDCALL;
+  if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
+  const raster::Target target{back_.data(), width_, height_, recording_.get()};
+  const raster::States states = drawStates();
+  const auto* bytes = static_cast<const unsigned char*>(vertices);
+  for (uint32_t i = 0; i < quads; ++i) {
+    raster::Vertex q[4];
+    for (int k = 0; k < 4; ++k) q[k] = vertexAt(bytes, size_t(i) * 4 + k, stride);
+    raster::drawQuadStrip(target, states, q);
   }
   return D3D_OK;
 }

@@ -13,7 +13,8 @@ namespace platform::d3d {
 
 namespace raster {
 class Recording;
-}
+struct States;
+}  // namespace raster
 
 // Results.
 constexpr int32_t D3D_OK = 0;
@@ -77,7 +78,7 @@ struct DisplayMode {
 };
 
 // The back buffer a windowed device gets when the present parameters leave
-// its size at 0: the main window's design size.
+// its size at 0 and its window's client area is not known: the design size.
 constexpr int DefaultBackBufferWidth = 1024;
 constexpr int DefaultBackBufferHeight = 768;
 
@@ -155,6 +156,11 @@ using Presenter = std::function<void(const PresentedFrame&)>;
 void setPresenter(Presenter presenter);
 // What the adapter reports as the desktop's mode; tests can change it.
 void setDesktopMode(const DisplayMode& mode);
+// The client-area size of a device window, which a windowed device takes for
+// a back-buffer size left at 0 (the window adapter installs it); false when
+// the window is not known.
+using ClientSizeSource = std::function<bool(uint32_t window, int& width, int& height)>;
+void setClientSizeSource(ClientSizeSource source);
 // Our device is never lost; tests make TestCooperativeLevel report what this
 // returns instead (an empty function restores D3D_OK).
 void setCooperativeLevelSource(std::function<int32_t()> source);
@@ -179,6 +185,9 @@ class Device {
   int32_t SetTexture(uint32_t stage, TexturePtr texture);
   // Draws `primitiveCount` triangles of a strip from vertices in caller memory.
   int32_t DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const void* vertices, uint32_t stride);
+  // A run of quads with the same states, each four vertices in strip order:
+  // what as many DrawPrimitiveUP calls of two triangles draw, set up once.
+  int32_t DrawQuads(uint32_t quads, const void* vertices, uint32_t stride);
 
   TexturePtr CreateTexture(int width, int height, uint32_t format, const uint32_t* argb);
 
@@ -220,6 +229,7 @@ class Device {
   bool generalOnly_ = false;
   // Draws since the last flush, and the textures they sample.
   void flush() const;
+  raster::States drawStates();
   std::unique_ptr<raster::Recording> recording_;
   mutable std::vector<TexturePtr> keptTextures_;
 };

@@ -87,6 +87,13 @@ void installQtPresenter() {
     setDesktopMode({static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height()),
                     static_cast<uint32_t>(screen->refreshRate()), FormatX8R8G8B8});
   }
+  setClientSizeSource([](uint32_t handle, int& width, int& height) {
+    QWidget* window = windowFromHandle(handle);
+    if (!window) return false;
+    width = window->width();
+    height = window->height();
+    return true;
+  });
   setPresenter([](const PresentedFrame& frame) {
     auto it = windows().find(frame.window);
     if (it == windows().end() || !it->second.window) return;

@@ -97,6 +97,7 @@ void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n
     drawPolygon(tg, sh, points, n);
     return;
   }
+  Recording::Impl& rec = *tg.recording->impl;
   Command c{sh, {}, n, SpanKind::General, false, {}};
   int64_t minY = points[0].y, maxY = points[0].y, minX = points[0].x, maxX = points[0].x;
   for (int i = 0; i < n; ++i) {
@@ -106,18 +107,30 @@ void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n
     minX = std::min(minX, points[i].x);
     maxX = std::max(maxX, points[i].x);
   }
-  Extent e{floorDiv(minY, 256), floorDiv(maxY, 256) + 1, std::max<int64_t>(0, floorDiv(minX, 256)),
-           std::min<int64_t>(tg.width - 1, floorDiv(maxX, 256) + 1)};
+  // The pixels it may touch, a little generous, inside the target.
+  Draw d{};
+  d.kind = DrawKind::Command;
+  d.x0 = static_cast<int16_t>(std::clamp<int64_t>(floorDiv(minX, 256), 0, tg.width));
+  d.x1 = static_cast<int16_t>(std::clamp<int64_t>(floorDiv(maxX, 256) + 2, 0, tg.width));
+  d.y0 = static_cast<int16_t>(std::clamp<int64_t>(floorDiv(minY, 256), 0, tg.height));
+  d.y1 = static_cast<int16_t>(std::clamp<int64_t>(floorDiv(maxY, 256) + 2, 0, tg.height));
   Rect& r = c.rect;
   c.isRect = rectangle(points, n, tg, r.x0, r.y0, r.x1, r.y1);
-  if (c.isRect && replacesBeneath(sh, r.x0, r.y0, r.x1, r.y1)) {
-    e.opaqueLeft = r.x0, e.opaqueTop = r.y0, e.opaqueRight = r.x1, e.opaqueBottom = r.y1;
-    // Every texel it shows is opaque: over is then a plain copy.
-    if (c.sh.mode == BlendMode::Over) c.sh.mode = BlendMode::Copy;
+  if (c.isRect) {
+    d.x0 = static_cast<int16_t>(r.x0), d.x1 = static_cast<int16_t>(r.x1);
+    d.y0 = static_cast<int16_t>(r.y0), d.y1 = static_cast<int16_t>(r.y1);
+    if (replacesBeneath(sh, r.x0, r.y0, r.x1, r.y1)) {
+      d.opaque = true;
+      // Every texel it shows is opaque: over is then a plain copy.
+      if (c.sh.mode == BlendMode::Over) c.sh.mode = BlendMode::Copy;
+    }
   }
+  if (d.x0 >= d.x1 || d.y0 >= d.y1) return;
   c.kind = spanKind(c.sh);
-  tg.recording->impl->commands.push_back(c);
-  tg.recording->impl->extents.push_back(e);
+  if (c.sh.tex) rec.textureNumber(c.sh.tex);
+  d.command = static_cast<uint32_t>(rec.commands.size());
+  rec.commands.push_back(c);
+  rec.draws.push_back(d);
 }
 
 bool usable(const Vertex& v) {
@@ -217,13 +230,108 @@ void drawTriangleWith(const Target& tg, const States& st, const Vertex& a, const
   fillPolygon(tg, sh, p, 3);
 }
 
+// The first pixel centre at or right of (below) an edge at f, snapped.
+[[gnu::always_inline]] inline int16_t firstPixel(float f, int size) {
+  // f * 256 is exact and has at most 24 significant bits, so adding the half is exact too.
+  const double v = double(f) * SubPixel;
+  const int64_t snapped = static_cast<int64_t>(v + (v >= 0 ? 0.5 : -0.5));
+  return static_cast<int16_t>(std::clamp<int64_t>(-((-snapped) >> 8), 0, size));
+}
+
+// An upright quad whose texture runs along the screen's axes, kept as a Draw
+// alone when it shows its texels unscaled and inside the texture, or no
+// texture at all; false sends it the general way. Its numbers are worked out
+// as the general way works them out, reduced only where the reduction is
+// exact, so it covers and samples the same pixels and texels.
+bool keepUpright(const Target& tg, const States& st, const Vertex* v) {
+  const Vertex &a = v[0], &b = v[1], &c = v[2], &d = v[3];
+  if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x || a.u != c.u || b.u != d.u || a.v != b.v || c.v != d.v)
+    return false;
+  if (!(b.x > a.x && c.y > a.y) || b.x >= GuardBand || c.y >= GuardBand || a.x <= -GuardBand || a.y <= -GuardBand)
+    return false;
+  if (!std::isfinite(a.u) || !std::isfinite(b.u) || !std::isfinite(a.v) || !std::isfinite(c.v)) return false;
+  const uint32_t color = a.diffuse;
+  if (b.diffuse != color || c.diffuse != color || d.diffuse != color) return false;
+  // Clockwise on the screen.
+  if (st.cullMode == CullClockwise) return true;
+  const bool blend = st.blendEnabled && !(st.srcBlend == BlendOne && st.destBlend == BlendZero);
+  if (blend && (st.srcBlend != BlendSrcAlpha || st.destBlend != BlendInvSrcAlpha)) return false;
+  auto simple = [](uint32_t op) { return op == OpModulate || op == OpSelectArg1; };
+  if (!simple(st.colorOp) || !simple(st.alphaOp)) return false;
+  const uint32_t multiplier = (st.colorOp == OpModulate ? (color & 0x00FFFFFFu) : 0x00FFFFFFu) |
+                              (st.alphaOp == OpModulate ? (color & 0xFF000000u) : 0xFF000000u);
+  if (blend && multiplier >> 24 == 0) return true;  // every pixel fully transparent
+
+  Draw k{};
+  k.x0 = firstPixel(a.x, tg.width);
+  k.x1 = firstPixel(b.x, tg.width);
+  k.y0 = firstPixel(a.y, tg.height);
+  k.y1 = firstPixel(c.y, tg.height);
+  if (k.x0 >= k.x1 || k.y0 >= k.y1) return true;
+  Recording::Impl& rec = *tg.recording->impl;
+  k.color = multiplier;
+  const DeviceTexture* tex = st.texture;
+  if (!tex) {
+    k.opaque = !blend || multiplier >> 24 == 255;
+    k.kind = k.opaque ? DrawKind::Fill : DrawKind::FillOver;
+    rec.draws.push_back(k);
+    return true;
+  }
+  // The planes of the general way with their zero terms left out: s = sA * x + sC, t = tB * y + tC.
+  const int tw = tex->width(), th = tex->height();
+  const double x1 = double(b.x) - a.x, y2 = double(c.y) - a.y, det = x1 * y2;
+  const double s0 = double(a.u) * tw, sSlope = ((double(b.u) * tw - s0) * y2) / det;
+  const double t0 = double(a.v) * th, tSlope = ((double(c.v) * th - t0) * x1) / det;
+  const int64_t sA = toFixed(sSlope), sC = toFixed(s0 - sSlope * a.x) + TexelBias;
+  const int64_t tB = toFixed(tSlope), tC = toFixed(t0 - tSlope * a.y) + TexelBias;
+  // Unscaled: coordinates that grow, and a first and last texel exactly as
+  // far apart as the pixels, so each pixel steps one texel.
+  if (sA <= 0 || tB <= 0) return false;
+  const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
+  const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
+  if (colLast - colFirst != k.x1 - 1 - k.x0 || rowLast - rowFirst != k.y1 - 1 - k.y0) return false;
+  if (colFirst < 0 || colLast >= tw || rowFirst < 0 || rowLast >= th) return false;
+  const int number = rec.textureNumber(tex);
+  if (number > 0xFFFF) return false;
+  k.texture = static_cast<uint16_t>(number);
+  k.du = static_cast<int32_t>(colFirst - k.x0);
+  k.dv = static_cast<int32_t>(rowFirst - k.y0);
+  const bool white = multiplier == 0xFFFFFFFFu;
+  k.opaque =
+      !blend || (multiplier >> 24 == 255 &&
+                 tex->opaqueRect(static_cast<int>(colFirst), static_cast<int>(rowFirst),
+                                 static_cast<int>(colLast - colFirst + 1), static_cast<int>(rowLast - rowFirst + 1)));
+  if (k.opaque)
+    k.kind = white ? DrawKind::Copy : DrawKind::CopyTinted;
+  else
+    k.kind = white ? DrawKind::Over : DrawKind::OverTinted;
+  rec.draws.push_back(k);
+  return true;
+}
+
 }  // namespace
+
+void clearTarget(const Target& tg, uint32_t color) {
+  if (tg.width <= 0 || tg.height <= 0) return;
+  if (!tg.recording) {
+    std::fill(tg.pixels, tg.pixels + static_cast<size_t>(tg.width) * tg.height, color);
+    return;
+  }
+  Draw k{};
+  k.x1 = static_cast<int16_t>(tg.width);
+  k.y1 = static_cast<int16_t>(tg.height);
+  k.kind = DrawKind::Fill;
+  k.opaque = true;
+  k.color = color;
+  tg.recording->impl->draws.push_back(k);
+}
 
 void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c) {
   drawTriangleWith(tg, st, a, b, c, false);
 }
 
 void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
+  if (tg.recording && !st.generalOnly && keepUpright(tg, st, v)) return;
   for (int i = 0; i < 4; ++i)
     if (!usable(v[i])) return;
   // A turned rectangle's corners come out of float arithmetic a few units in

@@ -38,6 +38,7 @@ class Recording {
   Recording();
   ~Recording();
   bool empty() const;
+  void discard();                     // forgets the draws without drawing them
   void replay(const Target& target);  // and forgets the draws
 
   struct Impl;
@@ -55,13 +56,15 @@ struct States {
   bool generalOnly = false;  // tests: no span shortcuts, quads as two triangles
 };
 
+// Every pixel of the target to `color`.
+void clearTarget(const Target& target, uint32_t color);
 // Two triangles (0, 1, 2) and (1, 2, 3) of a strip.
 void drawQuadStrip(const Target& target, const States& states, const Vertex* v);
 void drawTriangle(const Target& target, const States& states, const Vertex& a, const Vertex& b, const Vertex& c);
 
 // Rounds to the nearest whole number, halves away from zero, as std::llround
 // does; inline, since every vertex is snapped with it.
-inline int64_t roundHalfAway(double x) {
+[[gnu::always_inline]] inline int64_t roundHalfAway(double x) {
   // Below 2^52 the fraction x - trunc(x) is exact.
   if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);
   const int64_t whole = static_cast<int64_t>(x);

@@ -116,12 +116,20 @@ struct Command {
   Rect rect;
 };
 
-// Pixels a kept draw may touch (inclusive, a little generous), and those it
-// surely replaces whatever lies beneath (half-open, empty for most draws).
-struct Extent {
-  int64_t top, bottom, left, right;
-  int opaqueLeft = 0, opaqueTop = 0, opaqueRight = 0, opaqueBottom = 0;
+// What the frame keeps of one draw, 28 bytes. Plain rectangles and upright
+// quads that show their texels unscaled are drawn from it alone; anything
+// else names its full command.
+enum class DrawKind : uint8_t { Fill, FillOver, Copy, CopyTinted, Over, OverTinted, Command };
+struct Draw {
+  int16_t x0, y0, x1, y1;  // the pixels it may touch, half-open, inside the target
+  DrawKind kind;
+  bool opaque;       // replaces every pixel of the rectangle whatever lies beneath
+  uint16_t texture;  // the frame's texture number
+  int32_t du, dv;    // the texel of pixel (x, y) is (x + du, y + dv), inside the texture
+  uint32_t color;    // fill colour or tint
+  uint32_t command;  // Command: which one
 };
+static_assert(sizeof(Draw) <= 32);
 
 // What one worker of the replay keeps between the bands it draws.
 struct BandScratch {
@@ -159,8 +167,18 @@ void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, 
 namespace platform::d3d::raster {
 
 struct Recording::Impl {
+  std::vector<detail::Draw> draws;
   std::vector<detail::Command> commands;
-  std::vector<detail::Extent> extents;
+  // The textures the frame's draws read; a draw holds its number here.
+  std::vector<const DeviceTexture*> textures;
+  // The number `textures` gives tex, added when new.
+  int textureNumber(const DeviceTexture* tex) {
+    if (!textures.empty() && textures.back() == tex) return static_cast<int>(textures.size()) - 1;
+    for (size_t i = textures.size(); i-- > 0 && textures.size() - i <= 8;)
+      if (textures[i] == tex) return static_cast<int>(i);
+    textures.push_back(tex);
+    return static_cast<int>(textures.size()) - 1;
+  }
   // Per band, the draws it may touch: those of band b are bandDraws[bandStart[b] .. bandStart[b + 1]).
   std::vector<uint32_t> bandStart, bandDraws;
   std::vector<detail::BandScratch> scratch;  // one per worker

@@ -385,7 +385,19 @@ bool& wideOn() {
 }
 
 // Each kernel goes to its eight-pixel form when that is on.
-void fillSpan(uint32_t* dst, int n, uint32_t c) { std::fill(dst, dst + n, c); }
+void fillSpan(uint32_t* dst, int n, uint32_t c) {
+  int i = 0;
+#if defined(__SSE2__)
+  // The compiler leaves std::fill a pixel at a time here; the clear fills the whole frame with it.
+  const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+  for (; i + 8 <= n; i += 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
+  }
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+#endif
+  for (; i < n; ++i) dst[i] = c;
+}
 
 void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
                    uint32_t color, int n) {

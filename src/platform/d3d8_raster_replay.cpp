@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -111,7 +112,60 @@ int bandRows() { return bandRowsSetting(); }
 
 Recording::Recording() : impl(std::make_unique<Impl>()) {}
 Recording::~Recording() = default;
-bool Recording::empty() const { return impl->commands.empty(); }
+bool Recording::empty() const { return impl->draws.empty(); }
+void Recording::discard() {
+  impl->draws.clear();
+  impl->commands.clear();
+  impl->textures.clear();
+}
+
+namespace {
+
+// The rows [top, bottom) of a kept draw.
+void drawRows(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom) {
+  if (d.kind == DrawKind::Command) {
+    const Command& c = rec.commands[d.command];
+    Target band = tg;
+    band.recording = nullptr;
+    band.bandTop = top;
+    band.bandBottom = bottom;
+    drawShape(band, c.sh, c.kind, c.p, c.n, c.isRect ? &c.rect : nullptr);
+    return;
+  }
+  const int x0 = d.x0, n = d.x1 - d.x0;
+  uint32_t* row = tg.pixels + static_cast<size_t>(top) * tg.width + x0;
+  if (d.kind == DrawKind::Fill || d.kind == DrawKind::FillOver) {
+    for (int y = top; y < bottom; ++y, row += tg.width)
+      d.kind == DrawKind::Fill ? fillSpan(row, n, d.color) : constOver(row, n, d.color);
+    return;
+  }
+  const DeviceTexture& tex = *rec.textures[d.texture];
+  const int tw = tex.width();
+  const uint32_t* texRow = tex.pixels() + static_cast<size_t>(top + d.dv) * tw + x0 + d.du;
+  switch (d.kind) {
+    case DrawKind::Copy:
+      for (int y = top; y < bottom; ++y, row += tg.width, texRow += tw) std::memcpy(row, texRow, sizeof(uint32_t) * n);
+      return;
+    case DrawKind::CopyTinted:
+      for (int y = top; y < bottom; ++y, row += tg.width, texRow += tw) modulateSpan(row, texRow, n, d.color);
+      return;
+    case DrawKind::Over:
+    case DrawKind::OverTinted: {
+      // Only the texels from the first with alpha to the last: the others leave the buffer as it is.
+      const bool tint = d.kind == DrawKind::OverTinted;
+      const int c0 = x0 + d.du, c1 = c0 + n - 1;
+      for (int y = top; y < bottom; ++y, row += tg.width, texRow += tw) {
+        int from = c0, to = c1;
+        if (!tex.visibleColumns(y + d.dv, from, to)) continue;
+        texelsStraightOver(tint, row + (from - c0), texRow + (from - c0), d.color, to - from + 1);
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace
 
 // A draw whose every pixel a later opaque draw replaces is left out. The band
 // is walked from its last draw back, keeping which 8 x 8 cells are already
@@ -119,33 +173,25 @@ bool Recording::empty() const { return impl->commands.empty(); }
 void Recording::replay(const Target& target) {
   const int rows = bandRows();
   const int bands = target.width > 0 && target.height > 0 ? (target.height + rows - 1) / rows : 0;
-  const size_t count = impl->commands.size();
+  const std::vector<Draw>& all = impl->draws;
+  const size_t count = all.size();
 
-  // Each draw listed under the bands it may touch; the textures' own tables
-  // are made here, before any worker reads them.
+  // The textures' own tables are made here, before any worker reads them.
+  for (const DeviceTexture* tex : impl->textures) tex->makeTables();
+
+  // Each draw listed under the bands it may touch.
   std::vector<uint32_t>& start = impl->bandStart;
   std::vector<uint32_t>& listed = impl->bandDraws;
   start.assign(static_cast<size_t>(bands) + 1, 0);
-  auto bandsOf = [&](const Extent& e, int& first, int& last) {
-    if (e.right < e.left || e.bottom < 0 || e.top >= target.height) return false;
-    first = static_cast<int>(std::max<int64_t>(e.top, 0)) / rows;
-    last = static_cast<int>(std::min<int64_t>(e.bottom, target.height - 1)) / rows;
-    return true;
-  };
-  int first = 0, last = 0;
-  for (size_t i = 0; i < count && bands; ++i) {
-    if (const DeviceTexture* tex = impl->commands[i].sh.tex) tex->makeTables();
-    if (!bandsOf(impl->extents[i], first, last)) continue;
-    for (int b = first; b <= last; ++b) ++start[b + 1];
-  }
+  for (size_t i = 0; i < count && bands; ++i)
+    for (int b = all[i].y0 / rows, last = (all[i].y1 - 1) / rows; b <= last; ++b) ++start[b + 1];
   for (int b = 0; b < bands; ++b) start[b + 1] += start[b];
   listed.resize(start[bands > 0 ? bands : 0]);
   {
     std::vector<uint32_t> next(start.begin(), start.end() - (bands > 0 ? 1 : 0));
-    for (size_t i = 0; i < count && bands; ++i) {
-      if (!bandsOf(impl->extents[i], first, last)) continue;
-      for (int b = first; b <= last; ++b) listed[next[b]++] = static_cast<uint32_t>(i);
-    }
+    for (size_t i = 0; i < count && bands; ++i)
+      for (int b = all[i].y0 / rows, last = (all[i].y1 - 1) / rows; b <= last; ++b)
+        listed[next[b]++] = static_cast<uint32_t>(i);
   }
 
   const int cellCols = (target.width + Cell - 1) >> CellShift;
@@ -157,20 +203,16 @@ void Recording::replay(const Target& target) {
 
   auto drawBand = [&](int bandIndex, BandScratch& own) {
     const int top = bandIndex * rows, bottom = std::min(target.height, top + rows);
-    Target band = target;
-    band.recording = nullptr;
-    band.bandTop = top;
-    band.bandBottom = top + rows;
     const uint32_t* draws = listed.data() + start[bandIndex];
     const size_t n = start[bandIndex + 1] - start[bandIndex];
     own.covered.assign(static_cast<size_t>(cellCols) * cellRows, 0);
     own.hidden.assign(n, 1);
     uint8_t* covered = own.covered.data();
     for (size_t k = n; k-- > 0;) {
-      const Extent& e = impl->extents[draws[k]];
-      int cy0 = (static_cast<int>(std::max<int64_t>(e.top, top)) - top) >> CellShift;
-      int cy1 = (static_cast<int>(std::min<int64_t>(e.bottom, bottom - 1)) - top) >> CellShift;
-      int cx0 = static_cast<int>(e.left) >> CellShift, cx1 = static_cast<int>(e.right) >> CellShift;
+      const Draw& d = all[draws[k]];
+      const int y0 = std::max<int>(d.y0, top), y1 = std::min<int>(d.y1, bottom);
+      int cy0 = (y0 - top) >> CellShift, cy1 = (y1 - 1 - top) >> CellShift;
+      int cx0 = d.x0 >> CellShift, cx1 = (d.x1 - 1) >> CellShift;
       bool seen = false;
       for (int cy = cy0; cy <= cy1 && !seen; ++cy)
         for (int cx = cx0; cx <= cx1; ++cx)
@@ -180,26 +222,24 @@ void Recording::replay(const Target& target) {
           }
       if (!seen) continue;
       own.hidden[k] = 0;
+      if (!d.opaque) continue;
       // The cells lying wholly inside what it replaces; the buffer's edges count as cell edges.
-      int ox0 = e.opaqueLeft, ox1 = e.opaqueRight >= target.width ? cellCols * Cell : e.opaqueRight;
-      int oy0 = std::max(e.opaqueTop, top) - top;
-      int oy1 = (e.opaqueBottom >= bottom ? rows : std::min(e.opaqueBottom, bottom) - top);
-      if (ox1 <= ox0 || oy1 <= oy0) continue;
+      int ox0 = d.x0, ox1 = d.x1 >= target.width ? cellCols * Cell : d.x1;
+      int oy0 = y0 - top, oy1 = d.y1 >= bottom ? rows : y1 - top;
       for (int cy = (oy0 + Cell - 1) >> CellShift; cy < oy1 >> CellShift; ++cy)
         for (int cx = (ox0 + Cell - 1) >> CellShift; cx < ox1 >> CellShift; ++cx) covered[cy * cellCols + cx] = 1;
     }
     for (size_t k = 0; k < n; ++k) {
       if (own.hidden[k]) continue;
-      const Command& c = impl->commands[draws[k]];
-      drawShape(band, c.sh, c.kind, c.p, c.n, c.isRect ? &c.rect : nullptr);
+      const Draw& d = all[draws[k]];
+      drawRows(target, *impl, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom));
     }
   };
   if (bands > 0 && count > 0)
     pool().run([&](int worker) {
       for (int b; (b = nextBand.fetch_add(1, std::memory_order_relaxed)) < bands;) drawBand(b, scratch[worker]);
     });
-  impl->commands.clear();
-  impl->extents.clear();
+  discard();
 }
 
 }  // namespace platform::d3d::raster

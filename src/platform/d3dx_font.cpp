@@ -287,33 +287,43 @@ int32_t D3DXFont::DrawTextA(std::string_view text, const TextRect& rect, uint32_
   d.SetTextureStageState(0, TssColorOp, OpModulate);
   d.SetTextureStageState(0, TssAlphaOp, OpModulate);
 
+  // Glyphs of one page go to the device as one run.
+  struct GlyphVertex {
+    float x, y, z, rhw;
+    uint32_t diffuse, specular;
+    float u, v;
+  };
+  static_assert(sizeof(GlyphVertex) == VertexStride);
+  std::vector<GlyphVertex> run;
   int bound = -1;
+  auto drawRun = [&] {
+    if (run.empty()) return;
+    d.SetTexture(0, gc.pages()[bound].texture);
+    d.DrawQuads(static_cast<uint32_t>(run.size() / 4), run.data(), VertexStride);
+    run.clear();
+  };
   for (const LaidLine& line : lines) {
     int pen = line.x;
     for (QChar c : line.text) {
       const GlyphCache::Glyph& g = gc.glyph(c.unicode());
       if (g.page >= 0) {
-        const DeviceTexture& page = *gc.pages()[g.page].texture;
         if (g.page != bound) {
-          d.SetTexture(0, gc.pages()[g.page].texture);
+          drawRun();
           bound = g.page;
         }
+        const DeviceTexture& page = *gc.pages()[g.page].texture;
         const float x0 = float(pen + g.dx), y0 = float(line.y + g.dy), x1 = x0 + float(g.w), y1 = y0 + float(g.h);
         const float pw = float(page.width()), ph = float(page.height());
         const float u0 = float(g.u) / pw, v0 = float(g.v) / ph, u1 = float(g.u + g.w) / pw, v1 = float(g.v + g.h) / ph;
-        const struct {
-          float x, y, z, rhw;
-          uint32_t diffuse, specular;
-          float u, v;
-        } quad[4] = {{x0, y0, 0, 1, color, 0, u0, v0},
-                     {x1, y0, 0, 1, color, 0, u1, v0},
-                     {x0, y1, 0, 1, color, 0, u0, v1},
-                     {x1, y1, 0, 1, color, 0, u1, v1}};
-        d.DrawPrimitiveUP(PrimitiveTriangleStrip, 2, quad, VertexStride);
+        run.push_back({x0, y0, 0, 1, color, 0, u0, v0});
+        run.push_back({x1, y0, 0, 1, color, 0, u1, v0});
+        run.push_back({x0, y1, 0, 1, color, 0, u0, v1});
+        run.push_back({x1, y1, 0, 1, color, 0, u1, v1});
       }
       pen += g.advance;
     }
   }
+  drawRun();
 
   d.SetTexture(0, texture);
   d.SetTextureStageState(0, TssAlphaOp, alphaOp);

@@ -14,6 +14,10 @@ int32_t PackArgb(int32_t alpha, int32_t red, int32_t green, int32_t blue) {
   return static_cast<int32_t>(v);
 }
 
+int32_t D3DColorRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha) {
+  return PackArgb(alpha, red, green, blue);
+}
+
 TLVertex MakeTLVertex(float x, float y, float z, float rhw, uint32_t color, uint32_t specular, float tu, float tv) {
   return TLVertex{x, y, z, rhw, color, specular, tu, tv};
 }
@@ -32,11 +36,12 @@ void BuildTexturedQuad(float x, float y, int16_t w, int16_t h, float srcX, float
   float vTop = srcY / float(texH);
   float uRight = (srcX + srcW) / float(texW);
   float vBottom = (srcY + srcH) / float(texH);
-  uint32_t color = static_cast<uint32_t>(PackArgb(a, r, g, b));
-  QuadVertices[0] = MakeTLVertex(x, y, 0, 1.0f, color, 0, uLeft, vTop);
-  QuadVertices[1] = MakeTLVertex(x + w, y, 0, 1.0f, color, 0, uRight, vTop);
-  QuadVertices[2] = MakeTLVertex(x, y + h, 0, 1.0f, color, 0, uLeft, vBottom);
-  QuadVertices[3] = MakeTLVertex(x + w, y + h, 0, 1.0f, color, 0, uRight, vBottom);
+  const uint32_t color = static_cast<uint32_t>(PackArgb(a, r, g, b));
+  const float right = x + w, bottom = y + h;
+  QuadVertices[0] = TLVertex{x, y, 0, 1.0f, color, 0, uLeft, vTop};
+  QuadVertices[1] = TLVertex{right, y, 0, 1.0f, color, 0, uRight, vTop};
+  QuadVertices[2] = TLVertex{x, bottom, 0, 1.0f, color, 0, uLeft, vBottom};
+  QuadVertices[3] = TLVertex{right, bottom, 0, 1.0f, color, 0, uRight, vBottom};
   if (angle == 0) return;
   double s = std::sin(angle * 0.017453292), c = std::cos(angle * 0.017453292);
   // Turned about the centre of the square the callers draw.

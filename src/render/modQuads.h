@@ -22,6 +22,10 @@ extern std::array<TLVertex, 4> QuadVertices;
 
 // alpha << 24 | red << 16 | green << 8 | blue, as a signed 32-bit value.
 int32_t PackArgb(int32_t alpha, int32_t red, int32_t green, int32_t blue);
+// The automation library's colour function: the same 0xAARRGGBB value from
+// red, green, blue and alpha in that order, as the text routines and windows
+// make their ready colours.
+int32_t D3DColorRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha);
 
 TLVertex MakeTLVertex(float x, float y, float z, float rhw, uint32_t color, uint32_t specular, float tu, float tv);
 

@@ -736,3 +736,36 @@ TEST(D3dRasterizer, ShearedOpaqueQuadsComeOutAsTheGeneralPathDrawsThem) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
 }
+
+// A run of quads given at once draws what the same quads drawn one by one
+// draw: upright, turned, mirrored, tinted, on and off the texture's edges.
+TEST(D3dDevice, QuadRunsDrawWhatSingleQuadsDraw) {
+  std::mt19937 rng(5);
+  std::vector<uint32_t> px(40 * 24);
+  for (auto& p : px) p = (rng() % 3 ? 0xFF000000u : (rng() & 0xFF) << 24) | (rng() & 0xFFFFFF);
+  auto tex = std::make_shared<DeviceTexture>(40, 24, FormatA8R8G8B8, px.data());
+  for (int workers : {1, 4}) {
+    Workers bands(workers);
+    Canvas single(96, 80), run(96, 80);
+    std::vector<Vertex> quads;
+    for (int i = 0; i < 120; ++i) {
+      float x = float(int(rng() % 110) - 10), y = float(int(rng() % 90) - 10), w = float(int(rng() % 30) - 4);
+      float h = float(1 + rng() % 30), u0 = float(int(rng() % 50) - 5) / 40, v0 = float(rng() % 24) / 24;
+      float u1 = u0 + (rng() % 2 ? w : w - 1) / 40, v1 = v0 + h / 24;
+      uint32_t colour = rng() % 2 ? 0xFFFFFFFFu : static_cast<uint32_t>(rng());
+      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                     {x + w, y, 0, 1, colour, 0, u1, v0},
+                     {x, y + h, 0, 1, colour, 0, u0, v1},
+                     {x + w, y + h, 0, 1, colour, 0, u1, v1}};
+      if (i % 5 == 0)
+        for (Vertex& p : v) std::swap(p.x, p.y);  // turned a quarter and mirrored
+      single.device->SetTexture(0, tex);
+      single.strip(v);
+      quads.insert(quads.end(), v, v + 4);
+    }
+    run.device->SetTexture(0, tex);
+    ASSERT_EQ(run.device->DrawQuads(static_cast<uint32_t>(quads.size() / 4), quads.data(), sizeof(Vertex)), D3D_OK);
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 96; ++x) ASSERT_EQ(run.at(x, y), single.at(x, y)) << x << "," << y;
+  }
+}
