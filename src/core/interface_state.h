@@ -14,8 +14,6 @@ extern int32_t Top100ListKind;
 // Title and emoticon of the own player stall.
 extern std::string OwnStallTitle;
 extern int32_t OwnStallEmoticon;
-// Tick until which the own character walks slowed.
-extern int32_t SlowUntilTick;
 // Aiming panel: its position (x -200 is off the screen), the target 1 to 4
 // ("Głowa", "Korpus", "Ręce", "Nogi") and the marker's target in the panel.
 extern int32_t AimPanelX;

@@ -52,6 +52,9 @@ uint8_t ShowGrid = 0;
 bool StallViewOpen = false;
 int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
+
+bool InvWindow = false;
+bool AutoAttack = false;
 int32_t MyTarget = 0;
 
 std::vector<PlayerRec> Player;
@@ -216,7 +219,9 @@ void resetGameState() {
   LastFrameTick = 0;
   HudExp = 0;
   SelectedInvSlot = 0;
+  InvWindow = AutoAttack = false;
   MyTarget = 0;
+  Animation.clear();
   Player.clear();
   Item.clear();
   Npc.clear();
@@ -229,7 +234,6 @@ void resetGameState() {
   TempMapItem.clear();
   ScreenMessage.clear();
   BubbleMessage.clear();
-  Animation.clear();
   MapNpc.fill(MapNpcRec{});
   TempMapNpc.fill(MapNpcRec{});
   Arrow.fill(ArrowRec{});

@@ -63,6 +63,14 @@ extern bool GameLoopStarted;  // set at the end of every game frame, never clear
 extern bool StallViewOpen;    // the local player looks at another player's stall
 extern int32_t HudExp;
 extern int32_t SelectedInvSlot;
+
+// Window and action state that the movement check, the movement step and the
+// packets read; each is written by the subsystem named beside it. The chat
+// line (ChatLineOpen) is in interface_state.h, the shop window in
+// gui/ingame_windows.h, the scripted window in gui/scripted_window.h, the own
+// cast in game/game_loop.h, the key timing in mainwindow/keyboard_events.h.
+extern bool InvWindow;   // the bag window is shown
+extern bool AutoAttack;  // the server's automatic-attack switch ("autoatak")
 // The local player's target: a map NPC slot when positive, minus a player
 // slot when negative, 0 none.
 extern int32_t MyTarget;
@@ -290,11 +298,13 @@ struct PlayerRec {
   std::array<FloatTextRec, MaxFloatTexts + 1> HitText{};
   uint8_t NpcTextIndex = 0;
   uint8_t HitTextIndex = 0;
+  // The pending bow shot, in map pixels; the dispatcher's Parts call these
+  // ShotTargetX, ShotTargetY, ShotStartY, ShotStartX and ShotTime.
   int32_t ShotA = 0;
   int32_t ShotB = 0;
   int32_t ShotC = 0;
   int32_t ShotD = 0;
-  int32_t ShotDueTick = 0;
+  int32_t ShotDueTick = 0;  // 0: none
   int32_t ShotValue = 0;
   uint8_t AlchemyLevel = 0;
   int32_t Reserved22 = 0;

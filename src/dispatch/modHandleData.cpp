@@ -9,6 +9,7 @@
 #include "dispatch/game_limits.h"
 #include "dispatch/login_packets.h"
 #include "dispatch/map_packets.h"
+#include "dispatch/movement_packets.h"
 #include "dispatch/player_packets.h"
 #include "dispatch/weather_packets.h"
 #include "net/modClientTCP.h"
@@ -105,11 +106,11 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"left", onLeft},
     {"playerlevel", nullptr},
     {"updatesprite", onSprite},
-    {"1", nullptr},
+    {"1", onPlayerMove},
     {"4", nullptr},
-    {"playerdir", nullptr},
+    {"playerdir", onPlayerDir},
     {"6", nullptr},
-    {"playerxy", nullptr},
+    {"playerxy", onPlayerXY},
     {"removemembers", nullptr},
     {"updatemembers", nullptr},
     {"5", nullptr},
@@ -172,7 +173,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"12", nullptr},
     {"spritechange", nullptr},
     {"housebuy", nullptr},
-    {"changedir", nullptr},
+    {"changedir", onChangeDir},
     {"flashevent", ignorePacket},
     {"prompt", nullptr},
     {"querybox", nullptr},

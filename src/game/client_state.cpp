@@ -1,5 +1,6 @@
 #include "game/client_state.h"
 
+#include "actions/action_timers.h"
 #include "actions/key_actions.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
@@ -15,6 +16,7 @@
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
+#include "game/movement_keys.h"
 #include "game/particles.h"
 #include "game/player_names.h"
 #include "game/player_paperdoll.h"
@@ -30,6 +32,7 @@
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"
+#include "platform/keyboard_state.h"
 #include "quest/frmAdmin.h"
 #include "quest/frmPanelPomocnika.h"
 #include "render/modTextures.h"
@@ -46,6 +49,9 @@ void ResetClientState() {
   ClearMenuRequests();
   game::resetAppearance();
   ClearGameLoop();
+  game::resetMovementKeys();
+  actions::resetActionTimers();
+  actions::resetKeyActions();
   game::resetGameUtilities();
   game::resetParticles();
   game::resetMapTiles();
@@ -54,7 +60,6 @@ void ResetClientState() {
   game::resetWorldDrawing();
   render::resetScreenOverlays();
   dispatch::resetWeather();
-  actions::resetKeyActions();
   gui::resetInGameWindows();
   ClearMenuDrawing();
   ClearMenuLoop();
@@ -71,5 +76,7 @@ void ResetClientState() {
   frmNewAccount::Unload();
   frmDeleteAccount::Unload();
   frmHalcyra::clearState();
+  platform::releaseAllKeys();
+  platform::setInputFocus(false);
   mainwindow::frameDriver().stop();
 }

@@ -283,7 +283,10 @@ void Window::focusOutEvent(QFocusEvent* event) {
 }
 
 void Window::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) platform::releaseAllKeys();
+  if (event->type() == QEvent::ActivationChange) {
+    platform::setInputFocus(isActiveWindow());
+    if (!isActiveWindow()) platform::releaseAllKeys();
+  }
   QWidget::changeEvent(event);
 }
 

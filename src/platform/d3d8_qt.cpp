@@ -47,8 +47,12 @@ class PresentSurface : public QWidget {
     QPainter painter(this);
     if (image_.isNull())
       painter.fillRect(rect(), Qt::black);
-    else
+    else {
+      // A full-screen frame is stretched to the screen: smoothly, so that
+      // one-pixel strokes of text are not dropped between screen pixels.
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, image_.size() != size());
       painter.drawImage(rect(), image_);
+    }
   }
 
  private:

@@ -5,15 +5,17 @@
 #include "core/modTypes.h"
 #include "platform/clock.h"
 
+// Stand-in until the animation list is built: it makes the empty list.
 void CreateAnimationTable() { Animation.assign(static_cast<size_t>(std::max(MaxAnimations, 0)) + 1, AnimationRec{}); }
 
+// Stand-in until the animation list is built: it empties the entry.
 void ClearAnimation(int32_t n) {
-  if (n >= 0 && static_cast<size_t>(n) < Animation.size()) Animation[static_cast<size_t>(n)] = AnimationRec{};
+  if (n >= 0 && n < static_cast<int32_t>(Animation.size())) Animation[static_cast<size_t>(n)] = AnimationRec{};
 }
 
-// Stand-in until the animation list is built: it takes the slot, stores the
-// sheet in the spell record and starts the entry; the frame steps and the
-// flight come with the real list.
+// Stand-in until the animation list is built: it takes the slot and sets what
+// the flight starts from; the frame steps and the flight's steps and angle
+// come with the real list.
 void AddAnimation(int32_t& slot, int32_t anim, int32_t frameTime, int32_t cycles, int32_t x, int32_t y, int32_t size,
                   int32_t target, int32_t alpha, bool low, int32_t, bool flying, int32_t targetX, int32_t targetY,
                   uint8_t speed, int32_t hitValue, int16_t noReport, bool endAtTarget, bool reportHit) {

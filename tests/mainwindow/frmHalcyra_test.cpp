@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -329,6 +331,42 @@ TEST_F(WindowInput, AWindowedClickHitsWhatIsDrawnThereUpToTheFramesEdges) {
   platform::d3d::setPresenter({});
   platform::d3d::setClientSizeSource({});
   D3DDevice.reset();
+}
+
+TEST_F(WindowInput, AFullScreenFrameStretchedToTheScreenKeepsOnePixelStrokes) {
+  frmHalcyra::Window& w = frmHalcyra::window();
+  platform::d3d::installQtPresenter();
+  render::setMainWindowHandle(platform::d3d::windowHandle(&w));
+  D3DPresent = platform::d3d::PresentParameters{};
+  FullScreen = true;
+  InitDirect3D(64);
+  ASSERT_EQ(QSize(D3DDevice->width(), D3DDevice->height()), QSize(1024, 768));
+
+  // One-pixel white columns, as the stems of small glyphs are, four apart in
+  // each of the four phases, so that every column is tried once.
+  SetRenderStates();
+  for (int phase = 0; phase < 4; ++phase) {
+    D3DDevice->Clear(0xFF000000u);
+    D3DDevice->BeginScene();
+    for (int x = phase; x < 1024; x += 4) DrawColorRect(static_cast<float>(x), 300, 1, 40, 255, 255, 255, 255);
+    D3DDevice->EndScene();
+    D3DDevice->Present();
+    w.resize(1008, 764);  // a screen that is not the design size
+    const QImage shown = w.grab().toImage();
+    ASSERT_EQ(shown.width(), 1008);
+    const int y = 320 * shown.height() / 768;
+    for (int x = phase; x < 1024; x += 4) {
+      const int at = x * shown.width() / 1024;
+      int brightest = 0;
+      for (int dx = -1; dx <= 1; ++dx)
+        brightest = std::max(brightest, qGray(shown.pixel(std::clamp(at + dx, 0, shown.width() - 1), y)));
+      EXPECT_GT(brightest, 64) << "column " << x;
+    }
+  }
+  platform::d3d::setPresenter({});
+  platform::d3d::setClientSizeSource({});
+  D3DDevice.reset();
+  FullScreen = false;
 }
 
 TEST_F(WindowInput, TheWindowIsCentredInTahoma825WithAnIcon) {
