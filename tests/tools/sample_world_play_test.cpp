@@ -23,12 +23,15 @@
 #include "game/modDeviceUpkeep.h"
 #include "game/movement_keys.h"
 #include "mainwindow/frame_driver.h"
+#include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/keyboard_state.h"
+#include "platform/process_exit.h"
 #include "platform/text.h"
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
+#include "render/modTextures.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -78,7 +81,11 @@ class PlayingTheSampleWorld : public ::testing::Test {
     render::recordQuads(nullptr);
     Socket().close();
     net::clientHooks() = {};
+    frmHalcyra::destroy();  // "ingame" showed it
+    platform::setEndProcessHandler({});
     ResetClientState();
+    ClearTextureStates();
+    D3DDevice.reset();
   }
   // Game passes 31 ms apart on the fake clock, with the server's packets
   // delivered between them.
