@@ -148,7 +148,8 @@ TEST_F(ProxiedRedirect, EveryHopPassesTheRuleOfTheListsOwnAddresses) {
     bool followed;
   } cases[] = {
       {"http://files.invalid/data.bin", false},
-      {"http://localhost:" + std::to_string(server.port()) + "/data.bin", true},
+      // A loopback address by number: a machine without a hosts file cannot look up "localhost".
+      {"http://127.0.0.1:" + std::to_string(server.port()) + "/data.bin", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
