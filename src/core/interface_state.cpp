@@ -13,6 +13,10 @@ int32_t AimMarkerY = 0;
 int16_t ScreenFlashAlpha = 0;
 bool ShowHud = false;
 bool ShowBlocks = false;
+bool ShowFps = false;
+bool ShowLocation = false;
+int32_t CurX = 0;
+int32_t CurY = 0;
 uint8_t TutorialArrowBounce = 0;
 
 namespace core {
@@ -25,7 +29,8 @@ void resetInterfaceState() {
   OwnStallEmoticon = 0;
   AimPanelX = AimPanelY = AimTarget = AimMarkerX = AimMarkerY = 0;
   ScreenFlashAlpha = 0;
-  ShowHud = ShowBlocks = false;
+  ShowHud = ShowBlocks = ShowFps = ShowLocation = false;
+  CurX = CurY = 0;
   TutorialArrowBounce = 0;
 }
 

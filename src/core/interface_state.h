@@ -26,6 +26,12 @@ extern int16_t ScreenFlashAlpha;
 extern bool ShowHud;
 // The map editor's display of blocked tiles.
 extern bool ShowBlocks;
+// The "/fps" and "/loc" chat commands' displays.
+extern bool ShowFps;
+extern bool ShowLocation;
+// The map cell under the mouse pointer.
+extern int32_t CurX;
+extern int32_t CurY;
 // Bounce offset 0 to 29 of the start-map tutorial arrows.
 extern uint8_t TutorialArrowBounce;
 

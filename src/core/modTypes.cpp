@@ -2,9 +2,12 @@
 
 #include "core/interface_state.h"
 
+#include "core/camera.h"
+
 #include <algorithm>
 
 #include "core/modConfig.h"
+#include "core/modGameLogic.h"
 #include "core/saved_login.h"
 #include "tarvolis_settings.h"
 
@@ -157,6 +160,13 @@ SkillDefRec& SkillDef(int n) {
 void LayoutSkillSlots() {}
 void InitSkillTable() {}
 
+int32_t GetAttackInterval(int32_t n) {
+  const int32_t num = GetPlayerInvItemNum(n, GetPlayerWeaponSlot(n));
+  int32_t interval = 600;
+  if (num > 0 && static_cast<size_t>(num) < Item.size()) interval = Item[static_cast<size_t>(num)].AttackSpeed;
+  return interval <= 100 ? 100 : interval;
+}
+
 namespace core {
 
 std::string fixedText(std::string_view text, size_t length) {
@@ -242,6 +252,7 @@ void resetGameState() {
   DoorOpen = DoorTable{};
   DoorOpenMap = -1;
   resetInterfaceState();
+  resetCamera();
 }
 
 }  // namespace core

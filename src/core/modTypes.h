@@ -160,7 +160,7 @@ struct PlayerRec {
   bool Moving = false;   // Walking in the world drawing's Parts
   int32_t WalkTick = 0;  // WalkFrameTick
   int16_t Reserved2 = 0;
-  bool Hovered = false;
+  bool Hovered = false;  // MouseOver in the world drawing's Parts
   int16_t Reserved3 = 0;
   bool Targeted = false;
   uint8_t Gender = 0;
@@ -170,7 +170,7 @@ struct PlayerRec {
   int32_t Reserved5 = 0;
   int32_t Reserved6 = 0;
   int32_t ActionFrame = 0;
-  int32_t ActionFrameTime = 0;
+  int32_t ActionFrameTime = 0;  // ActionFrameTick
   int32_t Reserved7 = 0;
   int32_t ElementBand = 0;
   int32_t ElementSkillA = 0;
@@ -182,15 +182,15 @@ struct PlayerRec {
   int32_t InfoFlagC = 0;
   bool MoveBlocked = false;
   std::array<StallItemRec, MaxStallItems + 1> Stall{};
-  bool StallOpen = false;  // StallSetup in the player actions' Parts
-  bool StallSign = false;
-  std::string StallSignText;
+  bool StallOpen = false;     // StallSetup in the player actions' Parts
+  bool StallSign = false;     // StallOpen in the world drawing's and dispatcher's Parts
+  std::string StallSignText;  // StallName
   uint8_t Reserved8 = 0;
-  uint8_t Hidden = 0;
+  uint8_t Hidden = 0;  // Concealed in the world drawing's and dispatcher's Parts
   uint8_t PvpBlock = 0;
-  bool HitMark = false;
+  bool HitMark = false;  // Dodging: the dodge step is still to be played
   int32_t ElementSkillB = 0;
-  int32_t FigureHidden = 0;
+  int32_t FigureHidden = 0;  // Hidden in the dispatcher's Parts: 1 or more, the figure is not drawn
   int32_t Reserved9 = 0;
   int32_t Reserved10 = 0;
   int32_t Reserved11 = 0;
@@ -230,24 +230,24 @@ struct PlayerRec {
   int32_t ActionTick = 0;
   int32_t PickUpTick = 0;
   uint8_t ChargeFlag = 0;
-  int16_t SignOffsetX = 0;
-  int16_t SignOffsetY = 0;
+  int16_t SignOffsetX = 0;  // DodgeX: the dodge step's displacement
+  int16_t SignOffsetY = 0;  // DodgeY
   int16_t Reserved15 = 0;
-  int16_t BobOffset = 0;
-  bool BobRising = false;
-  int32_t BobTick = 0;
+  int16_t BobOffset = 0;   // IdleBob
+  bool BobRising = false;  // IdleBobDown: the bob grows
+  int32_t BobTick = 0;     // IdleBobTick
   int32_t CastTime = 0;
   int32_t CastElapsed = 0;
-  std::string CastText;
-  int32_t CastValue = 0;
-  int32_t CastBarTime = 0;
-  int32_t CastBarFade = 0;
+  std::string CastText;     // CastLabel
+  int32_t CastValue = 0;    // CastSkill
+  int32_t CastBarTime = 0;  // CastLabelTime
+  int32_t CastBarFade = 0;  // CastLabelAlpha
   int32_t Reserved16 = 0;
   int32_t Reserved17 = 0;
   int32_t Reserved18 = 0;
   int32_t Reserved19 = 0;
   bool ShotFlag = false;
-  uint8_t HitKind = 0;
+  uint8_t HitKind = 0;  // HitFrames: drawings left of the hit pose
   int32_t SpellAnimValue = 0;
   std::vector<PlayerEffectRec> Effects;  // 1 to MaxPlayerEffects, never sized
   int32_t EmoticonNum = 0;
@@ -261,7 +261,7 @@ struct PlayerRec {
   int32_t WornItem1 = 0;
   int32_t WornItem3 = 0;
   int32_t WornItem4 = 0;
-  int32_t WornWeapon = 0;
+  int32_t WornWeapon = 0;  // WornItem(2)
   int32_t WornItem5 = 0;
   int32_t WornItem6 = 0;
   int32_t WornItem7 = 0;
@@ -292,8 +292,8 @@ struct PlayerRec {
   uint8_t MouthR = 0, MouthG = 0, MouthB = 0;
   uint8_t BrowStyle = 0;
   uint8_t NoseStyle = 0;
-  uint8_t ExtraStyle = 0;
-  uint8_t ExtraR = 0, ExtraG = 0, ExtraB = 0;
+  uint8_t ExtraStyle = 0;                      // Accessory
+  uint8_t ExtraR = 0, ExtraG = 0, ExtraB = 0;  // AccessoryR, AccessoryG, AccessoryB
   std::array<FloatTextRec, MaxFloatTexts + 1> NpcText{};
   std::array<FloatTextRec, MaxFloatTexts + 1> HitText{};
   uint8_t NpcTextIndex = 0;
@@ -311,7 +311,7 @@ struct PlayerRec {
   int32_t PvpWins = 0;
   int32_t PvpLosses = 0;
   int32_t PvpKills = 0;
-  int32_t PvpRanking = 0;
+  int32_t PvpRanking = 0;  // PvpRank
 };
 
 constexpr int AppearanceBytes = 22;
@@ -710,6 +710,9 @@ SkillDefRec& SkillDef(int n);
 void LayoutSkillSlots();
 // Writes the built-in values into SkillDef.
 void InitSkillTable();
+// Milliseconds between two attacks of player n with the worn weapon: its
+// AttackSpeed, 600 unarmed, never below 100.
+int32_t GetAttackInterval(int32_t n);
 
 // ---- Set by "maxinfo", read by the windows and editors --------------------
 // True once "maxinfo" has come; stops the "givemethemax" requests and allows the login.

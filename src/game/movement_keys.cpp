@@ -7,7 +7,7 @@
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "game/paperdoll.h"
+#include "game/player_paperdoll.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "net/modClientTCP.h"

@@ -2,7 +2,7 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "game/paperdoll.h"
+#include "game/player_paperdoll.h"
 #include "platform/clock.h"
 
 namespace {

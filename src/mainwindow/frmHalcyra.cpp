@@ -67,7 +67,11 @@ void reset() {
 
 }  // namespace keeper
 
+ClockLabel lblGameTime;
+ClockLabel lblGameClock;
+
 void clearState() {
+  lblGameTime = lblGameClock = ClockLabel{};
   keeper::reset();
   OnlineText.clear();
   OfflineTicks = 0;
@@ -324,6 +328,10 @@ void setGameClockEnabled(bool enabled) {
   else
     window().tmrGameClock.stop();
 }
+
+// Stand-in until the targeting is built: the caller has set MyTarget, nothing
+// more is marked.
+void Zaznacz(bool, int32_t, int32_t) {}
 
 }  // namespace frmHalcyra
 

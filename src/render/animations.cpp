@@ -54,3 +54,6 @@ void AddAnimation(int32_t& slot, int32_t anim, int32_t frameTime, int32_t cycles
   a.ReportHit = reportHit;
   a.Active = 1;
 }
+
+// Stand-in until the animation list is built: entries are not drawn and keep running.
+void DrawAnimation(int32_t) {}

@@ -13,3 +13,5 @@ void ClearAnimation(int32_t n);
 void AddAnimation(int32_t& slot, int32_t anim, int32_t frameTime, int32_t cycles, int32_t x, int32_t y, int32_t size,
                   int32_t target, int32_t alpha, bool low, int32_t rotate, bool flying, int32_t targetX,
                   int32_t targetY, uint8_t speed, int32_t hitValue, int16_t noReport, bool endAtTarget, bool reportHit);
+// Draws entry n's frame and ends it when its cycles are done.
+void DrawAnimation(int32_t n);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 struct TLVertex {
   float X;
@@ -38,3 +39,21 @@ void DrawTexturedQuad(float x, float y, int16_t w, int16_t h, float srcX, float 
                       uint8_t r, uint8_t g, uint8_t b, int32_t texW, int32_t texH, int32_t angle);
 // A filled rectangle with a one-pixel sunken edge.
 void DrawBevelBox(float x, float y, int16_t w, int16_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+
+namespace render {
+
+// One quad as its caller asked for it: the bound slot (0 for a plain
+// rectangle), destination, source as passed, colour and texture size.
+struct DrawnQuad {
+  int32_t slot = 0;
+  float x = 0, y = 0;
+  int w = 0, h = 0;
+  float srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+  int32_t argb = 0;
+  int32_t texW = 0, texH = 0, angle = 0;
+  bool textured = false;
+};
+// Tests: while a list is set, every quad drawn is also added to it.
+void recordQuads(std::vector<DrawnQuad>* into);
+
+}  // namespace render
