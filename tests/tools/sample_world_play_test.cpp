@@ -105,16 +105,8 @@ class PlayingTheSampleWorld : public ::testing::Test {
 TEST_F(PlayingTheSampleWorld, ANewCharacterEntersTheMeadowAndWalksEastAsTheServerSees) {
   SendData("givemethemax" + END);
   ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
-  // A player who has been on the meadow before: its map is in the store, as
-  // the start-up loads it from the map file. (On a first visit the player's
-  // record comes before the map, and its place is dropped for lying outside
-  // the still empty map.)
-  std::string meadow = "1234mapdata";
-  for (const std::string& field : WorldServer::mapDataFields(*WorldServer::map(1))) meadow += '\0' + field;
-  AwaitingMap = true;
-  HandleData(meadow);
-  AwaitingMap = false;
-  ASSERT_EQ(Map[1].MaxX, WorldServer::map(1)->maxX);
+  // A first visit: no map of the meadow in the store or on disk.
+  ASSERT_EQ(Map[1].MaxX, 0);
   SendLogin("gracz", "haslo");
   ASSERT_TRUE(waitFor([] { return LocalPlayerIndex == 1; }));
   std::array<int32_t, 25> look{};
@@ -126,6 +118,9 @@ TEST_F(PlayingTheSampleWorld, ANewCharacterEntersTheMeadowAndWalksEastAsTheServe
   ASSERT_TRUE(waitFor([] { return GameRunning && !AwaitingMap; }));
   ASSERT_EQ(GetPlayerMap(LocalPlayerIndex), 1);
   EXPECT_EQ(platform::trim(Map[1].Name), "Polana");
+  // Where the server placed the new character, though its first record came before the map.
+  EXPECT_EQ(GetPlayerX(LocalPlayerIndex), world.localPlayer().look.x);
+  EXPECT_EQ(GetPlayerY(LocalPlayerIndex), world.localPlayer().look.y);
 
   // The first frame draws the meadow with the player on it.
   std::vector<render::DrawnQuad> quads;
