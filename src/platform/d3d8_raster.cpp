@@ -64,6 +64,20 @@ int wrappedStretches(int64_t from, int64_t count, int size, bool pow2, int start
   return 2;
 }
 
+// Whether every texel of columns c0..c1 and rows r0..r1 (growing, wrapped
+// on the texture) is fully opaque.
+bool showsOnlyOpaque(const DeviceTexture& tex, int64_t c0, int64_t c1, int64_t r0, int64_t r1) {
+  const int tw = tex.width(), th = tex.height();
+  const bool pow2w = (tw & (tw - 1)) == 0, pow2h = (th & (th - 1)) == 0;
+  int col[2], cols[2], row[2], rows[2];
+  const int colParts = wrappedStretches(c0, c1 - c0 + 1, tw, pow2w, col, cols);
+  const int rowParts = wrappedStretches(r0, r1 - r0 + 1, th, pow2h, row, rows);
+  for (int i = 0; i < colParts; ++i)
+    for (int j = 0; j < rowParts; ++j)
+      if (!tex.opaqueRect(col[i], row[j], cols[i], rows[j])) return false;
+  return true;
+}
+
 // Whether every pixel of the rectangle comes out fully opaque whatever lies beneath.
 bool replacesBeneath(const Shading& sh, int x0, int y0, int x1, int y1) {
   if (sh.generalOnly || sh.mode == BlendMode::Generic) return false;
@@ -75,15 +89,8 @@ bool replacesBeneath(const Shading& sh, int x0, int y0, int x1, int y1) {
   // those are opaque, so is every pixel.
   int64_t sFirst = (sh.sC + sh.sA * x0) >> FracBits, sLast = (sh.sC + sh.sA * (x1 - 1)) >> FracBits;
   int64_t tFirst = (sh.tC + sh.tB * y0) >> FracBits, tLast = (sh.tC + sh.tB * (y1 - 1)) >> FracBits;
-  int col[2], cols[2], row[2], rows[2];
-  int colParts = wrappedStretches(std::min(sFirst, sLast), std::max(sFirst, sLast) - std::min(sFirst, sLast) + 1, sh.tw,
-                                  sh.pow2w, col, cols);
-  int rowParts = wrappedStretches(std::min(tFirst, tLast), std::max(tFirst, tLast) - std::min(tFirst, tLast) + 1, sh.th,
-                                  sh.pow2h, row, rows);
-  for (int i = 0; i < colParts; ++i)
-    for (int j = 0; j < rowParts; ++j)
-      if (!sh.tex->opaqueRect(col[i], row[j], cols[i], rows[j])) return false;
-  return true;
+  return showsOnlyOpaque(*sh.tex, std::min(sFirst, sLast), std::max(sFirst, sLast), std::min(tFirst, tLast),
+                         std::max(tFirst, tLast));
 }
 
 void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n) {
@@ -284,27 +291,35 @@ bool keepUpright(const Target& tg, const States& st, const Vertex* v) {
   const double t0 = double(a.v) * th, tSlope = ((double(c.v) * th - t0) * x1) / det;
   const int64_t sA = toFixed(sSlope), sC = toFixed(s0 - sSlope * a.x) + TexelBias;
   const int64_t tB = toFixed(tSlope), tC = toFixed(t0 - tSlope * a.y) + TexelBias;
-  // Unscaled: coordinates that grow, and a first and last texel exactly as
-  // far apart as the pixels, so each pixel steps one texel.
-  if (sA <= 0 || tB <= 0) return false;
-  const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
-  const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
-  if (colLast - colFirst != k.x1 - 1 - k.x0 || rowLast - rowFirst != k.y1 - 1 - k.y0) return false;
-  if (colFirst < 0 || colLast >= tw || rowFirst < 0 || rowLast >= th) return false;
+  // Coordinates that grow, by at most the texture's size a pixel.
+  if (sA <= 0 || tB <= 0 || sA > (int64_t(tw) << FracBits) || tB > (int64_t(th) << FracBits)) return false;
   const int number = rec.textureNumber(tex);
   if (number > 0xFFFF) return false;
   k.texture = static_cast<uint16_t>(number);
-  k.du = static_cast<int32_t>(colFirst - k.x0);
-  k.dv = static_cast<int32_t>(rowFirst - k.y0);
+  const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
+  const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
   const bool white = multiplier == 0xFFFFFFFFu;
-  k.opaque =
-      !blend || (multiplier >> 24 == 255 &&
-                 tex->opaqueRect(static_cast<int>(colFirst), static_cast<int>(rowFirst),
-                                 static_cast<int>(colLast - colFirst + 1), static_cast<int>(rowLast - rowFirst + 1)));
+  k.opaque = !blend || (multiplier >> 24 == 255 && showsOnlyOpaque(*tex, colFirst, colLast, rowFirst, rowLast));
+  // Unscaled and inside the texture: a first and last texel exactly as far
+  // apart as the pixels, so each pixel steps one texel.
+  if (colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0 && colFirst >= 0 &&
+      colLast < tw && rowFirst >= 0 && rowLast < th) {
+    k.du = static_cast<int32_t>(colFirst - k.x0);
+    k.dv = static_cast<int32_t>(rowFirst - k.y0);
+    if (k.opaque)
+      k.kind = white ? DrawKind::Copy : DrawKind::CopyTinted;
+    else
+      k.kind = white ? DrawKind::Over : DrawKind::OverTinted;
+    rec.draws.push_back(k);
+    return true;
+  }
+  // Scaled or wrapping: the steps go along.
   if (k.opaque)
-    k.kind = white ? DrawKind::Copy : DrawKind::CopyTinted;
+    k.kind = white ? DrawKind::SteppedCopy : DrawKind::SteppedCopyTinted;
   else
-    k.kind = white ? DrawKind::Over : DrawKind::OverTinted;
+    k.kind = white ? DrawKind::SteppedOver : DrawKind::SteppedOverTinted;
+  k.command = static_cast<uint32_t>(rec.steps.size());
+  rec.steps.push_back({sC + sA * k.x0, sA, tC + tB * k.y0, tB});
   rec.draws.push_back(k);
   return true;
 }

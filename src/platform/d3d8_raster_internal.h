@@ -117,9 +117,22 @@ struct Command {
 };
 
 // What the frame keeps of one draw, 28 bytes. Plain rectangles and upright
-// quads that show their texels unscaled are drawn from it alone; anything
-// else names its full command.
-enum class DrawKind : uint8_t { Fill, FillOver, Copy, CopyTinted, Over, OverTinted, Command };
+// quads that show their texels unscaled are drawn from it alone; upright
+// quads scaled or wrapping (Stepped...) add their texel steps; anything else
+// names its full command.
+enum class DrawKind : uint8_t {
+  Fill,
+  FillOver,
+  Copy,
+  CopyTinted,
+  Over,
+  OverTinted,
+  SteppedCopy,
+  SteppedCopyTinted,
+  SteppedOver,
+  SteppedOverTinted,
+  Command
+};
 struct Draw {
   int16_t x0, y0, x1, y1;  // the pixels it may touch, half-open, inside the target
   DrawKind kind;
@@ -127,14 +140,33 @@ struct Draw {
   uint16_t texture;  // the frame's texture number
   int32_t du, dv;    // the texel of pixel (x, y) is (x + du, y + dv), inside the texture
   uint32_t color;    // fill colour or tint
-  uint32_t command;  // Command: which one
+  uint32_t command;  // Command: which one; Stepped...: its steps
 };
 static_assert(sizeof(Draw) <= 32);
 
+// The texel coordinates (40.24 fixed point, not yet wrapped) of an upright
+// quad's first pixel and their steps a pixel right and a row down, each step
+// at most the texture's size: 32 more bytes.
+struct Steps {
+  int64_t s, sStep, t, tStep;
+};
+
+// The texel columns of a stepped draw's pixels, the same on every row,
+// worked out once per band; 8 pixels a group, the last padded with its last column.
+struct SteppedColumns {
+  std::vector<int32_t> cols;
+  // Per group: its first column when its eight columns lie within the eight
+  // from there on inside the row (one load then serves it), else -1.
+  std::vector<int32_t> base;
+  // When the columns only grow: the first pixel showing a column at or right
+  // of column first + i, for i up to last - first + 1.
+  std::vector<int32_t> firstPixel;
+};
 // What one worker of the replay keeps between the bands it draws.
 struct BandScratch {
   std::vector<uint8_t> covered;  // per 8 x 8 cell of the band
   std::vector<uint8_t> hidden;   // per draw of the band
+  SteppedColumns columns;
 };
 
 // Draws the rows of the polygon that lie in the target's band; `rect` is its
@@ -162,6 +194,12 @@ void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int width
 void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,
                       int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
 
+// Pixels of groups g0 to g1 of a stepped draw's row of n pixels, from the
+// texture row's texels at the columns `sc` gives: copied or drawn over,
+// tinted by `color` when `tint`.
+void steppedTexels(bool over, bool tint, uint32_t* dst, const uint32_t* texRow, const SteppedColumns& sc, int n, int g0,
+                   int g1, uint32_t color);
+
 }  // namespace platform::d3d::raster::detail
 
 namespace platform::d3d::raster {
@@ -169,6 +207,7 @@ namespace platform::d3d::raster {
 struct Recording::Impl {
   std::vector<detail::Draw> draws;
   std::vector<detail::Command> commands;
+  std::vector<detail::Steps> steps;
   // The textures the frame's draws read; a draw holds its number here.
   std::vector<const DeviceTexture*> textures;
   // The number `textures` gives tex, added when new.

@@ -304,6 +304,40 @@ WIDE void texelsStraightOverWide(uint32_t* dst, const uint32_t* src, uint32_t co
     overFewer<Tint>(dst + i, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), firstLanes(n - i)), m, n - i);
 }
 
+// A stepped draw's row: eight texels a group, by one load moved into place
+// where the group's columns lie close together, else gathered.
+template <bool Over, bool Tint>
+WIDE void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t* cols, const int32_t* base, int n,
+                            int g0, int g1, uint32_t color) {
+  const __m256i m = widenedColour(color);
+  for (int g = g0; g <= g1; ++g) {
+    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + g * 8));
+    const int first = base[g];
+    __m256i px = first >= 0 ? _mm256_permutevar8x32_epi32(
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first)),
+                                  _mm256_sub_epi32(index, _mm256_set1_epi32(first)))
+                            : gather(texRow, index);
+    uint32_t* out = dst + g * 8;
+    const int count = n - g * 8;
+    if (Over) {
+      if (count >= 8)
+        overEight<Tint>(out, px, m);
+      else
+        overFewer<Tint>(out, px, m, count);
+      continue;
+    }
+    if (Tint) {
+      const __m256i zero = _mm256_setzero_si256();
+      px = _mm256_packus_epi16(div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), m)),
+                               div255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), m)));
+    }
+    if (count >= 8)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), px);
+    else
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(out), firstLanes(count), px);
+  }
+}
+
 // As smallTexelsOverSpan: eight 32-bit coordinates side by side.
 template <bool Tint>
 WIDE void smallTexelsOverWide(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
@@ -451,6 +485,34 @@ void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t 
 #endif
   if (!tint) return blendOverSpan(dst, src, n);
   texelsOverSpan<true, true>(dst, src, 0, -1, 0, 0, 0, int64_t(1) << FracBits, 0, color, n);
+}
+
+void steppedTexels(bool over, bool tint, uint32_t* dst, const uint32_t* texRow, const SteppedColumns& sc, int n, int g0,
+                   int g1, uint32_t color) {
+  const int32_t* cols = sc.cols.data();
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    const int32_t* base = sc.base.data();
+    if (over) {
+      if (tint) return steppedTexelsWide<true, true>(dst, texRow, cols, base, n, g0, g1, color);
+      return steppedTexelsWide<true, false>(dst, texRow, cols, base, n, g0, g1, color);
+    }
+    if (tint) return steppedTexelsWide<false, true>(dst, texRow, cols, base, n, g0, g1, color);
+    return steppedTexelsWide<false, false>(dst, texRow, cols, base, n, g0, g1, color);
+  }
+#endif
+  // The texels a chunk at a time into a buffer, then the span kernels.
+  uint32_t buf[Chunk];
+  for (int x = g0 * 8, end = std::min(n, g1 * 8 + 8); x < end;) {
+    const int k = std::min(Chunk, end - x);
+    for (int i = 0; i < k; ++i) buf[i] = texRow[cols[x + i]];
+    if (tint) modulateSpan(buf, buf, k, color);
+    if (over)
+      blendOverSpan(dst + x, buf, k);
+    else
+      std::memcpy(dst + x, buf, sizeof(uint32_t) * k);
+    x += k;
+  }
 }
 
 void constOver(uint32_t* dst, int n, uint32_t c) {

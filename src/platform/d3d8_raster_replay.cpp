@@ -116,13 +116,78 @@ bool Recording::empty() const { return impl->draws.empty(); }
 void Recording::discard() {
   impl->draws.clear();
   impl->commands.clear();
+  impl->steps.clear();
   impl->textures.clear();
 }
 
 namespace {
 
+// v brought inside [0, size), size > 0.
+inline int64_t wrapped(int64_t v, int64_t size) {
+  if (v >= 0 && v < size) return v;
+  if ((size & (size - 1)) == 0) return v & (size - 1);
+  v %= size;
+  return v < 0 ? v + size : v;
+}
+
+// The rows [top, bottom) of an upright draw whose texels step by the kept
+// steps: its columns worked out once, its rows stepped, each wrapped by a
+// subtraction (a step is at most the texture's size), none divided.
+void drawStepped(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom,
+                 SteppedColumns& sc) {
+  const Steps& st = rec.steps[d.command];
+  const DeviceTexture& tex = *rec.textures[d.texture];
+  const int tw = tex.width(), n = d.x1 - d.x0, groups = (n + 7) >> 3;
+  const int64_t width = int64_t(tw) << FracBits, height = int64_t(tex.height()) << FracBits;
+  sc.cols.resize(static_cast<size_t>(groups) * 8);
+  sc.base.resize(groups);
+  int32_t* cols = sc.cols.data();
+  int64_t s = wrapped(st.s, width);
+  const bool growing = s + st.sStep * (n - 1) < width;
+  for (int i = 0; i < n; ++i) {
+    cols[i] = static_cast<int32_t>(s >> FracBits);
+    s += st.sStep;
+    if (s >= width) s -= width;
+  }
+  for (int i = n; i < groups * 8; ++i) cols[i] = cols[n - 1];
+  for (int g = 0; g < groups; ++g) {
+    const int32_t first = cols[g * 8];
+    bool near = first + 7 < tw;
+    for (int i = 1; i < 8 && near; ++i) near = cols[g * 8 + i] >= first && cols[g * 8 + i] <= first + 7;
+    sc.base[g] = near ? first : -1;
+  }
+  const bool over = d.kind == DrawKind::SteppedOver || d.kind == DrawKind::SteppedOverTinted;
+  const bool tint = d.kind == DrawKind::SteppedCopyTinted || d.kind == DrawKind::SteppedOverTinted;
+  // Over a growing row only the pixels from the texture row's first texel
+  // with alpha to its last need drawing; the others keep the buffer as it is.
+  const bool trim = over && growing;
+  const int c0 = cols[0], c1 = cols[n - 1];
+  if (trim) {
+    sc.firstPixel.resize(static_cast<size_t>(c1 - c0) + 2);
+    for (int c = c0, i = 0; c <= c1 + 1; ++c) {
+      while (i < n && cols[i] < c) ++i;
+      sc.firstPixel[c - c0] = i;
+    }
+  }
+  int64_t t = wrapped(st.t + st.tStep * (top - d.y0), height);
+  uint32_t* row = tg.pixels + static_cast<size_t>(top) * tg.width + d.x0;
+  for (int y = top; y < bottom; ++y, row += tg.width) {
+    const int texRow = static_cast<int>(t >> FracBits);
+    t += st.tStep;
+    if (t >= height) t -= height;
+    int g0 = 0, g1 = groups - 1;
+    if (trim) {
+      int from = c0, to = c1;
+      if (!tex.visibleColumns(texRow, from, to)) continue;
+      g0 = sc.firstPixel[from - c0] >> 3;
+      g1 = (sc.firstPixel[to + 1 - c0] - 1) >> 3;
+    }
+    steppedTexels(over, tint, row, tex.pixels() + static_cast<size_t>(texRow) * tw, sc, n, g0, g1, d.color);
+  }
+}
+
 // The rows [top, bottom) of a kept draw.
-void drawRows(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom) {
+void drawRows(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom, BandScratch& own) {
   if (d.kind == DrawKind::Command) {
     const Command& c = rec.commands[d.command];
     Target band = tg;
@@ -139,6 +204,7 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Draw& d, int t
       d.kind == DrawKind::Fill ? fillSpan(row, n, d.color) : constOver(row, n, d.color);
     return;
   }
+  if (d.kind >= DrawKind::SteppedCopy) return drawStepped(tg, rec, d, top, bottom, own.columns);
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width();
   const uint32_t* texRow = tex.pixels() + static_cast<size_t>(top + d.dv) * tw + x0 + d.du;
@@ -232,7 +298,7 @@ void Recording::replay(const Target& target) {
     for (size_t k = 0; k < n; ++k) {
       if (own.hidden[k]) continue;
       const Draw& d = all[draws[k]];
-      drawRows(target, *impl, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom));
+      drawRows(target, *impl, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
     }
   };
   if (bands > 0 && count > 0)
