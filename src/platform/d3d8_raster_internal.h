@@ -169,6 +169,31 @@ struct BandScratch {
   SteppedColumns columns;
 };
 
+// What the set-up makes of a frame's quads, in their order.
+struct Kept {
+  std::vector<Draw> draws;
+  std::vector<Command> commands;
+  std::vector<Steps> steps;
+  void clear() {
+    draws.clear();
+    commands.clear();
+    steps.clear();
+  }
+};
+
+// One call as the caller made it, set up later on the workers: a quad strip,
+// a triangle or a draw made already (the clear).
+struct Item {
+  enum What : uint8_t { Quad, Triangle, Ready } what;
+  int texture;  // the frame's number of st.texture
+  States st;
+  Vertex v[4];
+  Draw ready;
+};
+
+// The set-up of one kept call, its draws added to `out`.
+void setUp(const Target& tg, const Item& item, Kept& out);
+
 // Draws the rows of the polygon that lie in the target's band; `rect` is its
 // rectangle when it is one, else null.
 void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect);
@@ -205,9 +230,10 @@ void steppedTexels(bool over, bool tint, uint32_t* dst, const uint32_t* texRow, 
 namespace platform::d3d::raster {
 
 struct Recording::Impl {
-  std::vector<detail::Draw> draws;
-  std::vector<detail::Command> commands;
-  std::vector<detail::Steps> steps;
+  std::vector<detail::Item> items;
+  // Per chunk of items, what its set-up made; then all of them in order.
+  std::vector<detail::Kept> chunks;
+  detail::Kept kept;
   // The textures the frame's draws read; a draw holds its number here.
   std::vector<const DeviceTexture*> textures;
   // The number `textures` gives tex, added when new.
@@ -217,6 +243,13 @@ struct Recording::Impl {
       if (textures[i] == tex) return static_cast<int>(i);
     textures.push_back(tex);
     return static_cast<int>(textures.size()) - 1;
+  }
+  void record(detail::Item::What what, const States& st, const Vertex* v, int n) {
+    detail::Item& it = items.emplace_back();
+    it.what = what;
+    it.st = st;
+    it.texture = st.texture ? textureNumber(st.texture) : 0;
+    std::copy(v, v + n, it.v);
   }
   // Per band, the draws it may touch: those of band b are bandDraws[bandStart[b] .. bandStart[b + 1]).
   std::vector<uint32_t> bandStart, bandDraws;

@@ -19,6 +19,7 @@ using namespace detail;
 namespace {
 
 constexpr int CellShift = 3, Cell = 1 << CellShift;
+constexpr size_t SetUpChunk = 128;  // calls a worker sets up at a time
 
 // Bands of the frame drawn side by side: a band is a run of rows that no
 // draw of another band writes, so any number of them can be drawn at once.
@@ -112,11 +113,10 @@ int bandRows() { return bandRowsSetting(); }
 
 Recording::Recording() : impl(std::make_unique<Impl>()) {}
 Recording::~Recording() = default;
-bool Recording::empty() const { return impl->draws.empty(); }
+bool Recording::empty() const { return impl->items.empty(); }
 void Recording::discard() {
-  impl->draws.clear();
-  impl->commands.clear();
-  impl->steps.clear();
+  impl->items.clear();
+  impl->kept.clear();
   impl->textures.clear();
 }
 
@@ -135,7 +135,7 @@ inline int64_t wrapped(int64_t v, int64_t size) {
 // subtraction (a step is at most the texture's size), none divided.
 void drawStepped(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom,
                  SteppedColumns& sc) {
-  const Steps& st = rec.steps[d.command];
+  const Steps& st = rec.kept.steps[d.command];
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width(), n = d.x1 - d.x0, groups = (n + 7) >> 3;
   const int64_t width = int64_t(tw) << FracBits, height = int64_t(tex.height()) << FracBits;
@@ -189,7 +189,7 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Draw& d, in
 // The rows [top, bottom) of a kept draw.
 void drawRows(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom, BandScratch& own) {
   if (d.kind == DrawKind::Command) {
-    const Command& c = rec.commands[d.command];
+    const Command& c = rec.kept.commands[d.command];
     Target band = tg;
     band.recording = nullptr;
     band.bandTop = top;
@@ -239,11 +239,37 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Draw& d, int t
 void Recording::replay(const Target& target) {
   const int rows = bandRows();
   const int bands = target.width > 0 && target.height > 0 ? (target.height + rows - 1) / rows : 0;
-  const std::vector<Draw>& all = impl->draws;
-  const size_t count = all.size();
-
   // The textures' own tables are made here, before any worker reads them.
   for (const DeviceTexture* tex : impl->textures) tex->makeTables();
+
+  // The calls set up a chunk at a time on the workers, then put together in their order.
+  const std::vector<Item>& items = impl->items;
+  const int chunks = static_cast<int>((items.size() + SetUpChunk - 1) / SetUpChunk);
+  if (static_cast<int>(impl->chunks.size()) < chunks) impl->chunks.resize(chunks);
+  std::atomic<int> nextChunk{0};
+  pool().run([&](int) {
+    for (int c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
+      Kept& out = impl->chunks[c];
+      out.clear();
+      for (size_t i = size_t(c) * SetUpChunk, end = std::min(items.size(), i + SetUpChunk); i < end; ++i)
+        setUp(target, items[i], out);
+    }
+  });
+  Kept& kept = impl->kept;
+  kept.clear();
+  for (int c = 0; c < chunks; ++c) {
+    const Kept& part = impl->chunks[c];
+    const auto commands = static_cast<uint32_t>(kept.commands.size()), steps = static_cast<uint32_t>(kept.steps.size());
+    for (Draw d : part.draws) {
+      if (d.kind == DrawKind::Command) d.command += commands;
+      if (d.kind >= DrawKind::SteppedCopy && d.kind <= DrawKind::SteppedOverTinted) d.command += steps;
+      kept.draws.push_back(d);
+    }
+    kept.commands.insert(kept.commands.end(), part.commands.begin(), part.commands.end());
+    kept.steps.insert(kept.steps.end(), part.steps.begin(), part.steps.end());
+  }
+  const std::vector<Draw>& all = kept.draws;
+  const size_t count = all.size();
 
   // Each draw listed under the bands it may touch.
   std::vector<uint32_t>& start = impl->bandStart;
