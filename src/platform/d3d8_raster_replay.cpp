@@ -231,34 +231,28 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Draw& d, int t
   }
 }
 
-}  // namespace
-
-// A draw whose every pixel a later opaque draw replaces is left out. The band
-// is walked from its last draw back, keeping which 8 x 8 cells are already
-// replaced; only whole cells count, so what is left out is never seen.
-void Recording::replay(const Target& target) {
-  const int rows = bandRows();
-  const int bands = target.width > 0 && target.height > 0 ? (target.height + rows - 1) / rows : 0;
+// The textures' tables made, then the kept calls set up into impl.kept.
+void setUpKept(Recording::Impl& impl, const Target& target) {
   // The textures' own tables are made here, before any worker reads them.
-  for (const DeviceTexture* tex : impl->textures) tex->makeTables();
+  for (const DeviceTexture* tex : impl.textures) tex->makeTables();
 
   // The calls set up a chunk at a time on the workers, then put together in their order.
-  const std::vector<Item>& items = impl->items;
+  const std::vector<Item>& items = impl.items;
   const int chunks = static_cast<int>((items.size() + SetUpChunk - 1) / SetUpChunk);
-  if (static_cast<int>(impl->chunks.size()) < chunks) impl->chunks.resize(chunks);
+  if (static_cast<int>(impl.chunks.size()) < chunks) impl.chunks.resize(chunks);
   std::atomic<int> nextChunk{0};
   pool().run([&](int) {
     for (int c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
-      Kept& out = impl->chunks[c];
+      Kept& out = impl.chunks[c];
       out.clear();
       for (size_t i = size_t(c) * SetUpChunk, end = std::min(items.size(), i + SetUpChunk); i < end; ++i)
         setUp(target, items[i], out);
     }
   });
-  Kept& kept = impl->kept;
+  Kept& kept = impl.kept;
   kept.clear();
   for (int c = 0; c < chunks; ++c) {
-    const Kept& part = impl->chunks[c];
+    const Kept& part = impl.chunks[c];
     const auto commands = static_cast<uint32_t>(kept.commands.size()), steps = static_cast<uint32_t>(kept.steps.size());
     for (Draw d : part.draws) {
       if (d.kind == DrawKind::Command) d.command += commands;
@@ -268,6 +262,23 @@ void Recording::replay(const Target& target) {
     kept.commands.insert(kept.commands.end(), part.commands.begin(), part.commands.end());
     kept.steps.insert(kept.steps.end(), part.steps.begin(), part.steps.end());
   }
+}
+
+}  // namespace
+
+void Recording::setUpOnly(const Target& target) {
+  setUpKept(*impl, target);
+  discard();
+}
+
+// A draw whose every pixel a later opaque draw replaces is left out. The band
+// is walked from its last draw back, keeping which 8 x 8 cells are already
+// replaced; only whole cells count, so what is left out is never seen.
+void Recording::replay(const Target& target) {
+  const int rows = bandRows();
+  const int bands = target.width > 0 && target.height > 0 ? (target.height + rows - 1) / rows : 0;
+  setUpKept(*impl, target);
+  const Kept& kept = impl->kept;
   const std::vector<Draw>& all = kept.draws;
   const size_t count = all.size();
 
