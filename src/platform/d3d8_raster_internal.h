@@ -170,7 +170,8 @@ struct BandScratch {
 };
 
 // What the set-up makes of a frame's quads, in their order.
-struct Kept {
+// Apart by a cache line: workers fill neighbouring ones at once.
+struct alignas(64) Kept {
   std::vector<Draw> draws;
   std::vector<Command> commands;
   std::vector<Steps> steps;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -11,6 +12,10 @@
 #include <thread>
 
 #include "tarvolis_settings.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::d3d::raster {
 
@@ -23,7 +28,10 @@ constexpr size_t SetUpChunk = 128;  // calls a worker sets up at a time
 
 // Bands of the frame drawn side by side: a band is a run of rows that no
 // draw of another band writes, so any number of them can be drawn at once.
-// The workers stay for the program's life and wait between frames.
+// The workers stay for the program's life and wait between frames. A frame
+// runs two jobs back to back (the set-up, then the bands), so a worker that
+// finishes one, and the thread that waits for it, first spin a little:
+// waking a sleeping thread costs more than a set-up chunk on a busy machine.
 class BandPool {
  public:
   ~BandPool() { resize(1); }
@@ -45,7 +53,8 @@ class BandPool {
     lock.lock();
     stopping_ = false;
     threads_.clear();
-    for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen = generation_] { loop(i, seen); });
+    for (int i = 1; i < workers; ++i)
+      threads_.emplace_back([this, i, seen = generation_.load()] { loop(i, seen); });
   }
 
   // Runs job(worker) on every worker, this thread being worker 0, and returns when all are done.
@@ -58,28 +67,45 @@ class BandPool {
       return;
     }
     job_ = [&job](int worker) { job(worker); };
-    busy_ = static_cast<int>(threads_.size());
-    ++generation_;
+    busy_.store(static_cast<int>(threads_.size()));
+    generation_.fetch_add(1);
     wake_.notify_all();
     lock.unlock();
     job(0);
+    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
     lock.lock();
-    finished_.wait(lock, [this] { return busy_ == 0; });
+    finished_.wait(lock, [this] { return busy_.load() == 0; });
     job_ = nullptr;
   }
 
  private:
+  // Spins while busy() holds, for at most about a fifth of a millisecond.
+  template <typename Busy>
+  static void spinWhile(const Busy& busy) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+    for (int i = 0; busy(); ++i) {
+#if defined(__SSE2__)
+      _mm_pause();
+#endif
+      if ((i & 63) == 63 && std::chrono::steady_clock::now() > until) return;
+    }
+  }
+
   // `seen` is the last frame before the worker started, so it joins the next one.
   void loop(int worker, uint64_t seen) {
-    std::unique_lock lock(m_);
     for (;;) {
-      wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-      if (stopping_) return;
-      seen = generation_;
-      lock.unlock();
+      spinWhile([&] { return generation_.load(std::memory_order_acquire) == seen && !stopping_.load(); });
+      {
+        std::unique_lock lock(m_);
+        wake_.wait(lock, [&] { return stopping_.load() || generation_.load() != seen; });
+        if (stopping_.load()) return;
+        seen = generation_.load();
+      }
       job_(worker);
-      lock.lock();
-      if (--busy_ == 0) finished_.notify_one();
+      if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        std::lock_guard lock(m_);
+        finished_.notify_one();
+      }
     }
   }
 
@@ -87,9 +113,9 @@ class BandPool {
   std::condition_variable wake_, finished_;
   std::vector<std::thread> threads_;
   std::function<void(int)> job_;
-  uint64_t generation_ = 0;
-  int busy_ = 0;
-  bool stopping_ = false;
+  std::atomic<uint64_t> generation_{0};
+  std::atomic<int> busy_{0};
+  std::atomic<bool> stopping_{false};
 };
 
 BandPool& pool() {
@@ -254,11 +280,14 @@ void setUpKept(Recording::Impl& impl, const Target& target) {
   for (int c = 0; c < chunks; ++c) {
     const Kept& part = impl.chunks[c];
     const auto commands = static_cast<uint32_t>(kept.commands.size()), steps = static_cast<uint32_t>(kept.steps.size());
-    for (Draw d : part.draws) {
-      if (d.kind == DrawKind::Command) d.command += commands;
-      if (d.kind >= DrawKind::SteppedCopy && d.kind <= DrawKind::SteppedOverTinted) d.command += steps;
-      kept.draws.push_back(d);
-    }
+    const size_t from = kept.draws.size();
+    kept.draws.insert(kept.draws.end(), part.draws.begin(), part.draws.end());
+    if (commands || steps)
+      for (size_t i = from; i < kept.draws.size(); ++i) {
+        Draw& d = kept.draws[i];
+        if (d.kind == DrawKind::Command) d.command += commands;
+        if (d.kind >= DrawKind::SteppedCopy && d.kind <= DrawKind::SteppedOverTinted) d.command += steps;
+      }
     kept.commands.insert(kept.commands.end(), part.commands.begin(), part.commands.end());
     kept.steps.insert(kept.steps.end(), part.steps.begin(), part.steps.end());
   }
