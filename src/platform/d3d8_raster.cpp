@@ -310,8 +310,8 @@ bool keepUpright(const Sink& out, const States& st, const Vertex* v) {
   k.opaque = !blend || (multiplier >> 24 == 255 && showsOnlyOpaque(*tex, colFirst, colLast, rowFirst, rowLast));
   // Unscaled and inside the texture: a first and last texel exactly as far
   // apart as the pixels, so each pixel steps one texel.
-  if (colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0 && colFirst >= 0 &&
-      colLast < tw && rowFirst >= 0 && rowLast < th) {
+  if (colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0 && colFirst >= 0 && colLast < tw &&
+      rowFirst >= 0 && rowLast < th) {
     k.du = static_cast<int32_t>(colFirst - k.x0);
     k.dv = static_cast<int32_t>(rowFirst - k.y0);
     if (k.opaque)

@@ -164,8 +164,8 @@ struct SteppedColumns {
 };
 // What one worker of the replay keeps between the bands it draws.
 struct BandScratch {
-  std::vector<uint8_t> covered;  // per 8 x 8 cell of the band
-  std::vector<uint8_t> hidden;   // per draw of the band
+  std::vector<uint64_t> covered;  // per 8 x 8 cell of the band, a bit per pixel
+  std::vector<uint8_t> hidden;    // per draw of the band
   SteppedColumns columns;
 };
 

@@ -313,10 +313,10 @@ WIDE void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t
   for (int g = g0; g <= g1; ++g) {
     const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + g * 8));
     const int first = base[g];
-    __m256i px = first >= 0 ? _mm256_permutevar8x32_epi32(
-                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first)),
-                                  _mm256_sub_epi32(index, _mm256_set1_epi32(first)))
-                            : gather(texRow, index);
+    __m256i px = first >= 0
+                     ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first)),
+                                                   _mm256_sub_epi32(index, _mm256_set1_epi32(first)))
+                     : gather(texRow, index);
     uint32_t* out = dst + g * 8;
     const int count = n - g * 8;
     if (Over) {

@@ -24,6 +24,15 @@ using namespace detail;
 namespace {
 
 constexpr int CellShift = 3, Cell = 1 << CellShift;
+
+// The pixels of an 8 x 8 cell from column c0 to c1 and row r0 to r1 (half-open): bit 8 * row + column.
+inline uint64_t cellBits(int c0, int c1, int r0, int r1) {
+  if (r0 >= r1 || c0 >= c1) return 0;
+  const uint64_t cols = ((1u << c1) - 1) & ~((1u << c0) - 1);
+  const uint64_t rowBits =
+      (r1 >= Cell ? ~uint64_t(0) : (uint64_t(1) << (8 * r1)) - 1) & ~((uint64_t(1) << (8 * r0)) - 1);
+  return cols * 0x0101010101010101u & rowBits;
+}
 constexpr size_t SetUpChunk = 128;  // calls a worker sets up at a time
 
 // Bands of the frame drawn side by side: a band is a run of rows that no
@@ -53,8 +62,7 @@ class BandPool {
     lock.lock();
     stopping_ = false;
     threads_.clear();
-    for (int i = 1; i < workers; ++i)
-      threads_.emplace_back([this, i, seen = generation_.load()] { loop(i, seen); });
+    for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen = generation_.load()] { loop(i, seen); });
   }
 
   // Runs job(worker) on every worker, this thread being worker 0, and returns when all are done.
@@ -159,8 +167,7 @@ inline int64_t wrapped(int64_t v, int64_t size) {
 // The rows [top, bottom) of an upright draw whose texels step by the kept
 // steps: its columns worked out once, its rows stepped, each wrapped by a
 // subtraction (a step is at most the texture's size), none divided.
-void drawStepped(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom,
-                 SteppedColumns& sc) {
+void drawStepped(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom, SteppedColumns& sc) {
   const Steps& st = rec.kept.steps[d.command];
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width(), n = d.x1 - d.x0, groups = (n + 7) >> 3;
@@ -301,8 +308,8 @@ void Recording::setUpOnly(const Target& target) {
 }
 
 // A draw whose every pixel a later opaque draw replaces is left out. The band
-// is walked from its last draw back, keeping which 8 x 8 cells are already
-// replaced; only whole cells count, so what is left out is never seen.
+// is walked from its last draw back, keeping which pixels of each 8 x 8 cell
+// are already replaced, so what is left out is never seen.
 void Recording::replay(const Target& target) {
   const int rows = bandRows();
   const int bands = target.width > 0 && target.height > 0 ? (target.height + rows - 1) / rows : 0;
@@ -339,27 +346,36 @@ void Recording::replay(const Target& target) {
     const size_t n = start[bandIndex + 1] - start[bandIndex];
     own.covered.assign(static_cast<size_t>(cellCols) * cellRows, 0);
     own.hidden.assign(n, 1);
-    uint8_t* covered = own.covered.data();
+    uint64_t* covered = own.covered.data();
+    // Pixels past the buffer's right edge or the band's bottom count as covered.
+    const int bandHeight = bottom - top;
+    for (int cy = 0; cy < cellRows; ++cy) {
+      const uint64_t beyond = ~cellBits(0, Cell, 0, std::clamp(bandHeight - cy * Cell, 0, Cell));
+      for (int cx = 0; cx < cellCols; ++cx) covered[cy * cellCols + cx] = beyond;
+      if (target.width % Cell) covered[cy * cellCols + cellCols - 1] |= ~cellBits(0, target.width % Cell, 0, Cell);
+    }
     for (size_t k = n; k-- > 0;) {
       const Draw& d = all[draws[k]];
-      const int y0 = std::max<int>(d.y0, top), y1 = std::min<int>(d.y1, bottom);
-      int cy0 = (y0 - top) >> CellShift, cy1 = (y1 - 1 - top) >> CellShift;
-      int cx0 = d.x0 >> CellShift, cx1 = (d.x1 - 1) >> CellShift;
+      const int y0 = std::max<int>(d.y0, top) - top, y1 = std::min<int>(d.y1, bottom) - top;
+      const int cy0 = y0 >> CellShift, cy1 = (y1 - 1) >> CellShift;
+      const int cx0 = d.x0 >> CellShift, cx1 = (d.x1 - 1) >> CellShift;
+      // Its pixels in cell (cx, cy).
+      auto bits = [&](int cx, int cy) {
+        return cellBits(cx == cx0 ? d.x0 & (Cell - 1) : 0, cx == cx1 ? ((d.x1 - 1) & (Cell - 1)) + 1 : Cell,
+                        cy == cy0 ? y0 & (Cell - 1) : 0, cy == cy1 ? ((y1 - 1) & (Cell - 1)) + 1 : Cell);
+      };
       bool seen = false;
       for (int cy = cy0; cy <= cy1 && !seen; ++cy)
         for (int cx = cx0; cx <= cx1; ++cx)
-          if (!covered[cy * cellCols + cx]) {
+          if (bits(cx, cy) & ~covered[cy * cellCols + cx]) {
             seen = true;
             break;
           }
       if (!seen) continue;
       own.hidden[k] = 0;
       if (!d.opaque) continue;
-      // The cells lying wholly inside what it replaces; the buffer's edges count as cell edges.
-      int ox0 = d.x0, ox1 = d.x1 >= target.width ? cellCols * Cell : d.x1;
-      int oy0 = y0 - top, oy1 = d.y1 >= bottom ? rows : y1 - top;
-      for (int cy = (oy0 + Cell - 1) >> CellShift; cy < oy1 >> CellShift; ++cy)
-        for (int cx = (ox0 + Cell - 1) >> CellShift; cx < ox1 >> CellShift; ++cx) covered[cy * cellCols + cx] = 1;
+      for (int cy = cy0; cy <= cy1; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx) covered[cy * cellCols + cx] |= bits(cx, cy);
     }
     for (size_t k = 0; k < n; ++k) {
       if (own.hidden[k]) continue;

@@ -418,7 +418,9 @@ TEST(D3dRasterizer, CoveredAndOpaqueDrawsComeOutAsTheGeneralPathDrawsThem) {
             float texels = float(size - (rng() % 3));  // scaled down, unscaled or up a little
             uint32_t colour =
                 rng() % 4 == 0 ? static_cast<uint32_t>(rng()) | (rng() % 2 ? 0xFF000000u : 0u) : 0xFFFFFFFFu;
-            float x = float(tx * size), y = float(ty * size);
+            // Some layers shifted as a scrolled view shifts them, so tiles join inside cells.
+            float x = float(tx * size) - (layer % 3 == 1 ? 13.0f : 0.0f),
+                  y = float(ty * size) - (layer % 3 == 1 ? 7.0f : 0.0f);
             if (rng() % 5 == 0) x += 0.5f, y += 0.25f;
             bool textured = rng() % 6 != 0;
             both([&](Canvas& c) {
