@@ -77,7 +77,8 @@ class BandPool {
     job_ = [&job](int worker) { job(worker); };
     busy_.store(static_cast<int>(threads_.size()));
     generation_.fetch_add(1);
-    wake_.notify_all();
+    // Workers still spinning see the new job without a wake-up call.
+    if (sleeping_) wake_.notify_all();
     lock.unlock();
     job(0);
     spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
@@ -105,7 +106,9 @@ class BandPool {
       spinWhile([&] { return generation_.load(std::memory_order_acquire) == seen && !stopping_.load(); });
       {
         std::unique_lock lock(m_);
+        ++sleeping_;
         wake_.wait(lock, [&] { return stopping_.load() || generation_.load() != seen; });
+        --sleeping_;
         if (stopping_.load()) return;
         seen = generation_.load();
       }
@@ -124,6 +127,7 @@ class BandPool {
   std::atomic<uint64_t> generation_{0};
   std::atomic<int> busy_{0};
   std::atomic<bool> stopping_{false};
+  int sleeping_ = 0;  // workers waiting on wake_, under m_
 };
 
 BandPool& pool() {
