@@ -162,8 +162,16 @@ struct SteppedColumns {
   // of column first + i, for i up to last - first + 1.
   std::vector<int32_t> firstPixel;
 };
+struct Kept;
+
 // What one worker of the replay keeps between the bands it draws.
 struct BandScratch {
+  // The band's draws in their order, each with the set-up chunk that made it.
+  struct Listed {
+    const Draw* draw;
+    const Kept* part;
+  };
+  std::vector<Listed> listed;
   std::vector<uint64_t> covered;  // per 8 x 8 cell of the band, a bit per pixel
   std::vector<uint8_t> hidden;    // per draw of the band
   SteppedColumns columns;
@@ -232,9 +240,9 @@ namespace platform::d3d::raster {
 
 struct Recording::Impl {
   std::vector<detail::Item> items;
-  // Per chunk of items, what its set-up made; then all of them in order.
+  // Per chunk of items, what its set-up made, in the items' order.
   std::vector<detail::Kept> chunks;
-  detail::Kept kept;
+  int chunksUsed = 0;
   // The textures the frame's draws read; a draw holds its number here.
   std::vector<const DeviceTexture*> textures;
   // The number `textures` gives tex, added when new.
@@ -252,8 +260,6 @@ struct Recording::Impl {
     it.texture = st.texture ? textureNumber(st.texture) : 0;
     std::copy(v, v + n, it.v);
   }
-  // Per band, the draws it may touch: those of band b are bandDraws[bandStart[b] .. bandStart[b + 1]).
-  std::vector<uint32_t> bandStart, bandDraws;
   std::vector<detail::BandScratch> scratch;  // one per worker
 };
 

@@ -154,7 +154,7 @@ Recording::~Recording() = default;
 bool Recording::empty() const { return impl->items.empty(); }
 void Recording::discard() {
   impl->items.clear();
-  impl->kept.clear();
+  impl->chunksUsed = 0;
   impl->textures.clear();
 }
 
@@ -171,8 +171,9 @@ inline int64_t wrapped(int64_t v, int64_t size) {
 // The rows [top, bottom) of an upright draw whose texels step by the kept
 // steps: its columns worked out once, its rows stepped, each wrapped by a
 // subtraction (a step is at most the texture's size), none divided.
-void drawStepped(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom, SteppedColumns& sc) {
-  const Steps& st = rec.kept.steps[d.command];
+void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part, const Draw& d, int top, int bottom,
+                 SteppedColumns& sc) {
+  const Steps& st = part.steps[d.command];
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width(), n = d.x1 - d.x0, groups = (n + 7) >> 3;
   const int64_t width = int64_t(tw) << FracBits, height = int64_t(tex.height()) << FracBits;
@@ -224,9 +225,10 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Draw& d, in
 }
 
 // The rows [top, bottom) of a kept draw.
-void drawRows(const Target& tg, const Recording::Impl& rec, const Draw& d, int top, int bottom, BandScratch& own) {
+void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, const Draw& d, int top, int bottom,
+              BandScratch& own) {
   if (d.kind == DrawKind::Command) {
-    const Command& c = rec.kept.commands[d.command];
+    const Command& c = part.commands[d.command];
     Target band = tg;
     band.recording = nullptr;
     band.bandTop = top;
@@ -241,7 +243,7 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Draw& d, int t
       d.kind == DrawKind::Fill ? fillSpan(row, n, d.color) : constOver(row, n, d.color);
     return;
   }
-  if (d.kind >= DrawKind::SteppedCopy) return drawStepped(tg, rec, d, top, bottom, own.columns);
+  if (d.kind >= DrawKind::SteppedCopy) return drawStepped(tg, rec, part, d, top, bottom, own.columns);
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width();
   const uint32_t* texRow = tex.pixels() + static_cast<size_t>(top + d.dv) * tw + x0 + d.du;
@@ -273,7 +275,7 @@ void setUpKept(Recording::Impl& impl, const Target& target) {
   // The textures' own tables are made here, before any worker reads them.
   for (const DeviceTexture* tex : impl.textures) tex->makeTables();
 
-  // The calls set up a chunk at a time on the workers, then put together in their order.
+  // The calls set up a chunk at a time on the workers.
   const std::vector<Item>& items = impl.items;
   const int chunks = static_cast<int>((items.size() + SetUpChunk - 1) / SetUpChunk);
   if (static_cast<int>(impl.chunks.size()) < chunks) impl.chunks.resize(chunks);
@@ -286,22 +288,7 @@ void setUpKept(Recording::Impl& impl, const Target& target) {
         setUp(target, items[i], out);
     }
   });
-  Kept& kept = impl.kept;
-  kept.clear();
-  for (int c = 0; c < chunks; ++c) {
-    const Kept& part = impl.chunks[c];
-    const auto commands = static_cast<uint32_t>(kept.commands.size()), steps = static_cast<uint32_t>(kept.steps.size());
-    const size_t from = kept.draws.size();
-    kept.draws.insert(kept.draws.end(), part.draws.begin(), part.draws.end());
-    if (commands || steps)
-      for (size_t i = from; i < kept.draws.size(); ++i) {
-        Draw& d = kept.draws[i];
-        if (d.kind == DrawKind::Command) d.command += commands;
-        if (d.kind >= DrawKind::SteppedCopy && d.kind <= DrawKind::SteppedOverTinted) d.command += steps;
-      }
-    kept.commands.insert(kept.commands.end(), part.commands.begin(), part.commands.end());
-    kept.steps.insert(kept.steps.end(), part.steps.begin(), part.steps.end());
-  }
+  impl.chunksUsed = chunks;
 }
 
 }  // namespace
@@ -318,24 +305,9 @@ void Recording::replay(const Target& target) {
   const int rows = bandRows();
   const int bands = target.width > 0 && target.height > 0 ? (target.height + rows - 1) / rows : 0;
   setUpKept(*impl, target);
-  const Kept& kept = impl->kept;
-  const std::vector<Draw>& all = kept.draws;
-  const size_t count = all.size();
-
-  // Each draw listed under the bands it may touch.
-  std::vector<uint32_t>& start = impl->bandStart;
-  std::vector<uint32_t>& listed = impl->bandDraws;
-  start.assign(static_cast<size_t>(bands) + 1, 0);
-  for (size_t i = 0; i < count && bands; ++i)
-    for (int b = all[i].y0 / rows, last = (all[i].y1 - 1) / rows; b <= last; ++b) ++start[b + 1];
-  for (int b = 0; b < bands; ++b) start[b + 1] += start[b];
-  listed.resize(start[bands > 0 ? bands : 0]);
-  {
-    std::vector<uint32_t> next(start.begin(), start.end() - (bands > 0 ? 1 : 0));
-    for (size_t i = 0; i < count && bands; ++i)
-      for (int b = all[i].y0 / rows, last = (all[i].y1 - 1) / rows; b <= last; ++b)
-        listed[next[b]++] = static_cast<uint32_t>(i);
-  }
+  const int chunks = impl->chunksUsed;
+  size_t count = 0;
+  for (int c = 0; c < chunks; ++c) count += impl->chunks[c].draws.size();
 
   const int cellCols = (target.width + Cell - 1) >> CellShift;
   const int cellRows = rows >> CellShift;
@@ -346,8 +318,13 @@ void Recording::replay(const Target& target) {
 
   auto drawBand = [&](int bandIndex, BandScratch& own) {
     const int top = bandIndex * rows, bottom = std::min(target.height, top + rows);
-    const uint32_t* draws = listed.data() + start[bandIndex];
-    const size_t n = start[bandIndex + 1] - start[bandIndex];
+    // The draws that may touch the band, in their order.
+    own.listed.clear();
+    for (int c = 0; c < chunks; ++c)
+      for (const Draw& d : impl->chunks[c].draws)
+        if (d.y0 < bottom && d.y1 > top) own.listed.push_back({&d, &impl->chunks[c]});
+    const BandScratch::Listed* draws = own.listed.data();
+    const size_t n = own.listed.size();
     own.covered.assign(static_cast<size_t>(cellCols) * cellRows, 0);
     own.hidden.assign(n, 1);
     uint64_t* covered = own.covered.data();
@@ -359,7 +336,7 @@ void Recording::replay(const Target& target) {
       if (target.width % Cell) covered[cy * cellCols + cellCols - 1] |= ~cellBits(0, target.width % Cell, 0, Cell);
     }
     for (size_t k = n; k-- > 0;) {
-      const Draw& d = all[draws[k]];
+      const Draw& d = *draws[k].draw;
       const int y0 = std::max<int>(d.y0, top) - top, y1 = std::min<int>(d.y1, bottom) - top;
       const int cy0 = y0 >> CellShift, cy1 = (y1 - 1) >> CellShift;
       const int cx0 = d.x0 >> CellShift, cx1 = (d.x1 - 1) >> CellShift;
@@ -383,8 +360,8 @@ void Recording::replay(const Target& target) {
     }
     for (size_t k = 0; k < n; ++k) {
       if (own.hidden[k]) continue;
-      const Draw& d = all[draws[k]];
-      drawRows(target, *impl, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
+      const Draw& d = *draws[k].draw;
+      drawRows(target, *impl, *draws[k].part, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
     }
   };
   if (bands > 0 && count > 0)
