@@ -183,6 +183,8 @@ struct alignas(64) Kept {
   std::vector<Draw> draws;
   std::vector<Command> commands;
   std::vector<Steps> steps;
+  // The draws of band b are draws[bandDraws[i]] for i from bandStart[b] to bandStart[b + 1].
+  std::vector<uint32_t> bandStart, bandDraws, bandNext;
   void clear() {
     draws.clear();
     commands.clear();

@@ -271,7 +271,21 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
 }
 
 // The textures' tables made, then the kept calls set up into impl.kept.
-void setUpKept(Recording::Impl& impl, const Target& target) {
+// Each draw of a chunk listed under the bands of `rows` rows it may touch.
+void listByBand(Kept& k, int bands, int rows) {
+  k.bandStart.assign(static_cast<size_t>(bands) + 1, 0);
+  if (bands == 0) return;
+  for (const Draw& d : k.draws)
+    for (int b = d.y0 / rows, last = (d.y1 - 1) / rows; b <= last; ++b) ++k.bandStart[b + 1];
+  for (int b = 0; b < bands; ++b) k.bandStart[b + 1] += k.bandStart[b];
+  k.bandDraws.resize(k.bandStart[bands]);
+  k.bandNext.assign(k.bandStart.begin(), k.bandStart.end());
+  for (size_t i = 0; i < k.draws.size(); ++i)
+    for (int b = k.draws[i].y0 / rows, last = (k.draws[i].y1 - 1) / rows; b <= last; ++b)
+      k.bandDraws[k.bandNext[b]++] = static_cast<uint32_t>(i);
+}
+
+void setUpKept(Recording::Impl& impl, const Target& target, int bands, int rows) {
   // The textures' own tables are made here, before any worker reads them.
   for (const DeviceTexture* tex : impl.textures) tex->makeTables();
 
@@ -286,6 +300,7 @@ void setUpKept(Recording::Impl& impl, const Target& target) {
       out.clear();
       for (size_t i = size_t(c) * SetUpChunk, end = std::min(items.size(), i + SetUpChunk); i < end; ++i)
         setUp(target, items[i], out);
+      listByBand(out, bands, rows);
     }
   });
   impl.chunksUsed = chunks;
@@ -294,7 +309,8 @@ void setUpKept(Recording::Impl& impl, const Target& target) {
 }  // namespace
 
 void Recording::setUpOnly(const Target& target) {
-  setUpKept(*impl, target);
+  const int rows = bandRows();
+  setUpKept(*impl, target, (target.height + rows - 1) / rows, rows);
   discard();
 }
 
@@ -304,7 +320,7 @@ void Recording::setUpOnly(const Target& target) {
 void Recording::replay(const Target& target) {
   const int rows = bandRows();
   const int bands = target.width > 0 && target.height > 0 ? (target.height + rows - 1) / rows : 0;
-  setUpKept(*impl, target);
+  setUpKept(*impl, target, bands, rows);
   const int chunks = impl->chunksUsed;
   size_t count = 0;
   for (int c = 0; c < chunks; ++c) count += impl->chunks[c].draws.size();
@@ -320,9 +336,11 @@ void Recording::replay(const Target& target) {
     const int top = bandIndex * rows, bottom = std::min(target.height, top + rows);
     // The draws that may touch the band, in their order.
     own.listed.clear();
-    for (int c = 0; c < chunks; ++c)
-      for (const Draw& d : impl->chunks[c].draws)
-        if (d.y0 < bottom && d.y1 > top) own.listed.push_back({&d, &impl->chunks[c]});
+    for (int c = 0; c < chunks; ++c) {
+      const Kept& part = impl->chunks[c];
+      for (uint32_t i = part.bandStart[bandIndex]; i < part.bandStart[bandIndex + 1]; ++i)
+        own.listed.push_back({&part.draws[part.bandDraws[i]], &part});
+    }
     const BandScratch::Listed* draws = own.listed.data();
     const size_t n = own.listed.size();
     own.covered.assign(static_cast<size_t>(cellCols) * cellRows, 0);
@@ -340,23 +358,36 @@ void Recording::replay(const Target& target) {
       const int y0 = std::max<int>(d.y0, top) - top, y1 = std::min<int>(d.y1, bottom) - top;
       const int cy0 = y0 >> CellShift, cy1 = (y1 - 1) >> CellShift;
       const int cx0 = d.x0 >> CellShift, cx1 = (d.x1 - 1) >> CellShift;
-      // Its pixels in cell (cx, cy).
-      auto bits = [&](int cx, int cy) {
-        return cellBits(cx == cx0 ? d.x0 & (Cell - 1) : 0, cx == cx1 ? ((d.x1 - 1) & (Cell - 1)) + 1 : Cell,
-                        cy == cy0 ? y0 & (Cell - 1) : 0, cy == cy1 ? ((y1 - 1) & (Cell - 1)) + 1 : Cell);
+      // Its pixels in cell (cx, cy): those of its first and last cell column and row, all of the others.
+      const uint64_t firstCols =
+          cellBits(d.x0 & (Cell - 1), cx0 == cx1 ? ((d.x1 - 1) & (Cell - 1)) + 1 : Cell, 0, Cell);
+      const uint64_t lastCols = cellBits(cx0 == cx1 ? d.x0 & (Cell - 1) : 0, ((d.x1 - 1) & (Cell - 1)) + 1, 0, Cell);
+      const uint64_t firstRows = cellBits(0, Cell, y0 & (Cell - 1), cy0 == cy1 ? ((y1 - 1) & (Cell - 1)) + 1 : Cell);
+      const uint64_t lastRows = cellBits(0, Cell, cy0 == cy1 ? y0 & (Cell - 1) : 0, ((y1 - 1) & (Cell - 1)) + 1);
+      auto rowBits = [&](int cy) {
+        return (cy == cy0 ? firstRows : ~uint64_t(0)) & (cy == cy1 ? lastRows : ~uint64_t(0));
+      };
+      auto colBits = [&](int cx) {
+        return (cx == cx0 ? firstCols : ~uint64_t(0)) & (cx == cx1 ? lastCols : ~uint64_t(0));
       };
       bool seen = false;
-      for (int cy = cy0; cy <= cy1 && !seen; ++cy)
+      for (int cy = cy0; cy <= cy1 && !seen; ++cy) {
+        const uint64_t rowsOf = rowBits(cy);
+        const uint64_t* cell = covered + cy * cellCols;
         for (int cx = cx0; cx <= cx1; ++cx)
-          if (bits(cx, cy) & ~covered[cy * cellCols + cx]) {
+          if (rowsOf & colBits(cx) & ~cell[cx]) {
             seen = true;
             break;
           }
+      }
       if (!seen) continue;
       own.hidden[k] = 0;
       if (!d.opaque) continue;
-      for (int cy = cy0; cy <= cy1; ++cy)
-        for (int cx = cx0; cx <= cx1; ++cx) covered[cy * cellCols + cx] |= bits(cx, cy);
+      for (int cy = cy0; cy <= cy1; ++cy) {
+        const uint64_t rowsOf = rowBits(cy);
+        uint64_t* cell = covered + cy * cellCols;
+        for (int cx = cx0; cx <= cx1; ++cx) cell[cx] |= rowsOf & colBits(cx);
+      }
     }
     for (size_t k = 0; k < n; ++k) {
       if (own.hidden[k]) continue;
