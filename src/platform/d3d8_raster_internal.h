@@ -158,6 +158,8 @@ struct SteppedColumns {
   // Per group: its first column when its eight columns lie within the eight
   // from there on inside the row (one load then serves it), else -1.
   std::vector<int32_t> base;
+  // Per group, the columns less its first when it has one, else the columns themselves.
+  std::vector<int32_t> lanes;
   // When the columns only grow: the first pixel showing a column at or right
   // of column first + i, for i up to last - first + 1.
   std::vector<int32_t> firstPixel;

@@ -307,35 +307,39 @@ WIDE void texelsStraightOverWide(uint32_t* dst, const uint32_t* src, uint32_t co
 // A stepped draw's row: eight texels a group, by one load moved into place
 // where the group's columns lie close together, else gathered.
 template <bool Over, bool Tint>
-WIDE void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t* cols, const int32_t* base, int n,
+WIDE void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t* lanes, const int32_t* base, int n,
                             int g0, int g1, uint32_t color) {
   const __m256i m = widenedColour(color);
-  for (int g = g0; g <= g1; ++g) {
-    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + g * 8));
+  auto fetch = [&](int g) WIDE {
+    const __m256i lane = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes + g * 8));
     const int first = base[g];
-    __m256i px = first >= 0
-                     ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first)),
-                                                   _mm256_sub_epi32(index, _mm256_set1_epi32(first)))
-                     : gather(texRow, index);
-    uint32_t* out = dst + g * 8;
-    const int count = n - g * 8;
-    if (Over) {
-      if (count >= 8)
-        overEight<Tint>(out, px, m);
-      else
-        overFewer<Tint>(out, px, m, count);
-      continue;
-    }
-    if (Tint) {
-      const __m256i zero = _mm256_setzero_si256();
-      px = _mm256_packus_epi16(div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), m)),
+    return first >= 0
+               ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first)), lane)
+               : gather(texRow, lane);
+  };
+  auto tinted = [&](__m256i px) WIDE {
+    if (!Tint) return px;
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), m)),
                                div255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), m)));
-    }
-    if (count >= 8)
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), px);
+  };
+  const int full = std::min(g1 + 1, n >> 3);
+  int g = g0;
+  for (; g < full; ++g) {
+    uint32_t* out = dst + g * 8;
+    if (Over)
+      overEight<Tint>(out, fetch(g), m);
     else
-      _mm256_maskstore_epi32(reinterpret_cast<int*>(out), firstLanes(count), px);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), tinted(fetch(g)));
   }
+  if (g > g1) return;
+  // The last group, short of eight pixels.
+  uint32_t* out = dst + g * 8;
+  const int count = n - g * 8;
+  if (Over)
+    overFewer<Tint>(out, fetch(g), m, count);
+  else
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out), firstLanes(count), tinted(fetch(g)));
 }
 
 // As smallTexelsOverSpan: eight 32-bit coordinates side by side.
@@ -493,12 +497,13 @@ void steppedTexels(bool over, bool tint, uint32_t* dst, const uint32_t* texRow, 
 #if defined(RASTER_HAS_WIDE)
   if (wideOn()) {
     const int32_t* base = sc.base.data();
+    const int32_t* lanes = sc.lanes.data();
     if (over) {
-      if (tint) return steppedTexelsWide<true, true>(dst, texRow, cols, base, n, g0, g1, color);
-      return steppedTexelsWide<true, false>(dst, texRow, cols, base, n, g0, g1, color);
+      if (tint) return steppedTexelsWide<true, true>(dst, texRow, lanes, base, n, g0, g1, color);
+      return steppedTexelsWide<true, false>(dst, texRow, lanes, base, n, g0, g1, color);
     }
-    if (tint) return steppedTexelsWide<false, true>(dst, texRow, cols, base, n, g0, g1, color);
-    return steppedTexelsWide<false, false>(dst, texRow, cols, base, n, g0, g1, color);
+    if (tint) return steppedTexelsWide<false, true>(dst, texRow, lanes, base, n, g0, g1, color);
+    return steppedTexelsWide<false, false>(dst, texRow, lanes, base, n, g0, g1, color);
   }
 #endif
   // The texels a chunk at a time into a buffer, then the span kernels.

@@ -179,6 +179,7 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
   const int64_t width = int64_t(tw) << FracBits, height = int64_t(tex.height()) << FracBits;
   sc.cols.resize(static_cast<size_t>(groups) * 8);
   sc.base.resize(groups);
+  sc.lanes.resize(static_cast<size_t>(groups) * 8);
   int32_t* cols = sc.cols.data();
   int64_t s = wrapped(st.s, width);
   const bool growing = s + st.sStep * (n - 1) < width;
@@ -193,6 +194,7 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
     bool near = first + 7 < tw;
     for (int i = 1; i < 8 && near; ++i) near = cols[g * 8 + i] >= first && cols[g * 8 + i] <= first + 7;
     sc.base[g] = near ? first : -1;
+    for (int i = 0; i < 8; ++i) sc.lanes[g * 8 + i] = cols[g * 8 + i] - (near ? first : 0);
   }
   const bool over = d.kind == DrawKind::SteppedOver || d.kind == DrawKind::SteppedOverTinted;
   const bool tint = d.kind == DrawKind::SteppedCopyTinted || d.kind == DrawKind::SteppedOverTinted;
