@@ -10,6 +10,7 @@
 #include "game/game_loop.h"
 #include "game/game_utilities.h"
 #include "game/menu_layout.h"
+#include "game/particles.h"
 #include "mainwindow/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
   startup.MenuLoop = &MenuLoop;
 
   mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
+  render::particleHooks() = {
+      &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
+      &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};
   frmHalcyra::eventHooks().UpdateGameClockText = &UpdateGameClockText;
   frmHalcyra::EventHooks& events = frmHalcyra::eventHooks();
   events.KeyDown = &frmHalcyra::Form_KeyDown;

@@ -1,4 +1,46 @@
 #include "actions/action_timers.h"
 
-// Stand-in until the action timers are built: nothing holds the player back.
-bool MoveReady() { return true; }
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "game/game_loop.h"
+#include "gui/scripted_window.h"
+#include "platform/clock.h"
+
+int32_t Effect6End = 0;
+int32_t Effect13End = 0;
+int32_t Effect19End = 0;
+int32_t Effect34End = 0;
+int32_t Effect66End = 0;
+int32_t Effect27End = 0;
+
+namespace {
+// Tick counts are compared as the signed 32-bit numbers the server's ends are.
+int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
+}  // namespace
+
+bool AttackReady(int32_t) {
+  const int32_t t = now();
+  if (InMapEditor) return false;
+  return t >= Effect6End && t >= Effect13End && t >= Effect19End;
+}
+
+bool MoveReady() {
+  bool ready = true;
+  for (const int32_t end : {Effect6End, Effect13End, Effect19End, Effect34End})
+    if (end > now()) ready = false;
+  if (CustomWindow) ready = false;
+
+  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  const int32_t elapsed = me ? me->CastElapsed : 0;
+  const int32_t castTime = me ? me->CastTime : 0;
+  if (OwnCastStart == 0 && elapsed >= castTime) CastRoots = 0;
+  // A cast under way holds the player until its request is released.
+  if (CastRoots != 0 && elapsed > 0) return false;
+  return ready;
+}
+
+void CheckInfoFlags() {}
+
+namespace actions {
+void resetActionTimers() { Effect6End = Effect13End = Effect19End = Effect34End = Effect66End = Effect27End = 0; }
+}  // namespace actions

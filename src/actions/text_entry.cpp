@@ -52,7 +52,16 @@ const MenuField* menuFields(size_t& count) {
   return fields;
 }
 
-bool focused(int element) { return GuiElement[static_cast<size_t>(element)].Focused; }
+// A focus flag lives on after its screen is left (only the current screen's
+// entries are cleared by a press): a hidden field takes no keys, so a name
+// typed later never lands in the login password behind it.
+bool onItsScreen(int element) {
+  if (element <= 4) return OnMenuBegin;
+  if (element == 32) return OnMenuCreateChar;
+  return OnMenuCreateAcc;
+}
+
+bool focused(int element) { return GuiElement[static_cast<size_t>(element)].Focused && onItsScreen(element); }
 
 void moveFocus(int from, int to) {
   GuiElement[static_cast<size_t>(from)].Focused = false;
@@ -68,7 +77,7 @@ void backspace() {
   const MenuField* fields = menuFields(count);
   for (size_t i = 0; i < count; ++i) {
     GuiElementRec& e = GuiElement[static_cast<size_t>(fields[i].element)];
-    if (!e.Focused || e.Caption.empty()) continue;
+    if (!focused(fields[i].element) || e.Caption.empty()) continue;
     e.Caption.pop_back();
     if (fields[i].realText) dropLast(*fields[i].realText);
   }
@@ -91,7 +100,7 @@ void type(char c) {
     const MenuField* fields = menuFields(count);
     for (size_t i = 0; i < count; ++i) {
       GuiElementRec& e = GuiElement[static_cast<size_t>(fields[i].element)];
-      if (!e.Focused || e.Caption.size() > fields[i].appendWhileAtMost) continue;
+      if (!focused(fields[i].element) || e.Caption.size() > fields[i].appendWhileAtMost) continue;
       if (fields[i].realText) {
         e.Caption += Bullet;
         *fields[i].realText += c;

@@ -5,7 +5,6 @@ uint8_t ChatLineOpen = 0;
 int32_t Top100ListKind = 0;
 std::string OwnStallTitle;
 int32_t OwnStallEmoticon = 0;
-int32_t SlowUntilTick = 0;
 int32_t AimPanelX = 0;
 int32_t AimPanelY = 0;
 int32_t AimTarget = 0;
@@ -14,6 +13,10 @@ int32_t AimMarkerY = 0;
 int16_t ScreenFlashAlpha = 0;
 bool ShowHud = false;
 bool ShowBlocks = false;
+bool ShowFps = false;
+bool ShowLocation = false;
+int32_t CurX = 0;
+int32_t CurY = 0;
 uint8_t TutorialArrowBounce = 0;
 
 namespace core {
@@ -24,10 +27,10 @@ void resetInterfaceState() {
   Top100ListKind = 0;
   OwnStallTitle.clear();
   OwnStallEmoticon = 0;
-  SlowUntilTick = 0;
   AimPanelX = AimPanelY = AimTarget = AimMarkerX = AimMarkerY = 0;
   ScreenFlashAlpha = 0;
-  ShowHud = ShowBlocks = false;
+  ShowHud = ShowBlocks = ShowFps = ShowLocation = false;
+  CurX = CurY = 0;
   TutorialArrowBounce = 0;
 }
 

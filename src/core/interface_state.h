@@ -14,8 +14,6 @@ extern int32_t Top100ListKind;
 // Title and emoticon of the own player stall.
 extern std::string OwnStallTitle;
 extern int32_t OwnStallEmoticon;
-// Tick until which the own character walks slowed.
-extern int32_t SlowUntilTick;
 // Aiming panel: its position (x -200 is off the screen), the target 1 to 4
 // ("Głowa", "Korpus", "Ręce", "Nogi") and the marker's target in the panel.
 extern int32_t AimPanelX;
@@ -28,6 +26,12 @@ extern int16_t ScreenFlashAlpha;
 extern bool ShowHud;
 // The map editor's display of blocked tiles.
 extern bool ShowBlocks;
+// The "/fps" and "/loc" chat commands' displays.
+extern bool ShowFps;
+extern bool ShowLocation;
+// The map cell under the mouse pointer.
+extern int32_t CurX;
+extern int32_t CurY;
 // Bounce offset 0 to 29 of the start-map tutorial arrows.
 extern uint8_t TutorialArrowBounce;
 

@@ -14,6 +14,12 @@ PlayerRec* playerSlot(int32_t n) {
   return &Player[static_cast<size_t>(n)];
 }
 
+MapRec* currentMap() {
+  const int32_t n = GetPlayerMap(LocalPlayerIndex);
+  if (n < 0 || static_cast<size_t>(n) >= Map.size()) return nullptr;
+  return &Map[static_cast<size_t>(n)];
+}
+
 }  // namespace core
 
 namespace {

@@ -128,4 +128,6 @@ namespace core {
 void fitDoorOpen();
 // The record of slot n, or nullptr outside 0 to MaxPlayers or the table.
 PlayerRec* playerSlot(int32_t n);
+// The local player's map in the store, or nullptr when its number is outside it.
+MapRec* currentMap();
 }  // namespace core

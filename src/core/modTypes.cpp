@@ -2,9 +2,12 @@
 
 #include "core/interface_state.h"
 
+#include "core/camera.h"
+
 #include <algorithm>
 
 #include "core/modConfig.h"
+#include "core/modGameLogic.h"
 #include "core/saved_login.h"
 #include "tarvolis_settings.h"
 
@@ -50,6 +53,10 @@ bool StallViewOpen = false;
 int32_t HudExp = 0;
 int32_t SelectedInvSlot = 0;
 
+bool InvWindow = false;
+bool AutoAttack = false;
+int32_t MyTarget = 0;
+
 std::vector<PlayerRec> Player;
 std::array<GuiElementRec, GuiElementCount> GuiElement;
 std::vector<ItemRec> Item;
@@ -63,6 +70,7 @@ std::vector<MapItemRec> MapItem;
 std::vector<MapItemRec> TempMapItem;
 std::vector<ScreenTextRec> ScreenMessage;
 std::vector<ScreenTextRec> BubbleMessage;
+std::vector<AnimationRec> Animation;
 std::array<MapNpcRec, MaxMapNpcs + 1> MapNpc{};
 std::array<MapNpcRec, MaxMapNpcs + 1> TempMapNpc{};
 std::array<ArrowRec, MaxArrows + 1> Arrow{};
@@ -152,6 +160,13 @@ SkillDefRec& SkillDef(int n) {
 void LayoutSkillSlots() {}
 void InitSkillTable() {}
 
+int32_t GetAttackInterval(int32_t n) {
+  const int32_t num = GetPlayerInvItemNum(n, GetPlayerWeaponSlot(n));
+  int32_t interval = 600;
+  if (num > 0 && static_cast<size_t>(num) < Item.size()) interval = Item[static_cast<size_t>(num)].AttackSpeed;
+  return interval <= 100 ? 100 : interval;
+}
+
 namespace core {
 
 std::string fixedText(std::string_view text, size_t length) {
@@ -204,6 +219,9 @@ void resetGameState() {
   LastFrameTick = 0;
   HudExp = 0;
   SelectedInvSlot = 0;
+  InvWindow = AutoAttack = false;
+  MyTarget = 0;
+  Animation.clear();
   Player.clear();
   Item.clear();
   Npc.clear();
@@ -234,6 +252,7 @@ void resetGameState() {
   DoorOpen = DoorTable{};
   DoorOpenMap = -1;
   resetInterfaceState();
+  resetCamera();
 }
 
 }  // namespace core

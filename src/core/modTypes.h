@@ -64,6 +64,17 @@ extern bool StallViewOpen;    // the local player looks at another player's stal
 extern int32_t HudExp;
 extern int32_t SelectedInvSlot;
 
+// Window and action state that the movement check, the movement step and the
+// packets read; each is written by the subsystem named beside it. The chat
+// line (ChatLineOpen) is in interface_state.h, the shop window in
+// gui/ingame_windows.h, the scripted window in gui/scripted_window.h, the own
+// cast in game/game_loop.h, the key timing in mainwindow/keyboard_events.h.
+extern bool InvWindow;   // the bag window is shown
+extern bool AutoAttack;  // the server's automatic-attack switch ("autoatak")
+// The local player's target: a map NPC slot when positive, minus a player
+// slot when negative, 0 none.
+extern int32_t MyTarget;
+
 // ---- Player records ------------------------------------------------------
 struct InvSlotRec {
   int32_t Num = 0;
@@ -146,10 +157,10 @@ struct PlayerRec {
   int32_t HP = 0;
   int32_t MP = 0;
   int32_t SP = 0;
-  bool Moving = false;
-  int32_t WalkTick = 0;
+  bool Moving = false;   // Walking in the world drawing's Parts
+  int32_t WalkTick = 0;  // WalkFrameTick
   int16_t Reserved2 = 0;
-  bool Hovered = false;
+  bool Hovered = false;  // MouseOver in the world drawing's Parts
   int16_t Reserved3 = 0;
   bool Targeted = false;
   uint8_t Gender = 0;
@@ -159,7 +170,7 @@ struct PlayerRec {
   int32_t Reserved5 = 0;
   int32_t Reserved6 = 0;
   int32_t ActionFrame = 0;
-  int32_t ActionFrameTime = 0;
+  int32_t ActionFrameTime = 0;  // ActionFrameTick
   int32_t Reserved7 = 0;
   int32_t ElementBand = 0;
   int32_t ElementSkillA = 0;
@@ -171,15 +182,15 @@ struct PlayerRec {
   int32_t InfoFlagC = 0;
   bool MoveBlocked = false;
   std::array<StallItemRec, MaxStallItems + 1> Stall{};
-  bool StallOpen = false;
-  bool StallSign = false;
-  std::string StallSignText;
+  bool StallOpen = false;     // StallSetup in the player actions' Parts
+  bool StallSign = false;     // StallOpen in the world drawing's and dispatcher's Parts
+  std::string StallSignText;  // StallName
   uint8_t Reserved8 = 0;
-  uint8_t Hidden = 0;
+  uint8_t Hidden = 0;  // Concealed in the world drawing's and dispatcher's Parts
   uint8_t PvpBlock = 0;
-  bool HitMark = false;
+  bool HitMark = false;  // Dodging: the dodge step is still to be played
   int32_t ElementSkillB = 0;
-  int32_t FigureHidden = 0;
+  int32_t FigureHidden = 0;  // Hidden in the dispatcher's Parts: 1 or more, the figure is not drawn
   int32_t Reserved9 = 0;
   int32_t Reserved10 = 0;
   int32_t Reserved11 = 0;
@@ -214,29 +225,29 @@ struct PlayerRec {
   int16_t YOffset = 0;
   int16_t Reserved13 = 0;
   int16_t Reserved14 = 0;
-  uint8_t MoveState = 0;
-  uint8_t ActionState = 0;
+  uint8_t MoveState = 0;    // Moving in the dispatcher's and world drawing's Parts
+  uint8_t ActionState = 0;  // AttackAnim in the player actions' Parts
   int32_t ActionTick = 0;
   int32_t PickUpTick = 0;
   uint8_t ChargeFlag = 0;
-  int16_t SignOffsetX = 0;
-  int16_t SignOffsetY = 0;
+  int16_t SignOffsetX = 0;  // DodgeX: the dodge step's displacement
+  int16_t SignOffsetY = 0;  // DodgeY
   int16_t Reserved15 = 0;
-  int16_t BobOffset = 0;
-  bool BobRising = false;
-  int32_t BobTick = 0;
+  int16_t BobOffset = 0;   // IdleBob
+  bool BobRising = false;  // IdleBobDown: the bob grows
+  int32_t BobTick = 0;     // IdleBobTick
   int32_t CastTime = 0;
   int32_t CastElapsed = 0;
-  std::string CastText;
-  int32_t CastValue = 0;
-  int32_t CastBarTime = 0;
-  int32_t CastBarFade = 0;
+  std::string CastText;     // CastLabel
+  int32_t CastValue = 0;    // CastSkill
+  int32_t CastBarTime = 0;  // CastLabelTime
+  int32_t CastBarFade = 0;  // CastLabelAlpha
   int32_t Reserved16 = 0;
   int32_t Reserved17 = 0;
   int32_t Reserved18 = 0;
   int32_t Reserved19 = 0;
   bool ShotFlag = false;
-  uint8_t HitKind = 0;
+  uint8_t HitKind = 0;  // HitFrames: drawings left of the hit pose
   int32_t SpellAnimValue = 0;
   std::vector<PlayerEffectRec> Effects;  // 1 to MaxPlayerEffects, never sized
   int32_t EmoticonNum = 0;
@@ -250,7 +261,7 @@ struct PlayerRec {
   int32_t WornItem1 = 0;
   int32_t WornItem3 = 0;
   int32_t WornItem4 = 0;
-  int32_t WornWeapon = 0;
+  int32_t WornWeapon = 0;  // WornItem(2)
   int32_t WornItem5 = 0;
   int32_t WornItem6 = 0;
   int32_t WornItem7 = 0;
@@ -264,10 +275,10 @@ struct PlayerRec {
   int32_t Extra3 = 0;
   int32_t Hook1 = 0, Hook2 = 0, Hook3 = 0, Hook4 = 0, Hook5 = 0, Hook6 = 0, Hook7 = 0, Hook8 = 0;
   uint8_t ExtraByte = 0;
-  int16_t SpriteShiftX = 0;
-  int16_t SpriteShiftY = 0;
-  int16_t MoveOffsetX = 0;
-  int16_t MoveOffsetY = 0;
+  int16_t SpriteShiftX = 0;  // ShownOffsetX: the sub-tile offset shown
+  int16_t SpriteShiftY = 0;  // ShownOffsetY
+  int16_t MoveOffsetX = 0;   // TargetOffsetX: the sub-tile offset of the latest step
+  int16_t MoveOffsetY = 0;   // TargetOffsetY
   uint8_t Reserved21 = 0;
   // The 22 appearance bytes, in the order the character-creation packet and
   // PlayerAppearanceByte number them (1 = FaceShape … 22 = ExtraB).
@@ -281,24 +292,26 @@ struct PlayerRec {
   uint8_t MouthR = 0, MouthG = 0, MouthB = 0;
   uint8_t BrowStyle = 0;
   uint8_t NoseStyle = 0;
-  uint8_t ExtraStyle = 0;
-  uint8_t ExtraR = 0, ExtraG = 0, ExtraB = 0;
+  uint8_t ExtraStyle = 0;                      // Accessory
+  uint8_t ExtraR = 0, ExtraG = 0, ExtraB = 0;  // AccessoryR, AccessoryG, AccessoryB
   std::array<FloatTextRec, MaxFloatTexts + 1> NpcText{};
   std::array<FloatTextRec, MaxFloatTexts + 1> HitText{};
   uint8_t NpcTextIndex = 0;
   uint8_t HitTextIndex = 0;
+  // The pending bow shot, in map pixels; the dispatcher's Parts call these
+  // ShotTargetX, ShotTargetY, ShotStartY, ShotStartX and ShotTime.
   int32_t ShotA = 0;
   int32_t ShotB = 0;
   int32_t ShotC = 0;
   int32_t ShotD = 0;
-  int32_t ShotDueTick = 0;
+  int32_t ShotDueTick = 0;  // 0: none
   int32_t ShotValue = 0;
   uint8_t AlchemyLevel = 0;
   int32_t Reserved22 = 0;
   int32_t PvpWins = 0;
   int32_t PvpLosses = 0;
   int32_t PvpKills = 0;
-  int32_t PvpRanking = 0;
+  int32_t PvpRanking = 0;  // PvpRank
 };
 
 constexpr int AppearanceBytes = 22;
@@ -518,6 +531,33 @@ struct CorpseRec {
   uint8_t Size = 0;
 };
 
+// One running spell animation or projectile.
+struct AnimationRec {
+  uint8_t Active = 0;
+  int32_t Tick = 0;
+  int32_t Frame = 0;
+  int32_t Cycle = 0;
+  int32_t SpellNum = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t Target = 0;
+  uint8_t Alpha = 255;
+  bool LowLayer = false;
+  int32_t Angle = 0;
+  bool Flying = false;
+  int32_t StartX = 0;
+  int32_t StartY = 0;
+  int32_t TargetX = 0;
+  int32_t TargetY = 0;
+  uint8_t Speed = 0;
+  int32_t HitValue = 0;
+  uint8_t StepX = 0;
+  uint8_t StepY = 0;
+  int16_t NoReport = 0;
+  bool EndAtTarget = false;
+  bool ReportHit = false;
+};
+
 constexpr int MaxBloodStains = 100;
 constexpr int MaxCorpses = 100;
 constexpr int UsedCorpses = 20;  // the server's remains packet fills only these
@@ -628,6 +668,7 @@ extern std::vector<MapItemRec> MapItem;     // 1 to MaxMapItems
 extern std::vector<MapItemRec> TempMapItem;
 extern std::vector<ScreenTextRec> ScreenMessage;  // 1 to MaxScreenTexts
 extern std::vector<ScreenTextRec> BubbleMessage;
+extern std::vector<AnimationRec> Animation;  // 1 to MaxAnimations
 extern std::array<MapNpcRec, MaxMapNpcs + 1> MapNpc;
 extern std::array<MapNpcRec, MaxMapNpcs + 1> TempMapNpc;
 extern std::array<ArrowRec, MaxArrows + 1> Arrow;
@@ -669,6 +710,9 @@ SkillDefRec& SkillDef(int n);
 void LayoutSkillSlots();
 // Writes the built-in values into SkillDef.
 void InitSkillTable();
+// Milliseconds between two attacks of player n with the worn weapon: its
+// AttackSpeed, 600 unarmed, never below 100.
+int32_t GetAttackInterval(int32_t n);
 
 // ---- Set by "maxinfo", read by the windows and editors --------------------
 // True once "maxinfo" has come; stops the "givemethemax" requests and allows the login.

@@ -1,11 +1,14 @@
 #include "dispatch/game_limits.h"
 
+#include <iterator>
 #include <vector>
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "dispatch/modHandleData.h"
 #include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
+#include "game/menu_requests.h"
 #include "gui/bank_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"
@@ -15,6 +18,25 @@
 
 namespace dispatch {
 namespace {
+
+// A refused "maxinfo" is told once; the keeper asks again twice a second.
+bool maxInfoRefusalShown = false;
+
+// The "maxinfo" fields by number, for the log.
+constexpr const char* MaxInfoFieldNames[] = {
+    "name",     "GameName",        "MaxPlayers",      "MaxItems",        "MaxNpcs",
+    "MaxShops", "MaxSpells",       "MaxMaps",         "MaxMapItems",     "field 9",
+    "field 10", "MaxEmoticons",    "MaxElements",     "ServerSetting13", "BigSprites",
+    "field 15", "ServerSetting16", "ServerSetting17", "MaxPartyMembers"};
+
+void refuseMaxInfo(const PacketReader& f) {
+  const size_t n = f.failedField();
+  qCWarning(lcDispatch) << "maxinfo refused: field" << n
+                        << (n < std::size(MaxInfoFieldNames) ? MaxInfoFieldNames[n] : "") << "missing or out of range";
+  if (maxInfoRefusalShown) return;
+  maxInfoRefusalShown = true;
+  SetMenuStatus(platform::cp("Serwer podał nieprawidłowe limity gry."));
+}
 
 struct Limits {
   std::string gameName;
@@ -71,17 +93,18 @@ void onMaxInfo(PacketReader& f) {
   l.spells = f.int32In(6, 1, DefinitionsCap);
   l.maps = f.int32In(7, 1, DefinitionsCap);
   l.mapItems = f.int32In(8, 1, MapItemsCap);
-  f.require(f.has(9) && f.has(10));
+  // Present, not read.
+  f.text(9);
+  f.text(10);
   l.emoticons = f.int32In(11, 0, DefinitionsCap);
   l.elements = f.int32In(12, 0, DefinitionsCap);
   l.setting13 = f.int32(13);
   l.bigSprites = f.int32(14);
-  f.require(f.has(15));
+  f.text(15);
   l.setting16 = f.int32(16);
   l.setting17 = f.int32(17);
-  // A party cannot hold more members than there are players.
-  l.partyMembers = f.int32In(18, 0, l.players);
-  if (!f.ok()) return;
+  l.partyMembers = f.int32In(18, 0, PartyMembersCap);
+  if (!f.ok()) return refuseMaxInfo(f);
 
   GameName = l.gameName;
   MaxPlayers = l.players;
@@ -155,5 +178,7 @@ void onClassesData(PacketReader& f) {
   fillClasses(groups, {&ClassRec::Value8, &ClassRec::Value9, &ClassRec::Value10, &ClassRec::Value4, &ClassRec::Value5,
                        &ClassRec::Value6, &ClassRec::Value7, &ClassRec::Value3});
 }
+
+void clearGameLimits() { maxInfoRefusalShown = false; }
 
 }  // namespace dispatch

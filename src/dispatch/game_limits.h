@@ -16,9 +16,13 @@ namespace dispatch {
 inline constexpr int32_t PlayersCap = 5000;
 inline constexpr int32_t DefinitionsCap = 65535;  // items, NPCs, shops, spells, maps, emoticons, elements
 inline constexpr int32_t MapItemsCap = 10000;
+inline constexpr int32_t PartyMembersCap = 5000;
 
 void onMaxInfo(PacketReader& fields);
 void onNewCharClasses(PacketReader& fields);
 void onClassesData(PacketReader& fields);
+
+// Forgets that a refused "maxinfo" was already told.
+void clearGameLimits();
 
 }  // namespace dispatch

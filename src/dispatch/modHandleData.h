@@ -13,6 +13,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcDispatch)
 
 void HandleData(const std::string& packet);
 
+// The dispatcher's log: packets without a handler yet, refusals of our own.
+Q_DECLARE_LOGGING_CATEGORY(lcDispatch)
+
 namespace dispatch {
 
 using PacketHandler = void (*)(PacketReader& fields);

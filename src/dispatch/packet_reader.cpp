@@ -8,13 +8,19 @@ PacketReader::PacketReader(const std::vector<std::string>& fields)
     : owned_(std::make_shared<const std::vector<std::string_view>>(fields.begin(), fields.end())), fields_(*owned_) {}
 
 bool PacketReader::require(bool condition) {
-  if (!condition) ok_ = false;
+  if (!condition) markFailed();
   return condition;
 }
 
-const std::string_view* PacketReader::field(size_t n) {
-  if (n < fields_.size()) return &fields_[n];
+void PacketReader::markFailed() {
+  if (ok_) failedField_ = lastField_;
   ok_ = false;
+}
+
+const std::string_view* PacketReader::field(size_t n) {
+  lastField_ = n;
+  if (n < fields_.size()) return &fields_[n];
+  markFailed();
   return nullptr;
 }
 
@@ -37,7 +43,7 @@ double PacketReader::strictNumber(size_t n) {
   const std::string_view* f = field(n);
   if (!f) return 0.0;
   const auto value = platform::strictNumber(*f);
-  if (!value) ok_ = false;
+  if (!value) markFailed();
   return value.value_or(0.0);
 }
 
@@ -55,13 +61,13 @@ int64_t PacketReader::whole(size_t n, int64_t low, int64_t high) {
     if (i == digits.size()) {
       if (negative) value = -value;
       if (value >= low && value <= high) return value;
-      ok_ = false;
+      markFailed();
       return 0;
     }
   }
   const auto rounded = platform::roundedWhole(platform::val(*f), static_cast<double>(low), static_cast<double>(high));
   if (!rounded) {
-    ok_ = false;
+    markFailed();
     return 0;
   }
   return static_cast<int64_t>(*rounded);
@@ -70,7 +76,7 @@ int64_t PacketReader::whole(size_t n, int64_t low, int64_t high) {
 int32_t PacketReader::int32In(size_t n, int32_t low, int32_t high) {
   const int32_t value = int32(n);
   if (value < low || value > high) {
-    ok_ = false;
+    markFailed();
     return low;
   }
   return value;
@@ -78,19 +84,19 @@ int32_t PacketReader::int32In(size_t n, int32_t low, int32_t high) {
 
 uint8_t PacketReader::toByte(double value) {
   const auto v = platform::toByte(value);
-  if (!v) ok_ = false;
+  if (!v) markFailed();
   return v.value_or(0);
 }
 
 int16_t PacketReader::toInt16(double value) {
   const auto v = platform::toInt16(value);
-  if (!v) ok_ = false;
+  if (!v) markFailed();
   return v.value_or(0);
 }
 
 int32_t PacketReader::toInt32(double value) {
   const auto v = platform::toInt32(value);
-  if (!v) ok_ = false;
+  if (!v) markFailed();
   return v.value_or(0);
 }
 

@@ -23,6 +23,9 @@ class PacketReader {
 
   bool ok() const { return ok_; }
   void fail() { ok_ = false; }
+  // The field whose reading first marked the packet malformed (the last one
+  // read when a condition did), for the log.
+  size_t failedField() const { return failedField_; }
   // Marks the packet malformed unless the condition holds; returns it.
   bool require(bool condition);
 
@@ -50,6 +53,7 @@ class PacketReader {
 
  private:
   const std::string_view* field(size_t n);
+  void markFailed();
   // A number field stored into a whole-number field of the range low..high.
   int64_t whole(size_t n, int64_t low, int64_t high);
   uint8_t toByte(double value);
@@ -60,6 +64,8 @@ class PacketReader {
   std::shared_ptr<const std::vector<std::string_view>> owned_;
   std::span<const std::string_view> fields_;
   bool ok_ = true;
+  size_t lastField_ = 0;
+  size_t failedField_ = 0;
 };
 
 }  // namespace dispatch

@@ -9,7 +9,7 @@
 #include "game/menu_layout.h"
 #include "game/appearance.h"
 #include "game/menu_requests.h"
-#include "game/paperdoll.h"
+#include "game/player_paperdoll.h"
 #include "game/particles.h"
 #include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"

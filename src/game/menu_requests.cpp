@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include "actions/action_timers.h"
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
@@ -76,7 +77,7 @@ void InitGameGui() {
   Top100ListKind = 1;
   OwnStallEmoticon = 0;
   OwnStallTitle = "Sklep " + GetPlayerName(LocalPlayerIndex);
-  SlowUntilTick = 0;
+  Effect66End = 0;
   AimPanelX = -200;
   AimPanelY = 310;
   AimTarget = 2;

@@ -1,7 +1,9 @@
-// The walk frames and the slide of a walking figure from tile to tile.
+// The walk of every online player, once per game frame: the walk frame of the
+// figure and, for every player but the local one, the slide from the tile it
+// left to the tile it stands on plus the small offset it reported.
 #pragma once
 
 #include <cstdint>
 
-// One frame of player p's walk; stands in until the walk animation is built.
+// The game loop's Parts call it AnimatePlayerWalk.
 void AnimateWalk(int32_t p);

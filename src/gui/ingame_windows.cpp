@@ -20,7 +20,11 @@ int32_t GetEasingStep(int32_t target, int32_t shown) {
 }
 
 void EaseTintColor() {}
+int32_t FrameRate = 0;
+
 void UpdateFps() {}
+void DrawFadeOverlay() {}
+void DrawSlotIcon(int32_t, int32_t, int32_t, int32_t, uint8_t) {}
 
 void ResetGuiButtons() {}
 void DrawCraftWindow() {}

@@ -12,8 +12,14 @@
 void EaseTintColor();
 // The step by which a shown bar value moves toward its target.
 int32_t GetEasingStep(int32_t target, int32_t shown);
-// Counts this frame for the frame-rate display.
+// Counts this frame for the frame-rate display; FrameRate is the last full
+// second's count.
 void UpdateFps();
+extern int32_t FrameRate;
+// The near-black fade quad over the map, lighter by 8 each frame.
+void DrawFadeOverlay();
+// Skill icon of `skill` at (x, y) in tint style `tint`.
+void DrawSlotIcon(int32_t x, int32_t y, int32_t skill, int32_t tint, uint8_t alpha);
 
 void ResetGuiButtons();
 void DrawCraftWindow();

@@ -3,7 +3,7 @@
 bool InputBoxOpen = false;
 uint8_t InputBoxAlpha = 0;
 std::string InputBoxText;
-std::string InputBoxTitle;
+std::string InputBoxCaption;
 std::string InputBoxPrompt;
 int32_t InputBoxMode = 0;
 bool InputBoxHasField = false;
@@ -11,7 +11,7 @@ int32_t InputBoxParam = 0;
 
 void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t mode, bool textField,
                   int32_t parameter) {
-  InputBoxTitle = caption;
+  InputBoxCaption = caption;
   InputBoxPrompt = prompt;
   InputBoxMode = mode;
   InputBoxHasField = textField;
@@ -20,11 +20,20 @@ void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t
   InputBoxOpen = true;
 }
 
+void CloseInputBox() {
+  InputBoxCaption.clear();
+  InputBoxPrompt.clear();
+  InputBoxText.clear();
+  InputBoxMode = 0;
+  InputBoxHasField = false;
+  InputBoxOpen = false;
+}
+
 void ClearInputBox() {
   InputBoxAlpha = 0;
   InputBoxOpen = InputBoxHasField = false;
   InputBoxText.clear();
-  InputBoxTitle.clear();
+  InputBoxCaption.clear();
   InputBoxPrompt.clear();
   InputBoxMode = InputBoxParam = 0;
 }

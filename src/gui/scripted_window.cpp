@@ -1,9 +1,11 @@
 #include "gui/scripted_window.h"
 
 bool CustomWindow = false;
+std::string CustomWindowName;
 std::array<CustomTextBoxRec, 5> CustomTextBox;
 
 void ClearScriptedWindow() {
   CustomWindow = false;
+  CustomWindowName.clear();
   CustomTextBox.fill(CustomTextBoxRec{});
 }

@@ -16,6 +16,7 @@ struct CustomTextBoxRec {
 };
 
 extern bool CustomWindow;
+extern std::string CustomWindowName;
 extern std::array<CustomTextBoxRec, 5> CustomTextBox;  // 0 to 4
 
 void ClearScriptedWindow();

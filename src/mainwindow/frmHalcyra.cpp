@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
 #include <memory>
 
 #include "core/modConfig.h"
@@ -14,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/keyboard_state.h"
+#include "platform/program_icon.h"
 #include "tarvolis_settings.h"
 
 std::string OnlineText;
@@ -63,7 +67,11 @@ void reset() {
 
 }  // namespace keeper
 
+ClockLabel lblGameTime;
+ClockLabel lblGameClock;
+
 void clearState() {
+  lblGameTime = lblGameClock = ClockLabel{};
   keeper::reset();
   OnlineText.clear();
   OfflineTicks = 0;
@@ -138,15 +146,43 @@ void tmrGameClock_Timer() {
 
 void txtChat_GotFocus() {}
 
+namespace {
+
+// The game's icon: a golden shield with a T on a dark red tile.
+QIcon gameIcon() {
+  return platform::tileIcon(QColor(90, 30, 20), [](QPainter& painter) {
+    QPainterPath shield;
+    shield.moveTo(16, 14);
+    shield.lineTo(48, 14);
+    shield.lineTo(48, 32);
+    shield.quadTo(48, 46, 32, 54);
+    shield.quadTo(16, 46, 16, 32);
+    shield.closeSubpath();
+    painter.setPen(QPen(QColor(60, 40, 0), 2));
+    painter.setBrush(QColor(220, 170, 40));
+    painter.drawPath(shield);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(90, 30, 20));
+    painter.drawRect(22, 20, 20, 5);
+    painter.drawRect(29, 20, 6, 24);
+  });
+}
+
+}  // namespace
+
 Window::Window() {
   setWindowTitle(platform::toUnicode(GameName));
+  setWindowIcon(gameIcon());
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::black);
   p.setColor(QPalette::WindowText, Qt::white);
   setPalette(p);
   setAutoFillBackground(true);
-  setFont(QFont("Tahoma", 8));
+  QFont font("Tahoma");
+  font.setPointSizeF(8.25);
+  setFont(font);
   resize(1008, 764);
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
 
@@ -247,7 +283,10 @@ void Window::focusOutEvent(QFocusEvent* event) {
 }
 
 void Window::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) platform::releaseAllKeys();
+  if (event->type() == QEvent::ActivationChange) {
+    platform::setInputFocus(isActiveWindow());
+    if (!isActiveWindow()) platform::releaseAllKeys();
+  }
   QWidget::changeEvent(event);
 }
 
@@ -273,9 +312,14 @@ void makeSizable() {
   if (!exists()) return;
   Window& w = window();
   const bool shown = w.isVisible();
+  const bool fullScreen = w.isFullScreen();
+  // Changing the border hides a shown window; it comes back, out of full screen.
   w.setWindowFlag(Qt::FramelessWindowHint, false);
   w.setWindowTitle(w.windowTitle());
-  if (shown) w.show();
+  if (fullScreen)
+    w.showNormal();
+  else if (shown)
+    w.show();
 }
 
 void setGameClockEnabled(bool enabled) {
@@ -284,6 +328,10 @@ void setGameClockEnabled(bool enabled) {
   else
     window().tmrGameClock.stop();
 }
+
+// Stand-in until the targeting is built: the caller has set MyTarget, nothing
+// more is marked.
+void Zaznacz(bool, int32_t, int32_t) {}
 
 }  // namespace frmHalcyra
 

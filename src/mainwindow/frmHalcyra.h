@@ -27,6 +27,14 @@ extern int32_t OdlegloscBelkiY;
 extern bool TrzymaOkienko;
 extern int32_t RefreshTime;
 
+// The window's two game-clock labels: "Teraz jest:" and the clock text.
+struct ClockLabel {
+  std::string Caption;
+  bool Visible = false;
+};
+extern ClockLabel lblGameTime;
+extern ClockLabel lblGameClock;
+
 // Where the window's events go; the keyboard, mouse and game-clock handlers
 // fill them in. Key codes are virtual-key codes, Shift the bits 1 Shift,
 // 2 Ctrl, 4 Alt; positions are on the design screen.
@@ -102,7 +110,11 @@ void destroy();
 // The server's "dtime" switches the game clock on and off.
 void setGameClockEnabled(bool enabled);
 
-// Gives the window its sizable border (and re-assigns the caption so it takes effect).
+// Marks the target the local player chose: a player (kind 1) or a map NPC.
+void Zaznacz(bool on, int32_t kind, int32_t index);
+
+// The lost-device step: border style sizable (a normal window, out of full
+// screen), and the caption assigned to itself so the new border shows.
 void makeSizable();
 
 namespace keeper {

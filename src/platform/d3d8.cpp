@@ -19,6 +19,22 @@ DisplayMode& desktopMode() {
   return m;
 }
 
+ClientSizeSource& clientSizeSource() {
+  static ClientSizeSource s;
+  return s;
+}
+
+// A size left at 0 is the client area's in a window, the design size otherwise.
+int backBufferSide(const PresentParameters& present, bool width) {
+  const uint32_t asked = width ? present.backBufferWidth : present.backBufferHeight;
+  if (asked) return static_cast<int>(asked);
+  int w = 0, h = 0;
+  if (present.windowed && clientSizeSource() && clientSizeSource()(present.deviceWindow, w, h) && w > 0 && h > 0 &&
+      w <= 8192 && h <= 8192)
+    return width ? w : h;
+  return width ? DefaultBackBufferWidth : DefaultBackBufferHeight;
+}
+
 std::function<int32_t()>& cooperativeSource() {
   static std::function<int32_t()> s;
   return s;
@@ -35,6 +51,7 @@ uint32_t quantise(uint32_t format, uint32_t argb) {
 
 void setPresenter(Presenter p) { presenter() = std::move(p); }
 void setDesktopMode(const DisplayMode& mode) { desktopMode() = mode; }
+void setClientSizeSource(ClientSizeSource source) { clientSizeSource() = std::move(source); }
 void setCooperativeLevelSource(std::function<int32_t()> source) { cooperativeSource() = std::move(source); }
 
 DeviceTexture::DeviceTexture(int width, int height, uint32_t format, const uint32_t* argb)
@@ -88,8 +105,8 @@ void DeviceTexture::makeVisibleBits() const {
 Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
     : behaviour_(behaviourFlags),
       present_(present),
-      width_(present.backBufferWidth ? static_cast<int>(present.backBufferWidth) : DefaultBackBufferWidth),
-      height_(present.backBufferHeight ? static_cast<int>(present.backBufferHeight) : DefaultBackBufferHeight),
+      width_(backBufferSide(present, true)),
+      height_(backBufferSide(present, false)),
       back_(static_cast<size_t>(width_) * height_, 0u),
       recording_(std::make_unique<raster::Recording>()) {
   // The documented defaults of the states we model.

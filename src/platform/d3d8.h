@@ -78,7 +78,7 @@ struct DisplayMode {
 };
 
 // The back buffer a windowed device gets when the present parameters leave
-// its size at 0: the main window's design size.
+// its size at 0 and its window's client area is not known: the design size.
 constexpr int DefaultBackBufferWidth = 1024;
 constexpr int DefaultBackBufferHeight = 768;
 
@@ -158,6 +158,11 @@ using Presenter = std::function<void(const PresentedFrame&)>;
 void setPresenter(Presenter presenter);
 // What the adapter reports as the desktop's mode; tests can change it.
 void setDesktopMode(const DisplayMode& mode);
+// The client-area size of a device window, which a windowed device takes for
+// a back-buffer size left at 0 (the window adapter installs it); false when
+// the window is not known.
+using ClientSizeSource = std::function<bool(uint32_t window, int& width, int& height)>;
+void setClientSizeSource(ClientSizeSource source);
 // Our device is never lost; tests make TestCooperativeLevel report what this
 // returns instead (an empty function restores D3D_OK).
 void setCooperativeLevelSource(std::function<int32_t()> source);

@@ -47,8 +47,12 @@ class PresentSurface : public QWidget {
     QPainter painter(this);
     if (image_.isNull())
       painter.fillRect(rect(), Qt::black);
-    else
+    else {
+      // A full-screen frame is stretched to the screen: smoothly, so that
+      // one-pixel strokes of text are not dropped between screen pixels.
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, image_.size() != size());
       painter.drawImage(rect(), image_);
+    }
   }
 
  private:
@@ -87,6 +91,13 @@ void installQtPresenter() {
     setDesktopMode({static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height()),
                     static_cast<uint32_t>(screen->refreshRate()), FormatX8R8G8B8});
   }
+  setClientSizeSource([](uint32_t handle, int& width, int& height) {
+    QWidget* window = windowFromHandle(handle);
+    if (!window) return false;
+    width = window->width();
+    height = window->height();
+    return true;
+  });
   setPresenter([](const PresentedFrame& frame) {
     auto it = windows().find(frame.window);
     if (it == windows().end() || !it->second.window) return;

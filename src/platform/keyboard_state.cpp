@@ -6,7 +6,8 @@ namespace platform {
 
 namespace {
 std::bitset<256> held;
-}
+bool focused = false;
+}  // namespace
 
 bool keyIsDown(int32_t virtualKey) { return virtualKey >= 0 && virtualKey < 256 && held.test(virtualKey); }
 
@@ -15,5 +16,8 @@ void setKeyDown(int32_t virtualKey, bool down) {
 }
 
 void releaseAllKeys() { held.reset(); }
+
+bool hasInputFocus() { return focused; }
+void setInputFocus(bool active) { focused = active; }
 
 }  // namespace platform

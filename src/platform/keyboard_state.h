@@ -11,4 +11,8 @@ bool keyIsDown(int32_t virtualKey);
 void setKeyDown(int32_t virtualKey, bool down);
 void releaseAllKeys();
 
+// Whether the program's window is the active one, the window the keys go to.
+bool hasInputFocus();
+void setInputFocus(bool active);
+
 }  // namespace platform

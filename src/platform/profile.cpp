@@ -66,7 +66,9 @@ bool validName(std::string_view name) {
   if (trimName(name).empty()) return false;
   for (char c : name)
     if (c == '\r' || c == '\n' || c == '\0' || c == '=') return false;
-  return trimName(name).front() != '[';
+  // A name that opens like a section or a comment would not read back as a key.
+  const char first = trimName(name).front();
+  return first != '[' && first != ';';
 }
 
 bool validSection(std::string_view name) {

@@ -23,7 +23,10 @@ namespace {
 uint32_t mainWindow = 0;
 }
 
-ParticleSteps prewarmSteps;
+ParticleHooks& particleHooks() {
+  static ParticleHooks hooks;
+  return hooks;
+}
 
 void setMainWindowHandle(uint32_t handle) { mainWindow = handle; }
 uint32_t mainWindowHandle() { return mainWindow; }
@@ -73,7 +76,7 @@ void InitDirect3D(int32_t behaviourFlags) {
 }
 
 void PrewarmParticles() {
-  const render::ParticleSteps& s = render::prewarmSteps;
+  const render::ParticleHooks& s = render::particleHooks();
   for (int i = 0; i <= 400; ++i) {
     if (s.UpdateRain) s.UpdateRain();
     if (s.UpdateSnow) s.UpdateSnow();

@@ -30,13 +30,19 @@ namespace render {
 void setMainWindowHandle(uint32_t handle);
 uint32_t mainWindowHandle();
 
-// The weather steps the pre-warm runs; the world drawing fills them in. An
-// empty step is skipped.
-struct ParticleSteps {
+// The particle systems of the world drawing, which the pre-warm and the
+// weather layers run; programs/game_main.cpp fills them in. An empty step is
+// skipped.
+struct ParticleHooks {
   void (*UpdateRain)() = nullptr;
+  void (*DrawRain)() = nullptr;
   void (*UpdateSnow)() = nullptr;
+  void (*DrawSnow)() = nullptr;
+  void (*UpdateAmbientParticles)() = nullptr;
+  void (*DrawAmbientParticles)() = nullptr;
+  void (*UpdateRipples)() = nullptr;
   void (*UpdateFogParticles)() = nullptr;
 };
-extern ParticleSteps prewarmSteps;
+ParticleHooks& particleHooks();
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "render/modDirect3D.h"
+#include "render/modTextures.h"
 
 #include <cmath>
 
@@ -12,6 +13,10 @@ int32_t PackArgb(int32_t alpha, int32_t red, int32_t green, int32_t blue) {
   uint32_t v = (uint32_t(alpha) & 0xFF) << 24 | (uint32_t(red) & 0xFF) << 16 | (uint32_t(green) & 0xFF) << 8 |
                (uint32_t(blue) & 0xFF);
   return static_cast<int32_t>(v);
+}
+
+int32_t D3DColorRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha) {
+  return PackArgb(alpha, red, green, blue);
 }
 
 TLVertex MakeTLVertex(float x, float y, float z, float rhw, uint32_t color, uint32_t specular, float tu, float tv) {
@@ -50,6 +55,8 @@ void BuildTexturedQuad(float x, float y, int16_t w, int16_t h, float srcX, float
 }
 
 namespace {
+std::vector<render::DrawnQuad>* recorded = nullptr;
+
 void drawQuadVertices() {
   if (D3DDevice)
     D3DDevice->DrawPrimitiveUP(platform::d3d::PrimitiveTriangleStrip, 2, QuadVertices.data(), sizeof(TLVertex));
@@ -58,6 +65,7 @@ void drawQuadVertices() {
 
 void DrawColorRect(float x, float y, int16_t w, int16_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
   BuildColorQuad(x, y, w, h, a, r, g, b);
+  if (recorded) recorded->push_back({CurrentTexture, x, y, w, h, 0, 0, 0, 0, PackArgb(a, r, g, b), 0, 0, 0, false});
   drawQuadVertices();
 }
 
@@ -65,6 +73,9 @@ void DrawTexturedQuad(float x, float y, int16_t w, int16_t h, float srcX, float 
                       uint8_t r, uint8_t g, uint8_t b, int32_t texW, int32_t texH, int32_t angle) {
   // The far texture edge addresses the last texel of the rectangle, not the one beyond it.
   BuildTexturedQuad(x, y, w, h, srcX, srcY, srcW - 1, srcH - 1, a, r, g, b, texW, texH, angle);
+  if (recorded)
+    recorded->push_back(
+        {CurrentTexture, x, y, w, h, srcX, srcY, srcW, srcH, PackArgb(a, r, g, b), texW, texH, angle, true});
   drawQuadVertices();
 }
 
@@ -75,3 +86,7 @@ void DrawBevelBox(float x, float y, int16_t w, int16_t h, uint8_t a, uint8_t r, 
   DrawColorRect(x + w, y, 1, h, 100, 255, 255, 255);
   DrawColorRect(x, y + h, w, 1, 100, 255, 255, 255);
 }
+
+namespace render {
+void recordQuads(std::vector<DrawnQuad>* into) { recorded = into; }
+}  // namespace render

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 struct TLVertex {
   float X;
@@ -22,6 +23,10 @@ extern std::array<TLVertex, 4> QuadVertices;
 
 // alpha << 24 | red << 16 | green << 8 | blue, as a signed 32-bit value.
 int32_t PackArgb(int32_t alpha, int32_t red, int32_t green, int32_t blue);
+// The automation library's colour function: the same 0xAARRGGBB value from
+// red, green, blue and alpha in that order, as the text routines and windows
+// make their ready colours.
+int32_t D3DColorRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha);
 
 TLVertex MakeTLVertex(float x, float y, float z, float rhw, uint32_t color, uint32_t specular, float tu, float tv);
 
@@ -34,3 +39,21 @@ void DrawTexturedQuad(float x, float y, int16_t w, int16_t h, float srcX, float 
                       uint8_t r, uint8_t g, uint8_t b, int32_t texW, int32_t texH, int32_t angle);
 // A filled rectangle with a one-pixel sunken edge.
 void DrawBevelBox(float x, float y, int16_t w, int16_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+
+namespace render {
+
+// One quad as its caller asked for it: the bound slot (0 for a plain
+// rectangle), destination, source as passed, colour and texture size.
+struct DrawnQuad {
+  int32_t slot = 0;
+  float x = 0, y = 0;
+  int w = 0, h = 0;
+  float srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+  int32_t argb = 0;
+  int32_t texW = 0, texH = 0, angle = 0;
+  bool textured = false;
+};
+// Tests: while a list is set, every quad drawn is also added to it.
+void recordQuads(std::vector<DrawnQuad>* into);
+
+}  // namespace render

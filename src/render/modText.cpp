@@ -28,7 +28,12 @@ bool makeFont(const std::string& face, int32_t colour, int32_t size, bool bold, 
   return true;
 }
 
+std::vector<render::DrawnText>* recorded = nullptr;
+
 void draw(const std::string& text, const TextRect& rect, int32_t format) {
+  if (recorded)
+    recorded->push_back({text, FontDesc->Name, FontDesc->size(), FontDesc->Bold, TextColour, rect.left, rect.top,
+                         rect.right, rect.bottom, format});
   TextFont->DrawTextA(text, rect, static_cast<uint32_t>(format), static_cast<uint32_t>(TextColour));
 }
 
@@ -69,3 +74,7 @@ void DrawD3DTextAutoWidth(int32_t x, double y, const std::string& text, const st
   const double length = static_cast<double>(text.size());
   draw(text, {x, whole(y), whole(x + length * s + 100), whole(y + s)}, format);
 }
+
+namespace render {
+void recordTexts(std::vector<DrawnText>* into) { recorded = into; }
+}  // namespace render

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The font object the descriptions are written into, made on first use.
 extern std::unique_ptr<platform::d3d::StdFont> FontDesc;
@@ -30,3 +31,21 @@ void DrawD3DTextRect(int32_t x, double y, const std::string& text, const std::st
 // Always Arial; the rectangle is the text's length times the reported size plus 100 wide, one size high.
 void DrawD3DTextAutoWidth(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
                           int32_t size, bool bold, bool italic, int32_t format);
+
+namespace render {
+
+// One text as it was laid out: the font's face, size and boldness, the colour,
+// the layout rectangle and the format.
+struct DrawnText {
+  std::string text;
+  std::string face;
+  double size = 0;
+  bool bold = false;
+  int32_t colour = 0;
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  int32_t format = 0;
+};
+// Tests: while a list is set, every text drawn is also added to it.
+void recordTexts(std::vector<DrawnText>* into);
+
+}  // namespace render

@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/program_icon.h"
 #include "platform/text.h"
 
 namespace {
@@ -32,11 +33,26 @@ constexpr CheckKey kCheckKeys[] = {
 
 constexpr const char* kRenderModes[] = {"HARDWARE", "SOFTWARE", "MIXED"};
 
+// The program's icon: three sliders on a blue tile.
+QIcon programIcon() {
+  return platform::tileIcon(QColor(40, 70, 130), [](QPainter& painter) {
+    for (int i = 0; i < 3; ++i) {
+      const int y = 18 + 14 * i;
+      painter.setPen(QPen(QColor(220, 220, 230), 3));
+      painter.drawLine(14, y, 50, y);
+      painter.setPen(QPen(QColor(20, 20, 30), 2));
+      painter.setBrush(QColor(250, 200, 60));
+      painter.drawEllipse(QPointF(20 + 12 * ((i * 2 + 1) % 3), y), 5, 5);
+    }
+  });
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   setWindowTitle(u("Vireviredudi Tarvolis"));
+  setWindowIcon(programIcon());
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
   setFixedSize(325, 257);
@@ -120,7 +136,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(Command1, &QPushButton::clicked, this, [this] { SaveSettings(); });
 }
 
-std::filesystem::path Form1::SettingsFile() const { return platform::programFolder() / "config.ini"; }
+// The client's own file, found as the client finds it, whatever its letter case.
+std::filesystem::path Form1::SettingsFile() const { return ConfigFile(); }
 
 void Form1::showEvent(QShowEvent* event) {
   if (!loaded_) {

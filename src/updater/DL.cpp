@@ -14,6 +14,7 @@
 
 #include "platform/codepage.h"
 #include "tarvolis_settings.h"
+#include "updater/update_list.h"
 
 namespace fs = std::filesystem;
 
@@ -31,16 +32,6 @@ bool isWebScheme(const QUrl& url) {
 
 // A status outside 2xx is a failure even when the transport worked; an error
 // page must never become a game file.
-// Abort later, so that Completed never arrives inside the caller's own call.
-void abortLater(QNetworkReply* reply) {
-  QMetaObject::invokeMethod(
-      reply,
-      [r = QPointer<QNetworkReply>(reply)] {
-        if (r && r->isRunning()) r->abort();
-      },
-      Qt::QueuedConnection);
-}
-
 bool statusOk(QNetworkReply* reply) {
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!status.isValid()) return false;
@@ -76,10 +67,9 @@ DL::DL(QWidget* parent)
 
 DL::~DL() {
   for (auto& [id, transfer] : running_) {
-    if (transfer->reply) {
-      transfer->reply->disconnect(this);
-      transfer->reply->abort();
-    }
+    // Deleted with the network object, which ends it without a further
+    // error report.
+    if (transfer->reply) transfer->reply->disconnect(this);
     transfer->file.close();
     std::error_code ec;
     fs::remove(transfer->side, ec);
@@ -124,22 +114,20 @@ void DL::Download(const std::string& sWWWFile, const fs::path& sDestination, con
 
   const std::string id = sID;
   connect(reply, &QNetworkReply::redirected, this, [this, id, reply, from = url](const QUrl& to) {
-    // A redirect may not leave the web, nor drop from https to http.
+    // Every hop passes the rule the list's own addresses pass, and never
+    // drops from https to http.
     const bool downgrade = from.scheme().toLower() == "https" && to.scheme().toLower() != "https";
-    if (isWebScheme(to) && !downgrade) {
+    if (updater::isAllowedUrl(to) && !downgrade) {
       emit reply->redirectAllowed();
       return;
     }
     auto it = running_.find(id);
     if (it == running_.end() || it->second->reply != reply) return;
-    // Refused while the reply waits for our verdict: end it now (this runs
-    // from the event loop, so Completed may follow at once).
-    it->second->failed = true;
-    reply->abort();
+    fail(id);
   });
   connect(reply, &QNetworkReply::readyRead, this, [this, id] { onReadyRead(id); });
   connect(reply, &QNetworkReply::finished, this, [this, id] { onFinished(id); });
-  if (openFailed) abortLater(reply);
+  if (openFailed) endLater(id);
 }
 
 void DL::CancelDownload(const std::string& sID) {
@@ -149,7 +137,6 @@ void DL::CancelDownload(const std::string& sID) {
   running_.erase(it);
   if (transfer->reply) {
     transfer->reply->disconnect(this);
-    transfer->reply->abort();
     transfer->reply->deleteLater();
   }
   transfer->file.close();
@@ -157,10 +144,27 @@ void DL::CancelDownload(const std::string& sID) {
   fs::remove(transfer->side, ec);
 }
 
-void DL::fail(Transfer& transfer) {
-  if (transfer.failed) return;
-  transfer.failed = true;
-  if (transfer.reply) abortLater(transfer.reply);
+void DL::fail(const std::string& id) {
+  auto it = running_.find(id);
+  if (it == running_.end() || it->second->failed) return;
+  it->second->failed = true;
+  endLater(id);
+}
+
+// A failed transfer is ended by dropping its reply rather than aborting it:
+// a reply whose server answered with an error status has that error on its
+// way, and an abort would report a second one.
+void DL::endLater(const std::string& id) {
+  auto it = running_.find(id);
+  if (it == running_.end()) return;
+  // Later, so that Completed never arrives inside the caller's own call.
+  QMetaObject::invokeMethod(
+      this,
+      [this, id, reply = QPointer<QNetworkReply>(it->second->reply)] {
+        auto found = running_.find(id);
+        if (found != running_.end() && found->second->reply == reply) complete(id);
+      },
+      Qt::QueuedConnection);
 }
 
 void DL::onReadyRead(const std::string& id) {
@@ -171,12 +175,12 @@ void DL::onReadyRead(const std::string& id) {
   if (!reply || !reply->isOpen()) return;
   const QByteArray data = reply->readAll();
   if (transfer.failed) return;
-  if (!statusOk(reply)) return fail(transfer);
+  if (!statusOk(reply)) return fail(id);
   const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-  if (length.isValid() && length.toLongLong() > maxBytes_) return fail(transfer);
-  if (transfer.written + data.size() > maxBytes_) return fail(transfer);
+  if (length.isValid() && length.toLongLong() > maxBytes_) return fail(id);
+  if (transfer.written + data.size() > maxBytes_) return fail(id);
   if (data.isEmpty()) return;
-  if (transfer.file.write(data) != data.size()) return fail(transfer);
+  if (transfer.file.write(data) != data.size()) return fail(id);
   transfer.written += data.size();
   // One report per piece that arrived: the bytes kept so far and the size the
   // server announced (0 when it gave none).
@@ -186,6 +190,10 @@ void DL::onReadyRead(const std::string& id) {
 void DL::onFinished(const std::string& id) {
   // Whatever is still buffered belongs to the body.
   onReadyRead(id);
+  complete(id);
+}
+
+void DL::complete(const std::string& id) {
   auto it = running_.find(id);
   if (it == running_.end()) return;
   std::unique_ptr<Transfer> transfer = std::move(it->second);
@@ -210,6 +218,10 @@ void DL::onFinished(const std::string& id) {
     fs::remove(transfer->side, ec);
   }
   if (pending != PendingDestinations.end()) PendingDestinations.erase(pending);
-  if (reply) reply->deleteLater();
+  if (reply) {
+    // Deleting a reply that still runs ends it.
+    reply->disconnect(this);
+    reply->deleteLater();
+  }
   emit Completed(clamp32(transfer->written), id);
 }

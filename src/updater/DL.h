@@ -51,7 +51,9 @@ class DL : public QWidget {
   QNetworkAccessManager* network();
   void onReadyRead(const std::string& id);
   void onFinished(const std::string& id);
-  void fail(Transfer& transfer);
+  void complete(const std::string& id);
+  void fail(const std::string& id);
+  void endLater(const std::string& id);
 
   QAbstractButton* butBDR = nullptr;
   QNetworkAccessManager* network_ = nullptr;

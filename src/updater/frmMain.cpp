@@ -240,7 +240,7 @@ void frmMain::Form_Load() {
   setText(lblUpdateStatus, platform::cp("Pobieram listę aktualizacji..."));
   ucFfWait->PlayWait();
   std::error_code ec;
-  fs::remove(platform::programFolder() / ListFileName, ec);
+  fs::remove(platform::programPath(ListFileName), ec);
 }
 
 void frmMain::Form_Unload() {
@@ -272,7 +272,7 @@ void frmMain::tmrDownloadUpdates_Timer() {
     QTimer::singleShot(0, this, [this] { DL1_Completed(0, "Id"); });
     return;
   }
-  DL1->Download(address, platform::programFolder() / ListFileName);
+  DL1->Download(address, platform::programPath(ListFileName));
 }
 
 void frmMain::tmrSearchPBAR_Timer() {
@@ -325,7 +325,7 @@ void frmMain::DL1_Completed(std::int32_t, const std::string&) {
 }
 
 void frmMain::CheckUpdateList() {
-  const fs::path listFile = platform::programFolder() / ListFileName;
+  const fs::path listFile = platform::programPath(ListFileName);
   std::error_code ec;
   const std::string countText = IniRead("List", "Count", listFile);
   const auto count = updater::parseUpdateCount(countText);

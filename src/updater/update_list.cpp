@@ -58,7 +58,10 @@ std::string updateHost() {
 std::string updateListAddress() { return updateHost() + UpdateListPath; }
 
 bool isAllowedAddress(std::string_view address) {
-  const QUrl url(platform::toUnicode(std::string(address)), QUrl::StrictMode);
+  return isAllowedUrl(QUrl(platform::toUnicode(std::string(address)), QUrl::StrictMode));
+}
+
+bool isAllowedUrl(const QUrl& url) {
   if (!url.isValid() || url.host().isEmpty()) return false;
   const QString scheme = url.scheme().toLower();
   if (scheme == "https") return true;
@@ -67,13 +70,14 @@ bool isAllowedAddress(std::string_view address) {
 }
 
 std::optional<int> parseUpdateCount(std::string_view text) {
-  if (text.empty() || text.size() > 5) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  // Leading zeros are part of the number; any digit past the cap ends it.
   int value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
+    if (value > MaxUpdateCount) return std::nullopt;
   }
-  if (value > MaxUpdateCount) return std::nullopt;
   return value;
 }
 

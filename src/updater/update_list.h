@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class QUrl;
+
 namespace updater {
 
 // The list's path on the update host.
@@ -23,6 +25,8 @@ std::string updateListAddress();
 // Whether the updater may fetch the address: https, or plain http when the
 // host is a loopback host or the setting allows http.
 bool isAllowedAddress(std::string_view address);
+// The same rule for an address already parsed (a redirect's target).
+bool isAllowedUrl(const QUrl& url);
 
 // Count as the list gives it: a whole decimal number from 0 to MaxUpdateCount,
 // otherwise nullopt (the list is unreadable).

@@ -18,9 +18,11 @@ void typeKeys(const std::string& keys) {
 
 class TextEntry : public MenuTest {
  protected:
+  // Focuses the element and shows its screen.
   void focus(int element) {
     for (auto& e : GuiElement) e.Focused = false;
     GuiElement[static_cast<size_t>(element)].Focused = true;
+    SetMenuScreen(element <= 4 ? "Menu_Begin" : element == 32 ? "Menu_CreateChar" : "Menu_CreateAcc");
   }
   const std::string& caption(int element) { return GuiElement[static_cast<size_t>(element)].Caption; }
 };
@@ -56,7 +58,34 @@ TEST_F(TextEntry, KeysGoIntoTheFocusedMenuFieldWithinItsLimit) {
   }
 }
 
+TEST_F(TextEntry, AFieldLeftFocusedOnAnotherScreenTakesNoKeys) {
+  // Logged in with Enter: the password field keeps its focus behind the later screens.
+  struct Row {
+    const char* screen;
+    std::string keys;
+  } rows[] = {
+      {"Menu_CreateChar", "Nowy"},  // the name typed on the naming screen
+      {"Menu_SelectChar", "\b\b"},
+      {"Menu_CreateAcc", "\t\rx"},
+      {"", "abc"},  // no screen at all
+  };
+  for (const Row& r : rows) {
+    resetClient();
+    MenuRunning = true;
+    focus(2);
+    typeKeys("tajne");
+    SetMenuScreen(r.screen);
+    typeKeys(r.keys);
+    EXPECT_EQ(SavedPassword, "tajne") << r.screen;
+    EXPECT_EQ(caption(2), std::string(5, '\x95')) << r.screen;
+    EXPECT_TRUE(GuiElement[2].Focused) << r.screen;
+    EXPECT_FALSE(GuiElement[1].Focused) << r.screen;
+    EXPECT_EQ(MenuStatusText, "") << "no login was tried: " << r.screen;
+  }
+}
+
 TEST_F(TextEntry, TabAndEnterMoveBetweenTheLoginFields) {
+  SetMenuScreen("Menu_Begin");
   typeKeys("\t");
   EXPECT_FALSE(GuiElement[1].Focused || GuiElement[2].Focused);
   focus(1);

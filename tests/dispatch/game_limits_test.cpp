@@ -6,6 +6,7 @@
 #include "dispatch_fixture.h"
 #include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
+#include "game/menu_requests.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 
@@ -85,7 +86,7 @@ TEST_F(GameLimits, AMalformedMaxInfoChangesNoLimitOrTable) {
       {"negative elements", maxInfoFields(10, 20, 0, -1)},
       {"players above the cap", maxInfoFields(5001)},
       {"items above the cap", maxInfoFields(10, 65536)},
-      {"party larger than the players", maxInfoFields(10, 20, 3, 4, 11)},
+      {"party above the cap", maxInfoFields(10, 20, 3, 4, 5001)},
       {"a limit beyond 32 bits", maxInfoFields(10, 20, 3, 4, 5)},
       {"field 18 missing", dispatchtest::take(maxInfoFields(), 17)},
       {"fields 9 to 18 missing", dispatchtest::take(maxInfoFields(), 8)},
@@ -103,6 +104,40 @@ TEST_F(GameLimits, AMalformedMaxInfoChangesNoLimitOrTable) {
     // The skill slots are sized before any field is read.
     EXPECT_EQ(MaxPlayerSkills, 40) << c.what;
   }
+}
+
+TEST_F(GameLimits, ARefusedMaxInfoIsToldOnceAndItsFieldLogged) {
+  static Strings warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+        if (type == QtWarningMsg) warnings.push_back(m.toStdString());
+      });
+  const std::string told = platform::cp("Serwer podał nieprawidłowe limity gry.");
+  const auto shown = [] { return platform::fromUnicode(frmSendGetData::form().lblStatus.text()); };
+  HandleData(inbound("maxinfo", maxInfoFields(5001)));
+  EXPECT_EQ(MenuStatusText, told);
+  EXPECT_EQ(shown(), told);
+  // The second refusal leaves a later status as it stands.
+  SetMenuStatus("Czekanie");
+  HandleData(inbound("maxinfo", maxInfoFields(10, 20, 3, 4, 5001)));
+  qInstallMessageHandler(previous);
+  EXPECT_FALSE(MaxInfoReceived);
+  EXPECT_EQ(MenuStatusText, "Czekanie");
+  EXPECT_EQ(shown(), "Czekanie");
+  // A new run tells it again.
+  ResetClientState();
+  HandleData(inbound("maxinfo", maxInfoFields(0)));
+  EXPECT_EQ(MenuStatusText, told);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("field 2 MaxPlayers"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("field 18 MaxPartyMembers"), std::string::npos) << warnings[1];
+}
+
+TEST_F(GameLimits, APartyLargerThanThePlayerCountIsAccepted) {
+  HandleData(inbound("maxinfo", maxInfoFields(10, 20, 0, 0, 11)));
+  EXPECT_TRUE(MaxInfoReceived);
+  EXPECT_EQ(MaxPartyMembers, 11);
 }
 
 // Twelve fields per class for "newcharclasses": name, ten numbers, text.

@@ -3,6 +3,7 @@
 // the same state, so a finding replays alone.
 #include <QApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
 #include "game/client_state.h"
+#include "game/frmSendGetData.h"
+#include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -53,6 +56,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return static_cast<int>(platform::MbOk); });
   // "alertmsg" ends the program once its box is answered; here the run goes on.
   platform::setEndProcessHandler([](int) {});
+  // The dispatcher logs each refusal of its own; millions of them say nothing here.
+  QLoggingCategory::setFilterRules("tarvolis.*=false");
   InitGameConnection();
   net::clientHooks().HandlePacket = &HandleData;
   return 0;

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "core/interface_state.h"
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "dispatch/modHandleData.h"
 #include "game/client_state.h"
 #include "game/modDeviceUpkeep.h"
 #include "gui/ingame_windows.h"
@@ -64,6 +67,8 @@ class GameLoopTest : public ::testing::Test {
     mainwindow::frameDriver().stop();  // the passes are run by hand here
   }
   void TearDown() override {
+    mainwindow::frameDriver().stop();
+    mainwindow::frameHooks() = {};
     Socket().close();
     setCooperativeLevelSource({});
     setPresenter({});
@@ -90,6 +95,43 @@ class GameLoopTest : public ::testing::Test {
   uint32_t centre = 0;
   int ended = -1;
 };
+
+// "ingame" through the dispatcher, with the frame driver and the real frame
+// functions, as the program has them.
+void enterThroughTheDriver() {
+  mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
+  MenuRunning = false;
+  GameRunning = false;
+  HandleData("1234ingame");
+}
+
+TEST_F(GameLoopTest, AfterIngameTheFrameDriverRunsAGameFrameEvery31Ms) {
+  std::vector<uint32_t> frames;
+  setPresenter([&](const PresentedFrame&) { frames.push_back(clock.now()); });
+  enterThroughTheDriver();
+  ASSERT_TRUE(GameRunning);
+  for (int ms = 0; ms < 31 * 10; ++ms, clock.advance(1)) mainwindow::frameDriver().tick();
+  std::vector<uint32_t> expected;
+  for (uint32_t i = 0; i < 10; ++i) expected.push_back(100000 + 31 * i);
+  EXPECT_EQ(frames, expected);
+  EXPECT_TRUE(GameLoopStarted);
+}
+
+TEST_F(GameLoopTest, TheFrameTimerRunsTheGameFramesFromTheEventLoop) {
+  platform::setTickSource(nullptr);  // the real clock and the real timer
+  LastFrameTick = static_cast<int32_t>(platform::tickCount());
+  std::vector<int32_t> starts;
+  QEventLoop loop;
+  setPresenter([&](const PresentedFrame&) {
+    starts.push_back(LastFrameTick);
+    if (starts.size() == 8) loop.quit();
+  });
+  enterThroughTheDriver();
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  ASSERT_EQ(starts.size(), 8u);
+  for (size_t i = 1; i < starts.size(); ++i) EXPECT_GE(starts[i] - starts[i - 1], 31) << i;
+}
 
 TEST_F(GameLoopTest, InvitationsCountDownInStepsOf100AndStopAtZero) {
   PartyInviteTime = 10000;

@@ -133,7 +133,7 @@ TEST_F(DropItem, ASinglePieceGoesAtOnceAndHeapsAskHowMany) {
     SelectedInvSlot = slot;
     DropSelectedItem();
     EXPECT_TRUE(InputBoxOpen) << slot;
-    EXPECT_EQ(InputBoxTitle, platform::cp("Upuść"));
+    EXPECT_EQ(InputBoxCaption, platform::cp("Upuść"));
     EXPECT_EQ(InputBoxMode, 8);
     EXPECT_TRUE(InputBoxHasField);
     EXPECT_EQ(InputBoxParam, slot);

@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <functional>
 
+#include "actions/action_timers.h"
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
@@ -284,14 +285,14 @@ TEST_F(MenuRequests, TheGameInterfaceStartsInItsState) {
   for (const char* name : {"", "Ola"}) {
     core::resetInterfaceState();
     ChatLineOpen = 1;
-    SlowUntilTick = 99;
+    Effect66End = 99;
     SetPlayerName(2, name);
     InitGameGui();
     EXPECT_EQ(OwnStallTitle, std::string("Sklep ") + name);
     EXPECT_EQ(OwnStallEmoticon, 0);
     EXPECT_TRUE(ChatChannelNormal);
     EXPECT_EQ(Top100ListKind, 1);
-    EXPECT_EQ(SlowUntilTick, 0);
+    EXPECT_EQ(Effect66End, 0);
     EXPECT_EQ((std::array{AimPanelX, AimPanelY, AimTarget, AimMarkerX, AimMarkerY}),
               (std::array{-200, 310, 2, 65, 65}));
     EXPECT_EQ(ScreenFlashAlpha, 255);

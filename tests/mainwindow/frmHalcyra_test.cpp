@@ -2,20 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
 #include "game/client_state.h"
 #include "game/exit_routine.h"
+#include "game/modDeviceUpkeep.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
+#include "platform/d3d8_qt.h"
 #include "platform/keyboard_state.h"
 #include "platform/process_exit.h"
+#include "render/modDirect3D.h"
+#include "render/modQuads.h"
 #include "testserver/test_server.h"
 
 using testserver::TestServer;
@@ -288,6 +295,105 @@ TEST_F(WindowInput, MousePositionsReachTheHandlersOnTheDesignScreen) {
   mouse(QEvent::MouseButtonPress, {511.75, 383.75}, Qt::LeftButton, Qt::LeftButton);
   EXPECT_EQ(seen,
             (std::vector<std::string>{"mdown 2/1 500,351", "move 3/0 10,10", "mup 4/4 10,10", "mdown 1/0 1023,767"}));
+}
+
+TEST_F(WindowInput, AWindowedClickHitsWhatIsDrawnThereUpToTheFramesEdges) {
+  frmHalcyra::Window& w = frmHalcyra::window();
+  platform::d3d::installQtPresenter();
+  render::setMainWindowHandle(platform::d3d::windowHandle(&w));
+  D3DPresent = platform::d3d::PresentParameters{};
+  InitDirect3D(64);
+  ASSERT_EQ(QSize(D3DDevice->width(), D3DDevice->height()), w.size());
+
+  // Two elements at the right edge, the lower one in the bottom-right corner.
+  const QRect elements[] = {{990, 400, 12, 12}, {996, 752, 12, 12}};
+  SetRenderStates();
+  D3DDevice->Clear(0xFF000000u);
+  D3DDevice->BeginScene();
+  for (const QRect& e : elements)
+    DrawColorRect(static_cast<float>(e.x()), static_cast<float>(e.y()), static_cast<int16_t>(e.width()),
+                  static_cast<int16_t>(e.height()), 255, 255, 0, 0);
+  D3DDevice->EndScene();
+  D3DDevice->Present();
+  const QImage shown = w.grab().toImage();
+
+  for (const QRect& e : elements) {
+    const QPoint at = e.center() + QPoint(3, 3);
+    SCOPED_TRACE(e.y());
+    EXPECT_EQ(shown.pixel(at), qRgb(255, 0, 0));
+    seen.clear();
+    mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(seen.size(), 1u);
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(seen[0].c_str(), "mdown 1/0 %d,%d", &x, &y), 2) << seen[0];
+    EXPECT_TRUE(e.contains(x, y)) << seen[0];
+  }
+  platform::d3d::setPresenter({});
+  platform::d3d::setClientSizeSource({});
+  D3DDevice.reset();
+}
+
+TEST_F(WindowInput, AFullScreenFrameStretchedToTheScreenKeepsOnePixelStrokes) {
+  frmHalcyra::Window& w = frmHalcyra::window();
+  platform::d3d::installQtPresenter();
+  render::setMainWindowHandle(platform::d3d::windowHandle(&w));
+  D3DPresent = platform::d3d::PresentParameters{};
+  FullScreen = true;
+  InitDirect3D(64);
+  ASSERT_EQ(QSize(D3DDevice->width(), D3DDevice->height()), QSize(1024, 768));
+
+  // One-pixel white columns, as the stems of small glyphs are, four apart in
+  // each of the four phases, so that every column is tried once.
+  SetRenderStates();
+  for (int phase = 0; phase < 4; ++phase) {
+    D3DDevice->Clear(0xFF000000u);
+    D3DDevice->BeginScene();
+    for (int x = phase; x < 1024; x += 4) DrawColorRect(static_cast<float>(x), 300, 1, 40, 255, 255, 255, 255);
+    D3DDevice->EndScene();
+    D3DDevice->Present();
+    w.resize(1008, 764);  // a screen that is not the design size
+    const QImage shown = w.grab().toImage();
+    ASSERT_EQ(shown.width(), 1008);
+    const int y = 320 * shown.height() / 768;
+    for (int x = phase; x < 1024; x += 4) {
+      const int at = x * shown.width() / 1024;
+      int brightest = 0;
+      for (int dx = -1; dx <= 1; ++dx)
+        brightest = std::max(brightest, qGray(shown.pixel(std::clamp(at + dx, 0, shown.width() - 1), y)));
+      EXPECT_GT(brightest, 64) << "column " << x;
+    }
+  }
+  platform::d3d::setPresenter({});
+  platform::d3d::setClientSizeSource({});
+  D3DDevice.reset();
+  FullScreen = false;
+}
+
+TEST_F(WindowInput, TheWindowIsCentredInTahoma825WithAnIcon) {
+  const frmHalcyra::Window& w = frmHalcyra::window();
+  EXPECT_EQ(w.size(), QSize(1008, 764));
+  ASSERT_TRUE(w.screen());
+  const QPoint offset = w.geometry().center() - w.screen()->availableGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2);
+  EXPECT_EQ(w.font().family(), QString("Tahoma"));
+  EXPECT_DOUBLE_EQ(w.font().pointSizeF(), 8.25);
+  EXPECT_FALSE(w.windowIcon().isNull());
+}
+
+TEST_F(WindowInput, TheLostDeviceStepLeavesFullScreenForASizableWindow) {
+  frmHalcyra::Window& w = frmHalcyra::window();
+  w.setWindowTitle("Tarvolis");
+  w.setFrame(true);
+  ASSERT_TRUE(w.isFullScreen());
+  frmHalcyra::makeSizable();
+  EXPECT_FALSE(w.isFullScreen());
+  EXPECT_FALSE(w.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.windowTitle(), QString("Tarvolis"));
+  // Again in every lost frame: the window stays as it is.
+  frmHalcyra::makeSizable();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.isFullScreen());
 }
 
 // ---- Closing the window --------------------------------------------------

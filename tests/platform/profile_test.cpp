@@ -90,8 +90,9 @@ TEST(ProfileWrite, Cases) {
 TEST(ProfileWrite, RefusesKeysThatWouldBreakTheFile) {
   TempProgramFolder dir;
   dir.write("t.ini", "[A]\r\nk=1\r\n");
-  for (std::string key : {std::string("a\rb"), std::string("a\nb"), std::string("a=b"), std::string("[a"),
-                          std::string("a\0b", 3), std::string(""), std::string("  ")})
+  for (std::string key :
+       {std::string("a\rb"), std::string("a\nb"), std::string("a=b"), std::string("[a"), std::string("a\0b", 3),
+        std::string(""), std::string("  "), std::string(";a"), std::string(" ;a")})
     EXPECT_FALSE(platform::profileWrite(dir.file("t.ini"), "A", key, "v")) << key;
   EXPECT_FALSE(platform::profileWrite(dir.file("t.ini"), "A]", "k", "v"));
   EXPECT_EQ(dir.read("t.ini"), "[A]\r\nk=1\r\n");

@@ -25,7 +25,7 @@ class DeviceSetUp : public ::testing::Test {
     steps.clear();
   }
   void TearDown() override {
-    render::prewarmSteps = {};
+    render::particleHooks() = {};
     D3DDevice.reset();
     FullScreen = false;
   }
@@ -81,9 +81,9 @@ TEST_F(DeviceSetUp, FullScreenAsksForTheTextureFormatAtTheDesignSize) {
 
 TEST_F(DeviceSetUp, EmptiesTheTextureTableAndRunsTheParticlesForward) {
   oldComputer(nullptr);
-  render::prewarmSteps.UpdateRain = [] { steps.push_back('r'); };
-  render::prewarmSteps.UpdateSnow = [] { steps.push_back('s'); };
-  render::prewarmSteps.UpdateFogParticles = [] { steps.push_back('f'); };
+  render::particleHooks().UpdateRain = [] { steps.push_back('r'); };
+  render::particleHooks().UpdateSnow = [] { steps.push_back('s'); };
+  render::particleHooks().UpdateFogParticles = [] { steps.push_back('f'); };
   Texture.assign(3, std::make_shared<DeviceTexture>(1, 1, FormatA8R8G8B8, nullptr));
   InitDirect3D(32);
   ASSERT_EQ(Texture.size(), 601u);

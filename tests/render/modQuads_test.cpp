@@ -54,6 +54,17 @@ TEST(PackArgb, PacksBytesAsASignedValue) {
   for (const Case& c : cases) EXPECT_EQ(PackArgb(c.a, c.r, c.g, c.b), c.want);
 }
 
+TEST(D3DColorRGBA, TakesRedGreenBlueAlphaAndGivesAlphaFirst) {
+  struct Case {
+    int r, g, b, a;
+    int32_t want;
+  } cases[] = {{255, 0, 0, 255, static_cast<int32_t>(0xFFFF0000u)},
+               {1, 2, 3, 4, 0x04010203},
+               {0, 0, 0, 128, static_cast<int32_t>(0x80000000u)},
+               {0, 255, 16, 0, 0x0000FF10}};
+  for (const Case& c : cases) EXPECT_EQ(D3DColorRGBA(c.r, c.g, c.b, c.a), c.want);
+}
+
 TEST(BuildTexturedQuad, GivesTheVertexValuesOfTheRoutines) {
   D3DDevice.reset();
   DrawTexturedQuad(10, 20, 32, 32, 0, 0, 32, 32, 255, 1, 2, 3, 256, 256, 0);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <filesystem>
 #include <vector>
 
 #include "core/modConfig.h"
@@ -129,6 +130,19 @@ TEST_F(Form1Test, ControlChangesAreSaved) {
   EXPECT_EQ(read("DXCONFIG", "ForceRender"), "SOFTWARE");
 }
 
+TEST_F(Form1Test, AConfigFileInOtherLetterCaseIsTheOneReadAndWritten) {
+  dir.write("Config.ini", "[CONFIG]\r\nZasieg=9\r\nWindow=1\r\n");
+  Form1 form;
+  form.Form_Load();
+  EXPECT_EQ(form.HScroll1->value(), 9);
+  EXPECT_TRUE(form.Check1[4]->isChecked());
+  form.Check1[0]->setChecked(true);
+  form.SaveSettings();
+  EXPECT_EQ(IniRead("CONFIG", "Muzyka", dir.file("Config.ini")), "1");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("config.ini")));
+  EXPECT_EQ(form.SettingsFile(), ConfigFile());
+}
+
 TEST_F(Form1Test, AFailedWriteNamesTheFileInsteadOfReportingSuccess) {
   platform::setProgramFolder(dir.path() / "gone");
   Form1 form;
@@ -143,6 +157,7 @@ TEST_F(Form1Test, AFailedWriteNamesTheFileInsteadOfReportingSuccess) {
 TEST_F(Form1Test, TheWindowHasThePartsLayout) {
   Form1 form;
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Vireviredudi Tarvolis"));
+  EXPECT_FALSE(form.windowIcon().isNull());
   EXPECT_EQ(form.size(), QSize(325, 257));
   EXPECT_EQ(form.Label1[0]->text(), QString::fromUtf8("Zasięg widzenia:"));
   EXPECT_EQ(form.Check1[4]->parentWidget(), &form);

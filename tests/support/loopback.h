@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,14 @@
 #include "testserver/test_server.h"
 
 namespace testsupport {
+
+// Runs the event loop until done() holds or the time is up; done()'s answer.
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < timeoutMs) testserver::TestServer::pump(2);
+  return done();
+}
 
 // True once both ends hold the connection.
 inline bool connectToTestServer(testserver::TestServer& server) {

@@ -72,4 +72,19 @@ TEST_F(ClientInSampleWorld, TheClientTakesTheLimitsTheLoginAndANewCharactersList
   EXPECT_TRUE(server.received().back().prefixOk);
 }
 
+TEST_F(ClientInSampleWorld, AClientThatComesBackKeepsItsSeedAndIsStillUnderstood) {
+  SendData("givemethemax" + END);
+  ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
+  ASSERT_FALSE(PacketSeed.empty());
+  // Back to the login screen closes the connection; the seed stays.
+  CloseGameConnection();
+  ASSERT_TRUE(waitFor([this] { return !server.hasClient(); }));
+  ConnectGameServer();
+  ASSERT_TRUE(waitFor([] { return IsConnected(); }));
+  ASSERT_TRUE(server.waitForClient());
+  SendLogin("gracz", "haslo");
+  ASSERT_TRUE(waitFor([] { return LocalPlayerIndex == 1; }));
+  EXPECT_TRUE(server.received().back().prefixOk);
+}
+
 }  // namespace

@@ -251,10 +251,11 @@ TEST_F(SampleWorld, ChoosingACharacterRunsTheWholeMapTransferBeforeIngame) {
   ASSERT_TRUE(npcs);
   EXPECT_EQ(npcs->fields.size(), 100u * 7);
   ASSERT_TRUE(client.waitFor("mapdone"));
-  // The meadow's other players come after the map check that took them off, then the game starts.
+  // The player's own record again, now on a map the client has, and the meadow's other players after
+  // the map check that took them off; then the game starts.
   Strings names;
   for (const Packet* p; (p = client.waitFor("37", 300));) names.push_back(p->fields[1]);
-  EXPECT_EQ(names, (Strings{"Borys", "Wanda", "Zenon"}));
+  EXPECT_EQ(names, (Strings{"Rycerz", "Borys", "Wanda", "Zenon"}));
   EXPECT_TRUE(client.waitFor("ingame"));
   EXPECT_TRUE(world.inGame());
 }
@@ -331,7 +332,7 @@ TEST_F(SampleWorld, WalkingOffTheMeadowsEastEdgeBringsTheForest) {
   ASSERT_TRUE(client.waitFor("mapdone"));
   Strings names;
   for (const Packet* p; (p = client.waitFor("37", 300));) names.push_back(p->fields[1]);
-  EXPECT_EQ(names, (Strings{"Leszek", "Ola"}));
+  EXPECT_EQ(names, (Strings{"Rycerz", "Leszek", "Ola"}));
   EXPECT_EQ(client.namesSinceLast(), Strings{}) << "no second ingame";
 }
 

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QNetworkProxy>
 #include <QTimer>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "httptest/http_server.h"
 #include "support/temp_folder.h"
+#include "tarvolis_settings.h"
 
 namespace fs = std::filesystem;
 
@@ -119,6 +121,66 @@ TEST_F(DLTest, EachDownloadEndsInOneCompletedAndOnlyAWholeBodyBecomesTheFile) {
     EXPECT_TRUE(dl.PendingDestinations.empty());
     fs::remove(target());
   }
+}
+
+// Through the test server as the http proxy, a followed redirect reaches it
+// by its whole address and no host is ever looked up: a refusal can only
+// come from the address rule.
+class ProxiedRedirect : public DLTest {
+ protected:
+  void SetUp() override {
+    DLTest::SetUp();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", server.port()));
+  }
+  void TearDown() override { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy)); }
+  // Whether a request for the address went out.
+  bool asked(const std::string& address) const {
+    for (const std::string& target : server.requests())
+      if (target.rfind(address, 0) == 0) return true;
+    return false;
+  }
+};
+
+TEST_F(ProxiedRedirect, EveryHopPassesTheRuleOfTheListsOwnAddresses) {
+  ASSERT_FALSE(settings::UpdateAllowHttp) << "the cases below assume the default";
+  const struct {
+    std::string to;
+    bool followed;
+  } cases[] = {
+      {"http://files.invalid/data.bin", false},
+      // A loopback address by number: a machine without a hosts file cannot look up "localhost".
+      {"http://127.0.0.1:" + std::to_string(server.port()) + "/data.bin", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    DL dl;
+    Recorder recorder(dl);
+    dl.Download(server.url("/redirect-to?" + c.to), target());
+    recorder.waitFor(1);
+    ASSERT_EQ(recorder.completed, 1);
+    EXPECT_FALSE(asked("http://files.invalid"));
+    expectOnlyDestination(c.followed);
+    fs::remove(target());
+  }
+}
+
+TEST_F(DLTest, AFailedReplyIsNotAbortedASecondTime) {
+  static std::vector<std::string> warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& m) { warnings.push_back(m.toStdString()); });
+  // The second error comes only when the abort beats it; a few tries see it.
+  for (int i = 0; i < 10; ++i) {
+    DL dl;
+    Recorder recorder(dl);
+    dl.Download(server.url("/status/500/data.bin"), target());
+    recorder.waitFor(1);
+    recorder.idle(20);
+    EXPECT_EQ(recorder.completed, 1);
+  }
+  qInstallMessageHandler(previous);
+  expectOnlyDestination(false);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(DLTest, ProgressRisesInOrderBeforeCompleted) {

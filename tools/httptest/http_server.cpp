@@ -86,7 +86,15 @@ void HttpServer::onData(QTcpSocket* socket) {
   const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
   const std::string target = requestLine.size() >= 2 ? requestLine[1].toStdString() : "/";
   requests_.push_back(target);
-  respond(socket, target);
+  // A request as to a proxy names the whole address; it is served by its
+  // path whatever the host, so tests can stand in for any host without a
+  // look-up.
+  std::string path = target;
+  if (const auto scheme = path.find("://"); scheme != std::string::npos && path.front() != '/') {
+    const auto slash = path.find('/', scheme + 3);
+    path = slash == std::string::npos ? "/" : path.substr(slash);
+  }
+  respond(socket, path);
 }
 
 void HttpServer::respond(QTcpSocket* socket, const std::string& target) {

@@ -12,6 +12,9 @@
 //   /redirect/<path>        302 to /<path> on this server
 //   /redirect-file/<file>   302 to file:// of the served file
 //   /redirect-to?<url>      302 to the given address
+//
+// Set as the application's http proxy, it also takes requests for any other
+// host and serves them by their path; requests() keeps the whole address.
 #pragma once
 
 #include <QObject>
@@ -40,7 +43,8 @@ class HttpServer : public QObject {
   // "http://127.0.0.1:<port>" followed by the path, which starts with "/".
   std::string url(const std::string& path) const;
 
-  // Paths of the requests received so far, in order.
+  // Targets of the requests received so far, in order: the path, or the
+  // whole address of a request made through the proxy.
   const std::vector<std::string>& requests() const { return requests_; }
 
   int slowChunk = 1024;

@@ -38,7 +38,10 @@ void TestServer::takeConnection() {
     if (client_) client_->abort();
     client_ = next;
     buffer_.clear();
-    seenSeed_ = earlierSeed_ = 0;
+    // A client that comes back keeps the seed of its last packet; a new one
+    // starts from the default. Both are taken until this server speaks.
+    earlierSeed_ = seenSeed_;
+    seenSeed_ = 0;
     connect(next, &QTcpSocket::readyRead, this, [this] { readClient(); });
     if (onConnect_) onConnect_(*this);
   }

@@ -359,6 +359,9 @@ void WorldServer::onNeedMap(const ReceivedPacket& p) {
   if (!m) return;
   if (platform::lcase(platform::trim(p.fields[0])) == "yes") server_.send("mapdata", mapDataFields(*m));
   sendMapContents();
+  // The player's own record again, now that the map is there: a client with no
+  // map yet dropped the position of the first one.
+  sendPlayer(local_);
   // The map check took the other players off the map: send those who are here again.
   for (const WorldPlayer& b : bots_)
     if (b.look.map == m->number) sendPlayer(b);

@@ -1,0 +1,136 @@
+// A real game frame on the sample world: the forest map of 100 x 100 with its
+// placeholder graphics, 30 players about the local one (a few under the mouse,
+// some with stalls), rain and water sparkles, names; drawn by the world
+// drawing into the device and presented, at 1 and 4 workers. The goal is the
+// game loop's 31 ms frame.
+#include "core/modConfig.h"
+#include "core/modSound.h"
+#include "core/modTypes.h"
+#include "dispatch/weather_packets.h"
+#include "game/client_state.h"
+#include "game/modDeviceUpkeep.h"
+#include "game/particles.h"
+#include "game/world_drawing.h"
+#include "platform/d3d8_raster.h"
+#include "platform/paths.h"
+#include "render/modDirect3D.h"
+#include "sample_world/sample_graphics.h"
+#include "testserver/world_server.h"
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include "render/modQuads.h"
+#include "render/modText.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int ForestMap = 2;
+constexpr int Players = 30;
+
+void loadForest() {
+  const testserver::WorldMap* world = testserver::WorldServer::map(ForestMap);
+  if (!world) return;
+  MapRec& m = Map[ForestMap];
+  m.Name = core::fixedText(world->name, 40);
+  m.MaxX = world->maxX;
+  m.MaxY = world->maxY;
+  m.Weather = 1;
+  m.CreateGrid(m.MaxX + 1, m.MaxY + 1);
+  for (int y = 0; y <= m.MaxY; ++y)
+    for (int x = 0; x <= m.MaxX; ++x) {
+      const testserver::WorldTile& w = world->at(x, y);
+      TileRec& t = m.Tile(x, y);
+      t.Ground = w.ground;
+      t.Mask = w.mask;
+      t.Fringe = w.fringe;
+      t.GroundSet = t.MaskSet = t.FringeSet = static_cast<uint8_t>(world->sheet);
+    }
+}
+
+void setUpWorld(const std::filesystem::path& folder) {
+  ResetClientState();
+  platform::setProgramFolder(folder);
+  FullScreen = true;
+  WeatherOn[0] = true;
+  ViewRange = 13;
+  InitDirect3D(64);
+  SetRenderStates();
+  MaxPlayers = Players + 1;
+  MaxItems = 10;
+  MaxSpells = 150;
+  core::createLimitTables();
+  Map.assign(MaxMapStore + 1, MapRec{});
+  loadForest();
+  LocalPlayerIndex = 1;
+  ServerSetting13 = BigSprites = 1;
+  ServerWeather = 1;
+  RainCount = 150;
+  for (int p = 1; p <= Players; ++p) {
+    PlayerRec& pl = Player[static_cast<size_t>(p)];
+    pl.Name = core::fixedText("Gracz" + std::to_string(p), 20);
+    pl.Map = ForestMap;
+    pl.X = static_cast<uint8_t>(40 + (p % 10) * 2);
+    pl.Y = static_cast<uint8_t>(44 + (p / 10) * 4);
+    pl.Dir = static_cast<uint8_t>(p % 4);
+    pl.WalkFrame = static_cast<uint8_t>(p % 8);
+    pl.Sprite = 1;
+    pl.Gender = static_cast<uint8_t>(p % 2);
+    pl.SkinR = pl.SkinG = pl.SkinB = 220;
+    pl.HairStyle = static_cast<uint8_t>(p % 4);
+    pl.HairR = 120;
+    pl.Level = p;
+    pl.Hovered = p % 10 == 3;
+    pl.StallSign = p % 7 == 0;
+    pl.StallSignText = "Sklep";
+  }
+  Player[1].X = 50;
+  Player[1].Y = 50;
+  render::particleHooks() = {
+      &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
+      &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};
+  PrewarmParticles();
+}
+
+void BM_WorldFrameOnTheSampleWorld(benchmark::State& state) {
+  platform::d3d::raster::setWorkerCount(static_cast<int>(state.range(0)));
+  setUpWorld(TARVOLIS_PROGRAM_DIR);
+  {  // what one frame draws
+    std::vector<render::DrawnQuad> quads;
+    std::vector<render::DrawnText> texts;
+    render::recordQuads(&quads);
+    render::recordTexts(&texts);
+    D3DDevice->Clear(0xFF000000u);
+    D3DDevice->BeginScene();
+    game::cameraAndWorld();
+    D3DDevice->EndScene();
+    render::recordQuads(nullptr);
+    render::recordTexts(nullptr);
+    state.counters["quads"] = static_cast<double>(quads.size());
+    state.counters["texts"] = static_cast<double>(texts.size());
+  }
+  for (auto _ : state) {
+    D3DDevice->Clear(0xFF000000u);
+    D3DDevice->BeginScene();
+    game::cameraAndWorld();
+    D3DDevice->EndScene();
+    D3DDevice->Present();
+    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+  }
+  platform::d3d::raster::setWorkerCount(1);
+}
+BENCHMARK(BM_WorldFrameOnTheSampleWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+// Glyphs come from Qt's fonts, which want an application object.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,109 @@
+#include "dispatch/movement_packets.h"
+
+#include "actions/ranged_attack.h"
+#include "core/modGameLogic.h"
+#include "core/modSound.h"
+#include "core/modTypes.h"
+#include "net/modClientTCP.h"
+#include "platform/clock.h"
+#include "render/animations.h"
+
+namespace dispatch {
+
+void onPlayerMove(PacketReader& f) {
+  const int32_t p = f.int32In(1, 0, MaxPlayers);
+  const int32_t x = f.int32(2);
+  const int32_t y = f.int32(3);
+  const int32_t d = f.int32(4);
+  const uint8_t m = f.byte(5);
+  const int16_t ox = f.int16(6);
+  const int16_t oy = f.int16(7);
+  if (!f.ok() || d < 0 || d > 3) return;
+  // The local player moves by its own input; the server's echo is dropped.
+  if (p == LocalPlayerIndex) return;
+
+  SetPlayerDir(p, d);
+  PlayerRec& pl = Player[static_cast<size_t>(p)];
+  pl.MoveState = m;
+  const int32_t oldX = pl.X;
+  const int32_t oldY = pl.Y;
+  // A player not yet placed appears without a slide or a sound.
+  if (oldX != 0 && oldY != 0) {
+    const bool near = InRange(10, GetPlayerX(LocalPlayerIndex), GetPlayerY(LocalPlayerIndex), oldX, oldY);
+    if (oldY != y) {
+      pl.YOffset = static_cast<int16_t>((oldY - y) * 32);
+      if (near) PlayStepSound();
+    }
+    if (oldX != x) {
+      pl.XOffset = static_cast<int16_t>((oldX - x) * 32);
+      if (near) PlayStepSound();
+    }
+  }
+  SetPlayerX(p, x);
+  SetPlayerY(p, y);
+  pl.MoveOffsetX = ox;
+  pl.MoveOffsetY = oy;
+}
+
+void onPlayerXY(PacketReader& f) {
+  const int32_t p = f.int32In(1, 0, MaxPlayers);
+  const int32_t x = f.int32(2);
+  const int32_t y = f.int32(3);
+  if (!f.ok()) return;
+  SetPlayerX(p, x);
+  SetPlayerY(p, y);
+  Player[static_cast<size_t>(p)].MoveState = 0;
+}
+
+void onPlayerDir(PacketReader& f) {
+  const int32_t p = f.int32In(1, 0, MaxPlayers);
+  const int32_t d = f.int32(2);
+  if (!f.ok() || d < 0 || d > 3) return;
+  SetPlayerDir(p, d);
+  Player[static_cast<size_t>(p)].MoveState = 0;
+}
+
+void onChangeDir(PacketReader& f) {
+  // Direction first, then the player; stored as it comes, lock or not.
+  const uint8_t d = f.byte(1);
+  const int32_t p = f.int32In(2, 0, MaxPlayers);
+  if (!f.ok()) return;
+  Player[static_cast<size_t>(p)].Dir = d;
+}
+
+}  // namespace dispatch
+
+void ArrowShotEffect(int32_t p) {
+  PlayerRec* rec = core::playerSlot(p);
+  if (!rec || rec->ShotDueTick == 0 || rec->ShotDueTick >= static_cast<int32_t>(platform::tickCount())) return;
+  const int32_t startX = rec->ShotD - 16, startY = rec->ShotC - 16;
+  const int32_t targetX = rec->ShotA - 16, targetY = rec->ShotB - 32;
+  PlaySound("bow.wav", false, false, false);
+  const auto fly = [&](bool ownShot) {
+    int32_t slot = 1;
+    AddAnimation(slot, 4, 110, 1, startX, startY, 1, 0, 255, true, 1, true, targetX, targetY, 10, MyTarget, 0, true,
+                 ownShot);
+  };
+  fly(false);
+  // The local player's own arrow is the one whose arrival is reported.
+  if (p == LocalPlayerIndex) fly(true);
+  rec = core::playerSlot(p);
+  if (!rec) return;
+  rec->ShotDueTick = rec->ShotA = rec->ShotB = rec->ShotC = rec->ShotD = 0;
+}
+
+int32_t DirOffsetX(int32_t p, int32_t n) {
+  switch (GetPlayerDir(p)) {
+    case 2: return -n;
+    case 3: return n;
+    default: return 0;
+  }
+}
+
+int32_t DirOffsetY(int32_t p, int32_t n) {
+  switch (GetPlayerDir(p)) {
+    case 0: return -n;
+    case 1: return n;
+    default: return 0;
+  }
+}

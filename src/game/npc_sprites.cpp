@@ -1,0 +1,23 @@
+#include "game/npc_sprites.h"
+
+#include "core/modTypes.h"
+
+// Stand-in until the NPC drawing is built: the slide still moves the offsets.
+void MoveNpcOffset(int32_t i) {
+  if (i < 1 || i > MaxMapNpcs) return;
+  MapNpcRec& n = MapNpc[static_cast<size_t>(i)];
+  if (n.Moving != 1) return;
+  switch (n.Dir) {
+    case 0: n.YOffset = static_cast<int16_t>(n.YOffset - 2); break;
+    case 1: n.YOffset = static_cast<int16_t>(n.YOffset + 2); break;
+    case 2: n.XOffset = static_cast<int16_t>(n.XOffset - 2); break;
+    case 3: n.XOffset = static_cast<int16_t>(n.XOffset + 2); break;
+    default: break;
+  }
+  if (n.XOffset == 0 && n.YOffset == 0) n.Moving = 0;
+}
+
+// Stand-ins until the NPC drawing is built: nothing is drawn.
+void DrawCorpse(int32_t) {}
+void DrawNpc(int32_t) {}
+void DrawNpcUpper(int32_t) {}

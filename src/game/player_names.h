@@ -1,0 +1,36 @@
+// The texts and plates over the players of the current map: the stall sign,
+// the name and information panel of the player under the mouse, the cast bar
+// and the rising name of the skill being cast, and the staff sparkle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// Tick of the last 50 ms step of the names, and the pulse (1 to 151) of the
+// access-5 name colour.
+extern int32_t NameTick;
+extern int32_t NamePulse;
+// Tick of the last one-second staff sparkle.
+extern int32_t PulseTimer;
+
+// The 16 colours that name colours 1 to 16 choose from (red, green, blue).
+extern const std::array<std::array<uint8_t, 3>, 16> NamePalette;
+
+// Player p's name colour as packed ARGB, or nothing when its NameColor hides
+// the panel (above 16).
+std::optional<int32_t> PlayerNameColour(int32_t p);
+
+void DrawStallSign(int32_t p);
+// The panel's face and name and, for the local player, the cast bar
+// (DrawPlayerNames in the camera's description).
+void DrawPlayerName(int32_t p);
+// The cast bar along the local player's tile and the skill's rising label.
+void DrawCastBar(int32_t p, int32_t x, int32_t y, int32_t labelY, bool isLocal);
+// The panel's level and guild lines (DrawPlayerGuildName in the camera's
+// description).
+void DrawPlayerInfo(int32_t p);
+
+namespace game {
+void resetPlayerNames();
+}  // namespace game

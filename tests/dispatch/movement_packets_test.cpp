@@ -1,0 +1,176 @@
+#include "dispatch/movement_packets.h"
+
+#include <gtest/gtest.h>
+
+#include "core/modConfig.h"
+#include "core/modSound.h"
+#include "dispatch/dispatch_fixture.h"
+#include "platform/sound_device.h"
+#include "support/temp_folder.h"
+#include "support/walk_world.h"
+
+namespace {
+
+using dispatchtest::inbound;
+
+class MovementPackets : public testsupport::WalkWorld {
+ protected:
+  void SetUp() override {
+    WalkWorld::SetUp();
+    place(2, 3, 3);
+  }
+  static PlayerRec& other() { return Player[2]; }
+};
+
+TEST_F(MovementPackets, AStepOfAnotherPlayer) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> fields;
+    int x, y, xOffset, yOffset, dir, moveState;
+  } cases[] = {
+      {"three tiles right", {"2", "6", "3", "3", "1", "4", "-2"}, 6, 3, -96, 0, 3, 1},
+      {"one tile up", {"2", "3", "2", "0", "2", "0", "0"}, 3, 2, 0, 32, 0, 2},
+      {"both coordinates", {"2", "4", "4", "1", "1", "0", "0"}, 4, 4, -32, -32, 1, 1},
+      {"the local player's own slot", {"1", "6", "3", "3", "1", "0", "0"}, 3, 3, 0, 0, 0, 0},
+      {"direction 4", {"2", "6", "3", "4", "1", "0", "0"}, 3, 3, 0, 0, 0, 0},
+      {"a slot beyond the table", {"11", "6", "3", "3", "1", "0", "0"}, 3, 3, 0, 0, 0, 0},
+      {"a missing field", {"2", "6", "3", "3", "1", "0"}, 3, 3, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    HandleData(inbound("1", c.fields));
+    EXPECT_EQ(other().X, c.x) << c.what;
+    EXPECT_EQ(other().Y, c.y) << c.what;
+    EXPECT_EQ(other().XOffset, c.xOffset) << c.what;
+    EXPECT_EQ(other().YOffset, c.yOffset) << c.what;
+    EXPECT_EQ(other().Dir, c.dir) << c.what;
+    EXPECT_EQ(other().MoveState, c.moveState) << c.what;
+  }
+  SetUp();
+  HandleData(inbound("1", {"2", "6", "3", "3", "1", "4", "-2"}));
+  EXPECT_EQ(other().MoveOffsetX, 4);
+  EXPECT_EQ(other().MoveOffsetY, -2);
+  // The local player's own echo changes nothing.
+  HandleData(inbound("1", {"1", "9", "9", "2", "1", "0", "0"}));
+  EXPECT_EQ(me().X, 5);
+}
+
+TEST_F(MovementPackets, APlayerNotYetPlacedAppearsWithoutASlide) {
+  SetPlayerX(2, 0);
+  HandleData(inbound("1", {"2", "6", "3", "3", "1", "0", "0"}));
+  EXPECT_EQ(other().X, 6);
+  EXPECT_EQ(other().XOffset, 0);
+}
+
+TEST_F(MovementPackets, TheStepSoundPlaysWithinTenTiles) {
+  testsupport::TempProgramFolder folder;
+  const std::string wave("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44);
+  folder.write("sfx/step1.wav", wave);
+  folder.write("sfx/step2.wav", wave);
+  platform::RecordingSoundDevice* device = nullptr;
+  platform::setSoundDeviceFactory([&device] {
+    auto d = std::make_unique<platform::RecordingSoundDevice>();
+    device = d.get();
+    return d;
+  });
+  SoundOn = true;
+  InitDirectSound();
+  ASSERT_NE(device, nullptr);
+  NextSoundBuffer = 2;  // past the music buffer, which the first sound after start takes
+  const auto sounding = [&device] {
+    for (int b = 2; b <= 7; ++b)
+      if (!device->sounding(b).empty()) return true;
+    return false;
+  };
+  struct Case {
+    int oldX;
+    bool plays;
+  } cases[] = {{9, true}, {15, true}, {16, false}};
+  Map[1].MaxX = 30;
+  Map[1].CreateGrid(31, 10);
+  for (const Case& c : cases) {
+    for (int b = 2; b <= 7; ++b) device->stop(b);
+    clock.advance(1000);
+    SetPlayerX(2, c.oldX);
+    HandleData(inbound("1", {"2", std::to_string(c.oldX + 1), "3", "3", "1", "0", "0"}));
+    EXPECT_EQ(sounding(), c.plays) << "old x " << c.oldX << ", local x 5";
+  }
+  core::resetSound();
+  platform::setSoundDeviceFactory(nullptr);
+}
+
+TEST_F(MovementPackets, JumpsAndTurns) {
+  other().MoveState = 2;
+  other().XOffset = 7;
+  HandleData(inbound("playerxy", {"2", "8", "1"}));
+  EXPECT_EQ(other().X, 8);
+  EXPECT_EQ(other().Y, 1);
+  EXPECT_EQ(other().MoveState, 0);
+  EXPECT_EQ(other().XOffset, 7);
+
+  other().MoveState = 1;
+  HandleData(inbound("playerdir", {"2", "7"}));
+  EXPECT_EQ(other().Dir, 0);
+  EXPECT_EQ(other().MoveState, 1);
+  HandleData(inbound("playerdir", {"2", "2"}));
+  EXPECT_EQ(other().Dir, 2);
+  EXPECT_EQ(other().MoveState, 0);
+
+  // Direction first, then the player; any byte is stored, also during a stall lock.
+  me().StallOpen = true;
+  HandleData(inbound("changedir", {"7", "2"}));
+  EXPECT_EQ(other().Dir, 7);
+  HandleData(inbound("changedir", {"3", "5"}));
+  EXPECT_EQ(Player[5].Dir, 3);
+}
+
+TEST_F(MovementPackets, DirectionOffsets) {
+  const struct { int dir, x, y; } rows[] = {{0, 0, -4}, {1, 0, 4}, {2, -4, 0}, {3, 4, 0}};
+  for (const auto& r : rows) {
+    other().Dir = static_cast<uint8_t>(r.dir);
+    EXPECT_EQ(DirOffsetX(2, 4), r.x) << r.dir;
+    EXPECT_EQ(DirOffsetY(2, 4), r.y) << r.dir;
+  }
+}
+
+TEST_F(MovementPackets, APendingBowShotFliesOnceItsTimeHasPassed) {
+  Animation.assign(151, AnimationRec{});
+  MyTarget = -4;
+  const auto pend = [this](PlayerRec& p) {
+    p.ShotD = 100;  // start x
+    p.ShotC = 200;  // start y
+    p.ShotA = 300;  // target x
+    p.ShotB = 400;  // target y
+    p.ShotDueTick = static_cast<int32_t>(clock.now()) + 700;
+  };
+  pend(other());
+  ArrowShotEffect(2);
+  EXPECT_EQ(Animation[1].Active, 0);
+  EXPECT_NE(other().ShotDueTick, 0);
+
+  clock.advance(701);
+  ArrowShotEffect(2);
+  EXPECT_EQ(other().ShotDueTick, 0);
+  EXPECT_EQ(other().ShotA, 0);
+  const AnimationRec& a = Animation[1];
+  EXPECT_EQ(a.Active, 1);
+  EXPECT_EQ(a.X, 84);
+  EXPECT_EQ(a.Y, 184);
+  EXPECT_EQ(a.TargetX, 284);
+  EXPECT_EQ(a.TargetY, 368);
+  EXPECT_TRUE(a.Flying);
+  EXPECT_EQ(a.HitValue, -4);
+  EXPECT_FALSE(a.ReportHit);
+  EXPECT_EQ(Animation[2].Active, 0);
+
+  // The local player's shot flies twice; only the second reports its arrival.
+  pend(me());
+  clock.advance(701);
+  ArrowShotEffect(1);
+  EXPECT_EQ(Animation[2].Active, 1);
+  EXPECT_FALSE(Animation[2].ReportHit);
+  EXPECT_EQ(Animation[3].Active, 1);
+  EXPECT_TRUE(Animation[3].ReportHit);
+}
+
+}  // namespace

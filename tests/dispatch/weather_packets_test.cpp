@@ -1,0 +1,71 @@
+// The server's weather, day and night and the game clock's labels.
+#include "dispatch/weather_packets.h"
+
+#include "core/modSound.h"
+#include "dispatch_fixture.h"
+#include "game/game_utilities.h"
+#include "platform/codepage.h"
+
+namespace {
+
+using dispatchtest::inbound;
+
+class WeatherPackets : public dispatchtest::DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    Map.assign(MaxMapStore + 1, MapRec{});
+  }
+};
+
+TEST_F(WeatherPackets, TheServersWeatherSetsTheRainCount) {
+  for (int intensity : {0, 150}) {
+    HandleData(inbound("weather", {"1", std::to_string(intensity)}));
+    EXPECT_EQ(ServerWeather, 1);
+    EXPECT_EQ(WeatherIntensity, intensity);
+    EXPECT_EQ(RainCount, intensity);
+  }
+  // More drops than there are is refused.
+  HandleData(inbound("weather", {"2", "151"}));
+  EXPECT_EQ(ServerWeather, 1);
+  EXPECT_EQ(RainCount, 150);
+}
+
+TEST_F(WeatherPackets, AMapsWeatherChangesThatMapOnly) {
+  HandleData(inbound("mapweather", {"4", "2"}));
+  EXPECT_EQ(Map[4].Weather, 2);
+  HandleData(inbound("mapweather", {"0", "5"}));
+  EXPECT_EQ(Map[0].Weather, 0);
+  HandleData(inbound("mapweather", {"46", "5"}));
+  EXPECT_EQ(Map[4].Weather, 2);
+}
+
+TEST_F(WeatherPackets, TimeSetsTheNight) {
+  HandleData(inbound("time", {"1"}));
+  EXPECT_EQ(TimeOfDay, 1);
+  HandleData(inbound("time", {"0"}));
+  EXPECT_EQ(TimeOfDay, 0);
+}
+
+TEST_F(WeatherPackets, OnlyTheExactTrueHidesTheClock) {
+  frmHalcyra::window();
+  HandleData(inbound("dtime", {"True"}));
+  EXPECT_FALSE(frmHalcyra::lblGameTime.Visible);
+  EXPECT_FALSE(frmHalcyra::window().tmrGameClock.isActive());
+  HandleData(inbound("dtime", {"true"}));
+  EXPECT_TRUE(frmHalcyra::lblGameTime.Visible);
+  EXPECT_TRUE(frmHalcyra::lblGameClock.Visible);
+  EXPECT_EQ(frmHalcyra::lblGameTime.Caption, platform::cp("Teraz jest:"));
+  EXPECT_TRUE(frmHalcyra::window().tmrGameClock.isActive());
+}
+
+TEST_F(WeatherPackets, TheClockPacketSetsTheClockAndShowsItsCaption) {
+  HandleData(inbound("3", {"5", "6", "7", "2"}));
+  EXPECT_EQ(ClockSecond, 5);
+  EXPECT_EQ(ClockMinute, 6);
+  EXPECT_EQ(ClockHour, 7);
+  EXPECT_EQ(ClockStep, 2);
+  EXPECT_TRUE(frmHalcyra::lblGameTime.Visible);
+}
+
+}  // namespace
