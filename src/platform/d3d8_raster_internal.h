@@ -232,11 +232,21 @@ void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int width
 void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,
                       int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
 
-// Pixels of groups g0 to g1 of a stepped draw's row of n pixels, from the
-// texture row's texels at the columns `sc` gives: copied or drawn over,
-// tinted by `color` when `tint`.
-void steppedTexels(bool over, bool tint, uint32_t* dst, const uint32_t* texRow, const SteppedColumns& sc, int n, int g0,
-                   int g1, uint32_t color);
+// The rows of a stepped draw in a band: the texture row of each stepped
+// from t (wrapped, 40.24) by tStep, wrapped at `height` (the texture's rows
+// << FracBits); over a growing row (`trim`) only the pixels from the texture
+// row's first texel with alpha to its last, of columns c0 to c1.
+struct SteppedRows {
+  uint32_t* dst;  // the first row's first pixel
+  int stride, rows, n;
+  const DeviceTexture* tex;
+  int64_t t, tStep, height;
+  bool trim;
+  int c0, c1;
+  uint32_t color;
+};
+// Copied or drawn over, tinted by the colour when `tint`, from the texels at the columns `sc` gives.
+void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumns& sc);
 
 }  // namespace platform::d3d::raster::detail
 

@@ -151,6 +151,30 @@ void copyTexelRow(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s
   for (int i = 0; i < n; ++i, s += sStep) dst[i] = texRow[(s >> FracBits) & mask];
 }
 
+// The rows of a stepped draw, each wrapped by a subtraction.
+template <typename Row>
+[[gnu::always_inline]] inline void eachSteppedRow(const SteppedRows& r, const SteppedColumns& sc, bool over,
+                                                  const Row& drawRow) {
+  const int groups = (r.n + 7) >> 3;
+  const uint32_t* texels = r.tex->pixels();
+  const int tw = r.tex->width();
+  int64_t t = r.t;
+  uint32_t* row = r.dst;
+  for (int y = 0; y < r.rows; ++y, row += r.stride) {
+    const int texRow = static_cast<int>(t >> FracBits);
+    t += r.tStep;
+    if (t >= r.height) t -= r.height;
+    int g0 = 0, g1 = groups - 1;
+    if (over && r.trim) {
+      int from = r.c0, to = r.c1;
+      if (!r.tex->visibleColumns(texRow, from, to)) continue;
+      g0 = sc.firstPixel[from - r.c0] >> 3;
+      g1 = (sc.firstPixel[to + 1 - r.c0] - 1) >> 3;
+    }
+    drawRow(row, texels + static_cast<size_t>(texRow) * tw, g0, g1);
+  }
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 #define RASTER_HAS_WIDE 1
 // Eight pixels at a time where the processor has AVX2; these functions are
@@ -307,8 +331,8 @@ WIDE void texelsStraightOverWide(uint32_t* dst, const uint32_t* src, uint32_t co
 // A stepped draw's row: eight texels a group, by one load moved into place
 // where the group's columns lie close together, else gathered.
 template <bool Over, bool Tint>
-WIDE void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t* lanes, const int32_t* base, int n,
-                            int g0, int g1, uint32_t color) {
+[[gnu::always_inline]] WIDE inline void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t* lanes,
+                                                          const int32_t* base, int n, int g0, int g1, uint32_t color) {
   const __m256i m = widenedColour(color);
   auto fetch = [&](int g) WIDE {
     const __m256i lane = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes + g * 8));
@@ -340,6 +364,14 @@ WIDE void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t
     overFewer<Tint>(out, fetch(g), m, count);
   else
     _mm256_maskstore_epi32(reinterpret_cast<int*>(out), firstLanes(count), tinted(fetch(g)));
+}
+
+template <bool Over, bool Tint>
+WIDE void steppedRowsWide(const SteppedRows& r, const SteppedColumns& sc) {
+  const int32_t *lanes = sc.lanes.data(), *base = sc.base.data();
+  eachSteppedRow(r, sc, Over, [&](uint32_t* dst, const uint32_t* texRow, int g0, int g1) WIDE {
+    steppedTexelsWide<Over, Tint>(dst, texRow, lanes, base, r.n, g0, g1, r.color);
+  });
 }
 
 // As smallTexelsOverSpan: eight 32-bit coordinates side by side.
@@ -491,33 +523,32 @@ void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t 
   texelsOverSpan<true, true>(dst, src, 0, -1, 0, 0, 0, int64_t(1) << FracBits, 0, color, n);
 }
 
-void steppedTexels(bool over, bool tint, uint32_t* dst, const uint32_t* texRow, const SteppedColumns& sc, int n, int g0,
-                   int g1, uint32_t color) {
-  const int32_t* cols = sc.cols.data();
+void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumns& sc) {
 #if defined(RASTER_HAS_WIDE)
   if (wideOn()) {
-    const int32_t* base = sc.base.data();
-    const int32_t* lanes = sc.lanes.data();
     if (over) {
-      if (tint) return steppedTexelsWide<true, true>(dst, texRow, lanes, base, n, g0, g1, color);
-      return steppedTexelsWide<true, false>(dst, texRow, lanes, base, n, g0, g1, color);
+      if (tint) return steppedRowsWide<true, true>(r, sc);
+      return steppedRowsWide<true, false>(r, sc);
     }
-    if (tint) return steppedTexelsWide<false, true>(dst, texRow, lanes, base, n, g0, g1, color);
-    return steppedTexelsWide<false, false>(dst, texRow, lanes, base, n, g0, g1, color);
+    if (tint) return steppedRowsWide<false, true>(r, sc);
+    return steppedRowsWide<false, false>(r, sc);
   }
 #endif
   // The texels a chunk at a time into a buffer, then the span kernels.
-  uint32_t buf[Chunk];
-  for (int x = g0 * 8, end = std::min(n, g1 * 8 + 8); x < end;) {
-    const int k = std::min(Chunk, end - x);
-    for (int i = 0; i < k; ++i) buf[i] = texRow[cols[x + i]];
-    if (tint) modulateSpan(buf, buf, k, color);
-    if (over)
-      blendOverSpan(dst + x, buf, k);
-    else
-      std::memcpy(dst + x, buf, sizeof(uint32_t) * k);
-    x += k;
-  }
+  const int32_t* cols = sc.cols.data();
+  eachSteppedRow(r, sc, over, [&](uint32_t* dst, const uint32_t* texRow, int g0, int g1) {
+    uint32_t buf[Chunk];
+    for (int x = g0 * 8, end = std::min(r.n, g1 * 8 + 8); x < end;) {
+      const int k = std::min(Chunk, end - x);
+      for (int i = 0; i < k; ++i) buf[i] = texRow[cols[x + i]];
+      if (tint) modulateSpan(buf, buf, k, r.color);
+      if (over)
+        blendOverSpan(dst + x, buf, k);
+      else
+        std::memcpy(dst + x, buf, sizeof(uint32_t) * k);
+      x += k;
+    }
+  });
 }
 
 void constOver(uint32_t* dst, int n, uint32_t c) {

@@ -209,21 +209,14 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
       sc.firstPixel[c - c0] = i;
     }
   }
-  int64_t t = wrapped(st.t + st.tStep * (top - d.y0), height);
-  uint32_t* row = tg.pixels + static_cast<size_t>(top) * tg.width + d.x0;
-  for (int y = top; y < bottom; ++y, row += tg.width) {
-    const int texRow = static_cast<int>(t >> FracBits);
-    t += st.tStep;
-    if (t >= height) t -= height;
-    int g0 = 0, g1 = groups - 1;
-    if (trim) {
-      int from = c0, to = c1;
-      if (!tex.visibleColumns(texRow, from, to)) continue;
-      g0 = sc.firstPixel[from - c0] >> 3;
-      g1 = (sc.firstPixel[to + 1 - c0] - 1) >> 3;
-    }
-    steppedTexels(over, tint, row, tex.pixels() + static_cast<size_t>(texRow) * tw, sc, n, g0, g1, d.color);
-  }
+  SteppedRows r;
+  r.dst = tg.pixels + static_cast<size_t>(top) * tg.width + d.x0;
+  r.stride = tg.width, r.rows = bottom - top, r.n = n;
+  r.tex = &tex;
+  r.t = wrapped(st.t + st.tStep * (top - d.y0), height), r.tStep = st.tStep, r.height = height;
+  r.trim = trim, r.c0 = c0, r.c1 = c1;
+  r.color = d.color;
+  steppedRows(over, tint, r, sc);
 }
 
 // The rows [top, bottom) of a kept draw.
