@@ -223,6 +223,10 @@ void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, i
 // Texels of one texture row over the buffer, tinted by `color` when `tint`.
 void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
                    uint32_t color, int n);
+// The rows of an unscaled draw over the buffer from texture row texRow on,
+// columns c0 to c0 + n - 1, each from its first texel with alpha to its last.
+void straightRowsOver(bool tint, uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n,
+                      int rows, uint32_t color);
 // n texels side by side over n pixels, tinted when `tint`: an unscaled row.
 void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t color, int n);
 // Texels of a turned quad on a texture of at most 256 x 256 over the buffer.

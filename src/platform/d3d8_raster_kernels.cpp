@@ -320,12 +320,38 @@ WIDE void turnedTexelsOverWide(uint32_t* dst, const uint32_t* texels, int tw, in
 
 // Texels side by side over as many pixels of the buffer, tinted when Tint: an unscaled row.
 template <bool Tint>
-WIDE void texelsStraightOverWide(uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
+[[gnu::always_inline]] WIDE inline void texelsStraightRow(uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
   const __m256i m = widenedColour(color);
   int i = 0;
   for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), m);
   if (i < n)
     overFewer<Tint>(dst + i, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), firstLanes(n - i)), m, n - i);
+}
+
+template <bool Tint>
+WIDE void texelsStraightOverWide(uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
+  texelsStraightRow<Tint>(dst, src, color, n);
+}
+
+// Rows of an unscaled draw over the buffer, each from its first texel with alpha to its last.
+template <typename Row>
+[[gnu::always_inline]] inline void eachStraightRow(uint32_t* dst, int stride, const DeviceTexture& tex, int texRow,
+                                                   int c0, int n, int rows, const Row& drawRow) {
+  const int tw = tex.width();
+  const uint32_t* src = tex.pixels() + static_cast<size_t>(texRow) * tw;
+  for (int y = 0; y < rows; ++y, dst += stride, src += tw) {
+    int from = c0, to = c0 + n - 1;
+    if (!tex.visibleColumns(texRow + y, from, to)) continue;
+    drawRow(dst + (from - c0), src + from, to - from + 1);
+  }
+}
+
+template <bool Tint>
+WIDE void straightRowsOverWide(uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n, int rows,
+                               uint32_t color) {
+  eachStraightRow(dst, stride, tex, texRow, c0, n, rows, [&](uint32_t* out, const uint32_t* src, int k) WIDE {
+    texelsStraightRow<Tint>(out, src, color, k);
+  });
 }
 
 // A stepped draw's row: eight texels a group, by one load moved into place
@@ -549,6 +575,18 @@ void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumn
       x += k;
     }
   });
+}
+
+void straightRowsOver(bool tint, uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n,
+                      int rows, uint32_t color) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    if (tint) return straightRowsOverWide<true>(dst, stride, tex, texRow, c0, n, rows, color);
+    return straightRowsOverWide<false>(dst, stride, tex, texRow, c0, n, rows, color);
+  }
+#endif
+  eachStraightRow(dst, stride, tex, texRow, c0, n, rows,
+                  [&](uint32_t* out, const uint32_t* src, int k) { texelsStraightOver(tint, out, src, color, k); });
 }
 
 void constOver(uint32_t* dst, int n, uint32_t c) {

@@ -252,13 +252,8 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
     case DrawKind::Over:
     case DrawKind::OverTinted: {
       // Only the texels from the first with alpha to the last: the others leave the buffer as it is.
-      const bool tint = d.kind == DrawKind::OverTinted;
-      const int c0 = x0 + d.du, c1 = c0 + n - 1;
-      for (int y = top; y < bottom; ++y, row += tg.width, texRow += tw) {
-        int from = c0, to = c1;
-        if (!tex.visibleColumns(y + d.dv, from, to)) continue;
-        texelsStraightOver(tint, row + (from - c0), texRow + (from - c0), d.color, to - from + 1);
-      }
+      straightRowsOver(d.kind == DrawKind::OverTinted, row, tg.width, tex, top + d.dv, x0 + d.du, n, bottom - top,
+                       d.color);
       return;
     }
     default: return;
