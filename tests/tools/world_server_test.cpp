@@ -236,11 +236,11 @@ TEST_F(SampleWorld, ChoosingACharacterRunsTheWholeMapTransferBeforeIngame) {
   client.send("needmap", {"yes"});
   const Packet* data = client.waitFor("mapdata");
   ASSERT_TRUE(data);
-  EXPECT_EQ(data->fields.size(), 16u + 26 * 475 + 300) << "a 25 x 19 map";
-  EXPECT_EQ(data->fields[14], "24");
-  EXPECT_EQ(data->fields[15], "18");
+  EXPECT_EQ(data->fields.size(), 16u + 26 * 26 * 20 + 300) << "a map of last cell (25, 19)";
+  EXPECT_EQ(data->fields[14], "25");
+  EXPECT_EQ(data->fields[15], "19");
   // Tile (12, 9) is road, on sheet 11, walkable; the pond at (17, 12) is blocked water.
-  const auto tile = [&](int x, int y, int position) { return data->fields[16 + 26 * (y * 25 + x) + position]; };
+  const auto tile = [&](int x, int y, int position) { return data->fields[16 + 26 * (y * 26 + x) + position]; };
   EXPECT_EQ((Strings{tile(12, 9, 0), tile(12, 9, 9), tile(12, 9, 17)}), (Strings{"3", "0", "11"}));
   EXPECT_EQ((Strings{tile(17, 12, 0), tile(17, 12, 9)}), (Strings{"784", "1"}));
 
@@ -316,9 +316,9 @@ TEST_F(SampleWorld, AnotherPlayersStepArrivesAsAMovePacketOneTileOn) {
 
 TEST_F(SampleWorld, WalkingOffTheMeadowsEastEdgeBringsTheForest) {
   enterWorld();
-  for (int x = 13; x <= 24; ++x) client.send("1", {"3", "1", std::to_string(x), "9", "0", "0"});
+  for (int x = 13; x <= 25; ++x) client.send("1", {"3", "1", std::to_string(x), "9", "0", "0"});
   // Direction, edge, x, y.
-  client.send("requestnewmap", {"3", "3", "24", "9"});
+  client.send("requestnewmap", {"3", "3", "25", "9"});
   const Packet* me = client.waitFor("37");
   ASSERT_TRUE(me);
   EXPECT_EQ((Strings{me->fields[3], me->fields[4], me->fields[5]}), (Strings{"2", "0", "9"}));
@@ -343,7 +343,8 @@ TEST(SampleWorldMaps, EveryMapsEdgesLeadToMapsThatExistAndItsStartIsFree) {
     EXPECT_EQ(m.tiles.size(), static_cast<size_t>(m.maxX + 1) * (m.maxY + 1));
   }
   EXPECT_TRUE(WorldServer::map(1)->walkable(12, 9));
-  EXPECT_EQ(WorldServer::map(1)->maxX, 24);
+  EXPECT_EQ(WorldServer::map(1)->maxX, 25);  // with maxY 19: drawn centred on the player
+  EXPECT_EQ(WorldServer::map(1)->maxY, 19);
   EXPECT_EQ(WorldServer::map(2)->maxY, 99);
 }
 

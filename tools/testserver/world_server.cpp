@@ -63,9 +63,10 @@ WorldMap blankMap(int number, const char* name, int width, int height) {
   return m;
 }
 
-// The meadow, 25 x 19: a crossroads, a walled yard, a pond and a few trees; the road leads east to the forest.
+// The meadow, 25 x 19 by its last cell (26 x 20 cells), the size the client always draws centred on the
+// player: a crossroads, a walled yard, a pond and a few trees; the road leads east to the forest.
 WorldMap meadow() {
-  WorldMap m = blankMap(1, "Polana", 25, 19);
+  WorldMap m = blankMap(1, "Polana", 26, 20);
   m.right = 2;
   for (int x = 0; x <= m.maxX; ++x) tileAt(m, x, 9).ground = Road;
   for (int y = 0; y <= m.maxY; ++y) tileAt(m, 12, y).ground = Road;
