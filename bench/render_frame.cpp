@@ -506,8 +506,9 @@ void BM_GamePart(benchmark::State& state) {
     benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
   }
 }
-// Set-up alone: the game's tile quads kept and then dropped by a clear, never
-// drawn; the time per quad is this over the quads counted.
+// The caller's share of the set-up: the game's tile quads built and kept,
+// then dropped by a clear, never set up further or drawn; the time per quad
+// is this over the quads counted.
 [[gnu::noinline]] void keepTiles() {
   for (const GameScene::Quad& q : gameScene().tileQuads) GameScene::drawTile(q);
 }
