@@ -349,9 +349,8 @@ template <typename Row>
 template <bool Tint>
 WIDE void straightRowsOverWide(uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n, int rows,
                                uint32_t color) {
-  eachStraightRow(dst, stride, tex, texRow, c0, n, rows, [&](uint32_t* out, const uint32_t* src, int k) WIDE {
-    texelsStraightRow<Tint>(out, src, color, k);
-  });
+  eachStraightRow(dst, stride, tex, texRow, c0, n, rows,
+                  [&](uint32_t* out, const uint32_t* src, int k) WIDE { texelsStraightRow<Tint>(out, src, color, k); });
 }
 
 // A stepped draw's row: eight texels a group, by one load moved into place
