@@ -204,6 +204,9 @@ struct Item {
   Draw ready;
 };
 
+// Wakes the replay's sleeping workers ahead of the frame's jobs.
+void nudgeWorkers();
+
 // The set-up of one kept call, its draws added to `out`.
 void setUp(const Target& tg, const Item& item, Kept& out);
 
@@ -277,6 +280,9 @@ struct Recording::Impl {
     it.st = st;
     it.texture = st.texture ? textureNumber(st.texture) : 0;
     std::copy(v, v + n, it.v);
+    // Workers asleep since the last frame take a while to wake: they are
+    // woken while the calls still come, so the set-up finds them running.
+    if ((items.size() & 255) == 1) detail::nudgeWorkers();
   }
   std::vector<detail::BandScratch> scratch;  // one per worker
 };

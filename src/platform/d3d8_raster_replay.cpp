@@ -53,6 +53,7 @@ class BandPool {
   void resize(int workers) {
     workers = std::max(1, workers);
     std::unique_lock lock(m_);
+    finished_.wait(lock, [this] { return busy_.load() == 0; });  // a nudge's empty job done
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_ = true;
     wake_.notify_all();
@@ -65,10 +66,26 @@ class BandPool {
     for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen = generation_.load()] { loop(i, seen); });
   }
 
+  // Wakes sleeping workers with an empty job and returns at once: the
+  // caller, still recording, gives them the time a wake-up takes, and they
+  // spin until the frame's jobs come. Only the thread that runs the jobs calls it.
+  void nudge() {
+    if (busy_.load(std::memory_order_acquire) != 0) return;  // the last nudge still under way
+    std::lock_guard lock(m_);
+    if (threads_.empty() || sleeping_ == 0) return;
+    job_ = [](int) {};
+    busy_.store(static_cast<int>(threads_.size()));
+    generation_.fetch_add(1);
+    wake_.notify_all();
+  }
+
   // Runs job(worker) on every worker, this thread being worker 0, and returns when all are done.
   template <typename Job>
   void run(const Job& job) {
+    // A nudge's empty job is done by every worker before the next job starts.
+    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
     std::unique_lock lock(m_);
+    finished_.wait(lock, [this] { return busy_.load() == 0; });
     if (threads_.empty()) {
       lock.unlock();
       job(0);
@@ -144,6 +161,7 @@ int& bandRowsSetting() {
 
 }  // namespace
 
+void detail::nudgeWorkers() { pool().nudge(); }
 void setWorkerCount(int workers) { pool().resize(workers); }
 int workerCount() { return pool().workers(); }
 void setBandRows(int rows) { bandRowsSetting() = std::max(Cell, (rows + Cell - 1) / Cell * Cell); }
