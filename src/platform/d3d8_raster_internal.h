@@ -163,6 +163,13 @@ struct SteppedColumns {
   // When the columns only grow: the first pixel showing a column at or right
   // of column first + i, for i up to last - first + 1.
   std::vector<int32_t> firstPixel;
+  // Worked out for a growing row of n pixels whose coordinates start at
+  // fraction `frac` of column `first` and step by `step`, every group in one
+  // load (`reusable`): a later draw alike but for its first column takes
+  // them moved by whole columns.
+  bool reusable = false, trimmed = false;
+  int64_t frac = 0, step = 0;
+  int n = 0, first = 0, lastBase = 0;
 };
 struct Kept;
 

@@ -195,38 +195,54 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width(), n = d.x1 - d.x0, groups = (n + 7) >> 3;
   const int64_t width = int64_t(tw) << FracBits, height = int64_t(tex.height()) << FracBits;
-  sc.cols.resize(static_cast<size_t>(groups) * 8);
-  sc.base.resize(groups);
-  sc.lanes.resize(static_cast<size_t>(groups) * 8);
-  int32_t* cols = sc.cols.data();
   int64_t s = wrapped(st.s, width);
   const bool growing = s + st.sStep * (n - 1) < width;
-  for (int i = 0; i < n; ++i) {
-    cols[i] = static_cast<int32_t>(s >> FracBits);
-    s += st.sStep;
-    if (s >= width) s -= width;
-  }
-  for (int i = n; i < groups * 8; ++i) cols[i] = cols[n - 1];
-  for (int g = 0; g < groups; ++g) {
-    const int32_t first = cols[g * 8];
-    bool near = first + 7 < tw;
-    for (int i = 1; i < 8 && near; ++i) near = cols[g * 8 + i] >= first && cols[g * 8 + i] <= first + 7;
-    sc.base[g] = near ? first : -1;
-    for (int i = 0; i < 8; ++i) sc.lanes[g * 8 + i] = cols[g * 8 + i] - (near ? first : 0);
-  }
   const bool over = d.kind == DrawKind::SteppedOver || d.kind == DrawKind::SteppedOverTinted;
   const bool tint = d.kind == DrawKind::SteppedCopyTinted || d.kind == DrawKind::SteppedOverTinted;
   // Over a growing row only the pixels from the texture row's first texel
   // with alpha to its last need drawing; the others keep the buffer as it is.
   const bool trim = over && growing;
-  const int c0 = cols[0], c1 = cols[n - 1];
-  if (trim) {
-    sc.firstPixel.resize(static_cast<size_t>(c1 - c0) + 2);
-    for (int c = c0, i = 0; c <= c1 + 1; ++c) {
-      while (i < n && cols[i] < c) ++i;
-      sc.firstPixel[c - c0] = i;
+  const int64_t frac = s & ((int64_t(1) << FracBits) - 1);
+  const int first = static_cast<int>(s >> FracBits), shift = first - sc.first;
+  if (growing && sc.reusable && sc.frac == frac && sc.step == st.sStep && sc.n == n && (sc.trimmed || !trim) &&
+      sc.lastBase + shift + 7 < tw) {
+    if (shift != 0) {
+      for (int32_t& c : sc.cols) c += shift;
+      for (int32_t& b : sc.base) b += shift;
+      sc.first = first, sc.lastBase += shift;
     }
+  } else {
+    sc.cols.resize(static_cast<size_t>(groups) * 8);
+    sc.base.resize(groups);
+    sc.lanes.resize(static_cast<size_t>(groups) * 8);
+    int32_t* cols = sc.cols.data();
+    for (int i = 0; i < n; ++i) {
+      cols[i] = static_cast<int32_t>(s >> FracBits);
+      s += st.sStep;
+      if (s >= width) s -= width;
+    }
+    for (int i = n; i < groups * 8; ++i) cols[i] = cols[n - 1];
+    bool allNear = true;
+    for (int g = 0; g < groups; ++g) {
+      const int32_t firstOfGroup = cols[g * 8];
+      bool near = firstOfGroup + 7 < tw;
+      for (int i = 1; i < 8 && near; ++i) near = cols[g * 8 + i] >= firstOfGroup && cols[g * 8 + i] <= firstOfGroup + 7;
+      sc.base[g] = near ? firstOfGroup : -1;
+      allNear &= near;
+      for (int i = 0; i < 8; ++i) sc.lanes[g * 8 + i] = cols[g * 8 + i] - (near ? firstOfGroup : 0);
+    }
+    if (trim) {
+      const int c0 = cols[0], c1 = cols[n - 1];
+      sc.firstPixel.resize(static_cast<size_t>(c1 - c0) + 2);
+      for (int c = c0, i = 0; c <= c1 + 1; ++c) {
+        while (i < n && cols[i] < c) ++i;
+        sc.firstPixel[c - c0] = i;
+      }
+    }
+    sc.reusable = growing && allNear, sc.trimmed = trim;
+    sc.frac = frac, sc.step = st.sStep, sc.n = n, sc.first = first, sc.lastBase = sc.base[groups - 1];
   }
+  const int c0 = sc.cols[0], c1 = sc.cols[n - 1];
   SteppedRows r;
   r.dst = tg.pixels + static_cast<size_t>(top) * tg.width + d.x0;
   r.stride = tg.width, r.rows = bottom - top, r.n = n;
