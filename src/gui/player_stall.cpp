@@ -7,3 +7,6 @@ void ClearPlayerStall() {
   StallName.clear();
   StallNameFocus = false;
 }
+
+// Stand-in until the stall window is drawn: nothing is drawn.
+void DrawStallWindow() {}

@@ -1,4 +1,4 @@
-// The own stall's name field.
+// The player stall: the own stall's name field and the stall window.
 #pragma once
 
 #include <string>
@@ -8,3 +8,6 @@ extern std::string StallName;
 extern bool StallNameFocus;
 
 void ClearPlayerStall();
+
+// Draws the stall window while it is open.
+void DrawStallWindow();

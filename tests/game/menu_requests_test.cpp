@@ -24,6 +24,7 @@
 #include "platform/msgbox.h"
 #include "platform/process_exit.h"
 #include "render/modTextures.h"
+#include "support/loopback.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -32,12 +33,7 @@ namespace {
 using testserver::TestServer;
 using Strings = std::vector<std::string>;
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
-  return done();
-}
+using testsupport::waitFor;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
