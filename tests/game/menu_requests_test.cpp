@@ -18,6 +18,7 @@
 #include "game/frmNewAccount.h"
 #include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
+#include "gui/player_stall.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -284,8 +285,8 @@ TEST_F(MenuRequests, TheGameInterfaceStartsInItsState) {
     Effect66End = 99;
     SetPlayerName(2, name);
     InitGameGui();
-    EXPECT_EQ(OwnStallTitle, std::string("Sklep ") + name);
-    EXPECT_EQ(OwnStallEmoticon, 0);
+    EXPECT_EQ(StallTitle, std::string("Sklep ") + name);
+    EXPECT_EQ(StallEmoticon, 0);
     EXPECT_TRUE(ChatChannelNormal);
     EXPECT_EQ(Top100ListKind, 1);
     EXPECT_EQ(Effect66End, 0);
