@@ -506,8 +506,9 @@ void BM_GamePart(benchmark::State& state) {
     benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
   }
 }
-// Set-up alone: the game's tile quads kept and then dropped by a clear, never
-// drawn; the time per quad is this over the quads counted.
+// The caller's share of the set-up: the game's tile quads built and kept,
+// then dropped by a clear, never set up further or drawn; the time per quad
+// is this over the quads counted.
 [[gnu::noinline]] void keepTiles() {
   for (const GameScene::Quad& q : gameScene().tileQuads) GameScene::drawTile(q);
 }
@@ -522,6 +523,34 @@ void BM_QuadSetUp(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(g.tileQuads.size());
 }
 BENCHMARK(BM_QuadSetUp)->Apply([](auto* b) { withMin(b); });
+
+// The rest of the set-up, which the workers do before the bands (one worker
+// here): the same tile quads, kept and set up, never drawn. Per quad, the set-up
+// costs this and BM_QuadSetUp together.
+void BM_QuadSetUpOnWorkers(benchmark::State& state) {
+  makeGameDevice();
+  GameScene& g = gameScene();
+  std::vector<uint32_t> pixels(1024 * 768);
+  raster::Recording recording;
+  const raster::Target target{pixels.data(), 1024, 768, &recording};
+  raster::States st;
+  st.texture = g.tileTex.get();
+  st.alphaOp = OpModulate;
+  st.blendEnabled = true;
+  st.srcBlend = BlendSrcAlpha;
+  st.destBlend = BlendInvSrcAlpha;
+  std::vector<raster::Vertex> quads;
+  for (const GameScene::Quad& q : g.tileQuads) {
+    BuildTexturedQuad(q.x, q.y, 32, 32, q.sx, q.sy, 32, 32, 255, 255, 255, 255, GameSheetW, GameSheetH, 0);
+    for (const TLVertex& v : QuadVertices) quads.push_back({v.X, v.Y, v.Z, v.Rhw, v.Color, v.Specular, v.TU, v.TV});
+  }
+  for (auto _ : state) {
+    for (size_t i = 0; i < quads.size(); i += 4) raster::drawQuadStrip(target, st, quads.data() + i);
+    recording.setUpOnly(target);
+  }
+  state.counters["quads"] = static_cast<double>(g.tileQuads.size());
+}
+BENCHMARK(BM_QuadSetUpOnWorkers)->Apply([](auto* b) { withMin(b); });
 
 BENCHMARK(BM_GamePart)->DenseRange(0, 4)->Apply([](auto* b) { withMin(b); });
 

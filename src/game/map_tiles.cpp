@@ -27,8 +27,12 @@ struct Tint {
 // The mist of map weather 7 tints every tile.
 Tint tint(const MapRec& map) { return map.Weather == 7 ? Tint{190, 180, 255} : Tint{255, 255, 255}; }
 
+// Tile numbers come from the map data; rows beyond every sheet's bands stop at
+// a value that still selects no band, so no later sum overflows.
+constexpr int64_t NoBandTop = int64_t{1} << 30;
+
 void fillSource(int32_t t) {
-  SrcRect.Top = (t / 16) * 32;
+  SrcRect.Top = static_cast<int32_t>(std::min(int64_t{t / 16} * 32, NoBandTop));
   SrcRect.Bottom = SrcRect.Top + 32;
   SrcRect.Left = (t % 16) * 32;
   SrcRect.Right = SrcRect.Left + 32;

@@ -1,5 +1,6 @@
 #include "game/player_paperdoll.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/camera.h"
@@ -111,6 +112,13 @@ void refreshWornItems(int32_t p, PlayerRec& pl) {
   if (mapMoral(p) == 1) pl.WornItem3 = 0;
 }
 
+// The server's sprite number may be any 32-bit value; a band past every sheet
+// stays far enough inside the range that the rows added to it cannot overflow.
+int32_t bandTop(int32_t sprite) {
+  constexpr int64_t Far = int64_t{1} << 30;
+  return static_cast<int32_t>(std::clamp((int64_t{sprite} - 1) * 192, -Far, Far));
+}
+
 void drawMount(int32_t x, int32_t y, uint8_t a, bool side) {
   BindTexture(MountSheet);
   const int32_t sx = side ? x : x - 15;
@@ -197,10 +205,10 @@ void DrawWornItem(int32_t x, int32_t y, int32_t srcX, int32_t srcY, uint8_t a, i
                   bool upperPass) {
   const ItemRec* it = item(itemNum);
   if (!it) return;
-  const int32_t slot = FirstItemSheet + it->Pic;
+  const int64_t slot = int64_t{FirstItemSheet} + it->Pic;
   if (slot < 0 || slot > MaxTextureStateSlot) return;
   if (upperPass && !(limitY - 22 < y)) return;
-  BindTexture(slot);
+  BindTexture(static_cast<int32_t>(slot));
   if (!TextureState[static_cast<size_t>(slot)].Loaded) return;
   const int16_t h = upperPass ? 42 : 64;
   DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), 64, h, static_cast<float>(srcX),
@@ -336,7 +344,7 @@ void DrawPlayer(int32_t p, bool& upperPass) {
 
   const bool withBody = ServerSetting16 == 0;
   if (withBody) {
-    SrcRect.Bottom = (pl.Sprite - 1) * 192;
+    SrcRect.Bottom = bandTop(pl.Sprite);
     SrcRect.Left = column;
     FoldSpriteSource();
     if (d != Up && pl.WornItem12 > 0)

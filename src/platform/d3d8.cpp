@@ -71,21 +71,24 @@ void DeviceTexture::setRow(int y, const uint32_t* argb) {
 bool DeviceTexture::opaqueRect(int x, int y, int w, int h) const {
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
   const size_t stride = static_cast<size_t>(width_) + 1;
-  if (translucentBefore_.empty()) {
-    translucentBefore_.assign(stride * (height_ + 1), 0);
-    for (int row = 0; row < height_; ++row) {
-      const uint32_t* px = pixels_.data() + static_cast<size_t>(row) * width_;
-      const uint32_t* above = translucentBefore_.data() + row * stride;
-      uint32_t* count = translucentBefore_.data() + (row + 1) * stride;
-      uint32_t inRow = 0;
-      for (int i = 0; i < width_; ++i) {
-        inRow += px[i] >> 24 != 255;
-        count[i + 1] = above[i + 1] + inRow;
-      }
-    }
-  }
+  if (translucentBefore_.empty()) makeTranslucentCounts();
   auto before = [&](int r, int c) { return translucentBefore_[r * stride + c]; };
   return before(y + h, x + w) - before(y, x + w) - before(y + h, x) + before(y, x) == 0;
+}
+
+void DeviceTexture::makeTranslucentCounts() const {
+  const size_t stride = static_cast<size_t>(width_) + 1;
+  translucentBefore_.assign(stride * (height_ + 1), 0);
+  for (int row = 0; row < height_; ++row) {
+    const uint32_t* px = pixels_.data() + static_cast<size_t>(row) * width_;
+    const uint32_t* above = translucentBefore_.data() + row * stride;
+    uint32_t* count = translucentBefore_.data() + (row + 1) * stride;
+    uint32_t inRow = 0;
+    for (int i = 0; i < width_; ++i) {
+      inRow += px[i] >> 24 != 255;
+      count[i + 1] = above[i + 1] + inRow;
+    }
+  }
 }
 
 void DeviceTexture::makeVisibleBits() const {

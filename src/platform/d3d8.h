@@ -98,9 +98,10 @@ class DeviceTexture {
   void setRow(int y, const uint32_t* argb);
   // Whether the w x h pixels from (x, y) on (inside the texture) are all fully opaque.
   bool opaqueRect(int x, int y, int w, int h) const;
-  // Makes the tables visibleColumns reads, so that several threads may then read them at once.
+  // Makes the tables visibleColumns and opaqueRect read, so that several threads may then read them at once.
   void makeTables() const {
     if (visibleBits_.empty()) makeVisibleBits();
+    if (translucentBefore_.empty()) makeTranslucentCounts();
   }
   // Narrows columns x0..x1 of row y (inside the row) to the first and last
   // whose alpha is not 0; false when every one of them is fully transparent.
@@ -123,6 +124,7 @@ class DeviceTexture {
     return visibleBits_.data() + static_cast<size_t>(y) * ((width_ + 63) / 64);
   }
   void makeVisibleBits() const;
+  void makeTranslucentCounts() const;
   // Inline: the rasterizer asks for every row of a sprite it draws.
   static bool visibleColumnsOf(const uint64_t* bits, int& x0, int& x1) {
     int w = x0 >> 6;

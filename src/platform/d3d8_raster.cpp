@@ -64,6 +64,20 @@ int wrappedStretches(int64_t from, int64_t count, int size, bool pow2, int start
   return 2;
 }
 
+// Whether every texel of columns c0..c1 and rows r0..r1 (growing, wrapped
+// on the texture) is fully opaque.
+bool showsOnlyOpaque(const DeviceTexture& tex, int64_t c0, int64_t c1, int64_t r0, int64_t r1) {
+  const int tw = tex.width(), th = tex.height();
+  const bool pow2w = (tw & (tw - 1)) == 0, pow2h = (th & (th - 1)) == 0;
+  int col[2], cols[2], row[2], rows[2];
+  const int colParts = wrappedStretches(c0, c1 - c0 + 1, tw, pow2w, col, cols);
+  const int rowParts = wrappedStretches(r0, r1 - r0 + 1, th, pow2h, row, rows);
+  for (int i = 0; i < colParts; ++i)
+    for (int j = 0; j < rowParts; ++j)
+      if (!tex.opaqueRect(col[i], row[j], cols[i], rows[j])) return false;
+  return true;
+}
+
 // Whether every pixel of the rectangle comes out fully opaque whatever lies beneath.
 bool replacesBeneath(const Shading& sh, int x0, int y0, int x1, int y1) {
   if (sh.generalOnly || sh.mode == BlendMode::Generic) return false;
@@ -75,15 +89,8 @@ bool replacesBeneath(const Shading& sh, int x0, int y0, int x1, int y1) {
   // those are opaque, so is every pixel.
   int64_t sFirst = (sh.sC + sh.sA * x0) >> FracBits, sLast = (sh.sC + sh.sA * (x1 - 1)) >> FracBits;
   int64_t tFirst = (sh.tC + sh.tB * y0) >> FracBits, tLast = (sh.tC + sh.tB * (y1 - 1)) >> FracBits;
-  int col[2], cols[2], row[2], rows[2];
-  int colParts = wrappedStretches(std::min(sFirst, sLast), std::max(sFirst, sLast) - std::min(sFirst, sLast) + 1, sh.tw,
-                                  sh.pow2w, col, cols);
-  int rowParts = wrappedStretches(std::min(tFirst, tLast), std::max(tFirst, tLast) - std::min(tFirst, tLast) + 1, sh.th,
-                                  sh.pow2h, row, rows);
-  for (int i = 0; i < colParts; ++i)
-    for (int j = 0; j < rowParts; ++j)
-      if (!sh.tex->opaqueRect(col[i], row[j], cols[i], rows[j])) return false;
-  return true;
+  return showsOnlyOpaque(*sh.tex, std::min(sFirst, sLast), std::max(sFirst, sLast), std::min(tFirst, tLast),
+                         std::max(tFirst, tLast));
 }
 
 void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n) {
@@ -92,12 +99,20 @@ void drawPolygon(const Target& tg, const Shading& sh, const Point* points, int n
   drawShape(tg, sh, spanKind(sh), points, n, isRect ? &r : nullptr);
 }
 
-void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n) {
-  if (!tg.recording) {
+// Where the set-up puts what it makes: kept for the bands, or drawn at once when `kept` is null.
+struct Sink {
+  const Target& tg;
+  Kept* kept;
+  int texture;  // the frame's number of the bound texture
+};
+
+void fillPolygon(const Sink& out, const Shading& sh, const Point* points, int n) {
+  const Target& tg = out.tg;
+  if (!out.kept) {
     drawPolygon(tg, sh, points, n);
     return;
   }
-  Recording::Impl& rec = *tg.recording->impl;
+  Kept& rec = *out.kept;
   Command c{sh, {}, n, SpanKind::General, false, {}};
   int64_t minY = points[0].y, maxY = points[0].y, minX = points[0].x, maxX = points[0].x;
   for (int i = 0; i < n; ++i) {
@@ -127,7 +142,6 @@ void fillPolygon(const Target& tg, const Shading& sh, const Point* points, int n
   }
   if (d.x0 >= d.x1 || d.y0 >= d.y1) return;
   c.kind = spanKind(c.sh);
-  if (c.sh.tex) rec.textureNumber(c.sh.tex);
   d.command = static_cast<uint32_t>(rec.commands.size());
   rec.commands.push_back(c);
   rec.draws.push_back(d);
@@ -219,7 +233,7 @@ bool colourPlanes(const Vertex& a, const Vertex& b, const Vertex& c, Shading& sh
   return true;
 }
 
-void drawTriangleWith(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c, bool odd) {
+void drawTriangleWith(const Sink& out, const States& st, const Vertex& a, const Vertex& b, const Vertex& c, bool odd) {
   if (!usable(a) || !usable(b) || !usable(c)) return;
   double area = windingArea(a, b, c);
   if (culled(st, odd ? -area : area)) return;
@@ -227,7 +241,7 @@ void drawTriangleWith(const Target& tg, const States& st, const Vertex& a, const
   prepare(st, sh);
   if (!texturePlanes(sh, a, b, c, sh) || !colourPlanes(a, b, c, sh) || !finishFlat(sh)) return;
   Point p[3] = {snap(a), snap(b), snap(c)};
-  fillPolygon(tg, sh, p, 3);
+  fillPolygon(out, sh, p, 3);
 }
 
 // The first pixel centre at or right of (below) an edge at f, snapped.
@@ -243,7 +257,8 @@ void drawTriangleWith(const Target& tg, const States& st, const Vertex& a, const
 // texture at all; false sends it the general way. Its numbers are worked out
 // as the general way works them out, reduced only where the reduction is
 // exact, so it covers and samples the same pixels and texels.
-bool keepUpright(const Target& tg, const States& st, const Vertex* v) {
+bool keepUpright(const Sink& out, const States& st, const Vertex* v) {
+  const Target& tg = out.tg;
   const Vertex &a = v[0], &b = v[1], &c = v[2], &d = v[3];
   if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x || a.u != c.u || b.u != d.u || a.v != b.v || c.v != d.v)
     return false;
@@ -268,7 +283,7 @@ bool keepUpright(const Target& tg, const States& st, const Vertex* v) {
   k.y0 = firstPixel(a.y, tg.height);
   k.y1 = firstPixel(c.y, tg.height);
   if (k.x0 >= k.x1 || k.y0 >= k.y1) return true;
-  Recording::Impl& rec = *tg.recording->impl;
+  Kept& rec = *out.kept;
   k.color = multiplier;
   const DeviceTexture* tex = st.texture;
   if (!tex) {
@@ -284,54 +299,42 @@ bool keepUpright(const Target& tg, const States& st, const Vertex* v) {
   const double t0 = double(a.v) * th, tSlope = ((double(c.v) * th - t0) * x1) / det;
   const int64_t sA = toFixed(sSlope), sC = toFixed(s0 - sSlope * a.x) + TexelBias;
   const int64_t tB = toFixed(tSlope), tC = toFixed(t0 - tSlope * a.y) + TexelBias;
-  // Unscaled: coordinates that grow, and a first and last texel exactly as
-  // far apart as the pixels, so each pixel steps one texel.
-  if (sA <= 0 || tB <= 0) return false;
-  const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
-  const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
-  if (colLast - colFirst != k.x1 - 1 - k.x0 || rowLast - rowFirst != k.y1 - 1 - k.y0) return false;
-  if (colFirst < 0 || colLast >= tw || rowFirst < 0 || rowLast >= th) return false;
-  const int number = rec.textureNumber(tex);
+  // Coordinates that grow, by at most the texture's size a pixel.
+  if (sA <= 0 || tB <= 0 || sA > (int64_t(tw) << FracBits) || tB > (int64_t(th) << FracBits)) return false;
+  const int number = out.texture;
   if (number > 0xFFFF) return false;
   k.texture = static_cast<uint16_t>(number);
-  k.du = static_cast<int32_t>(colFirst - k.x0);
-  k.dv = static_cast<int32_t>(rowFirst - k.y0);
+  const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
+  const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
   const bool white = multiplier == 0xFFFFFFFFu;
-  k.opaque =
-      !blend || (multiplier >> 24 == 255 &&
-                 tex->opaqueRect(static_cast<int>(colFirst), static_cast<int>(rowFirst),
-                                 static_cast<int>(colLast - colFirst + 1), static_cast<int>(rowLast - rowFirst + 1)));
+  k.opaque = !blend || (multiplier >> 24 == 255 && showsOnlyOpaque(*tex, colFirst, colLast, rowFirst, rowLast));
+  // Unscaled and inside the texture: a first and last texel exactly as far
+  // apart as the pixels, so each pixel steps one texel.
+  if (colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0 && colFirst >= 0 && colLast < tw &&
+      rowFirst >= 0 && rowLast < th) {
+    k.du = static_cast<int32_t>(colFirst - k.x0);
+    k.dv = static_cast<int32_t>(rowFirst - k.y0);
+    if (k.opaque)
+      k.kind = white ? DrawKind::Copy : DrawKind::CopyTinted;
+    else
+      k.kind = white ? DrawKind::Over : DrawKind::OverTinted;
+    rec.draws.push_back(k);
+    return true;
+  }
+  // Scaled or wrapping: the steps go along.
   if (k.opaque)
-    k.kind = white ? DrawKind::Copy : DrawKind::CopyTinted;
+    k.kind = white ? DrawKind::SteppedCopy : DrawKind::SteppedCopyTinted;
   else
-    k.kind = white ? DrawKind::Over : DrawKind::OverTinted;
+    k.kind = white ? DrawKind::SteppedOver : DrawKind::SteppedOverTinted;
+  k.command = static_cast<uint32_t>(rec.steps.size());
+  rec.steps.push_back({sC + sA * k.x0, sA, tC + tB * k.y0, tB});
   rec.draws.push_back(k);
   return true;
 }
 
-}  // namespace
-
-void clearTarget(const Target& tg, uint32_t color) {
-  if (tg.width <= 0 || tg.height <= 0) return;
-  if (!tg.recording) {
-    std::fill(tg.pixels, tg.pixels + static_cast<size_t>(tg.width) * tg.height, color);
-    return;
-  }
-  Draw k{};
-  k.x1 = static_cast<int16_t>(tg.width);
-  k.y1 = static_cast<int16_t>(tg.height);
-  k.kind = DrawKind::Fill;
-  k.opaque = true;
-  k.color = color;
-  tg.recording->impl->draws.push_back(k);
-}
-
-void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c) {
-  drawTriangleWith(tg, st, a, b, c, false);
-}
-
-void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
-  if (tg.recording && !st.generalOnly && keepUpright(tg, st, v)) return;
+// Both triangles of a strip, or one polygon when they make a parallelogram.
+void setUpQuad(const Sink& out, const States& st, const Vertex* v) {
+  if (out.kept && !st.generalOnly && keepUpright(out, st, v)) return;
   for (int i = 0; i < 4; ++i)
     if (!usable(v[i])) return;
   // A turned rectangle's corners come out of float arithmetic a few units in
@@ -344,8 +347,8 @@ void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
                        sums([](const Vertex& p) { return p.u; }) && sums([](const Vertex& p) { return p.v; }) &&
                        v[0].diffuse == v[1].diffuse && v[0].diffuse == v[2].diffuse && v[0].diffuse == v[3].diffuse;
   if (!parallelogram) {
-    drawTriangleWith(tg, st, v[0], v[1], v[2], false);
-    drawTriangleWith(tg, st, v[1], v[2], v[3], true);
+    drawTriangleWith(out, st, v[0], v[1], v[2], false);
+    drawTriangleWith(out, st, v[1], v[2], v[3], true);
     return;
   }
   // Both triangles of a parallelogram lie in one plane: shade them as one polygon.
@@ -356,12 +359,58 @@ void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
   if (st.generalOnly) {
     Point a[3] = {snap(v[0]), snap(v[1]), snap(v[2])};
     Point b[3] = {snap(v[1]), snap(v[2]), snap(v[3])};
-    fillPolygon(tg, sh, a, 3);
-    fillPolygon(tg, sh, b, 3);
+    fillPolygon(out, sh, a, 3);
+    fillPolygon(out, sh, b, 3);
     return;
   }
   Point p[4] = {snap(v[0]), snap(v[1]), snap(v[3]), snap(v[2])};
-  fillPolygon(tg, sh, p, 4);
+  fillPolygon(out, sh, p, 4);
+}
+
+}  // namespace
+
+// The calls are kept as they came and set up when the frame is drawn, on the workers.
+void detail::setUp(const Target& tg, const Item& item, Kept& out) {
+  const Sink sink{tg, &out, item.texture};
+  switch (item.what) {
+    case Item::Quad: return setUpQuad(sink, item.st, item.v);
+    case Item::Triangle: return drawTriangleWith(sink, item.st, item.v[0], item.v[1], item.v[2], false);
+    case Item::Ready: out.draws.push_back(item.ready); return;
+  }
+}
+
+void clearTarget(const Target& tg, uint32_t color) {
+  if (tg.width <= 0 || tg.height <= 0) return;
+  if (!tg.recording) {
+    std::fill(tg.pixels, tg.pixels + static_cast<size_t>(tg.width) * tg.height, color);
+    return;
+  }
+  Item& it = tg.recording->impl->items.emplace_back();
+  it.what = Item::Ready;
+  it.texture = 0;
+  it.ready = Draw{};
+  it.ready.x1 = static_cast<int16_t>(tg.width);
+  it.ready.y1 = static_cast<int16_t>(tg.height);
+  it.ready.kind = DrawKind::Fill;
+  it.ready.opaque = true;
+  it.ready.color = color;
+}
+
+void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c) {
+  if (tg.recording) {
+    const Vertex v[3] = {a, b, c};
+    tg.recording->impl->record(Item::Triangle, st, v, 3);
+    return;
+  }
+  drawTriangleWith(Sink{tg, nullptr, 0}, st, a, b, c, false);
+}
+
+void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
+  if (tg.recording) {
+    tg.recording->impl->record(Item::Quad, st, v, 4);
+    return;
+  }
+  setUpQuad(Sink{tg, nullptr, 0}, st, v);
 }
 
 }  // namespace platform::d3d::raster

@@ -40,6 +40,9 @@ class Recording {
   bool empty() const;
   void discard();                     // forgets the draws without drawing them
   void replay(const Target& target);  // and forgets the draws
+  // Only what replay does first, setting the kept calls up (on the workers),
+  // then forgets them: the set-up's cost alone (bench).
+  void setUpOnly(const Target& target);
 
   struct Impl;
   std::unique_ptr<Impl> impl;

@@ -117,9 +117,22 @@ struct Command {
 };
 
 // What the frame keeps of one draw, 28 bytes. Plain rectangles and upright
-// quads that show their texels unscaled are drawn from it alone; anything
-// else names its full command.
-enum class DrawKind : uint8_t { Fill, FillOver, Copy, CopyTinted, Over, OverTinted, Command };
+// quads that show their texels unscaled are drawn from it alone; upright
+// quads scaled or wrapping (Stepped...) add their texel steps; anything else
+// names its full command.
+enum class DrawKind : uint8_t {
+  Fill,
+  FillOver,
+  Copy,
+  CopyTinted,
+  Over,
+  OverTinted,
+  SteppedCopy,
+  SteppedCopyTinted,
+  SteppedOver,
+  SteppedOverTinted,
+  Command
+};
 struct Draw {
   int16_t x0, y0, x1, y1;  // the pixels it may touch, half-open, inside the target
   DrawKind kind;
@@ -127,15 +140,72 @@ struct Draw {
   uint16_t texture;  // the frame's texture number
   int32_t du, dv;    // the texel of pixel (x, y) is (x + du, y + dv), inside the texture
   uint32_t color;    // fill colour or tint
-  uint32_t command;  // Command: which one
+  uint32_t command;  // Command: which one; Stepped...: its steps
 };
 static_assert(sizeof(Draw) <= 32);
 
+// The texel coordinates (40.24 fixed point, not yet wrapped) of an upright
+// quad's first pixel and their steps a pixel right and a row down, each step
+// at most the texture's size: 32 more bytes.
+struct Steps {
+  int64_t s, sStep, t, tStep;
+};
+
+// The texel columns of a stepped draw's pixels, the same on every row,
+// worked out once per band; 8 pixels a group, the last padded with its last column.
+struct SteppedColumns {
+  std::vector<int32_t> cols;
+  // Per group: its first column when its eight columns lie within the eight
+  // from there on inside the row (one load then serves it), else -1.
+  std::vector<int32_t> base;
+  // Per group, the columns less its first when it has one, else the columns themselves.
+  std::vector<int32_t> lanes;
+  // When the columns only grow: the first pixel showing a column at or right
+  // of column first + i, for i up to last - first + 1.
+  std::vector<int32_t> firstPixel;
+};
+struct Kept;
+
 // What one worker of the replay keeps between the bands it draws.
 struct BandScratch {
-  std::vector<uint8_t> covered;  // per 8 x 8 cell of the band
-  std::vector<uint8_t> hidden;   // per draw of the band
+  // The band's draws in their order, each with the set-up chunk that made it.
+  struct Listed {
+    const Draw* draw;
+    const Kept* part;
+  };
+  std::vector<Listed> listed;
+  std::vector<uint64_t> covered;  // per 8 x 8 cell of the band, a bit per pixel
+  std::vector<uint8_t> hidden;    // per draw of the band
+  SteppedColumns columns;
 };
+
+// What the set-up makes of a frame's quads, in their order.
+// Apart by a cache line: workers fill neighbouring ones at once.
+struct alignas(64) Kept {
+  std::vector<Draw> draws;
+  std::vector<Command> commands;
+  std::vector<Steps> steps;
+  // The draws of band b are draws[bandDraws[i]] for i from bandStart[b] to bandStart[b + 1].
+  std::vector<uint32_t> bandStart, bandDraws, bandNext;
+  void clear() {
+    draws.clear();
+    commands.clear();
+    steps.clear();
+  }
+};
+
+// One call as the caller made it, set up later on the workers: a quad strip,
+// a triangle or a draw made already (the clear).
+struct Item {
+  enum What : uint8_t { Quad, Triangle, Ready } what;
+  int texture;  // the frame's number of st.texture
+  States st;
+  Vertex v[4];
+  Draw ready;
+};
+
+// The set-up of one kept call, its draws added to `out`.
+void setUp(const Target& tg, const Item& item, Kept& out);
 
 // Draws the rows of the polygon that lie in the target's band; `rect` is its
 // rectangle when it is one, else null.
@@ -153,6 +223,10 @@ void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, i
 // Texels of one texture row over the buffer, tinted by `color` when `tint`.
 void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
                    uint32_t color, int n);
+// The rows of an unscaled draw over the buffer from texture row texRow on,
+// columns c0 to c0 + n - 1, each from its first texel with alpha to its last.
+void straightRowsOver(bool tint, uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n,
+                      int rows, uint32_t color);
 // n texels side by side over n pixels, tinted when `tint`: an unscaled row.
 void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t color, int n);
 // Texels of a turned quad on a texture of at most 256 x 256 over the buffer.
@@ -162,13 +236,31 @@ void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int width
 void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,
                       int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
 
+// The rows of a stepped draw in a band: the texture row of each stepped
+// from t (wrapped, 40.24) by tStep, wrapped at `height` (the texture's rows
+// << FracBits); over a growing row (`trim`) only the pixels from the texture
+// row's first texel with alpha to its last, of columns c0 to c1.
+struct SteppedRows {
+  uint32_t* dst;  // the first row's first pixel
+  int stride, rows, n;
+  const DeviceTexture* tex;
+  int64_t t, tStep, height;
+  bool trim;
+  int c0, c1;
+  uint32_t color;
+};
+// Copied or drawn over, tinted by the colour when `tint`, from the texels at the columns `sc` gives.
+void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumns& sc);
+
 }  // namespace platform::d3d::raster::detail
 
 namespace platform::d3d::raster {
 
 struct Recording::Impl {
-  std::vector<detail::Draw> draws;
-  std::vector<detail::Command> commands;
+  std::vector<detail::Item> items;
+  // Per chunk of items, what its set-up made, in the items' order.
+  std::vector<detail::Kept> chunks;
+  int chunksUsed = 0;
   // The textures the frame's draws read; a draw holds its number here.
   std::vector<const DeviceTexture*> textures;
   // The number `textures` gives tex, added when new.
@@ -179,8 +271,13 @@ struct Recording::Impl {
     textures.push_back(tex);
     return static_cast<int>(textures.size()) - 1;
   }
-  // Per band, the draws it may touch: those of band b are bandDraws[bandStart[b] .. bandStart[b + 1]).
-  std::vector<uint32_t> bandStart, bandDraws;
+  void record(detail::Item::What what, const States& st, const Vertex* v, int n) {
+    detail::Item& it = items.emplace_back();
+    it.what = what;
+    it.st = st;
+    it.texture = st.texture ? textureNumber(st.texture) : 0;
+    std::copy(v, v + n, it.v);
+  }
   std::vector<detail::BandScratch> scratch;  // one per worker
 };
 

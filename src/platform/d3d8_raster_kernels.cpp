@@ -151,6 +151,30 @@ void copyTexelRow(uint32_t* dst, const uint32_t* texRow, int64_t mask, int64_t s
   for (int i = 0; i < n; ++i, s += sStep) dst[i] = texRow[(s >> FracBits) & mask];
 }
 
+// The rows of a stepped draw, each wrapped by a subtraction.
+template <typename Row>
+[[gnu::always_inline]] inline void eachSteppedRow(const SteppedRows& r, const SteppedColumns& sc, bool over,
+                                                  const Row& drawRow) {
+  const int groups = (r.n + 7) >> 3;
+  const uint32_t* texels = r.tex->pixels();
+  const int tw = r.tex->width();
+  int64_t t = r.t;
+  uint32_t* row = r.dst;
+  for (int y = 0; y < r.rows; ++y, row += r.stride) {
+    const int texRow = static_cast<int>(t >> FracBits);
+    t += r.tStep;
+    if (t >= r.height) t -= r.height;
+    int g0 = 0, g1 = groups - 1;
+    if (over && r.trim) {
+      int from = r.c0, to = r.c1;
+      if (!r.tex->visibleColumns(texRow, from, to)) continue;
+      g0 = sc.firstPixel[from - r.c0] >> 3;
+      g1 = (sc.firstPixel[to + 1 - r.c0] - 1) >> 3;
+    }
+    drawRow(row, texels + static_cast<size_t>(texRow) * tw, g0, g1);
+  }
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 #define RASTER_HAS_WIDE 1
 // Eight pixels at a time where the processor has AVX2; these functions are
@@ -296,12 +320,83 @@ WIDE void turnedTexelsOverWide(uint32_t* dst, const uint32_t* texels, int tw, in
 
 // Texels side by side over as many pixels of the buffer, tinted when Tint: an unscaled row.
 template <bool Tint>
-WIDE void texelsStraightOverWide(uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
+[[gnu::always_inline]] WIDE inline void texelsStraightRow(uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
   const __m256i m = widenedColour(color);
   int i = 0;
   for (; i + 8 <= n; i += 8) overEight<Tint>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), m);
   if (i < n)
     overFewer<Tint>(dst + i, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), firstLanes(n - i)), m, n - i);
+}
+
+template <bool Tint>
+WIDE void texelsStraightOverWide(uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
+  texelsStraightRow<Tint>(dst, src, color, n);
+}
+
+// Rows of an unscaled draw over the buffer, each from its first texel with alpha to its last.
+template <typename Row>
+[[gnu::always_inline]] inline void eachStraightRow(uint32_t* dst, int stride, const DeviceTexture& tex, int texRow,
+                                                   int c0, int n, int rows, const Row& drawRow) {
+  const int tw = tex.width();
+  const uint32_t* src = tex.pixels() + static_cast<size_t>(texRow) * tw;
+  for (int y = 0; y < rows; ++y, dst += stride, src += tw) {
+    int from = c0, to = c0 + n - 1;
+    if (!tex.visibleColumns(texRow + y, from, to)) continue;
+    drawRow(dst + (from - c0), src + from, to - from + 1);
+  }
+}
+
+template <bool Tint>
+WIDE void straightRowsOverWide(uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n, int rows,
+                               uint32_t color) {
+  eachStraightRow(dst, stride, tex, texRow, c0, n, rows,
+                  [&](uint32_t* out, const uint32_t* src, int k) WIDE { texelsStraightRow<Tint>(out, src, color, k); });
+}
+
+// A stepped draw's row: eight texels a group, by one load moved into place
+// where the group's columns lie close together, else gathered.
+template <bool Over, bool Tint>
+[[gnu::always_inline]] WIDE inline void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t* lanes,
+                                                          const int32_t* base, int n, int g0, int g1, uint32_t color) {
+  const __m256i m = widenedColour(color);
+  auto fetch = [&](int g) WIDE {
+    const __m256i lane = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes + g * 8));
+    const int first = base[g];
+    return first >= 0
+               ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first)), lane)
+               : gather(texRow, lane);
+  };
+  auto tinted = [&](__m256i px) WIDE {
+    if (!Tint) return px;
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), m)),
+                               div255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), m)));
+  };
+  const int full = std::min(g1 + 1, n >> 3);
+  int g = g0;
+  for (; g < full; ++g) {
+    uint32_t* out = dst + g * 8;
+    if (Over)
+      overEight<Tint>(out, fetch(g), m);
+    else
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), tinted(fetch(g)));
+  }
+  if (g > g1) return;
+  // The last group, short of eight pixels.
+  uint32_t* out = dst + g * 8;
+  const int count = n - g * 8;
+  if (Over)
+    overFewer<Tint>(out, fetch(g), m, count);
+  else
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out), firstLanes(count), tinted(fetch(g)));
+}
+
+template <bool Over, bool Tint>
+WIDE void steppedRowsWide(const SteppedRows& r, const SteppedColumns& sc) {
+  const int32_t *lanes = sc.lanes.data(), *base = sc.base.data();
+  eachSteppedRow(r, sc, Over, [&](uint32_t* dst, const uint32_t* texRow, int g0, int g1) WIDE {
+    steppedTexelsWide<Over, Tint>(dst, texRow, lanes, base, r.n, g0, g1, r.color);
+  });
 }
 
 // As smallTexelsOverSpan: eight 32-bit coordinates side by side.
@@ -451,6 +546,46 @@ void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t 
 #endif
   if (!tint) return blendOverSpan(dst, src, n);
   texelsOverSpan<true, true>(dst, src, 0, -1, 0, 0, 0, int64_t(1) << FracBits, 0, color, n);
+}
+
+void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumns& sc) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    if (over) {
+      if (tint) return steppedRowsWide<true, true>(r, sc);
+      return steppedRowsWide<true, false>(r, sc);
+    }
+    if (tint) return steppedRowsWide<false, true>(r, sc);
+    return steppedRowsWide<false, false>(r, sc);
+  }
+#endif
+  // The texels a chunk at a time into a buffer, then the span kernels.
+  const int32_t* cols = sc.cols.data();
+  eachSteppedRow(r, sc, over, [&](uint32_t* dst, const uint32_t* texRow, int g0, int g1) {
+    uint32_t buf[Chunk];
+    for (int x = g0 * 8, end = std::min(r.n, g1 * 8 + 8); x < end;) {
+      const int k = std::min(Chunk, end - x);
+      for (int i = 0; i < k; ++i) buf[i] = texRow[cols[x + i]];
+      if (tint) modulateSpan(buf, buf, k, r.color);
+      if (over)
+        blendOverSpan(dst + x, buf, k);
+      else
+        std::memcpy(dst + x, buf, sizeof(uint32_t) * k);
+      x += k;
+    }
+  });
+}
+
+void straightRowsOver(bool tint, uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n,
+                      int rows, uint32_t color) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) {
+    if (tint) return straightRowsOverWide<true>(dst, stride, tex, texRow, c0, n, rows, color);
+    return straightRowsOverWide<false>(dst, stride, tex, texRow, c0, n, rows, color);
+  }
+#endif
+  eachStraightRow(dst, stride, tex, texRow, c0, n, rows,
+                  [&](uint32_t* out, const uint32_t* src, int k) { texelsStraightOver(tint, out, src, color, k); });
 }
 
 void constOver(uint32_t* dst, int n, uint32_t c) {

@@ -56,6 +56,51 @@ TEST_F(MovementPackets, AStepOfAnotherPlayer) {
   EXPECT_EQ(me().X, 5);
 }
 
+TEST_F(MovementPackets, AStepFromFarOffTheMap) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> fields;
+    int xOffset, yOffset, dir, moveState;
+  } cases[] = {
+      // The setters keep the tile; the slide is taken as it comes.
+      {"outside the map, the slide fits", {"2", "40", "3", "3", "1", "0", "0"}, -1184, 0, 3, 1},
+      {"the largest x", {"2", "2147483647", "3", "3", "1", "0", "0"}, 0, 0, 0, 0},
+      {"the smallest y", {"2", "3", "-2147483648", "3", "1", "0", "0"}, 0, 0, 0, 0},
+      {"a slide of exactly -32768", {"2", "1027", "3", "3", "1", "0", "0"}, -32768, 0, 3, 1},
+      {"a slide just past 16 bits", {"2", "1028", "3", "3", "1", "0", "0"}, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    HandleData(inbound("1", c.fields));
+    EXPECT_EQ(other().X, 3) << c.what;
+    EXPECT_EQ(other().Y, 3) << c.what;
+    EXPECT_EQ(other().XOffset, c.xOffset) << c.what;
+    EXPECT_EQ(other().YOffset, c.yOffset) << c.what;
+    EXPECT_EQ(other().Dir, c.dir) << c.what;
+    EXPECT_EQ(other().MoveState, c.moveState) << c.what;
+  }
+}
+
+TEST_F(MovementPackets, BeforeThePlayerTableExistsNothingIsTouched) {
+  const struct {
+    const char* name;
+    std::vector<std::string> fields;
+  } packets[] = {
+      {"1", {"0", "6", "3", "3", "1", "0", "0"}},
+      {"playerxy", {"0", "1", "1"}},
+      {"playerdir", {"0", "2"}},
+      {"changedir", {"2", "0"}},
+  };
+  for (const auto& p : packets) {
+    SetUp();
+    // As at program start: no table, no storage.
+    std::vector<PlayerRec>().swap(Player);
+    MaxPlayers = 0;
+    HandleData(inbound(p.name, p.fields));
+    EXPECT_TRUE(Player.empty()) << p.name;
+  }
+}
+
 TEST_F(MovementPackets, APlayerNotYetPlacedAppearsWithoutASlide) {
   SetPlayerX(2, 0);
   HandleData(inbound("1", {"2", "6", "3", "3", "1", "0", "0"}));

@@ -169,4 +169,33 @@ TEST_F(MapTiles, LowSheetsAreReadFromTheirBandsAndHighOnesOnlyFromTheFirst) {
   EXPECT_EQ(quads.size(), 3u);
 }
 
+TEST_F(MapTiles, TileNumbersBeyondEverySheetDrawNothing) {
+  struct Case {
+    const char* what;
+    int32_t TileRec::*tile;
+    uint8_t TileRec::*sheet;
+    int32_t number;
+    uint8_t sheetNumber;
+  };
+  const Case cases[] = {
+      {"ground of a game sheet", &TileRec::Ground, &TileRec::GroundSet, INT32_MAX, 11},
+      {"ground of a banded sheet", &TileRec::Ground, &TileRec::GroundSet, int32_t{1} << 30, 3},
+      {"mask", &TileRec::Mask, &TileRec::MaskSet, INT32_MAX, 13},
+      {"mask 2", &TileRec::Mask2, &TileRec::Mask2Set, INT32_MAX - 7, 0},
+      {"fringe", &TileRec::Fringe, &TileRec::FringeSet, INT32_MAX, 12},
+      {"fringe 2", &TileRec::Fringe2, &TileRec::Fringe2Set, INT32_MAX, 22},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cell(45, 45) = TileRec{};
+    cell(45, 45).*c.tile = c.number;
+    cell(45, 45).*c.sheet = c.sheetNumber;
+    clear();
+    DrawMapTileLower(45, 45);
+    DrawMapTileUpper(45, 45);
+    DrawMapTileFringe2(45, 45);
+    EXPECT_TRUE(quads.empty());
+  }
+}
+
 }  // namespace

@@ -158,6 +158,25 @@ TEST_F(Paperdoll, WithoutBodiesOnlyTheItemsAreDrawnUnmoved) {
   EXPECT_TRUE(on(407).empty());
 }
 
+TEST_F(Paperdoll, SpriteNumbersPastEverySheetKeepTheFiguresBandsInOrder) {
+  // The head lies 576 rows and the eyes 384 rows below the body, on whichever band.
+  const struct {
+    int32_t sprite;
+    bool below;  // the band lies before the sheet's top
+  } cases[] = {{3, false}, {INT32_MAX, false}, {INT32_MAX / 192 + 2, false}, {0, true}, {INT32_MIN, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    Player[1].Sprite = c.sprite;
+    draw();
+    const auto cells = on(113);
+    ASSERT_EQ(cells.size(), 6u);  // shadow, body, head, eyes, then head and eyes again
+    const float body = cells[1].srcY;
+    EXPECT_EQ(body < 0, c.below);
+    EXPECT_EQ(cells[2].srcY, body + 576);
+    EXPECT_EQ(cells[3].srcY, body + 384);
+  }
+}
+
 TEST_F(Paperdoll, OnMoralOneMapsTheHeadItemGivesWayToTheHair) {
   Item[6].Pic = 8;
   TextureState[408] = {true, true};

@@ -418,7 +418,9 @@ TEST(D3dRasterizer, CoveredAndOpaqueDrawsComeOutAsTheGeneralPathDrawsThem) {
             float texels = float(size - (rng() % 3));  // scaled down, unscaled or up a little
             uint32_t colour =
                 rng() % 4 == 0 ? static_cast<uint32_t>(rng()) | (rng() % 2 ? 0xFF000000u : 0u) : 0xFFFFFFFFu;
-            float x = float(tx * size), y = float(ty * size);
+            // Some layers shifted as a scrolled view shifts them, so tiles join inside cells.
+            float x = float(tx * size) - (layer % 3 == 1 ? 13.0f : 0.0f),
+                  y = float(ty * size) - (layer % 3 == 1 ? 7.0f : 0.0f);
             if (rng() % 5 == 0) x += 0.5f, y += 0.25f;
             bool textured = rng() % 6 != 0;
             both([&](Canvas& c) {
@@ -641,7 +643,7 @@ TEST(D3dRasterizer, QuadsNearTheirTexelSizeComeOutAsTheGeneralPathDrawsThem) {
 }
 
 // Random frames of everything the game draws (tiles, sprites, glyphs, turned
-// lights, full-screen layers on textures of any size, plain and shaded
+// lights, full-screen layers stretched and wrapping on textures of any size, plain and shaded
 // colour quads, other blends, strips of several triangles) come out the same
 // at every worker count and band height, and as the general path draws them.
 TEST(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
@@ -687,6 +689,14 @@ TEST(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
           v[k].x = float(dx * cs - dy * s + x + w / 2);
           v[k].y = float(dx * s + dy * cs + y + h / 2);
         }
+      }
+      if (i % 100 == 50) {  // a layer stretched over the whole frame from far along a repeating texture
+        const float u = float(draws() % 4000) / t->width(), vv = float(draws() % 4000) / t->height();
+        const float across = float(W - 1 + int(draws() % 3)) / t->width(), down = float(H / 3) / t->height();
+        v[0] = {0, 0, 0, 1, colour, 0, u, vv};
+        v[1] = {float(W), 0, 0, 1, colour, 0, u + across, vv};
+        v[2] = {0, float(H), 0, 1, colour, 0, u, vv + down};
+        v[3] = {float(W), float(H), 0, 1, colour, 0, u + across, vv + down};
       }
       if (what == 3) {  // a strip of four triangles
         v[4] = {x + 2 * w, y, 0, 1, colour, 0, u0 + 2 * du, v0};
