@@ -4,7 +4,10 @@
 Layers, lowest first: the platform targets, core, render, net, then the
 client library (its folders), the updater and the settings program. A file
 may include only headers of its own layer or below, and a library may link
-only libraries below it; the platform targets link platform_base only.
+only libraries below it; the platform targets link platform_base only. The
+tools' libraries sit between: sample_world above render, the test server
+above net, both below the client. A folder under src/ or a library under
+src/ or tools/ that has no layer here fails too, so a new one is placed.
 
   check_layers.py [SOURCE_DIR]   check the tree (default: this checkout)
   check_layers.py --self-test    show that a back link and a cycle fail
@@ -21,11 +24,17 @@ FOLDER_RANK.update({"updater": 4, "settings": 4})
 # Folders of one rank that must still not include each other.
 APART = [set(CLIENT), {"updater"}, {"settings"}]
 
+# The tools' libraries: what tests and the play session start beside the client.
+TOOL_RANK = {"httptest": 0.5, "sample_world": 2.5, "testserver": 3.5}
+
 TARGET_RANK = {"platform_base": 0, "platform_gfx": 0.5, "platform_ui": 0.5, "platform_io": 0.5,
                "core": 1, "render": 2, "net": 3, "client": 4, "updater": 4, "settings": 4}
+TARGET_RANK.update(TOOL_RANK)
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"', re.M)
 LINK = re.compile(r"target_link_libraries\(\s*(\w+)\s+(?:PUBLIC|PRIVATE|INTERFACE)?([^)]*)\)", re.S)
+LIBRARY = re.compile(r"add_library\(\s*(\w+)\s+(?:STATIC|SHARED|OBJECT)?([^)]*)\)", re.S)
+CLIENT_FOLDERS = re.compile(r"set\(\s*TARVOLIS_CLIENT_FOLDERS\s+([^)]*)\)")
 
 
 def group(folder):
@@ -35,25 +44,77 @@ def group(folder):
     return frozenset([folder])
 
 
+def file_faults(path, folder, rank, shown):
+    ranks = {**FOLDER_RANK, **TOOL_RANK}
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    faults = []
+    for target in INCLUDE.findall(text):
+        if target not in ranks or target == folder:
+            continue
+        up = ranks[target] > rank
+        across = ranks[target] == rank and group(target) != group(folder)
+        if up or across:
+            faults.append(f"{shown}: includes {target}/ from a layer it may not reach")
+    return faults
+
+
 def include_faults(src):
     faults = []
     for folder in sorted(os.listdir(src)):
+        if not os.path.isdir(os.path.join(src, folder)):
+            continue
         if folder not in FOLDER_RANK:
+            faults.append(f"src/{folder} is in no layer: add it to scripts/check_layers.py")
             continue
         for root, _, files in os.walk(os.path.join(src, folder)):
             for name in files:
-                if not name.endswith((".h", ".cpp")):
-                    continue
-                path = os.path.join(root, name)
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    text = f.read()
-                for target in INCLUDE.findall(text):
-                    if target not in FOLDER_RANK or target == folder:
-                        continue
-                    up = FOLDER_RANK[target] > FOLDER_RANK[folder]
-                    across = FOLDER_RANK[target] == FOLDER_RANK[folder] and group(target) != group(folder)
-                    if up or across:
-                        faults.append(f"{os.path.relpath(path, src)}: includes {target}/ from a layer it may not reach")
+                if name.endswith((".h", ".cpp")):
+                    path = os.path.join(root, name)
+                    faults += file_faults(path, folder, FOLDER_RANK[folder], os.path.relpath(path, src))
+    return faults
+
+
+def tool_faults(root):
+    """The sources of the tools' libraries; their programs may reach anything."""
+    faults = []
+    tools = os.path.join(root, "tools")
+    if not os.path.isdir(tools):
+        return faults
+    for folder in sorted(os.listdir(tools)):
+        cmake = os.path.join(tools, folder, "CMakeLists.txt")
+        if not os.path.isfile(cmake):
+            continue
+        with open(cmake, encoding="utf-8") as f:
+            text = f.read()
+        for target, sources in LIBRARY.findall(text):
+            for name in sources.split():
+                path = os.path.join(tools, folder, name)
+                if name.endswith(".cpp") and os.path.isfile(path):
+                    header = path[:-4] + ".h"
+                    for p in [path] + ([header] if os.path.isfile(header) else []):
+                        faults += file_faults(p, folder, TARGET_RANK.get(target, 0), os.path.relpath(p, root))
+    return faults
+
+
+def placement_faults(root):
+    """Every library of src/ and tools/ has a layer, and the client's folders are the ones CMake adds."""
+    faults = []
+    for base in ("src", "tools"):
+        for folder, _, files in os.walk(os.path.join(root, base)):
+            if "CMakeLists.txt" not in files:
+                continue
+            with open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8") as f:
+                text = f.read()
+            for target, _ in LIBRARY.findall(text):
+                if target not in TARGET_RANK:
+                    faults.append(f"library {target} ({os.path.relpath(folder, root)}) is in no layer")
+    top = os.path.join(root, "CMakeLists.txt")
+    if os.path.isfile(top):
+        with open(top, encoding="utf-8") as f:
+            m = CLIENT_FOLDERS.search(f.read())
+        if m and m.group(1).split() != CLIENT:
+            faults.append("TARVOLIS_CLIENT_FOLDERS and the check's client folders differ")
     return faults
 
 
@@ -96,7 +157,8 @@ def link_faults(graph):
 
 
 def check(root):
-    return include_faults(os.path.join(root, "src")) + link_faults(link_graph(root))
+    return (include_faults(os.path.join(root, "src")) + tool_faults(root) + placement_faults(root) +
+            link_faults(link_graph(root)))
 
 
 def self_test():
@@ -122,6 +184,14 @@ def self_test():
         ("the updater including the client", {"src/updater/u.cpp": '#include "game/menu_layout.h"\n'}, True),
         ("net linking the client", {"src/net/CMakeLists.txt": "target_link_libraries(net PUBLIC client core)\n"}, True),
         ("a link circle", {"src/core/CMakeLists.txt": "target_link_libraries(core PUBLIC net)\n"}, True),
+        ("a folder in no layer", {"src/newthing/n.cpp": "int n;\n"}, True),
+        ("the test server linking the client",
+         {"tools/testserver/CMakeLists.txt": "add_library(testserver STATIC t.cpp)\n"
+                                             "target_link_libraries(testserver PUBLIC client net)\n"}, True),
+        ("a tool library including the client",
+         {"tools/testserver/CMakeLists.txt": "add_library(testserver STATIC t.cpp)\n",
+          "tools/testserver/t.cpp": '#include "game/menu_layout.h"\n'}, True),
+        ("a library in no layer", {"tools/x/CMakeLists.txt": "add_library(xlib STATIC x.cpp)\n"}, True),
     ]
     ok = True
     for what, change, should_fail in cases:

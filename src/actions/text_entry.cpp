@@ -81,7 +81,7 @@ void backspace() {
     e.Caption.pop_back();
     if (fields[i].realText) dropLast(*fields[i].realText);
   }
-  if (StallNameFocus) dropLast(StallName);
+  if (StallTitleFocus) dropLast(StallTitle);
   dropLast(MyText);  // also while the chat line is closed
   if (InputBoxOpen) dropLast(InputBoxText);
   if (WhisperNameEdit) dropLast(WhisperName);
@@ -115,7 +115,7 @@ void type(char c) {
     if (GuildNotesFocus) GuildNotes += c;
   }
   if (ChatLineOpen == 1) (WhisperNameEdit ? WhisperName : MyText) += c;
-  if (StallNameFocus && StallName.size() < 25) StallName += c;
+  if (StallTitleFocus && StallTitle.size() < 25) StallTitle += c;
   if (InputBoxOpen && InputBoxText.size() < 8) InputBoxText += c;
   if (CustomWindow)
     for (CustomTextBoxRec& box : CustomTextBox)
@@ -218,7 +218,7 @@ void enter() {
             frmHalcyra::NameCheck::Refused)
       return;
   }
-  StallNameFocus = false;
+  StallTitleFocus = false;
   if (ChatLineOpen == 0) {
     ChatLineOpen = 1;
     SendData(net::packet("checkemoticons", {"7"}));

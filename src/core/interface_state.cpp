@@ -3,8 +3,6 @@
 bool ChatChannelNormal = false;
 uint8_t ChatLineOpen = 0;
 int32_t Top100ListKind = 0;
-std::string OwnStallTitle;
-int32_t OwnStallEmoticon = 0;
 int32_t AimPanelX = 0;
 int32_t AimPanelY = 0;
 int32_t AimTarget = 0;
@@ -25,8 +23,6 @@ void resetInterfaceState() {
   ChatChannelNormal = false;
   ChatLineOpen = 0;
   Top100ListKind = 0;
-  OwnStallTitle.clear();
-  OwnStallEmoticon = 0;
   AimPanelX = AimPanelY = AimTarget = AimMarkerX = AimMarkerY = 0;
   ScreenFlashAlpha = 0;
   ShowHud = ShowBlocks = ShowFps = ShowLocation = false;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // The "Zwykły" tab of the chat panel is selected (also called ChatModeNormal).
 extern bool ChatChannelNormal;
@@ -11,9 +10,6 @@ extern bool ChatChannelNormal;
 extern uint8_t ChatLineOpen;
 // List kind sent with the top-100 ranking requests.
 extern int32_t Top100ListKind;
-// Title and emoticon of the own player stall.
-extern std::string OwnStallTitle;
-extern int32_t OwnStallEmoticon;
 // Aiming panel: its position (x -200 is off the screen), the target 1 to 4
 // ("Głowa", "Korpus", "Ręce", "Nogi") and the marker's target in the panel.
 extern int32_t AimPanelX;

@@ -115,6 +115,8 @@ std::string GetItemDisplayName(int32_t itemNum, int32_t rarity, int32_t bonus);
 bool HasActiveEffect(int32_t code);
 int32_t GetInventorySize();
 
+// RandomInt and FillRange are the game's program-wide utilities, kept in core so
+// that every layer may call them.
 // low + floor(r * (high - low)) for the next random r in [0, 1): low to high - 1
 // for high > low, low for high = low.
 int32_t RandomInt(int32_t low, int32_t high);

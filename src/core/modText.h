@@ -20,7 +20,7 @@ constexpr int ChatLineLength = 70;
 extern std::array<ChatLineRec, ChatLogLines + 1> ChatLog;
 
 // The glyph of each character: its code minus 32. A control character
-// (below 32) shows as a blank.
+// (below 32) shows as a blank. A game utility, in core since the chat log uses it.
 std::vector<uint8_t> TextToGlyphs(const std::string& text);
 
 // Colour outside 0 to 15 becomes 15; the text is cut into 70-character lines,

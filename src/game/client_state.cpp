@@ -3,6 +3,7 @@
 #include "actions/action_timers.h"
 #include "actions/key_actions.h"
 #include "core/modSound.h"
+#include "core/modText.h"
 #include "core/modTypes.h"
 #include "dispatch/game_limits.h"
 #include "dispatch/weather_packets.h"
@@ -41,6 +42,7 @@
 void ResetClientState() {
   core::resetGameState();
   core::resetSound();
+  core::clearChatLog();
   ClearTextureStates();
   net::clearConnectionState();
   net::resetStepSound();

@@ -11,7 +11,7 @@ extern int16_t ClockHour;
 extern int16_t ClockMinute;
 extern int16_t ClockSecond;
 extern int16_t ClockStep;
-extern std::string ClockText;
+extern std::string ClockText;  // also called GameClockText
 
 // One real second of the game clock; the main window's clock timer calls it.
 void UpdateGameClockText();

@@ -10,6 +10,7 @@
 #include "game/frmDeleteAccount.h"
 #include "game/frmNewAccount.h"
 #include "game/frmSendGetData.h"
+#include "gui/player_stall.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -75,8 +76,8 @@ void InitGameGui() {
   // The hidden browser's page of the game's site is not loaded: it was never shown or read.
   ChatChannelNormal = true;
   Top100ListKind = 1;
-  OwnStallEmoticon = 0;
-  OwnStallTitle = "Sklep " + GetPlayerName(LocalPlayerIndex);
+  StallEmoticon = 0;
+  StallTitle = "Sklep " + GetPlayerName(LocalPlayerIndex);
   Effect66End = 0;
   AimPanelX = -200;
   AimPanelY = 310;

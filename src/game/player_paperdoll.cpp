@@ -9,7 +9,7 @@
 #include "dispatch/movement_packets.h"
 #include "game/damage_texts.h"
 #include "game/map_tiles.h"
-#include "mainwindow/frmHalcyra.h"
+#include "mainwindow/skills_targeting.h"
 #include "platform/clock.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"

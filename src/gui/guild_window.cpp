@@ -11,3 +11,6 @@ void ClearGuildWindow() {
   GuildEditText.clear();
   GuildNotes.clear();
 }
+
+// Stand-in until the guild window is drawn: nothing is drawn.
+void DrawGuildWindow() {}

@@ -13,3 +13,6 @@ extern std::string GuildNotes;
 extern bool GuildNotesFocus;
 
 void ClearGuildWindow();
+
+// Draws the guild window while it is open.
+void DrawGuildWindow();

@@ -30,13 +30,11 @@ void ResetGuiButtons() {}
 void DrawCraftWindow() {}
 void DrawCityWarWindow() {}
 void DrawShopWindow() {}
-void DrawStallWindow() {}
 void DrawBagWindow() {}
 void DrawCraftSlots() {}
 void DrawSellList() {}
 void DrawOptionsWindow() {}
 void DrawStatsWindow() {}
-void DrawBankWindow() {}
 void DrawPartyInvite() {}
 void DrawTradeInvite() {}
 void DrawArenaInvite() {}
@@ -44,18 +42,15 @@ void DrawTradeWindow() {}
 void DrawGuildWarInvite() {}
 void DrawPartyWindow() {}
 void DrawAimPanel() {}
-void DrawGuildWindow() {}
 void DrawQuestLog() {}
 void DrawNotifications() {}
 void DrawPremiumShop() {}
 void DrawPremiumOptionInfo() {}
 void DrawStallGoodTooltip(int32_t) {}
-void DrawScriptedWindow() {}
 void DrawHud() {}
 void DrawSlotBar() {}
 void DrawDraggedIcon() {}
 void DrawTutorialHints() {}
-void DrawInputBox() {}
 void DrawSellRepairHint() {}
 
 namespace gui {

@@ -37,3 +37,6 @@ void ClearInputBox() {
   InputBoxPrompt.clear();
   InputBoxMode = InputBoxParam = 0;
 }
+
+// Stand-in until the input box is drawn: nothing is drawn.
+void DrawInputBox() {}

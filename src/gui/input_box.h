@@ -21,3 +21,6 @@ void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t
 void CloseInputBox();
 
 void ClearInputBox();
+
+// Draws the input box while it is open.
+void DrawInputBox();

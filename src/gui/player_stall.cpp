@@ -1,9 +1,14 @@
 #include "gui/player_stall.h"
 
-std::string StallName;
-bool StallNameFocus = false;
+std::string StallTitle;
+bool StallTitleFocus = false;
+int32_t StallEmoticon = 0;
 
 void ClearPlayerStall() {
-  StallName.clear();
-  StallNameFocus = false;
+  StallTitle.clear();
+  StallTitleFocus = false;
+  StallEmoticon = 0;
 }
+
+// Stand-in until the stall window is drawn: nothing is drawn.
+void DrawStallWindow() {}

@@ -9,3 +9,6 @@ void ClearScriptedWindow() {
   CustomWindowName.clear();
   CustomTextBox.fill(CustomTextBoxRec{});
 }
+
+// Stand-in until the scripted window is drawn: nothing is drawn.
+void DrawScriptedWindow() {}

@@ -20,3 +20,6 @@ extern std::string CustomWindowName;
 extern std::array<CustomTextBoxRec, 5> CustomTextBox;  // 0 to 4
 
 void ClearScriptedWindow();
+
+// Draws the scripted window while it is open.
+void DrawScriptedWindow();

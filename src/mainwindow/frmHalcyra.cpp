@@ -329,10 +329,6 @@ void setGameClockEnabled(bool enabled) {
     window().tmrGameClock.stop();
 }
 
-// Stand-in until the targeting is built: the caller has set MyTarget, nothing
-// more is marked.
-void Zaznacz(bool, int32_t, int32_t) {}
-
 }  // namespace frmHalcyra
 
 void HideMainWindow() {

@@ -110,9 +110,6 @@ void destroy();
 // The server's "dtime" switches the game clock on and off.
 void setGameClockEnabled(bool enabled);
 
-// Marks the target the local player chose: a player (kind 1) or a map NPC.
-void Zaznacz(bool on, int32_t kind, int32_t index);
-
 // The lost-device step: border style sizable (a normal window, out of full
 // screen), and the caption assigned to itself so the new border shows.
 void makeSizable();

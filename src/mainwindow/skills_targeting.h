@@ -6,4 +6,7 @@
 namespace frmHalcyra {
 // Uses skill-bar slot 1 to 9 (the function keys). Not built yet: changes nothing.
 void Use_Skill(int32_t slot);
+
+// Marks the target the local player chose: a player (kind 1) or a map NPC.
+void Zaznacz(bool on, int32_t kind, int32_t index);
 }  // namespace frmHalcyra

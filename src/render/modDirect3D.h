@@ -5,6 +5,7 @@
 #include "platform/d3dx.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,14 +35,14 @@ uint32_t mainWindowHandle();
 // weather layers run; programs/game_main.cpp fills them in. An empty step is
 // skipped.
 struct ParticleHooks {
-  void (*UpdateRain)() = nullptr;
-  void (*DrawRain)() = nullptr;
-  void (*UpdateSnow)() = nullptr;
-  void (*DrawSnow)() = nullptr;
-  void (*UpdateAmbientParticles)() = nullptr;
-  void (*DrawAmbientParticles)() = nullptr;
-  void (*UpdateRipples)() = nullptr;
-  void (*UpdateFogParticles)() = nullptr;
+  std::function<void()> UpdateRain;
+  std::function<void()> DrawRain;
+  std::function<void()> UpdateSnow;
+  std::function<void()> DrawSnow;
+  std::function<void()> UpdateAmbientParticles;
+  std::function<void()> DrawAmbientParticles;
+  std::function<void()> UpdateRipples;
+  std::function<void()> UpdateFogParticles;
 };
 ParticleHooks& particleHooks();
 

@@ -21,7 +21,8 @@ static_assert(sizeof(TLVertex) == 32);
 // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right: a two-triangle strip.
 extern std::array<TLVertex, 4> QuadVertices;
 
-// alpha << 24 | red << 16 | green << 8 | blue, as a signed 32-bit value.
+// alpha << 24 | red << 16 | green << 8 | blue, as a signed 32-bit value. A game
+// utility, in render since the quads use it.
 int32_t PackArgb(int32_t alpha, int32_t red, int32_t green, int32_t blue);
 // The automation library's colour function: the same 0xAARRGGBB value from
 // red, green, blue and alpha in that order, as the text routines and windows

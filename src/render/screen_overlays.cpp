@@ -12,7 +12,7 @@ int32_t MarkerAngle = 0;
 
 namespace {
 
-void run(void (*step)()) {
+void run(const std::function<void()>& step) {
   if (step) step();
 }
 

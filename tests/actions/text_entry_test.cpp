@@ -214,15 +214,15 @@ TEST_F(ChatLine, TypingReachesEveryFieldThatHasTheKeys) {
   GuildWindow = GuildNotesFocus = true;
   CustomWindow = true;
   CustomTextBox[3].Focused = true;
-  StallNameFocus = true;
-  StallName = std::string(24, 's');
+  StallTitleFocus = true;
+  StallTitle = std::string(24, 's');
   InputBoxText = "1234567";
   typeKeys("xy");
   EXPECT_EQ(MyText, "xy");
   EXPECT_EQ(InputBoxText, "1234567x");
   EXPECT_EQ(GuildNotes, "xy");
   EXPECT_EQ(CustomTextBox[3].Text, "xy");
-  EXPECT_EQ(StallName, std::string(24, 's') + "x");
+  EXPECT_EQ(StallTitle, std::string(24, 's') + "x");
   WhisperNameEdit = true;
   typeKeys("z\b\b");
   EXPECT_EQ(WhisperName, "");
@@ -230,7 +230,7 @@ TEST_F(ChatLine, TypingReachesEveryFieldThatHasTheKeys) {
   typeKeys("q\b");  // Backspace shortens the line even while it is closed; typing does not reach it
   EXPECT_EQ(MyText, "");
   typeKeys("\r");
-  EXPECT_FALSE(StallNameFocus);
+  EXPECT_FALSE(StallTitleFocus);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
 #include "core/modTypes.h"
+#include "support/recording_sound.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -24,11 +25,7 @@ class Sound : public ::testing::Test {
                              "music_war.wav", "noc.wav", "rain.wav", "ocean.wav", "forest.wav", "darkforest.wav"})
       folder.write(std::string("sfx/") + name, Wave);
     for (int n = 1; n <= 7; ++n) folder.write("sfx/e" + std::to_string(n) + ".wav", Wave);
-    platform::setSoundDeviceFactory([this] {
-      auto d = std::make_unique<platform::RecordingSoundDevice>();
-      device = d.get();
-      return d;
-    });
+    testsupport::useRecordingSoundDevice(device);
     InitDirectSound();
   }
   void TearDown() override {

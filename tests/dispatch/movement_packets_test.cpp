@@ -6,6 +6,7 @@
 #include "core/modSound.h"
 #include "dispatch/dispatch_fixture.h"
 #include "platform/sound_device.h"
+#include "support/recording_sound.h"
 #include "support/temp_folder.h"
 #include "support/walk_world.h"
 
@@ -113,11 +114,7 @@ TEST_F(MovementPackets, TheStepSoundPlaysWithinTenTiles) {
   folder.write("sfx/step1.wav", wave);
   folder.write("sfx/step2.wav", wave);
   platform::RecordingSoundDevice* device = nullptr;
-  platform::setSoundDeviceFactory([&device] {
-    auto d = std::make_unique<platform::RecordingSoundDevice>();
-    device = d.get();
-    return d;
-  });
+  testsupport::useRecordingSoundDevice(device);
   SoundOn = true;
   InitDirectSound();
   ASSERT_NE(device, nullptr);

@@ -27,12 +27,7 @@ using testserver::ReceivedPacket;
 using testserver::TestServer;
 using Strings = std::vector<std::string>;
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
-  return done();
-}
+bool waitFor(const std::function<bool()>& done) { return testsupport::waitFor(done, 5000); }
 
 MapRec serverMap() {
   MapRec m;

@@ -18,12 +18,14 @@
 #include "game/frmNewAccount.h"
 #include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
+#include "gui/player_stall.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/process_exit.h"
 #include "render/modTextures.h"
+#include "support/loopback.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -32,12 +34,7 @@ namespace {
 using testserver::TestServer;
 using Strings = std::vector<std::string>;
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
-  return done();
-}
+using testsupport::waitFor;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -288,8 +285,8 @@ TEST_F(MenuRequests, TheGameInterfaceStartsInItsState) {
     Effect66End = 99;
     SetPlayerName(2, name);
     InitGameGui();
-    EXPECT_EQ(OwnStallTitle, std::string("Sklep ") + name);
-    EXPECT_EQ(OwnStallEmoticon, 0);
+    EXPECT_EQ(StallTitle, std::string("Sklep ") + name);
+    EXPECT_EQ(StallEmoticon, 0);
     EXPECT_TRUE(ChatChannelNormal);
     EXPECT_EQ(Top100ListKind, 1);
     EXPECT_EQ(Effect66End, 0);

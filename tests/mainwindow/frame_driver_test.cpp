@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/modTypes.h"
+#include "game/client_state.h"
 #include "platform/clock.h"
 
 using mainwindow::FrameDriver;
@@ -18,7 +19,7 @@ namespace {
 class Frames : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
+    ResetClientState();
     clock.set(10000);
     mainwindow::frameHooks().MenuFrame = [this] { ran.push_back("menu@" + std::to_string(clock.now())); };
     // The game frame keeps the frame tick itself, as the real one does.
@@ -29,7 +30,7 @@ class Frames : public ::testing::Test {
   }
   void TearDown() override {
     mainwindow::frameHooks() = {};
-    core::resetGameState();
+    ResetClientState();
   }
   platform::FakeClock clock;
   FrameDriver driver;

@@ -23,18 +23,14 @@
 #include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
+#include "support/loopback.h"
 #include "testserver/test_server.h"
 
 using testserver::TestServer;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
-  return done();
-}
+using testsupport::waitFor;
 
 void resetWindowState() {
   ResetClientState();

@@ -32,18 +32,14 @@
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
+#include "support/loopback.h"
 #include "testserver/test_server.h"
 
 namespace menutest {
 
 using Strings = std::vector<std::string>;
 
-inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) testserver::TestServer::pump(2);
-  return done();
-}
+using testsupport::waitFor;
 
 inline void resetClient() {
   ResetClientState();
@@ -72,12 +68,7 @@ class MenuTest : public ::testing::Test {
   void connect() {
     ASSERT_TRUE(server.listen());
     net::clientHooks().HandlePacket = &HandleData;
-    InitGameConnection();
-    PacketSeed.clear();
-    Socket().RemotePort = server.port();
-    ConnectGameServer();
-    ASSERT_TRUE(waitFor([] { return IsConnected(); }));
-    ASSERT_TRUE(server.waitForClient());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
     MaxInfoReceived = true;
   }
 

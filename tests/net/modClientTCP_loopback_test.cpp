@@ -12,6 +12,7 @@
 #include "game/menu_requests.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
+#include "support/loopback.h"
 #include "testserver/test_server.h"
 
 namespace {
@@ -19,12 +20,7 @@ namespace {
 using testserver::TestServer;
 using Strings = std::vector<std::string>;
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
-  return done();
-}
+using testsupport::waitFor;
 
 class Loopback : public ::testing::Test {
  protected:
@@ -37,12 +33,7 @@ class Loopback : public ::testing::Test {
     };
     MenuRunning = true;
     ASSERT_TRUE(server.listen());
-    InitGameConnection();
-    PacketSeed.clear();
-    Socket().RemotePort = server.port();
-    ConnectGameServer();
-    ASSERT_TRUE(waitFor([] { return IsConnected(); }));
-    ASSERT_TRUE(server.waitForClient());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
   }
   void TearDown() override {
     Socket().close();

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/sound_device.h"
 #include "support/loopback.h"
+#include "support/recording_sound.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -86,11 +87,7 @@ TEST_F(MovementPackets, StepSoundsAlternateAtMostOncePer200Ms) {
   folder.write("sfx/step2.wav", Wave);
   SoundOn = true;
   platform::RecordingSoundDevice* device = nullptr;
-  platform::setSoundDeviceFactory([&device] {
-    auto d = std::make_unique<platform::RecordingSoundDevice>();
-    device = d.get();
-    return d;
-  });
+  testsupport::useRecordingSoundDevice(device);
   InitDirectSound();
   ASSERT_NE(device, nullptr);
   NextSoundBuffer = 2;  // as after the menu music
@@ -112,11 +109,7 @@ TEST_F(MovementPackets, WithSoundsOffTheTurnStillAdvances) {
   folder.write("sfx/step1.wav", Wave);
   folder.write("sfx/step2.wav", Wave);
   platform::RecordingSoundDevice* device = nullptr;
-  platform::setSoundDeviceFactory([&device] {
-    auto d = std::make_unique<platform::RecordingSoundDevice>();
-    device = d.get();
-    return d;
-  });
+  testsupport::useRecordingSoundDevice(device);
   SoundOn = true;
   InitDirectSound();
   NextSoundBuffer = 2;

@@ -1,6 +1,7 @@
 // The client as a player uses it on the sample world, offscreen: logging in,
 // creating a character, entering the game and walking, with the position
 // found again on the server.
+#include "support/loopback.h"
 #include "testserver/world_server.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +43,7 @@ using testserver::WorldServer;
 
 constexpr int VkRight = 39;
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
-  return done();
-}
+bool waitFor(const std::function<bool()>& done) { return testsupport::waitFor(done, 5000); }
 
 class PlayingTheSampleWorld : public ::testing::Test {
  protected:
@@ -68,12 +64,7 @@ class PlayingTheSampleWorld : public ::testing::Test {
     MenuRunning = true;
     world.setBotInterval(0);
     ASSERT_TRUE(server.listen());
-    InitGameConnection();
-    PacketSeed.clear();
-    Socket().RemotePort = server.port();
-    ConnectGameServer();
-    ASSERT_TRUE(waitFor([] { return IsConnected(); }));
-    ASSERT_TRUE(server.waitForClient());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
   }
   void TearDown() override {
     platform::setKeyDown(VkRight, false);

@@ -1,5 +1,6 @@
 // The client's own connection and dispatcher against the sample world, as far
 // as the client reads the menu's packets today.
+#include "support/loopback.h"
 #include "testserver/world_server.h"
 
 #include "core/modTypes.h"
@@ -21,12 +22,7 @@ namespace {
 using testserver::TestServer;
 using testserver::WorldServer;
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < timeoutMs) TestServer::pump(2);
-  return done();
-}
+using testsupport::waitFor;
 
 class ClientInSampleWorld : public ::testing::Test {
  protected:
@@ -36,12 +32,7 @@ class ClientInSampleWorld : public ::testing::Test {
     MenuRunning = true;
     world.setBotInterval(0);
     ASSERT_TRUE(server.listen());
-    InitGameConnection();
-    PacketSeed.clear();
-    Socket().RemotePort = server.port();
-    ConnectGameServer();
-    ASSERT_TRUE(waitFor([] { return IsConnected(); }));
-    ASSERT_TRUE(server.waitForClient());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
   }
   void TearDown() override {
     Socket().close();
