@@ -163,6 +163,13 @@ struct SteppedColumns {
   // When the columns only grow: the first pixel showing a column at or right
   // of column first + i, for i up to last - first + 1.
   std::vector<int32_t> firstPixel;
+  // Worked out for a growing row of n pixels whose coordinates start at
+  // fraction `frac` of column `first` and step by `step`, every group in one
+  // load (`reusable`): a later draw alike but for its first column takes
+  // them moved by whole columns.
+  bool reusable = false, trimmed = false;
+  int64_t frac = 0, step = 0;
+  int n = 0, first = 0, lastBase = 0;
 };
 struct Kept;
 
@@ -203,6 +210,9 @@ struct Item {
   Vertex v[4];
   Draw ready;
 };
+
+// Wakes the replay's sleeping workers ahead of the frame's jobs.
+void nudgeWorkers();
 
 // The set-up of one kept call, its draws added to `out`.
 void setUp(const Target& tg, const Item& item, Kept& out);
@@ -277,6 +287,9 @@ struct Recording::Impl {
     it.st = st;
     it.texture = st.texture ? textureNumber(st.texture) : 0;
     std::copy(v, v + n, it.v);
+    // Workers asleep since the last frame take a while to wake: they are
+    // woken while the calls still come, so the set-up finds them running.
+    if ((items.size() & 255) == 1) detail::nudgeWorkers();
   }
   std::vector<detail::BandScratch> scratch;  // one per worker
 };

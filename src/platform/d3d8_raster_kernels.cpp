@@ -3,6 +3,7 @@
 #include "platform/d3d8_raster_internal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -414,11 +415,46 @@ WIDE void smallTexelsOverWide(uint32_t* dst, const uint32_t* texels, int widthSh
                 tStep8 = _mm256_set1_epi32(int(uint32_t(8 * tStep)));
   const __m256i mwv = _mm256_set1_epi32(int(mw)), mhv = _mm256_set1_epi32(int(mh));
   const __m128i shift = _mm_cvtsi32_si128(widthShift);
+  // Magnified, a group's eight texels lie in at most three neighbouring rows
+  // (two when a row's step is small) and eight neighbouring columns: a load
+  // per row moved into place and picked by row serve it, cheaper than a
+  // gather. The group's smallest column and row lie at its first or its last
+  // pixel, by the steps' signs.
+  const int64_t texel = int64_t(1) << FracBits;
+  const bool near = mw >= 7 && std::abs(sStep) * 7 < 7 * texel && std::abs(tStep) * 7 < 2 * texel;
+  const bool threeRows = std::abs(tStep) * 7 >= texel;
+  const int64_t sLow = sStep < 0 ? 7 * sStep : 0, tLow = tStep < 0 ? 7 * tStep : 0;
+  const int lastLoad = static_cast<int>(mw) - 7, lastRow = static_cast<int>(mh);
+  const size_t tw = size_t(1) << widthShift;
+  const __m256i one = _mm256_set1_epi32(1), seven = _mm256_set1_epi32(7);
+  const __m256i rowsBelow = _mm256_set1_epi32(threeRows ? 2 : 1);
   int i = 0;
-  for (; i < n; i += 8) {
-    __m256i col = _mm256_and_si256(_mm256_srli_epi32(sv, FracBits), mwv);
-    __m256i row = _mm256_and_si256(_mm256_srli_epi32(tv, FracBits), mhv);
-    __m256i px = gather(texels, _mm256_or_si256(_mm256_sll_epi32(row, shift), col));
+  for (; i < n; i += 8, s += 8 * sStep, t += 8 * tStep) {
+    const __m256i col = _mm256_and_si256(_mm256_srli_epi32(sv, FracBits), mwv);
+    const __m256i row = _mm256_and_si256(_mm256_srli_epi32(tv, FracBits), mhv);
+    __m256i px;
+    const int c0 = std::min(static_cast<int>(((s + sLow) >> FracBits) & mw), lastLoad);
+    const int r0 = static_cast<int>(((t + tLow) >> FracBits) & mh);
+    const __m256i dc = _mm256_sub_epi32(col, _mm256_set1_epi32(c0)), dr = _mm256_sub_epi32(row, _mm256_set1_epi32(r0));
+    // Wrapping inside the group makes an offset negative, so too large unsigned.
+    if (near && _mm256_testc_si256(seven, _mm256_max_epu32(dc, seven)) &&
+        _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_max_epu32(dr, rowsBelow), rowsBelow)) == -1) {
+      // Rows past the last are never picked; the last one is read instead.
+      const uint32_t* at = texels + (static_cast<size_t>(r0) << widthShift) + c0;
+      const uint32_t* below = r0 < lastRow ? at + tw : at;
+      px = _mm256_blendv_epi8(
+          _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), dc),
+          _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(below)), dc),
+          _mm256_cmpeq_epi32(dr, one));
+      if (threeRows) {
+        const uint32_t* third = r0 + 1 < lastRow ? below + tw : below;
+        px = _mm256_blendv_epi8(
+            px, _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(third)), dc),
+            _mm256_cmpeq_epi32(dr, rowsBelow));
+      }
+    } else {
+      px = gather(texels, _mm256_or_si256(_mm256_sll_epi32(row, shift), col));
+    }
     if (i + 8 <= n)
       overEight<Tint>(dst + i, px, m);
     else

@@ -53,6 +53,7 @@ class BandPool {
   void resize(int workers) {
     workers = std::max(1, workers);
     std::unique_lock lock(m_);
+    finished_.wait(lock, [this] { return busy_.load() == 0; });  // a nudge's empty job done
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_ = true;
     wake_.notify_all();
@@ -65,10 +66,26 @@ class BandPool {
     for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen = generation_.load()] { loop(i, seen); });
   }
 
+  // Wakes sleeping workers with an empty job and returns at once: the
+  // caller, still recording, gives them the time a wake-up takes, and they
+  // spin until the frame's jobs come. Only the thread that runs the jobs calls it.
+  void nudge() {
+    if (busy_.load(std::memory_order_acquire) != 0) return;  // the last nudge still under way
+    std::lock_guard lock(m_);
+    if (threads_.empty() || sleeping_ == 0) return;
+    job_ = [](int) {};
+    busy_.store(static_cast<int>(threads_.size()));
+    generation_.fetch_add(1);
+    wake_.notify_all();
+  }
+
   // Runs job(worker) on every worker, this thread being worker 0, and returns when all are done.
   template <typename Job>
   void run(const Job& job) {
+    // A nudge's empty job is done by every worker before the next job starts.
+    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
     std::unique_lock lock(m_);
+    finished_.wait(lock, [this] { return busy_.load() == 0; });
     if (threads_.empty()) {
       lock.unlock();
       job(0);
@@ -144,6 +161,7 @@ int& bandRowsSetting() {
 
 }  // namespace
 
+void detail::nudgeWorkers() { pool().nudge(); }
 void setWorkerCount(int workers) { pool().resize(workers); }
 int workerCount() { return pool().workers(); }
 void setBandRows(int rows) { bandRowsSetting() = std::max(Cell, (rows + Cell - 1) / Cell * Cell); }
@@ -177,38 +195,54 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width(), n = d.x1 - d.x0, groups = (n + 7) >> 3;
   const int64_t width = int64_t(tw) << FracBits, height = int64_t(tex.height()) << FracBits;
-  sc.cols.resize(static_cast<size_t>(groups) * 8);
-  sc.base.resize(groups);
-  sc.lanes.resize(static_cast<size_t>(groups) * 8);
-  int32_t* cols = sc.cols.data();
   int64_t s = wrapped(st.s, width);
   const bool growing = s + st.sStep * (n - 1) < width;
-  for (int i = 0; i < n; ++i) {
-    cols[i] = static_cast<int32_t>(s >> FracBits);
-    s += st.sStep;
-    if (s >= width) s -= width;
-  }
-  for (int i = n; i < groups * 8; ++i) cols[i] = cols[n - 1];
-  for (int g = 0; g < groups; ++g) {
-    const int32_t first = cols[g * 8];
-    bool near = first + 7 < tw;
-    for (int i = 1; i < 8 && near; ++i) near = cols[g * 8 + i] >= first && cols[g * 8 + i] <= first + 7;
-    sc.base[g] = near ? first : -1;
-    for (int i = 0; i < 8; ++i) sc.lanes[g * 8 + i] = cols[g * 8 + i] - (near ? first : 0);
-  }
   const bool over = d.kind == DrawKind::SteppedOver || d.kind == DrawKind::SteppedOverTinted;
   const bool tint = d.kind == DrawKind::SteppedCopyTinted || d.kind == DrawKind::SteppedOverTinted;
   // Over a growing row only the pixels from the texture row's first texel
   // with alpha to its last need drawing; the others keep the buffer as it is.
   const bool trim = over && growing;
-  const int c0 = cols[0], c1 = cols[n - 1];
-  if (trim) {
-    sc.firstPixel.resize(static_cast<size_t>(c1 - c0) + 2);
-    for (int c = c0, i = 0; c <= c1 + 1; ++c) {
-      while (i < n && cols[i] < c) ++i;
-      sc.firstPixel[c - c0] = i;
+  const int64_t frac = s & ((int64_t(1) << FracBits) - 1);
+  const int first = static_cast<int>(s >> FracBits), shift = first - sc.first;
+  if (growing && sc.reusable && sc.frac == frac && sc.step == st.sStep && sc.n == n && (sc.trimmed || !trim) &&
+      sc.lastBase + shift + 7 < tw) {
+    if (shift != 0) {
+      for (int32_t& c : sc.cols) c += shift;
+      for (int32_t& b : sc.base) b += shift;
+      sc.first = first, sc.lastBase += shift;
     }
+  } else {
+    sc.cols.resize(static_cast<size_t>(groups) * 8);
+    sc.base.resize(groups);
+    sc.lanes.resize(static_cast<size_t>(groups) * 8);
+    int32_t* cols = sc.cols.data();
+    for (int i = 0; i < n; ++i) {
+      cols[i] = static_cast<int32_t>(s >> FracBits);
+      s += st.sStep;
+      if (s >= width) s -= width;
+    }
+    for (int i = n; i < groups * 8; ++i) cols[i] = cols[n - 1];
+    bool allNear = true;
+    for (int g = 0; g < groups; ++g) {
+      const int32_t firstOfGroup = cols[g * 8];
+      bool near = firstOfGroup + 7 < tw;
+      for (int i = 1; i < 8 && near; ++i) near = cols[g * 8 + i] >= firstOfGroup && cols[g * 8 + i] <= firstOfGroup + 7;
+      sc.base[g] = near ? firstOfGroup : -1;
+      allNear &= near;
+      for (int i = 0; i < 8; ++i) sc.lanes[g * 8 + i] = cols[g * 8 + i] - (near ? firstOfGroup : 0);
+    }
+    if (trim) {
+      const int c0 = cols[0], c1 = cols[n - 1];
+      sc.firstPixel.resize(static_cast<size_t>(c1 - c0) + 2);
+      for (int c = c0, i = 0; c <= c1 + 1; ++c) {
+        while (i < n && cols[i] < c) ++i;
+        sc.firstPixel[c - c0] = i;
+      }
+    }
+    sc.reusable = growing && allNear, sc.trimmed = trim;
+    sc.frac = frac, sc.step = st.sStep, sc.n = n, sc.first = first, sc.lastBase = sc.base[groups - 1];
   }
+  const int c0 = sc.cols[0], c1 = sc.cols[n - 1];
   SteppedRows r;
   r.dst = tg.pixels + static_cast<size_t>(top) * tg.width + d.x0;
   r.stride = tg.width, r.rows = bottom - top, r.n = n;

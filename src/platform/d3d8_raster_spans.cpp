@@ -282,7 +282,8 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
       den = d;
       q = floorDiv(num, den);
       r = num - q * den;
-      qd = floorDiv(step, den);
+      // An edge steeper than a pixel a row, as most are, needs no second division.
+      qd = step >= 0 ? (step < den ? 0 : floorDiv(step, den)) : (-step <= den ? -1 : floorDiv(step, den));
       rd = step - qd * den;
     }
     void next() {

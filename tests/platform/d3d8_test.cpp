@@ -560,6 +560,60 @@ TEST(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem) 
     }
 }
 
+// Turned quads drawn larger than their texels, as lights and glows are, on
+// textures of up to 256 x 256: neighbouring pixels read neighbouring texels,
+// across row and column ends, wrapped and mirrored, at every angle.
+TEST(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
+  std::mt19937 rng(23);
+  constexpr int W = 200, H = 160;
+  auto sheet = [&](int w, int h) {
+    std::vector<uint32_t> px(w * h);
+    for (auto& p : px) p = (rng() % 4 == 0 ? 0u : rng() & 0xFF) << 24 | (rng() & 0xFFFFFF);
+    return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
+  };
+  struct Case {
+    TexturePtr tex;
+    float texels;  // of the quad's side, across the texture's width
+  };
+  const Case cases[] = {{sheet(8, 8), 2.5f},   {sheet(8, 4), 9},       {sheet(64, 32), 20}, {sheet(64, 64), 64},
+                        {sheet(256, 256), 30}, {sheet(256, 256), 256}, {sheet(16, 256), 40}};
+  for (int workers : WorkerCounts)
+    for (bool wide : kernelForms()) {
+      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
+      KernelForm form(wide);
+      Workers bands(workers);
+      std::mt19937 draws(3);
+      Canvas fast(W, H), slow(W, H);
+      slow.device->setGeneralPathOnly(true);
+      for (int i = 0; i < 120; ++i) {
+        const Case& c = cases[i % std::size(cases)];
+        const float w = float(c.tex->width()), h = float(c.tex->height());
+        const float side = float(20 + draws() % 230), cx = float(draws() % W), cy = float(draws() % H);
+        float u0 = float(int(draws() % 200) - 100) / 50, v0 = float(int(draws() % 200) - 100) / 50;
+        float du = c.texels / w, dv = c.texels / h;
+        if (draws() % 4 == 0) du = -du;  // mirrored
+        if (draws() % 4 == 0) dv = -dv;
+        const uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws()) | 0x00FFFFFFu;
+        Vertex v[4] = {{cx - side / 2, cy - side / 2, 0, 1, colour, 0, u0, v0},
+                       {cx + side / 2, cy - side / 2, 0, 1, colour, 0, u0 + du, v0},
+                       {cx - side / 2, cy + side / 2, 0, 1, colour, 0, u0, v0 + dv},
+                       {cx + side / 2, cy + side / 2, 0, 1, colour, 0, u0 + du, v0 + dv}};
+        const double a = (draws() % 3600) * 0.0017453292, sn = std::sin(a), cs = std::cos(a);
+        for (Vertex& p : v) {
+          const double dx = p.x - cx, dy = p.y - cy;
+          p.x = float(dx * cs - dy * sn + cx);
+          p.y = float(dx * sn + dy * cs + cy);
+        }
+        for (Canvas* cv : {&fast, &slow}) {
+          cv->device->SetTexture(0, c.tex);
+          cv->strip(v);
+        }
+      }
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+    }
+}
+
 TEST(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
   Canvas canvas;
   int presented = 0;
