@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Ticks until which each effect lasts; an effect runs while the tick count
-// is below its end. The dispatcher's Parts name them by the effect.
+// is below its end. The dispatcher names them by the effect.
 extern int32_t Effect6End;   // StunEnd: no attack, no step
 extern int32_t Effect13End;  // StunShotEnd: no attack, no step
 extern int32_t Effect19End;  // FrostEnd: no attack, no step

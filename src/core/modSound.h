@@ -18,7 +18,7 @@ extern std::string CurrentAmbience;
 
 // World state the choosers read; set by the server's packets.
 extern int16_t CityWarActive;
-extern int32_t TimeOfDay;  // 1 = night (IsNight in the world drawing's Parts)
+extern int32_t TimeOfDay;  // 1 = night (also called IsNight)
 extern int32_t ServerWeather;
 
 void InitDirectSound();

@@ -157,10 +157,10 @@ struct PlayerRec {
   int32_t HP = 0;
   int32_t MP = 0;
   int32_t SP = 0;
-  bool Moving = false;   // Walking in the world drawing's Parts
+  bool Moving = false;   // also called Walking
   int32_t WalkTick = 0;  // WalkFrameTick
   int16_t Reserved2 = 0;
-  bool Hovered = false;  // MouseOver in the world drawing's Parts
+  bool Hovered = false;  // also called MouseOver
   int16_t Reserved3 = 0;
   bool Targeted = false;
   uint8_t Gender = 0;
@@ -182,15 +182,15 @@ struct PlayerRec {
   int32_t InfoFlagC = 0;
   bool MoveBlocked = false;
   std::array<StallItemRec, MaxStallItems + 1> Stall{};
-  bool StallOpen = false;     // StallSetup in the player actions' Parts
-  bool StallSign = false;     // StallOpen in the world drawing's and dispatcher's Parts
+  bool StallOpen = false;     // also called StallSetup
+  bool StallSign = false;     // also called StallOpen by the world drawing and the dispatcher
   std::string StallSignText;  // StallName
   uint8_t Reserved8 = 0;
-  uint8_t Hidden = 0;  // Concealed in the world drawing's and dispatcher's Parts
+  uint8_t Hidden = 0;  // also called Concealed
   uint8_t PvpBlock = 0;
   bool HitMark = false;  // Dodging: the dodge step is still to be played
   int32_t ElementSkillB = 0;
-  int32_t FigureHidden = 0;  // Hidden in the dispatcher's Parts: 1 or more, the figure is not drawn
+  int32_t FigureHidden = 0;  // also called Hidden: 1 or more, the figure is not drawn
   int32_t Reserved9 = 0;
   int32_t Reserved10 = 0;
   int32_t Reserved11 = 0;
@@ -225,8 +225,8 @@ struct PlayerRec {
   int16_t YOffset = 0;
   int16_t Reserved13 = 0;
   int16_t Reserved14 = 0;
-  uint8_t MoveState = 0;    // Moving in the dispatcher's and world drawing's Parts
-  uint8_t ActionState = 0;  // AttackAnim in the player actions' Parts
+  uint8_t MoveState = 0;    // also called Moving
+  uint8_t ActionState = 0;  // also called AttackAnim
   int32_t ActionTick = 0;
   int32_t PickUpTick = 0;
   uint8_t ChargeFlag = 0;
@@ -298,7 +298,7 @@ struct PlayerRec {
   std::array<FloatTextRec, MaxFloatTexts + 1> HitText{};
   uint8_t NpcTextIndex = 0;
   uint8_t HitTextIndex = 0;
-  // The pending bow shot, in map pixels; the dispatcher's Parts call these
+  // The pending bow shot, in map pixels; also called
   // ShotTargetX, ShotTargetY, ShotStartY, ShotStartX and ShotTime.
   int32_t ShotA = 0;
   int32_t ShotB = 0;

@@ -17,8 +17,8 @@ extern int32_t QuestNoticeGlow;
 extern uint8_t ClipboardNoticeAlpha;
 // The pending own cast: its start tick (0 = none), the walk lock, the skill
 // and the skill queued to replace it when it completes (0 = none).
-extern int32_t OwnCastStart;  // CastStart in the action timers' Parts
-extern uint8_t CastRoots;     // SkillLoading in the action timers' Parts
+extern int32_t OwnCastStart;  // also called CastStart
+extern uint8_t CastRoots;     // also called SkillLoading
 extern uint8_t CastSkillNumber;
 extern int32_t QueuedSkill;
 // The aiming panel and its marker (AimPanelX and the marker's target are in

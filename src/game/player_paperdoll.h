@@ -29,7 +29,7 @@ void FoldSpriteSource();
 // Sets WeaponX, WeaponY for the figure's cell from the base position.
 void PlaceWeapon(int32_t p, int32_t baseX, int32_t baseY);
 // The weapon position holds item 2, the mount: the figure walks and slides at
-// double speed (HasSpeedWeapon in the game loop's Parts).
+// double speed (also called HasSpeedWeapon).
 bool IsMounted(int32_t p);
 // The idle head bob and the end of a finished attack or cast
 // (AdvancePlayerAction in the camera's description).

@@ -5,5 +5,5 @@
 
 #include <cstdint>
 
-// The game loop's Parts call it AnimatePlayerWalk.
+// Also called AnimatePlayerWalk.
 void AnimateWalk(int32_t p);
