@@ -6,9 +6,11 @@
 #include "core/interface_state.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
+#include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
 #include "game/frmSendGetData.h"
+#include "game/menu_drawing.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "game/modDeviceUpkeep.h"
@@ -22,9 +24,11 @@
 #include "gui/player_stall.h"
 #include "gui/scripted_window.h"
 #include "mainwindow/frame_driver.h"
+#include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
@@ -267,16 +271,6 @@ void passTail() {
 }
 
 }  // namespace
-#include "core/modGeneral.h"
-#include "core/modTypes.h"
-#include "game/menu_drawing.h"
-#include "game/menu_layout.h"
-#include "game/modDeviceUpkeep.h"
-#include "mainwindow/frame_driver.h"
-#include "mainwindow/frmHalcyra.h"
-#include "platform/process_exit.h"
-#include "render/modDirect3D.h"
-#include "render/modTextures.h"
 
 using namespace platform::d3d;
 
