@@ -1,7 +1,5 @@
 #include "game/appearance.h"
 
-#include "game/client_state.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
