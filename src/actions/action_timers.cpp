@@ -13,13 +13,8 @@ int32_t Effect34End = 0;
 int32_t Effect66End = 0;
 int32_t Effect27End = 0;
 
-namespace {
-// Tick counts are compared as the signed 32-bit numbers the server's ends are.
-int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
-}  // namespace
-
 bool AttackReady(int32_t) {
-  const int32_t t = now();
+  const int32_t t = platform::signedTickCount();
   if (InMapEditor) return false;
   return t >= Effect6End && t >= Effect13End && t >= Effect19End;
 }
@@ -27,7 +22,7 @@ bool AttackReady(int32_t) {
 bool MoveReady() {
   bool ready = true;
   for (const int32_t end : {Effect6End, Effect13End, Effect19End, Effect34End})
-    if (end > now()) ready = false;
+    if (end > platform::signedTickCount()) ready = false;
   if (CustomWindow) ready = false;
 
   const PlayerRec* me = core::playerSlot(LocalPlayerIndex);

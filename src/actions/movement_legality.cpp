@@ -15,8 +15,6 @@
 
 namespace {
 
-int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
-
 // A cell outside the table counts as shut.
 bool doorOpen(int32_t x, int32_t y) {
   const uint8_t* door = DoorOpen.At(x, y);
@@ -61,7 +59,7 @@ bool CanMove(int32_t x, int32_t y, bool tilesOnly) {
   if (ChatLineOpen == 1 || AwaitingMap || me->StallOpen) return false;
   if (InMapEditor) return true;
 
-  if (me->ActionState != 0 && now() > SlideTick + 400) {
+  if (me->ActionState != 0 && platform::signedTickCount() > SlideTick + 400) {
     if (rangedWeaponWorn()) return false;
     if (OwnCastStart != 0) return false;
     me->ActionState = 0;
@@ -100,7 +98,7 @@ bool CanMove(int32_t x, int32_t y, bool tilesOnly) {
     StallViewOpen = false;
     if (CustomWindow && !staysOpenWhileWalking(CustomWindowName)) CustomWindow = false;
     // A movement key pressed twice walks through players, not NPCs.
-    if (KeyRepeated && now() < WalkKeyUpTick + 600) playersBlock = false;
+    if (KeyRepeated && platform::signedTickCount() < WalkKeyUpTick + 600) playersBlock = false;
   }
   if (tile.Type == TileWalkThrough) return result;
 

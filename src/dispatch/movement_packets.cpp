@@ -98,7 +98,7 @@ void onChangeDir(PacketReader& f) {
 
 void ArrowShotEffect(int32_t p) {
   PlayerRec* rec = core::playerSlot(p);
-  if (!rec || rec->ShotDueTick == 0 || rec->ShotDueTick >= static_cast<int32_t>(platform::tickCount())) return;
+  if (!rec || rec->ShotDueTick == 0 || rec->ShotDueTick >= platform::signedTickCount()) return;
   const int32_t startX = rec->ShotD - 16, startY = rec->ShotC - 16;
   const int32_t targetX = rec->ShotA - 16, targetY = rec->ShotB - 32;
   PlaySound("bow.wav", false, false, false);

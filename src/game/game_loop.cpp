@@ -68,7 +68,7 @@ constexpr int32_t MapWaitStepMs = 5000;
 constexpr int32_t TileAnimStepMs = 100;
 
 // The tick count as the loop compares it: signed, compared without overflow.
-int64_t now() { return static_cast<int32_t>(platform::tickCount()); }
+int64_t now() { return platform::signedTickCount(); }
 bool passed(int32_t since, int32_t gap) { return now() > int64_t{since} + gap; }
 
 int32_t clampToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }

@@ -53,8 +53,6 @@ uint8_t upperAlpha(int32_t x, int32_t y) {
   return near ? 120 : 255;
 }
 
-int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
-
 constexpr std::array<std::pair<int32_t, int32_t>, 9> AnimatedTiles{
     {{13, 912}, {47, 928}, {62, 944}, {63, 960}, {79, 976}, {76, 992}, {12, 918}, {106, 934}, {107, 950}}};
 
@@ -177,7 +175,7 @@ void DrawMapTileUpper(int32_t x, int32_t y) {
   if (IsWaterTile(fringe, sheet) && RandomInt(1, 150) == 5) SpawnRipple(x + 3, y);
   drawCell(x, y, upperAlpha(x, y), c, sheet);
   // Tile 293 of sheet 22 (column 5, row 18) starts its effect above the cell.
-  if (sheet == 22 && SrcRect.Right == 192 && SrcRect.Bottom == 608 && now() > TileEffectTimer) {
+  if (sheet == 22 && SrcRect.Right == 192 && SrcRect.Bottom == 608 && platform::signedTickCount() > TileEffectTimer) {
     int32_t slot = 63;
     AddAnimation(slot, 63, 150, 1, x, y - 1, 1, 0, 150, false, 0, false, 0, 0, 0, 0, 0, false, false);
   }

@@ -25,7 +25,6 @@ namespace {
 constexpr int32_t VkShift = 16;
 constexpr int32_t VkControl = 17;
 
-int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
 bool held(int32_t key) { return platform::keyIsDown(key); }
 bool anyMovementKeyHeld() { return held(MoveKeyLeft) || held(MoveKeyRight) || held(MoveKeyUp) || held(MoveKeyDown); }
 
@@ -73,7 +72,7 @@ void walkByKey(const KeyRule& k, int32_t speed) {
     moved = true;
   }
   // A slide moves at double speed.
-  if ((moved || k.slideAlways) && now() < SlideTick + 200 && p.ActionState != 0)
+  if ((moved || k.slideAlways) && platform::signedTickCount() < SlideTick + 200 && p.ActionState != 0)
     offset = static_cast<int16_t>(offset + step * speed);
 
   if (neighbourType(k.dx, k.dy) == TileBlocked) return;
@@ -101,7 +100,7 @@ void walk() {
 
   if (!platform::hasInputFocus()) return;
   int32_t speed = IsMounted(LocalPlayerIndex) ? 6 : 3;
-  if (now() < Effect66End) speed = 1;
+  if (platform::signedTickCount() < Effect66End) speed = 1;
   // The probe above may have asked for the neighbouring map.
   if (AwaitingMap) return;
 
@@ -116,8 +115,8 @@ void walk() {
   }
   if (keyHeld) {
     WalkKeysHeld = 1;
-    if (now() > WalkCloseTick + 500) {
-      WalkCloseTick = now();
+    if (platform::signedTickCount() > WalkCloseTick + 500) {
+      WalkCloseTick = platform::signedTickCount();
       ShopWindow = 0;
       if (InvWindow && !me().StallOpen) InvWindow = false;
       CloseInputBox();

@@ -40,8 +40,6 @@ namespace {
 const std::string Georgia = "Georgia";
 constexpr int32_t Black = static_cast<int32_t>(0xFF000000u);
 
-int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
-
 int32_t palette(size_t n) { return PackArgb(255, NamePalette[n][0], NamePalette[n][1], NamePalette[n][2]); }
 
 bool onLocalMap(int32_t i) { return IsPlayerOnline(i) && GetPlayerMap(i) == GetPlayerMap(LocalPlayerIndex); }
@@ -127,10 +125,10 @@ void DrawPlayerName(int32_t p) {
   if (InMapEditor) return;
   const PlayerRec* rec = core::playerSlot(p);
   if (!rec || hiddenFromViewer(*rec)) return;
-  if (now() > int64_t{NameTick} + 50) {
-    NameTick = now();
-    if (now() > int64_t{PulseTimer} + 1000) {
-      PulseTimer = now();
+  if (platform::signedTickCount() > int64_t{NameTick} + 50) {
+    NameTick = platform::signedTickCount();
+    if (platform::signedTickCount() > int64_t{PulseTimer} + 1000) {
+      PulseTimer = platform::signedTickCount();
       staffSparkles();
     }
     NamePulse += 10;

@@ -31,8 +31,6 @@ constexpr int32_t MarkerSheet = 4;
 constexpr int32_t FirstItemSheet = 400;
 constexpr int32_t MountItem = 2;
 
-int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
-
 // The item record of item number n, or nullptr outside the table.
 const ItemRec* item(int32_t n) {
   if (n < 1 || n > MaxItems || static_cast<size_t>(n) >= Item.size()) return nullptr;
@@ -68,9 +66,9 @@ constexpr std::array<int32_t, 5> ActionOverrun{0, 100, 0, 100, 0};
 
 void stepActionFrame(PlayerRec& pl, int32_t interval) {
   const double t = interval / 4.0;
-  if (pl.ActionFrameTime + t < now()) {
+  if (pl.ActionFrameTime + t < platform::signedTickCount()) {
     if (pl.ActionFrame > 3) pl.ActionFrame = 0;
-    pl.ActionFrameTime = now();
+    pl.ActionFrameTime = platform::signedTickCount();
     ++pl.ActionFrame;
   }
 }
@@ -292,7 +290,7 @@ void DrawPlayer(int32_t p, bool& upperPass) {
   const int32_t interval = GetAttackInterval(p);
   const uint8_t d = pl.Dir;
   if (pl.ActionState >= 1 && pl.ActionState <= 4) {
-    if (int64_t{pl.ActionTick} + interval + ActionOverrun[pl.ActionState] > now()) {
+    if (int64_t{pl.ActionTick} + interval + ActionOverrun[pl.ActionState] > platform::signedTickCount()) {
       stepActionFrame(pl, interval);
       f = pl.ActionFrame + (d < 4 ? ActionBase[pl.ActionState][d] : 0);
     }
@@ -388,8 +386,8 @@ void UpdatePlayerPose(int32_t p) {
   if (!rec) return;
   PlayerRec& pl = *rec;
   if (pl.ActionState == 0) {
-    if (now() > int64_t{pl.BobTick} + 200) {
-      pl.BobTick = now();
+    if (platform::signedTickCount() > int64_t{pl.BobTick} + 200) {
+      pl.BobTick = platform::signedTickCount();
       if (pl.BobRising) {
         ++pl.BobOffset;
         if (pl.BobOffset >= 1) pl.BobRising = false;
@@ -402,7 +400,7 @@ void UpdatePlayerPose(int32_t p) {
   }
   // A weapon whose Data3 is 1 holds the pose 200 ms longer.
   const int32_t hold = GetPlayerWeaponSlot(p) != 0 && weaponData3(p) == 1 ? 200 : 0;
-  if (now() > int64_t{pl.ActionTick} + GetAttackInterval(p) + hold) {
+  if (platform::signedTickCount() > int64_t{pl.ActionTick} + GetAttackInterval(p) + hold) {
     pl.ActionState = 0;
     pl.ActionTick = 0;
   }

@@ -43,7 +43,7 @@ void AnimateWalk(int32_t p) {
   PlayerRec* rec = core::playerSlot(p);
   if (!rec) return;
   PlayerRec& pl = *rec;
-  const auto now = static_cast<int32_t>(platform::tickCount());
+  const auto now = platform::signedTickCount();
 
   if (pl.Moving) {
     if (now > pl.WalkTick + 90) {

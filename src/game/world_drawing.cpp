@@ -44,8 +44,6 @@ constexpr int32_t RippleStepMs = 500;
 constexpr int32_t SmallMapX = 25;
 constexpr int32_t SmallMapY = 19;
 
-int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
-
 void centred(int32_t x, int32_t y, int32_t xOffset, int32_t yOffset) {
   ViewLeft = x - 15;
   ViewTop = y - 11;
@@ -82,7 +80,7 @@ void expireChat(int32_t i) {
   PlayerChatRec& chat = PlayerChat[static_cast<size_t>(i)];
   if (chat.Text.empty()) return;
   DrawChatBubble(i);
-  if (now() > int64_t{chat.Tick} + ChatBubbleMs) chat.Text.clear();
+  if (platform::signedTickCount() > int64_t{chat.Tick} + ChatBubbleMs) chat.Text.clear();
 }
 
 void sprites() {
@@ -205,7 +203,7 @@ void screenMessages() {
     if (static_cast<size_t>(i) < ScreenMessage.size()) {
       ScreenTextRec& m = ScreenMessage[static_cast<size_t>(i)];
       if (m.Used != 0) {
-        if (now() < int64_t{m.Tick} + ScreenMessageMs) {
+        if (platform::signedTickCount() < int64_t{m.Tick} + ScreenMessageMs) {
           const std::string text = platform::trim(m.Text);
           DrawD3DText(201, m.Offset + 536 + GuiY, text, arial, PackArgb(255, 0, 0, 0), 9, true, false, 700, 15, 2);
           DrawD3DText(200, m.Offset + 535 + GuiY, text, arial, ColorIndexToARGB(m.Colour), 9, true, false, 700, 15, 2);
@@ -216,7 +214,7 @@ void screenMessages() {
     }
     if (static_cast<size_t>(i) < BubbleMessage.size()) {
       ScreenTextRec& b = BubbleMessage[static_cast<size_t>(i)];
-      if (b.Used != 0 && now() >= int64_t{b.Tick} + ScreenMessageMs) b.Shown = 0;
+      if (b.Used != 0 && platform::signedTickCount() >= int64_t{b.Tick} + ScreenMessageMs) b.Shown = 0;
     }
   }
 }
@@ -300,7 +298,7 @@ void cameraAndWorld() {
 
   if (!(current = map())) return;
   tilePass(*current, DrawMapTileUpper);
-  if (now() > TileEffectTimer) TileEffectTimer = now() + RippleStepMs;
+  if (platform::signedTickCount() > TileEffectTimer) TileEffectTimer = platform::signedTickCount() + RippleStepMs;
   DrawRipples();
   tilePass(*current, [](int32_t x, int32_t y) {
     if (!IsTileHidden(x, y)) DrawMapTileFringe2(x, y);

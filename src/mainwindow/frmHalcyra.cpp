@@ -122,7 +122,7 @@ void CheckSH_Timer() {
     for (int i = 1; i <= UsedCorpses; ++i)
       if (Corpse[i].Alpha > 0) Corpse[i].Alpha = fadedAlpha(Corpse[i].Alpha);
   }
-  const auto now = static_cast<int32_t>(platform::tickCount());
+  const auto now = platform::signedTickCount();
   for (int i = 1; i <= MaxActiveEffects; ++i) {
     ActiveEffectRec& e = ActiveEffect[i];
     if (e.EffectId != 0 && e.ExpiresAt < now) {

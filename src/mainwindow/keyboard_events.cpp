@@ -31,8 +31,6 @@ constexpr int16_t VkHome = 36;
 constexpr int16_t KeyEnter = 13;
 constexpr int32_t RepeatWithinMs = 500;
 
-int32_t now() { return static_cast<int32_t>(platform::tickCount()); }
-
 // The movement key that walks the way the player faces (0 up, 1 down, 2 left, 3 right).
 int32_t moveKeyOfFacing(uint8_t dir) {
   switch (dir) {
@@ -63,8 +61,8 @@ bool localPlayerStands() {
 
 void Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
   if (KeyCode == LastKeyDown) {
-    KeyRepeated = now() <= LastKeyDownTick + RepeatWithinMs;
-    LastKeyDownTick = now();
+    KeyRepeated = platform::signedTickCount() <= LastKeyDownTick + RepeatWithinMs;
+    LastKeyDownTick = platform::signedTickCount();
   }
   LastKeyDown = KeyCode;
   HandleKeyUpDown(true, KeyCode, Shift);
@@ -77,7 +75,7 @@ void Form_KeyPress(int16_t& KeyAscii) {
 
 void Form_KeyUp(int16_t& KeyCode, int16_t Shift) {
   const int32_t me = LocalPlayerIndex;
-  if (me > 0 && KeyCode == moveKeyOfFacing(GetPlayerDir(me))) WalkKeyUpTick = now();
+  if (me > 0 && KeyCode == moveKeyOfFacing(GetPlayerDir(me))) WalkKeyUpTick = platform::signedTickCount();
   if (AwaitingMap) return;
   HandleKeyUpDown(false, KeyCode, Shift);
   const bool online = IsPlayerOnline(me);

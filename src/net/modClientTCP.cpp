@@ -216,7 +216,7 @@ void SendPlayerMove(int32_t x, int32_t y, int16_t xOffset, int16_t yOffset) {
 }
 
 void PlayStepSound() {
-  const auto now = static_cast<int32_t>(platform::tickCount());
+  const auto now = platform::signedTickCount();
   if (now <= nextStepSoundTime) return;
   nextStepSoundTime = now + 200;
   stepSoundToggle = !stepSoundToggle;

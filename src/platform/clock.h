@@ -9,6 +9,9 @@ namespace platform {
 
 uint32_t tickCount();
 
+// The same as the game's records keep it and compare it: signed 32 bits.
+inline int32_t signedTickCount() { return static_cast<int32_t>(tickCount()); }
+
 // A replacement clock; an empty function restores the real one.
 void setTickSource(std::function<uint32_t()> source);
 

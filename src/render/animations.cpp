@@ -36,7 +36,7 @@ void AddAnimation(int32_t& slot, int32_t anim, int32_t frameTime, int32_t cycles
   AnimationRec& a = Animation[static_cast<size_t>(slot)];
   a = AnimationRec{};
   a.SpellNum = slot;
-  a.Tick = static_cast<int32_t>(platform::tickCount());
+  a.Tick = platform::signedTickCount();
   a.X = a.StartX = x;
   a.Y = a.StartY = y;
   a.Target = target;

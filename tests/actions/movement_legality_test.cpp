@@ -202,7 +202,9 @@ TEST_F(MovementLegality, EdgesAskForTheNeighbouringMapOnlyWhereThereIsOne) {
     SetPlayerDir(1, c.dir);
     EXPECT_FALSE(CanMove(c.x, c.y, true)) << c.what;
     EXPECT_EQ(AwaitingMap, c.asks) << c.what;
-    if (c.asks) EXPECT_FALSE(CanMove(5, 5, false)) << c.what << ": every call refuses while the map is awaited";
+    if (c.asks) {
+      EXPECT_FALSE(CanMove(5, 5, false)) << c.what << ": every call refuses while the map is awaited";
+    }
   }
 }
 
