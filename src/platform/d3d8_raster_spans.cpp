@@ -257,7 +257,7 @@ constexpr int64_t TexelStep = int64_t(1) << FracBits;
 // fraction per row, so it is stepped as a quotient and remainder instead of
 // divided anew on every row.
 struct Bound {
-  int64_t q = 0, r = 0, den = 1, qd = 0, rd = 0;
+  int64_t q, r, den, qd, rd;
   // floor(num / den) for den > 0, then num += step per row.
   void init(int64_t num, int64_t d, int64_t step) {
     den = d;
@@ -380,8 +380,8 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
 
   if ((kind == SpanKind::SmallTurnedOver || kind == SpanKind::TurnedOver) && lowers <= 2 && uppers <= 2) {
     // A bound that never binds stands in for a missing edge.
-    while (lowers < 2) lower[lowers++] = Bound{};
-    while (uppers < 2) upper[uppers++] = Bound{tg.width - 1};
+    while (lowers < 2) lower[lowers++] = Bound{0, 0, 1, 0, 0};
+    while (uppers < 2) upper[uppers++] = Bound{tg.width - 1, 0, 1, 0, 0};
     if (kind == SpanKind::SmallTurnedOver)
       turnedRows<true>(tg, sh, lower, upper, yStart, yEnd);
     else
