@@ -257,21 +257,26 @@ constexpr int64_t TexelStep = int64_t(1) << FracBits;
 // fraction per row, so it is stepped as a quotient and remainder instead of
 // divided anew on every row.
 struct Bound {
+  // The bound q, the remainder less den (below zero), the divisor, the
+  // quotient's step plus one and the remainder's step.
   int64_t q, r, den, qd, rd;
   // floor(num / den) for den > 0, then num += step per row.
   void init(int64_t num, int64_t d, int64_t step) {
     den = d;
     q = floorDiv(num, den);
-    r = num - q * den;
+    r = num - q * den - den;
     // An edge steeper than a pixel a row, as most are, needs no second division.
-    qd = step >= 0 ? (step < den ? 0 : floorDiv(step, den)) : (-step <= den ? -1 : floorDiv(step, den));
-    rd = step - qd * den;
+    const int64_t whole =
+        step >= 0 ? (step < den ? 0 : floorDiv(step, den)) : (-step <= den ? -1 : floorDiv(step, den));
+    qd = whole + 1;
+    rd = step - whole * den;
   }
+  // Without a branch: the remainder's sign tells whether it reached den.
   [[gnu::always_inline]] void next() {
     r += rd;
-    const bool carry = r >= den;
-    q += qd + carry;
-    r -= carry ? den : 0;
+    const int64_t noCarry = r >> 63;
+    q += qd + noCarry;
+    r -= den & ~noCarry;
   }
 };
 
@@ -380,8 +385,8 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
 
   if ((kind == SpanKind::SmallTurnedOver || kind == SpanKind::TurnedOver) && lowers <= 2 && uppers <= 2) {
     // A bound that never binds stands in for a missing edge.
-    while (lowers < 2) lower[lowers++] = Bound{0, 0, 1, 0, 0};
-    while (uppers < 2) upper[uppers++] = Bound{tg.width - 1, 0, 1, 0, 0};
+    while (lowers < 2) lower[lowers++] = Bound{0, -1, 1, 1, 0};
+    while (uppers < 2) upper[uppers++] = Bound{tg.width - 1, -1, 1, 1, 0};
     if (kind == SpanKind::SmallTurnedOver)
       turnedRows<true>(tg, sh, lower, upper, yStart, yEnd);
     else
