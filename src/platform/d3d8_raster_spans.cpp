@@ -253,6 +253,84 @@ constexpr int64_t TexelStep = int64_t(1) << FracBits;
   }
 }
 
+// Each edge bounds a span from one side; its bound moves by a fixed
+// fraction per row, so it is stepped as a quotient and remainder instead of
+// divided anew on every row.
+struct Bound {
+  // The bound q, the remainder less den (below zero), the divisor, the
+  // quotient's step plus one and the remainder's step.
+  int64_t q, r, den, qd, rd;
+  // floor(num / den) for den > 0, then num += step per row.
+  void init(int64_t num, int64_t d, int64_t step) {
+    den = d;
+    q = floorDiv(num, den);
+    r = num - q * den - den;
+    // An edge steeper than a pixel a row, as most are, needs no second division.
+    const int64_t whole =
+        step >= 0 ? (step < den ? 0 : floorDiv(step, den)) : (-step <= den ? -1 : floorDiv(step, den));
+    qd = whole + 1;
+    rd = step - whole * den;
+  }
+  // Without a branch: the remainder's sign tells whether it reached den.
+  [[gnu::always_inline]] void next() {
+    r += rd;
+    const int64_t noCarry = r >> 63;
+    q += qd + noCarry;
+    r -= den & ~noCarry;
+  }
+};
+
+// The rows of a turned quad: two bounds a side (a missing one never binds),
+// the texture coordinates of each row's first pixel stepped from the row
+// above, and the kernel called straight for the row. The spans of a run of
+// rows are worked out first, so the bounds stay in registers, not across the
+// kernel's calls.
+template <bool Small>
+void turnedRows(const Target& tg, const Shading& sh, const Bound* lower, const Bound* upper, int64_t yStart,
+                int64_t yEnd) {
+  constexpr int Run = 64;
+  struct Span {
+    int32_t lo, hi;
+  } spans[Run];
+  Bound l0 = lower[0], l1 = lower[1], u0 = upper[0], u1 = upper[1];
+  const int64_t right = tg.width - 1;
+  const int64_t sA = sh.sA, tA = sh.tA, sB = sh.sB, tB = sh.tB;
+  const bool tint = sh.multiplier != 0xFFFFFFFFu;
+  const uint32_t color = sh.multiplier;
+  const uint32_t* texels = sh.texels;
+  const int widthShift = __builtin_ctz(static_cast<unsigned>(sh.tw));
+  const Side cs = columns(sh), rs = rows(sh);
+  const int64_t mw = sh.tw - 1, mh = sh.th - 1;
+  uint32_t* row = tg.pixels + static_cast<size_t>(yStart) * tg.width;
+  int64_t sRow = sh.sC + sB * yStart, tRow = sh.tC + tB * yStart;
+  for (int64_t y = yStart; y <= yEnd; y += Run) {
+    const int count = static_cast<int>(std::min<int64_t>(Run, yEnd - y + 1));
+    // One side at a time: two bounds fit the registers, four do not.
+    // Clamped to just outside the target, an empty row stays empty.
+    for (int k = 0; k < count; ++k) {
+      spans[k].lo = static_cast<int32_t>(std::clamp<int64_t>(std::max(l0.q, l1.q), 0, right + 1));
+      l0.next(), l1.next();
+    }
+    for (int k = 0; k < count; ++k) {
+      spans[k].hi = static_cast<int32_t>(std::clamp<int64_t>(std::min(u0.q, u1.q), -1, right));
+      u0.next(), u1.next();
+    }
+    for (int k = 0; k < count; ++k, row += tg.width, sRow += sB, tRow += tB) {
+      const int lo = spans[k].lo, n = spans[k].hi - lo + 1;
+      if (n <= 0) continue;
+      const int64_t s = sRow + sA * lo, t = tRow + tA * lo;
+      if (Small) {
+        smallTexelsOver(tint, row + lo, texels, widthShift, mw, mh, s, t, sA, tA, color, n);
+      } else {
+        uint32_t* dst = row + lo;
+        runs(cs, rs, s, sA, t, tA, n, [&](int i, int k, int64_t ss, int64_t tt) {
+          turnedTexelsOver(tint, dst + i, texels, sh.tw, sh.th, cs.mask(), rs.mask(), ss, tt, sA, tA, color, k);
+        });
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect) {
@@ -266,32 +344,12 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
   std::copy(points, points + n, p);
   int64_t area2 = 0;
   for (int i = 0; i < n; ++i) {
-    const Point &a = p[i], &b = p[(i + 1) % n];
+    const Point &a = p[i], &b = p[i + 1 < n ? i + 1 : 0];
     area2 += a.x * b.y - b.x * a.y;
   }
   if (area2 == 0) return;
   if (area2 < 0) std::reverse(p, p + n);
 
-  // Each edge bounds the span from one side; its bound moves by a fixed
-  // fraction per row, so it is stepped as a quotient and remainder instead
-  // of divided anew on every row.
-  struct Bound {
-    int64_t q = 0, r = 0, den = 1, qd = 0, rd = 0;
-    // floor(num / den) for den > 0, then num += step per row.
-    void init(int64_t num, int64_t d, int64_t step) {
-      den = d;
-      q = floorDiv(num, den);
-      r = num - q * den;
-      // An edge steeper than a pixel a row, as most are, needs no second division.
-      qd = step >= 0 ? (step < den ? 0 : floorDiv(step, den)) : (-step <= den ? -1 : floorDiv(step, den));
-      rd = step - qd * den;
-    }
-    void next() {
-      q += qd;
-      r += rd;
-      if (r >= den) r -= den, ++q;
-    }
-  };
   Bound lower[4], upper[4];
   int lowers = 0, uppers = 0;
 
@@ -304,7 +362,7 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
   int64_t yEnd = std::min<int64_t>(std::min(tg.height, tg.bandBottom) - 1, floorDiv(maxY, 256));
 
   for (int i = 0; i < n; ++i) {
-    const Point &from = p[i], &to = p[(i + 1) % n];
+    const Point &from = p[i], &to = p[i + 1 < n ? i + 1 : 0];
     int64_t dx = to.x - from.x, dy = to.y - from.y;
     // Inside is E > 0; points on a top or left edge count as inside.
     int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;
@@ -322,6 +380,18 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
       lower[lowers++].init(bias - b + a - 1, a, -step);  // px >= ceil((bias - b) / a)
     else
       upper[uppers++].init(b - bias, -a, step);  // px <= floor((b - bias) / -a)
+  }
+  if (yStart > yEnd) return;
+
+  if ((kind == SpanKind::SmallTurnedOver || kind == SpanKind::TurnedOver) && lowers <= 2 && uppers <= 2) {
+    // A bound that never binds stands in for a missing edge.
+    while (lowers < 2) lower[lowers++] = Bound{0, -1, 1, 1, 0};
+    while (uppers < 2) upper[uppers++] = Bound{tg.width - 1, -1, 1, 1, 0};
+    if (kind == SpanKind::SmallTurnedOver)
+      turnedRows<true>(tg, sh, lower, upper, yStart, yEnd);
+    else
+      turnedRows<false>(tg, sh, lower, upper, yStart, yEnd);
+    return;
   }
 
   for (int64_t py = yStart; py <= yEnd; ++py) {

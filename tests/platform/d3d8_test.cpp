@@ -614,6 +614,69 @@ TEST(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
     }
 }
 
+// Turned shapes whose rows are stepped apart from the general path's: not
+// parallelograms (so two triangles), slivers thinner than a pixel, edges
+// within a degree of level or upright, and shapes taller than a band and
+// than a run of rows, on textures small, odd-sized and wide, wrapping.
+TEST(D3dRasterizer, TurnedTrianglesSliversAndTallShapesComeOutAsTheGeneralPathDrawsThem) {
+  std::mt19937 rng(57);
+  constexpr int W = 150, H = 300;
+  auto sheet = [&](int w, int h) {
+    std::vector<uint32_t> px(w * h);
+    for (auto& p : px) p = (rng() % 4 == 0 ? 0u : rng() & 0xFF) << 24 | (rng() & 0xFFFFFF);
+    return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
+  };
+  const TexturePtr textures[] = {sheet(32, 32), sheet(8, 4), sheet(50, 37), sheet(300, 20)};
+  auto frame = [&](Canvas& c) {
+    std::mt19937 draws(5);
+    for (int i = 0; i < 300; ++i) {
+      const TexturePtr& t = textures[draws() % std::size(textures)];
+      c.device->SetTexture(0, t);
+      const int shape = i % 4;
+      const float cx = float(int(draws() % (W + 40)) - 20), cy = float(int(draws() % (H + 40)) - 20);
+      float w = float(2 + draws() % 60), h = float(2 + draws() % 60);
+      if (shape == 1) w = float(draws() % 200) / 256;  // a sliver
+      if (shape == 3) h = float(70 + draws() % 220);   // taller than a band or a run of rows
+      // The bottom edge wider or narrower than the top: no parallelogram.
+      const float spread = shape == 0 ? float(int(draws() % 21) - 10) : 0;
+      const float u0 = float(int(draws() % 200) - 100) / 50, v0 = float(int(draws() % 200) - 100) / 50;
+      const float du = float(1 + draws() % 80) / t->width(), dv = float(1 + draws() % 80) / t->height();
+      const uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
+      Vertex v[4] = {{-w / 2, -h / 2, 0, 1, colour, 0, u0, v0},
+                     {w / 2, -h / 2, 0, 1, colour, 0, u0 + du, v0},
+                     {-w / 2 - spread, h / 2, 0, 1, colour, 0, u0, v0 + dv},
+                     {w / 2 + spread, h / 2, 0, 1, colour, 0, u0 + du, v0 + dv}};
+      double a = (draws() % 3600) * 0.0017453292;
+      if (shape == 2) a = (int(draws() % 4) * 900 + int(draws() % 21) - 10) * 0.0017453292;  // nearly level
+      const double sn = std::sin(a), cs = std::cos(a);
+      for (Vertex& p : v) {
+        const double x = p.x, y = p.y;
+        p.x = float(x * cs - y * sn + cx);
+        p.y = float(x * sn + y * cs + cy);
+      }
+      c.strip(v);
+    }
+    return std::vector<uint32_t>(c.device->backBuffer(), c.device->backBuffer() + W * H);
+  };
+  std::vector<uint32_t> want;
+  {
+    Canvas general(W, H);
+    general.device->setGeneralPathOnly(true);
+    want = frame(general);
+  }
+  for (int workers : WorkerCounts)
+    for (int rows : {8, 32, 256})
+      for (bool wide : kernelForms()) {
+        SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers
+                                        << " workers, bands of " << rows << " rows");
+        KernelForm form(wide);
+        Workers bands(workers, rows);
+        Canvas canvas(W, H);
+        const std::vector<uint32_t> got = frame(canvas);
+        for (int i = 0; i < W * H; ++i) ASSERT_EQ(got[i], want[i]) << "at " << i % W << "," << i / W;
+      }
+}
+
 TEST(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
   Canvas canvas;
   int presented = 0;
