@@ -547,15 +547,32 @@ WIDE16 inline __m512i blendSixteen(__m512i px, __m512i d, __m512i m) {
   return _mm512_packus_epi16(lo, hi);
 }
 
-// The same straight over sixteen pixels of the buffer, passing by groups
-// that are all clear or (untinted) all opaque.
+// The same straight over sixteen pixels of the buffer. A clear texel leaves
+// its pixel and an opaque one replaces it, as the blend would: untinted, only
+// the half (or the whole) where some texel is neither gets blended.
 template <bool Tint>
 WIDE16 inline void overSixteen(uint32_t* dst, __m512i px, __m512i m) {
   const __m512i alphaMask = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
-  if (!_mm512_test_epi32_mask(px, alphaMask)) return;  // all fully transparent, tinted or not
-  if (!Tint && _mm512_cmpeq_epi32_mask(_mm512_and_si512(px, alphaMask), alphaMask) == 0xFFFF) {
-    _mm512_storeu_si512(dst, px);
-    return;
+  const __mmask16 shown = _mm512_test_epi32_mask(px, alphaMask);
+  if (!shown) return;  // all fully transparent, tinted or not
+  if (!Tint) {
+    if (shown == 0xFFFF && _mm512_cmpeq_epi32_mask(_mm512_and_si512(px, alphaMask), alphaMask) == 0xFFFF) {
+      _mm512_storeu_si512(dst, px);
+      return;
+    }
+    const __mmask16 soft = shown & ~_mm512_cmpeq_epi32_mask(_mm512_and_si512(px, alphaMask), alphaMask);
+    if (!(soft & 0xFF00) || !(soft & 0x00FF)) {
+      const __m512i d = _mm512_loadu_si512(dst);
+      __m512i out = px;
+      if (soft & 0x00FF)
+        out = _mm512_inserti64x4(
+            px, blendEight<false>(_mm512_castsi512_si256(px), _mm512_castsi512_si256(d), __m256i{}), 0);
+      else if (soft & 0xFF00)
+        out = _mm512_inserti64x4(
+            px, blendEight<false>(_mm512_extracti64x4_epi64(px, 1), _mm512_extracti64x4_epi64(d, 1), __m256i{}), 1);
+      _mm512_storeu_si512(dst, _mm512_mask_mov_epi32(d, shown, out));
+      return;
+    }
   }
   _mm512_storeu_si512(dst, blendSixteen<Tint>(px, _mm512_loadu_si512(dst), m));
 }
@@ -670,23 +687,44 @@ WIDE16 void straightRowsOver16(uint32_t* dst, int stride, const DeviceTexture& t
 // holds the columns to gather. Worked out per draw and band, used on every row.
 struct SteppedWindows {
   std::vector<int32_t> base, pick;
+  // Made for a growing row of n columns from fraction `frac` of column
+  // `first` by `step`, every window a pair of loads from its first column
+  // (`movable`): a draw alike but for its first column takes them moved.
+  bool movable = false;
+  int64_t frac = 0, step = 0;
+  int n = 0, first = 0;
 };
 WIDE16 void makeSteppedWindows(SteppedWindows& w, const SteppedColumns& sc, int n, int tw) {
   const int groups = (n + 7) >> 3, padded = groups * 8;
+  // The columns of a row that only grows follow from its first column, its
+  // fraction and its step (the columns' own `reusable`).
+  if (sc.reusable && w.movable && w.frac == sc.frac && w.step == sc.step && w.n == n &&
+      w.base[groups - 1] + (sc.first - w.first) <= tw - 32) {
+    if (const int shift = sc.first - w.first) {
+      for (int32_t& b : w.base) b += shift;
+      w.first = sc.first;
+    }
+    return;
+  }
   w.base.resize(groups);
   w.pick.resize(static_cast<size_t>(groups) * 16);
   const int32_t* cols = sc.cols.data();
   // The lanes past the padded row repeat its last column.
   const __m512i last = _mm512_set1_epi32(cols[padded - 1]);
+  bool movable = sc.reusable;
   for (int g = 0; g < groups; ++g) {
     const __m512i c = _mm512_mask_loadu_epi32(last, lanesBelow(std::min(16, padded - g * 8)), cols + g * 8);
     // Kept where a pair of loads stays inside the row (tw >= 32).
-    const int low = std::min(static_cast<int>(_mm512_reduce_min_epu32(c)), tw - 32);
+    const int least = sc.reusable ? cols[g * 8] : static_cast<int>(_mm512_reduce_min_epu32(c));
+    const int low = std::min(least, tw - 32);
     const __m512i offset = _mm512_sub_epi32(c, _mm512_set1_epi32(low));
     const bool near = low >= 0 && _mm512_cmple_epu32_mask(offset, _mm512_set1_epi32(31)) == 0xFFFF;
+    movable &= near && low == least;
     w.base[g] = near ? low : -1;
     _mm512_storeu_si512(w.pick.data() + g * 16, near ? offset : c);
   }
+  w.movable = movable;
+  w.frac = sc.frac, w.step = sc.step, w.n = n, w.first = sc.first;
 }
 
 template <bool Over, bool Tint>
