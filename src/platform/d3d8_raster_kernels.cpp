@@ -547,32 +547,15 @@ WIDE16 inline __m512i blendSixteen(__m512i px, __m512i d, __m512i m) {
   return _mm512_packus_epi16(lo, hi);
 }
 
-// The same straight over sixteen pixels of the buffer. A clear texel leaves
-// its pixel and an opaque one replaces it, as the blend would: untinted, only
-// the half (or the whole) where some texel is neither gets blended.
+// The same straight over sixteen pixels of the buffer, passing by groups
+// that are all clear or (untinted) all opaque.
 template <bool Tint>
 WIDE16 inline void overSixteen(uint32_t* dst, __m512i px, __m512i m) {
   const __m512i alphaMask = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
-  const __mmask16 shown = _mm512_test_epi32_mask(px, alphaMask);
-  if (!shown) return;  // all fully transparent, tinted or not
-  if (!Tint) {
-    if (shown == 0xFFFF && _mm512_cmpeq_epi32_mask(_mm512_and_si512(px, alphaMask), alphaMask) == 0xFFFF) {
-      _mm512_storeu_si512(dst, px);
-      return;
-    }
-    const __mmask16 soft = shown & ~_mm512_cmpeq_epi32_mask(_mm512_and_si512(px, alphaMask), alphaMask);
-    if (!(soft & 0xFF00) || !(soft & 0x00FF)) {
-      const __m512i d = _mm512_loadu_si512(dst);
-      __m512i out = px;
-      if (soft & 0x00FF)
-        out = _mm512_inserti64x4(
-            px, blendEight<false>(_mm512_castsi512_si256(px), _mm512_castsi512_si256(d), __m256i{}), 0);
-      else if (soft & 0xFF00)
-        out = _mm512_inserti64x4(
-            px, blendEight<false>(_mm512_extracti64x4_epi64(px, 1), _mm512_extracti64x4_epi64(d, 1), __m256i{}), 1);
-      _mm512_storeu_si512(dst, _mm512_mask_mov_epi32(d, shown, out));
-      return;
-    }
+  if (!_mm512_test_epi32_mask(px, alphaMask)) return;  // all fully transparent, tinted or not
+  if (!Tint && _mm512_cmpeq_epi32_mask(_mm512_and_si512(px, alphaMask), alphaMask) == 0xFFFF) {
+    _mm512_storeu_si512(dst, px);
+    return;
   }
   _mm512_storeu_si512(dst, blendSixteen<Tint>(px, _mm512_loadu_si512(dst), m));
 }
@@ -823,8 +806,6 @@ WIDE16 void modulate16(uint32_t* dst, const uint32_t* src, int n, uint32_t color
   }
 }
 
-WIDE16 void blendOver16(uint32_t* dst, const uint32_t* src, int n) { texelsStraightRow16<false>(dst, src, 0, n); }
-
 // As constOverSpan: the source's share and the rounding term added once.
 WIDE16 void constOver16(uint32_t* dst, int n, uint32_t c) {
   const uint32_t a = c >> 24;
@@ -950,10 +931,7 @@ void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, i
 
 void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
 #if defined(RASTER_HAS_WIDE)
-  if (sixteenOn()) {
-    if (tint) return texelsStraightOver16<true>(dst, src, color, n);
-    return texelsStraightOver16<false>(dst, src, color, n);
-  }
+  if (sixteenOn() && tint) return texelsStraightOver16<true>(dst, src, color, n);
   if (wideOn()) {
     if (tint) return texelsStraightOverWide<true>(dst, src, color, n);
     return texelsStraightOverWide<false>(dst, src, color, n);
@@ -965,14 +943,9 @@ void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t 
 
 void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumns& sc) {
 #if defined(RASTER_HAS_WIDE)
-  if (sixteenOn()) {
-    if (over) {
-      if (tint) return steppedRows16<true, true>(r, sc);
-      return steppedRows16<true, false>(r, sc);
-    }
-    if (tint) return steppedRows16<false, true>(r, sc);
-    return steppedRows16<false, false>(r, sc);
-  }
+  // Untinted, eight pixels a group draw the game's tiles and sprites faster:
+  // more of their groups are all clear or all opaque.
+  if (sixteenOn() && tint) return over ? steppedRows16<true, true>(r, sc) : steppedRows16<false, true>(r, sc);
   if (wideOn()) {
     if (over) {
       if (tint) return steppedRowsWide<true, true>(r, sc);
@@ -1002,10 +975,8 @@ void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumn
 void straightRowsOver(bool tint, uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n,
                       int rows, uint32_t color) {
 #if defined(RASTER_HAS_WIDE)
-  if (sixteenOn()) {
-    if (tint) return straightRowsOver16<true>(dst, stride, tex, texRow, c0, n, rows, color);
-    return straightRowsOver16<false>(dst, stride, tex, texRow, c0, n, rows, color);
-  }
+  // As for stepped rows: untinted, eight pixels a group.
+  if (sixteenOn() && tint) return straightRowsOver16<true>(dst, stride, tex, texRow, c0, n, rows, color);
   if (wideOn()) {
     if (tint) return straightRowsOverWide<true>(dst, stride, tex, texRow, c0, n, rows, color);
     return straightRowsOverWide<false>(dst, stride, tex, texRow, c0, n, rows, color);
@@ -1029,7 +1000,6 @@ using namespace detail;
 
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int n) {
 #if defined(RASTER_HAS_WIDE)
-  if (sixteenOn()) return blendOver16(dst, src, n);
   if (wideOn()) return blendOverWide(dst, src, n);
 #endif
   int i = 0;

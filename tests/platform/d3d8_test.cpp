@@ -691,6 +691,37 @@ TEST_P(D3dRasterizer, QuadsNearTheirTexelSizeComeOutAsTheGeneralPathDrawsThem) {
   }
 }
 
+// Tinted scaled draws alike but for their first texel column, as a row of
+// tinted tiles is, reuse the last draw's columns moved: near the end of a
+// texture row too, and copied as well as blended.
+TEST_P(D3dRasterizer, TintedScaledRunsComeOutAsTheGeneralPathDrawsThem) {
+  std::mt19937 rng(41);
+  std::vector<uint32_t> px(256 * 16);
+  for (auto& p : px) p = (rng() % 3 ? 0xFF000000u : (rng() & 0xFF) << 24) | (rng() & 0xFFFFFF);
+  auto tex = std::make_shared<DeviceTexture>(256, 16, FormatA8R8G8B8, px.data());
+  for (int workers : WorkerCounts) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    Canvas fast(240, 48), slow(240, 48);
+    slow.device->setGeneralPathOnly(true);
+    for (Canvas* c : {&fast, &slow}) c->device->SetTexture(0, tex);
+    for (int i = 0; i < 60; ++i) {
+      const bool blend = i % 20 < 15;
+      // One texel fewer than pixels, as the game's tiles are drawn.
+      const float w = float(16 << (i / 20)), x = float((i % 10) * 24), y = float((i / 10) * 8);
+      // Each run steps its first column by a few texels, up to the row's last ones.
+      const float c0 = float((i % 10) * (i % 20 < 10 ? 3 : 24)), texels = w - 1;
+      const uint32_t colour = 0xC0FF8040u ^ static_cast<uint32_t>(i % 3) * 0x00102030u;
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetRenderState(RsAlphaBlendEnable, blend ? 1 : 0);
+        c->quad(x, y, x + w, y + 8, colour, c0 / 256, 0, (c0 + texels) / 256, 0.5f);
+      }
+    }
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 240; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
+}
+
 // Random frames of everything the game draws (tiles, sprites, glyphs, turned
 // lights, full-screen layers stretched and wrapping on textures of any size, plain and shaded
 // colour quads, other blends, strips of several triangles) come out the same
