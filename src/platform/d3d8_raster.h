@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace platform::d3d::raster {
 
@@ -88,9 +89,12 @@ int workerCount();
 void setBandRows(int rows);
 int bandRows();
 
-// Eight-pixel kernels, on by default where the processor has AVX2; tests turn
-// them off to hold the four-pixel and scalar forms against them.
-bool wideKernelsSupported();
-void setWideKernels(bool on);
+// The pixel loops' forms: four pixels at a time (and the scalar tails),
+// eight where the processor has AVX2, sixteen where it has AVX-512. The
+// widest it has is on by default; tests hold each against the others.
+enum class KernelForm { Four, Eight, Sixteen };
+std::vector<KernelForm> kernelFormsSupported();  // narrowest first
+KernelForm kernelForm();
+void setKernelForm(KernelForm form);  // one the processor lacks gives the widest it has
 
 }  // namespace platform::d3d::raster

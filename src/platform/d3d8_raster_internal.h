@@ -221,9 +221,12 @@ void setUp(const Target& tg, const Item& item, Kept& out);
 // rectangle when it is one, else null.
 void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect);
 
-// Span kernels (d3d8_raster_kernels.cpp): each goes to its eight-pixel form when that is on.
+// Span kernels (d3d8_raster_kernels.cpp): each goes to its sixteen-pixel
+// form when that is on, else to its eight-pixel form when that is on.
 bool wideSupported();
 bool& wideOn();
+bool sixteenSupported();
+bool& sixteenOn();  // only ever with wideOn
 void fillSpan(uint32_t* dst, int n, uint32_t c);
 void constOver(uint32_t* dst, int n, uint32_t c);
 // Texel columns are (s >> FracBits) & mask, coordinates stepping by sStep a

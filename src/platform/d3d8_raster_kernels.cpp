@@ -1,5 +1,6 @@
-// Span kernels: the pixel loops, four pixels at a time with SSE2 and eight
-// with AVX2 where the processor has it; every form gives the same bytes.
+// Span kernels: the pixel loops, four pixels at a time with SSE2, eight with
+// AVX2 and sixteen with AVX-512 where the processor has them; every form
+// gives the same bytes.
 #include "platform/d3d8_raster_internal.h"
 
 #include <algorithm>
@@ -10,7 +11,12 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) || defined(__i386__)
+// GCC 12 takes the header's deliberately undefined AVX-512 registers for
+// uninitialised ones where its functions are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
+#pragma GCC diagnostic pop
 #endif
 
 namespace platform::d3d::raster {
@@ -499,23 +505,360 @@ WIDE void constOverWide(uint32_t* dst, int n, uint32_t c) {
     _mm256_maskstore_epi32(out, lanes, blend(_mm256_maskload_epi32(out, lanes)));
   }
 }
+
+// Sixteen pixels at a time where the processor has AVX-512 (F, BW, VL): the
+// arithmetic of the eight-pixel forms on 32 lanes of 16 bits, and masks for
+// a span's short end. Only called when the processor has it.
+#define WIDE16 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+
+WIDE16 inline __m512i div255x32(__m512i x) {
+  return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
+}
+
+// s over d for eight pixels widened to 16 bits (the alpha lane blends the alpha itself).
+WIDE16 inline __m512i over32(__m512i s, __m512i d) {
+  const __m512i alphaOfPixel = _mm512_set4_epi32(0x0F0E0F0E, 0x0F0E0F0E, 0x07060706, 0x07060706);
+  const __m512i a = _mm512_shuffle_epi8(s, alphaOfPixel);
+  const __m512i ia = _mm512_xor_si512(a, _mm512_set1_epi16(255));
+  return div255x32(_mm512_add_epi16(_mm512_mullo_epi16(s, a), _mm512_mullo_epi16(d, ia)));
+}
+
+WIDE16 inline __m512i widenedColour16(uint32_t color) {
+  return _mm512_unpacklo_epi8(_mm512_set1_epi32(static_cast<int>(color)), _mm512_setzero_si512());
+}
+
+WIDE16 inline __m512i tintedSixteen(__m512i px, __m512i m) {
+  const __m512i zero = _mm512_setzero_si512();
+  return _mm512_packus_epi16(div255x32(_mm512_mullo_epi16(_mm512_unpacklo_epi8(px, zero), m)),
+                             div255x32(_mm512_mullo_epi16(_mm512_unpackhi_epi8(px, zero), m)));
+}
+
+// Sixteen texels, tinted by m when Tint, over sixteen pixels d.
+template <bool Tint>
+WIDE16 inline __m512i blendSixteen(__m512i px, __m512i d, __m512i m) {
+  const __m512i zero = _mm512_setzero_si512();
+  __m512i lo = _mm512_unpacklo_epi8(px, zero), hi = _mm512_unpackhi_epi8(px, zero);
+  if (Tint) {
+    lo = div255x32(_mm512_mullo_epi16(lo, m));
+    hi = div255x32(_mm512_mullo_epi16(hi, m));
+  }
+  lo = over32(lo, _mm512_unpacklo_epi8(d, zero));
+  hi = over32(hi, _mm512_unpackhi_epi8(d, zero));
+  return _mm512_packus_epi16(lo, hi);
+}
+
+// The same straight over sixteen pixels of the buffer, passing by groups
+// that are all clear or (untinted) all opaque.
+template <bool Tint>
+WIDE16 inline void overSixteen(uint32_t* dst, __m512i px, __m512i m) {
+  const __m512i alphaMask = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+  if (!_mm512_test_epi32_mask(px, alphaMask)) return;  // all fully transparent, tinted or not
+  if (!Tint && _mm512_cmpeq_epi32_mask(_mm512_and_si512(px, alphaMask), alphaMask) == 0xFFFF) {
+    _mm512_storeu_si512(dst, px);
+    return;
+  }
+  _mm512_storeu_si512(dst, blendSixteen<Tint>(px, _mm512_loadu_si512(dst), m));
+}
+
+// Lanes below `count` (0 to 16): masked loads and stores touch nothing past a span's end.
+WIDE16 inline __mmask16 lanesBelow(int count) { return static_cast<__mmask16>((1u << count) - 1); }
+
+template <bool Tint>
+WIDE16 inline void overFewer16(uint32_t* dst, __m512i px, __m512i m, int count) {
+  const __mmask16 lanes = lanesBelow(count);
+  _mm512_mask_storeu_epi32(dst, lanes, blendSixteen<Tint>(px, _mm512_maskz_loadu_epi32(lanes, dst), m));
+}
+
+template <bool Tint>
+WIDE16 inline void overSome16(uint32_t* dst, __m512i px, __m512i m, int count) {
+  if (count >= 16)
+    overSixteen<Tint>(dst, px, m);
+  else
+    overFewer16<Tint>(dst, px, m, count);
+}
+
+WIDE16 inline __m512i gather16(const uint32_t* texels, __m512i index) {
+  return _mm512_i32gather_epi32(index, reinterpret_cast<const int*>(texels), 4);
+}
+
+// As WideColumns, for sixteen pixels.
+struct Columns16 {
+  __m512i first, second, step, mask, last;
+};
+WIDE16 inline Columns16 columns16(int64_t s, int64_t sStep, int64_t mw, int last) {
+  const __m512i first = _mm512_set_epi64(s + 7 * sStep, s + 6 * sStep, s + 5 * sStep, s + 4 * sStep, s + 3 * sStep,
+                                         s + 2 * sStep, s + sStep, s);
+  return {first, _mm512_add_epi64(first, _mm512_set1_epi64(8 * sStep)), _mm512_set1_epi64(16 * sStep),
+          _mm512_set1_epi32(static_cast<int>(mw)), _mm512_set1_epi32(last)};
+}
+WIDE16 inline __m512i nextColumns16(Columns16& c) {
+  const __m512i lowHalves = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  const __m512i cols =
+      _mm512_permutex2var_epi32(_mm512_srli_epi64(c.first, FracBits), lowHalves, _mm512_srli_epi64(c.second, FracBits));
+  c.first = _mm512_add_epi64(c.first, c.step);
+  c.second = _mm512_add_epi64(c.second, c.step);
+  return _mm512_min_epu32(_mm512_and_si512(cols, c.mask), c.last);
+}
+
+// Sixteen texels of one row at the given columns: from the sixteen or the
+// thirty-two columns from the first on when they lie there, else gathered.
+WIDE16 inline __m512i rowTexels16(const uint32_t* texRow, __m512i cols, int lastColumn) {
+  const int first = _mm_cvtsi128_si32(_mm512_castsi512_si128(cols));
+  const __m512i offset = _mm512_sub_epi32(cols, _mm512_set1_epi32(first));
+  if (first <= lastColumn - 15 && _mm512_cmple_epu32_mask(offset, _mm512_set1_epi32(15)) == 0xFFFF)
+    return _mm512_permutexvar_epi32(offset, _mm512_loadu_si512(texRow + first));
+  if (first <= lastColumn - 31 && _mm512_cmple_epu32_mask(offset, _mm512_set1_epi32(31)) == 0xFFFF)
+    return _mm512_permutex2var_epi32(_mm512_loadu_si512(texRow + first), offset,
+                                     _mm512_loadu_si512(texRow + first + 16));
+  return gather16(texRow, cols);
+}
+
+template <bool Tint>
+WIDE16 void rowTexelsOver16(uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
+                            uint32_t color, int n) {
+  const __m512i m = widenedColour16(color);
+  Columns16 cols = columns16(s, sStep, mw, last);
+  // Columns past the end are kept inside the texture row, so they may be read.
+  for (int i = 0; i < n; i += 16) overSome16<Tint>(dst + i, rowTexels16(texRow, nextColumns16(cols), last), m, n - i);
+}
+
+WIDE16 void copyTexelRow16(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, int64_t s, int64_t sStep,
+                           int n) {
+  Columns16 cols = columns16(s, sStep, mask, last);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_si512(dst + i, rowTexels16(texRow, nextColumns16(cols), last));
+  if (i < n) _mm512_mask_storeu_epi32(dst + i, lanesBelow(n - i), rowTexels16(texRow, nextColumns16(cols), last));
+}
+
+template <bool Tint>
+WIDE16 void turnedTexelsOver16(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, int64_t mh, int lastColumn,
+                               int lastRow, int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  const __m512i m = widenedColour16(color);
+  Columns16 cols = columns16(s, sStep, mw, lastColumn), rows = columns16(t, tStep, mh, lastRow);
+  const __m512i width = _mm512_set1_epi32(tw);
+  for (int i = 0; i < n; i += 16) {
+    const __m512i col = nextColumns16(cols), row = nextColumns16(rows);
+    overSome16<Tint>(dst + i, gather16(texels, _mm512_add_epi32(_mm512_mullo_epi32(row, width), col)), m, n - i);
+  }
+}
+
+template <bool Tint>
+[[gnu::always_inline]] WIDE16 inline void texelsStraightRow16(uint32_t* dst, const uint32_t* src, uint32_t color,
+                                                              int n) {
+  const __m512i m = widenedColour16(color);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) overSixteen<Tint>(dst + i, _mm512_loadu_si512(src + i), m);
+  if (i < n) overFewer16<Tint>(dst + i, _mm512_maskz_loadu_epi32(lanesBelow(n - i), src + i), m, n - i);
+}
+
+template <bool Tint>
+WIDE16 void texelsStraightOver16(uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
+  texelsStraightRow16<Tint>(dst, src, color, n);
+}
+
+template <bool Tint>
+WIDE16 void straightRowsOver16(uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n, int rows,
+                               uint32_t color) {
+  eachStraightRow(dst, stride, tex, texRow, c0, n, rows, [&](uint32_t* out, const uint32_t* src, int k) WIDE16 {
+    texelsStraightRow16<Tint>(out, src, color, k);
+  });
+}
+
+// A stepped draw's columns for sixteen pixels from the first of each group of
+// eight on: where they lie within 32 columns of the texture row, one pair of
+// loads from `base` moved into place by `pick`, else `base` is -1 and `pick`
+// holds the columns to gather. Worked out per draw and band, used on every row.
+struct SteppedWindows {
+  std::vector<int32_t> base, pick;
+  // Made for a growing row of n columns from fraction `frac` of column
+  // `first` by `step`, every window a pair of loads from its first column
+  // (`movable`): a draw alike but for its first column takes them moved.
+  bool movable = false;
+  int64_t frac = 0, step = 0;
+  int n = 0, first = 0;
+};
+WIDE16 void makeSteppedWindows(SteppedWindows& w, const SteppedColumns& sc, int n, int tw) {
+  const int groups = (n + 7) >> 3, padded = groups * 8;
+  // The columns of a row that only grows follow from its first column, its
+  // fraction and its step (the columns' own `reusable`).
+  if (sc.reusable && w.movable && w.frac == sc.frac && w.step == sc.step && w.n == n &&
+      w.base[groups - 1] + (sc.first - w.first) <= tw - 32) {
+    if (const int shift = sc.first - w.first) {
+      for (int32_t& b : w.base) b += shift;
+      w.first = sc.first;
+    }
+    return;
+  }
+  w.base.resize(groups);
+  w.pick.resize(static_cast<size_t>(groups) * 16);
+  const int32_t* cols = sc.cols.data();
+  // The lanes past the padded row repeat its last column.
+  const __m512i last = _mm512_set1_epi32(cols[padded - 1]);
+  bool movable = sc.reusable;
+  for (int g = 0; g < groups; ++g) {
+    const __m512i c = _mm512_mask_loadu_epi32(last, lanesBelow(std::min(16, padded - g * 8)), cols + g * 8);
+    // Kept where a pair of loads stays inside the row (tw >= 32).
+    const int least = sc.reusable ? cols[g * 8] : static_cast<int>(_mm512_reduce_min_epu32(c));
+    const int low = std::min(least, tw - 32);
+    const __m512i offset = _mm512_sub_epi32(c, _mm512_set1_epi32(low));
+    const bool near = low >= 0 && _mm512_cmple_epu32_mask(offset, _mm512_set1_epi32(31)) == 0xFFFF;
+    movable &= near && low == least;
+    w.base[g] = near ? low : -1;
+    _mm512_storeu_si512(w.pick.data() + g * 16, near ? offset : c);
+  }
+  w.movable = movable;
+  w.frac = sc.frac, w.step = sc.step, w.n = n, w.first = sc.first;
+}
+
+template <bool Over, bool Tint>
+WIDE16 void steppedRows16(const SteppedRows& r, const SteppedColumns& sc) {
+  thread_local SteppedWindows windows;
+  makeSteppedWindows(windows, sc, r.n, r.tex->width());
+  const int32_t *base = windows.base.data(), *pick = windows.pick.data();
+  const __m512i m = widenedColour16(r.color);
+  const int n = r.n;
+  eachSteppedRow(r, sc, Over, [&](uint32_t* dst, const uint32_t* texRow, int g0, int g1) WIDE16 {
+    // Pixels past group g1 show no texel with alpha: they may be drawn or not.
+    const int end = std::min(n, g1 * 8 + 8);
+    for (int x = g0 * 8; x < end; x += 16) {
+      const int g = x >> 3, first = base[g];
+      const __m512i lanes = _mm512_loadu_si512(pick + g * 16);
+      const __m512i px = first >= 0 ? _mm512_permutex2var_epi32(_mm512_loadu_si512(texRow + first), lanes,
+                                                                _mm512_loadu_si512(texRow + first + 16))
+                                    : gather16(texRow, lanes);
+      if (Over)
+        overSome16<Tint>(dst + x, px, m, end - x);
+      else if (end - x >= 16)
+        _mm512_storeu_si512(dst + x, Tint ? tintedSixteen(px, m) : px);
+      else
+        _mm512_mask_storeu_epi32(dst + x, lanesBelow(end - x), Tint ? tintedSixteen(px, m) : px);
+    }
+  });
+}
+
+// As smallTexelsOverWide, sixteen 32-bit coordinates side by side.
+template <bool Tint>
+WIDE16 void smallTexelsOver16(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
+                              int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
+  const __m512i m = widenedColour16(color);
+  const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  auto lanes = [&](int64_t v, int64_t step) WIDE16 {
+    return _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(v))),
+                            _mm512_mullo_epi32(_mm512_set1_epi32(int(uint32_t(step))), lane));
+  };
+  __m512i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m512i sStep16 = _mm512_set1_epi32(int(uint32_t(16 * sStep))),
+                tStep16 = _mm512_set1_epi32(int(uint32_t(16 * tStep)));
+  const __m512i mwv = _mm512_set1_epi32(int(mw)), mhv = _mm512_set1_epi32(int(mh));
+  const __m128i shift = _mm_cvtsi32_si128(widthShift);
+  // Magnified, a group's sixteen texels lie in sixteen neighbouring columns
+  // and, its coordinates spanning 15 steps, at most `below` rows below the
+  // smallest one (at most four): a load per row, two rows moved into place
+  // at once and picked by row, cheaper than a gather. The group's smallest
+  // column and row lie at its first or its last pixel, by the steps' signs.
+  const int64_t texel = int64_t(1) << FracBits;
+  const int below = std::abs(tStep) < texel ? static_cast<int>((std::abs(tStep) * 15) >> FracBits) + 1 : 16;
+  const bool near = mw >= 15 && std::abs(sStep) < texel && below <= 4;
+  const int64_t sLow = sStep < 0 ? 15 * sStep : 0, tLow = tStep < 0 ? 15 * tStep : 0;
+  const int lastLoad = static_cast<int>(mw) - 15, lastRow = static_cast<int>(mh);
+  const __m512i one = _mm512_set1_epi32(1), two = _mm512_set1_epi32(2), four = _mm512_set1_epi32(4);
+  const __m512i fifteen = _mm512_set1_epi32(15), rowsBelow = _mm512_set1_epi32(below);
+  for (int i = 0; i < n; i += 16, s += 16 * sStep, t += 16 * tStep) {
+    const __m512i col = _mm512_and_si512(_mm512_srli_epi32(sv, FracBits), mwv);
+    const __m512i row = _mm512_and_si512(_mm512_srli_epi32(tv, FracBits), mhv);
+    sv = _mm512_add_epi32(sv, sStep16);
+    tv = _mm512_add_epi32(tv, tStep16);
+    __m512i px;
+    bool loaded = false;
+    if (near) {
+      const int c0 = std::min(static_cast<int>(((s + sLow) >> FracBits) & mw), lastLoad);
+      const int r0 = static_cast<int>(((t + tLow) >> FracBits) & mh);
+      const __m512i dc = _mm512_sub_epi32(col, _mm512_set1_epi32(c0)),
+                    dr = _mm512_sub_epi32(row, _mm512_set1_epi32(r0));
+      // Wrapping inside the group makes an offset negative, so too large unsigned.
+      if ((_mm512_cmple_epu32_mask(dc, fifteen) & _mm512_cmple_epu32_mask(dr, rowsBelow)) == 0xFFFF) {
+        // Rows past the last are never picked; the last one is read instead.
+        auto rowAt = [&](int k) WIDE16 {
+          return _mm512_loadu_si512(texels + (static_cast<size_t>(std::min(r0 + k, lastRow)) << widthShift) + c0);
+        };
+        const __m512i pick = _mm512_or_si512(dc, _mm512_slli_epi32(_mm512_and_si512(dr, one), 4));
+        px = _mm512_permutex2var_epi32(rowAt(0), pick, rowAt(1));
+        if (below >= 2)
+          px = _mm512_mask_blend_epi32(_mm512_test_epi32_mask(dr, two), px,
+                                       _mm512_permutex2var_epi32(rowAt(2), pick, rowAt(3)));
+        if (below >= 4)
+          px = _mm512_mask_blend_epi32(_mm512_cmpeq_epi32_mask(dr, four), px, _mm512_permutexvar_epi32(dc, rowAt(4)));
+        loaded = true;
+      }
+    }
+    if (!loaded) px = gather16(texels, _mm512_or_si512(_mm512_sll_epi32(row, shift), col));
+    overSome16<Tint>(dst + i, px, m, n - i);
+  }
+}
+
+WIDE16 void modulate16(uint32_t* dst, const uint32_t* src, int n, uint32_t color) {
+  const __m512i m = widenedColour16(color);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_si512(dst + i, tintedSixteen(_mm512_loadu_si512(src + i), m));
+  if (i < n) {
+    const __mmask16 lanes = lanesBelow(n - i);
+    _mm512_mask_storeu_epi32(dst + i, lanes, tintedSixteen(_mm512_maskz_loadu_epi32(lanes, src + i), m));
+  }
+}
+
+// As constOverSpan: the source's share and the rounding term added once.
+WIDE16 void constOver16(uint32_t* dst, int n, uint32_t c) {
+  const uint32_t a = c >> 24;
+  const __m512i sourceShare =
+      _mm512_add_epi16(_mm512_mullo_epi16(widenedColour16(c), _mm512_set1_epi16(short(a))), _mm512_set1_epi16(128));
+  const __m512i inverse = _mm512_set1_epi16(short(255 - a)), k257 = _mm512_set1_epi16(257);
+  const __m512i zero = _mm512_setzero_si512();
+  auto blend = [&](__m512i d) WIDE16 {
+    const __m512i lo = _mm512_mulhi_epu16(
+        _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(d, zero), inverse), sourceShare), k257);
+    const __m512i hi = _mm512_mulhi_epu16(
+        _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(d, zero), inverse), sourceShare), k257);
+    return _mm512_packus_epi16(lo, hi);
+  };
+  int i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_si512(dst + i, blend(_mm512_loadu_si512(dst + i)));
+  if (i < n) {
+    const __mmask16 lanes = lanesBelow(n - i);
+    _mm512_mask_storeu_epi32(dst + i, lanes, blend(_mm512_maskz_loadu_epi32(lanes, dst + i)));
+  }
+}
 #endif
 
 }  // namespace
 
 bool wideSupported() {
 #if defined(RASTER_HAS_WIDE)
+  __builtin_cpu_init();  // may run before the constructors that would have done it
   return __builtin_cpu_supports("avx2");
 #else
   return false;
 #endif
 }
-bool& wideOn() {
-  static bool on = wideSupported();
-  return on;
+bool sixteenSupported() {
+#if defined(RASTER_HAS_WIDE)
+  __builtin_cpu_init();
+  return wideSupported() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl");
+#else
+  return false;
+#endif
 }
 
-// Each kernel goes to its eight-pixel form when that is on.
+namespace {
+// Set before main, so that the kernels read them without a guard.
+bool wideKernels = wideSupported();
+bool sixteenKernels = sixteenSupported();
+}  // namespace
+
+bool& wideOn() { return wideKernels; }
+bool& sixteenOn() { return sixteenKernels; }
+
+// Each kernel goes to its sixteen-pixel form when that is on, else to its eight-pixel form when that is on.
 void fillSpan(uint32_t* dst, int n, uint32_t c) {
   int i = 0;
 #if defined(__SSE2__)
@@ -533,6 +876,10 @@ void fillSpan(uint32_t* dst, int n, uint32_t c) {
 void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw, int last, int64_t s, int64_t sStep,
                    uint32_t color, int n) {
 #if defined(RASTER_HAS_WIDE)
+  if (sixteenOn()) {
+    if (tint) return rowTexelsOver16<true>(dst, texRow, mw, last, s, sStep, color, n);
+    return rowTexelsOver16<false>(dst, texRow, mw, last, s, sStep, color, n);
+  }
   if (wideOn()) {
     if (tint) return rowTexelsOverWide<true>(dst, texRow, mw, last, s, sStep, color, n);
     return rowTexelsOverWide<false>(dst, texRow, mw, last, s, sStep, color, n);
@@ -545,6 +892,10 @@ void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw,
 void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh,
                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
 #if defined(RASTER_HAS_WIDE)
+  if (sixteenOn()) {
+    if (tint) return smallTexelsOver16<true>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+    return smallTexelsOver16<false>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+  }
   if (wideOn()) {
     if (tint) return smallTexelsOverWide<true>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
     return smallTexelsOverWide<false>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
@@ -557,6 +908,10 @@ void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int width
 void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,
                       int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
 #if defined(RASTER_HAS_WIDE)
+  if (sixteenOn()) {
+    if (tint) return turnedTexelsOver16<true>(dst, texels, tw, mw, mh, tw - 1, th - 1, s, t, sStep, tStep, color, n);
+    return turnedTexelsOver16<false>(dst, texels, tw, mw, mh, tw - 1, th - 1, s, t, sStep, tStep, color, n);
+  }
   if (wideOn()) {
     if (tint) return turnedTexelsOverWide<true>(dst, texels, tw, mw, mh, tw - 1, th - 1, s, t, sStep, tStep, color, n);
     return turnedTexelsOverWide<false>(dst, texels, tw, mw, mh, tw - 1, th - 1, s, t, sStep, tStep, color, n);
@@ -568,6 +923,7 @@ void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, 
 
 void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, int64_t s, int64_t sStep, int n) {
 #if defined(RASTER_HAS_WIDE)
+  if (sixteenOn()) return copyTexelRow16(dst, texRow, mask, last, s, sStep, n);
   if (wideOn()) return copyTexelRowWide(dst, texRow, mask, last, s, sStep, n);
 #endif
   copyTexelRow(dst, texRow, mask, s, sStep, n);
@@ -575,6 +931,7 @@ void copyTexels(uint32_t* dst, const uint32_t* texRow, int64_t mask, int last, i
 
 void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t color, int n) {
 #if defined(RASTER_HAS_WIDE)
+  if (sixteenOn() && tint) return texelsStraightOver16<true>(dst, src, color, n);
   if (wideOn()) {
     if (tint) return texelsStraightOverWide<true>(dst, src, color, n);
     return texelsStraightOverWide<false>(dst, src, color, n);
@@ -586,6 +943,9 @@ void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t 
 
 void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumns& sc) {
 #if defined(RASTER_HAS_WIDE)
+  // Untinted, eight pixels a group draw the game's tiles and sprites faster:
+  // more of their groups are all clear or all opaque.
+  if (sixteenOn() && tint) return over ? steppedRows16<true, true>(r, sc) : steppedRows16<false, true>(r, sc);
   if (wideOn()) {
     if (over) {
       if (tint) return steppedRowsWide<true, true>(r, sc);
@@ -615,6 +975,8 @@ void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumn
 void straightRowsOver(bool tint, uint32_t* dst, int stride, const DeviceTexture& tex, int texRow, int c0, int n,
                       int rows, uint32_t color) {
 #if defined(RASTER_HAS_WIDE)
+  // As for stepped rows: untinted, eight pixels a group.
+  if (sixteenOn() && tint) return straightRowsOver16<true>(dst, stride, tex, texRow, c0, n, rows, color);
   if (wideOn()) {
     if (tint) return straightRowsOverWide<true>(dst, stride, tex, texRow, c0, n, rows, color);
     return straightRowsOverWide<false>(dst, stride, tex, texRow, c0, n, rows, color);
@@ -626,6 +988,7 @@ void straightRowsOver(bool tint, uint32_t* dst, int stride, const DeviceTexture&
 
 void constOver(uint32_t* dst, int n, uint32_t c) {
 #if defined(RASTER_HAS_WIDE)
+  if (sixteenOn()) return constOver16(dst, n, c);
   if (wideOn()) return constOverWide(dst, n, c);
 #endif
   constOverSpan(dst, n, c);
@@ -662,6 +1025,9 @@ void blendOverSpan(uint32_t* dst, const uint32_t* src, int n) {
 }
 
 void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color) {
+#if defined(RASTER_HAS_WIDE)
+  if (sixteenOn()) return modulate16(dst, src, n, color);
+#endif
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -676,7 +1042,21 @@ void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color) {
   for (; i < n; ++i) dst[i] = modulatePixel(src[i], color);
 }
 
-bool wideKernelsSupported() { return wideSupported(); }
-void setWideKernels(bool on) { wideOn() = on && wideSupported(); }
+std::vector<KernelForm> kernelFormsSupported() {
+  std::vector<KernelForm> forms{KernelForm::Four};
+  if (wideSupported()) forms.push_back(KernelForm::Eight);
+  if (sixteenSupported()) forms.push_back(KernelForm::Sixteen);
+  return forms;
+}
+KernelForm kernelForm() {
+  if (sixteenOn()) return KernelForm::Sixteen;
+  return wideOn() ? KernelForm::Eight : KernelForm::Four;
+}
+void setKernelForm(KernelForm form) {
+  const KernelForm widest = kernelFormsSupported().back();
+  if (form > widest) form = widest;
+  wideOn() = form >= KernelForm::Eight;
+  sixteenOn() = form == KernelForm::Sixteen;
+}
 
 }  // namespace platform::d3d::raster

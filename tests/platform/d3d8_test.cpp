@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace platform::d3d;
@@ -73,17 +74,22 @@ TexturePtr checker4x4() {
   return std::make_shared<DeviceTexture>(4, 4, FormatA8R8G8B8, px.data());
 }
 
-// Each kernel form the processor has: four pixels at a time (and the scalar
-// tails), and eight at a time where there is AVX2.
-std::vector<bool> kernelForms() {
-  std::vector<bool> forms{false};
-  if (raster::wideKernelsSupported()) forms.push_back(true);
-  return forms;
-}
-struct KernelForm {
-  explicit KernelForm(bool wide) { raster::setWideKernels(wide); }
-  ~KernelForm() { raster::setWideKernels(true); }
+// The suites below run every test at each kernel form the processor has:
+// four pixels at a time (and the scalar tails), eight with AVX2, sixteen
+// with AVX-512.
+class AtEveryKernelForm : public testing::TestWithParam<raster::KernelForm> {
+ protected:
+  void SetUp() override { raster::setKernelForm(GetParam()); }
+  void TearDown() override { raster::setKernelForm(raster::kernelFormsSupported().back()); }
 };
+std::string formName(const testing::TestParamInfo<raster::KernelForm>& info) {
+  switch (info.param) {
+    case raster::KernelForm::Four: return "FourPixelsAtATime";
+    case raster::KernelForm::Eight: return "EightPixelsAtATime";
+    case raster::KernelForm::Sixteen: return "SixteenPixelsAtATime";
+  }
+  return "";
+}
 
 // The frame's bands drawn by this many workers, in bands of this many rows.
 constexpr int WorkerCounts[] = {1, 2, 4, 8};
@@ -99,6 +105,13 @@ struct Workers {
   int rows_;
 };
 
+class D3dSpanKernels : public AtEveryKernelForm {};
+class D3dRasterizer : public AtEveryKernelForm {};
+class D3dDevice : public AtEveryKernelForm {};
+INSTANTIATE_TEST_SUITE_P(EveryKernelForm, D3dSpanKernels, testing::ValuesIn(raster::kernelFormsSupported()), formName);
+INSTANTIATE_TEST_SUITE_P(EveryKernelForm, D3dRasterizer, testing::ValuesIn(raster::kernelFormsSupported()), formName);
+INSTANTIATE_TEST_SUITE_P(EveryKernelForm, D3dDevice, testing::ValuesIn(raster::kernelFormsSupported()), formName);
+
 }  // namespace
 
 TEST(D3dColourArithmetic, RoundsEveryByteProductToTheNearest) {
@@ -113,70 +126,62 @@ TEST(D3dColourArithmetic, DivisionByOneMultiplyEqualsTheRuleUpToTheLargestSum) {
   for (uint32_t x = 0; x <= 255 * 255 + 127; ++x) ASSERT_EQ(((x + 128) * 257) >> 16, div255(x)) << x;
 }
 
-TEST(D3dColourArithmetic, OverSpanMatchesTheRuleOnEverySourceDestinationAndAlpha) {
+TEST_P(D3dSpanKernels, OverSpanMatchesTheRuleOnEverySourceDestinationAndAlpha) {
   std::vector<uint32_t> src(256), dst(256), want(256);
-  for (bool wide : kernelForms()) {
-    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
-    KernelForm form(wide);
-    for (uint32_t a = 0; a < 256; ++a)
-      for (uint32_t s = 0; s < 256; ++s) {
-        for (uint32_t d = 0; d < 256; ++d) {
-          src[d] = a << 24 | s << 16 | (255 - s) << 8 | ((s * 7) & 0xFF);
-          dst[d] = (d ^ 0x5A) << 24 | d << 16 | (255 - d) << 8 | ((d * 3) & 0xFF);
-          uint32_t out = 0;
-          for (int sh = 0; sh < 32; sh += 8) {
-            uint32_t sc = sh == 24 ? a : (src[d] >> sh) & 0xFF;
-            out |= blend255(sc, (dst[d] >> sh) & 0xFF, a) << sh;
-          }
-          want[d] = out;
+  for (uint32_t a = 0; a < 256; ++a)
+    for (uint32_t s = 0; s < 256; ++s) {
+      for (uint32_t d = 0; d < 256; ++d) {
+        src[d] = a << 24 | s << 16 | (255 - s) << 8 | ((s * 7) & 0xFF);
+        dst[d] = (d ^ 0x5A) << 24 | d << 16 | (255 - d) << 8 | ((d * 3) & 0xFF);
+        uint32_t out = 0;
+        for (int sh = 0; sh < 32; sh += 8) {
+          uint32_t sc = sh == 24 ? a : (src[d] >> sh) & 0xFF;
+          out |= blend255(sc, (dst[d] >> sh) & 0xFF, a) << sh;
         }
-        raster::blendOverSpan(dst.data(), src.data(), 256);
-        ASSERT_EQ(dst, want) << "alpha " << a << " source " << s;
+        want[d] = out;
       }
-  }
+      raster::blendOverSpan(dst.data(), src.data(), 256);
+      ASSERT_EQ(dst, want) << "alpha " << a << " source " << s;
+    }
 }
 
-TEST(D3dColourArithmetic, SpanKernelsMatchTheRuleOnEveryAlpha) {
-  for (bool wide : kernelForms()) {
-    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
-    KernelForm form(wide);
-    std::mt19937 rng(7);
-    std::vector<uint32_t> src(1027), dst(1027), want(1027), mod(1027);
-    for (int round = 0; round < 64; ++round) {
-      for (size_t i = 0; i < src.size(); ++i) {
-        uint32_t a = (i + round) % 256;
-        if (i % 9 == 0) a = 0;
-        if (i % 11 == 0) a = 255;
-        src[i] = a << 24 | (rng() & 0xFFFFFF);
-        dst[i] = rng();
-        uint32_t s = src[i], d = dst[i], out = 0;
-        if (a == 0)
-          out = d;
-        else if (a == 255)
-          out = s;
-        else
-          for (int sh = 0; sh < 32; sh += 8) {
-            uint32_t sc = sh == 24 ? a : (s >> sh) & 0xFF;
-            out |= blend255(sc, (d >> sh) & 0xFF, a) << sh;
-          }
-        want[i] = out;
-      }
-      std::vector<uint32_t> got = dst;
-      raster::blendOverSpan(got.data(), src.data(), static_cast<int>(src.size()));
-      ASSERT_EQ(got, want);
+TEST_P(D3dSpanKernels, SpanKernelsMatchTheRuleOnEveryAlpha) {
+  std::mt19937 rng(7);
+  std::vector<uint32_t> src(1027), dst(1027), want(1027), mod(1027);
+  for (int round = 0; round < 64; ++round) {
+    for (size_t i = 0; i < src.size(); ++i) {
+      uint32_t a = (i + round) % 256;
+      if (i % 9 == 0) a = 0;
+      if (i % 11 == 0) a = 255;
+      src[i] = a << 24 | (rng() & 0xFFFFFF);
+      dst[i] = rng();
+      uint32_t s = src[i], d = dst[i], out = 0;
+      if (a == 0)
+        out = d;
+      else if (a == 255)
+        out = s;
+      else
+        for (int sh = 0; sh < 32; sh += 8) {
+          uint32_t sc = sh == 24 ? a : (s >> sh) & 0xFF;
+          out |= blend255(sc, (d >> sh) & 0xFF, a) << sh;
+        }
+      want[i] = out;
+    }
+    std::vector<uint32_t> got = dst;
+    raster::blendOverSpan(got.data(), src.data(), static_cast<int>(src.size()));
+    ASSERT_EQ(got, want);
 
-      uint32_t m = rng();
-      raster::modulateSpan(mod.data(), src.data(), static_cast<int>(src.size()), m);
-      for (size_t i = 0; i < src.size(); ++i) {
-        uint32_t expect = 0;
-        for (int sh = 0; sh < 32; sh += 8) expect |= mul255((src[i] >> sh) & 0xFF, (m >> sh) & 0xFF) << sh;
-        ASSERT_EQ(mod[i], expect) << i;
-      }
+    uint32_t m = rng();
+    raster::modulateSpan(mod.data(), src.data(), static_cast<int>(src.size()), m);
+    for (size_t i = 0; i < src.size(); ++i) {
+      uint32_t expect = 0;
+      for (int sh = 0; sh < 32; sh += 8) expect |= mul255((src[i] >> sh) & 0xFF, (m >> sh) & 0xFF) << sh;
+      ASSERT_EQ(mod[i], expect) << i;
     }
   }
 }
 
-TEST(D3dRasterizer, RoundsCoordinatesAsTheLibraryDoes) {
+TEST(D3dColourArithmetic, RoundsCoordinatesAsTheLibraryDoes) {
   std::vector<double> cases = {0.0,
                                -0.0,
                                0.5,
@@ -205,7 +210,7 @@ TEST(D3dRasterizer, RoundsCoordinatesAsTheLibraryDoes) {
   for (double x : cases) ASSERT_EQ(raster::roundHalfAway(x), std::llround(x)) << std::hexfloat << x;
 }
 
-TEST(D3dRasterizer, CoversPixelCentresByTheTopLeftRule) {
+TEST_P(D3dRasterizer, CoversPixelCentresByTheTopLeftRule) {
   struct Case {
     float x0, y0, x1, y1;
     std::vector<int> bounds;  // min x, min y, max x, max y
@@ -227,7 +232,7 @@ TEST(D3dRasterizer, CoversPixelCentresByTheTopLeftRule) {
   }
 }
 
-TEST(D3dRasterizer, DrawsNothingForEmptyOrUnusableQuads) {
+TEST_P(D3dRasterizer, DrawsNothingForEmptyOrUnusableQuads) {
   const float nan = std::nanf("");
   struct Case {
     float x0, y0, x1, y1;
@@ -239,7 +244,7 @@ TEST(D3dRasterizer, DrawsNothingForEmptyOrUnusableQuads) {
   }
 }
 
-TEST(D3dRasterizer, QuadsSharingAnEdgeBlendEachPixelOnce) {
+TEST_P(D3dRasterizer, QuadsSharingAnEdgeBlendEachPixelOnce) {
   Canvas canvas;
   canvas.quad(1.3f, 1, 5.7f, 6, 0x80FFFFFFu);
   canvas.quad(5.7f, 1, 9.1f, 6, 0x80FFFFFFu);
@@ -253,7 +258,7 @@ TEST(D3dRasterizer, QuadsSharingAnEdgeBlendEachPixelOnce) {
     }
 }
 
-TEST(D3dRasterizer, BlendsSourceAlphaOverTheBufferWithExactRounding) {
+TEST_P(D3dRasterizer, BlendsSourceAlphaOverTheBufferWithExactRounding) {
   struct Case {
     uint32_t dst, src, want;
   } cases[] = {
@@ -272,7 +277,7 @@ TEST(D3dRasterizer, BlendsSourceAlphaOverTheBufferWithExactRounding) {
   }
 }
 
-TEST(D3dRasterizer, SamplesTexturesByPointWithWrapAndModulate) {
+TEST_P(D3dRasterizer, SamplesTexturesByPointWithWrapAndModulate) {
   auto tex = checker4x4();
   struct Case {
     const char* name;
@@ -303,7 +308,7 @@ TEST(D3dRasterizer, SamplesTexturesByPointWithWrapAndModulate) {
   }
 }
 
-TEST(D3dRasterizer, KeepsSixteenBitTexturesToFourBitsPerChannel) {
+TEST(D3dTexture, KeepsSixteenBitTexturesToFourBitsPerChannel) {
   uint32_t px[2] = {0x8A5B3CF1u, 0xFF0F10EFu};
   DeviceTexture tex(2, 1, FormatA4R4G4B4, px);
   EXPECT_EQ(tex.pixel(0, 0), 0x885533FFu);
@@ -312,7 +317,7 @@ TEST(D3dRasterizer, KeepsSixteenBitTexturesToFourBitsPerChannel) {
   EXPECT_EQ(full.pixel(0, 0), 0x8A5B3CF1u);
 }
 
-TEST(D3dRasterizer, WithoutTextureSamplesWhiteAndAppliesTheStageOps) {
+TEST_P(D3dRasterizer, WithoutTextureSamplesWhiteAndAppliesTheStageOps) {
   // Before the game's states: no blending, texture alpha selected (white), back faces culled.
   Canvas plain(8, 8, false);
   plain.quad(0, 0, 2, 2, 0x10204080u);
@@ -324,127 +329,123 @@ TEST(D3dRasterizer, WithoutTextureSamplesWhiteAndAppliesTheStageOps) {
   EXPECT_EQ(plain.at(5, 0), 0xFF204080u);
 }
 
-TEST(D3dRasterizer, FastPathsDrawExactlyWhatTheGeneralPathDraws) {
-  for (int workers : WorkerCounts)
-    for (bool wide : kernelForms()) {
-      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
-      KernelForm form(wide);
-      Workers bands(workers);
-      std::mt19937 rng(42);
-      std::uniform_real_distribution<float> pos(-20, 84), frac(0, 1);
-      std::vector<uint32_t> px(64 * 32);
-      for (auto& p : px) {
-        uint32_t a = rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF);
-        p = a << 24 | (rng() & 0xFFFFFF);
-      }
-      auto tex = std::make_shared<DeviceTexture>(64, 32, FormatA8R8G8B8, px.data());
-      auto odd = std::make_shared<DeviceTexture>(5, 3, FormatA8R8G8B8, px.data());
-      Canvas fast(64, 64), slow(64, 64);
-      slow.device->setGeneralPathOnly(true);
-      std::vector<uint32_t> direct(64 * 64, Black);
-      for (int i = 0; i < 400; ++i) {
-        float x = std::floor(pos(rng)), y = std::floor(pos(rng));
-        if (i % 3 == 0) x += frac(rng), y += frac(rng);
-        float w = float(int(rng() % 40) - 8), h = float(int(rng() % 40) - 8);
-        float u0 = float(int(rng() % 80) - 10) / 64, v0 = float(int(rng() % 40) - 5) / 32;
-        float u1 = u0 + (i % 4 == 0 ? w / 64 : float(int(rng() % 70)) / 64), v1 = v0 + h / 32;
-        uint32_t colour = i % 5 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(rng());
-        TexturePtr t = i % 7 == 0 ? nullptr : (i % 7 == 1 ? odd : tex);
-        Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
-                       {x + w, y, 0, 1, colour, 0, u1, v0},
-                       {x, y + h, 0, 1, colour, 0, u0, v1},
-                       {x + w, y + h, 0, 1, colour, 0, u1, v1}};
-        if (i % 4 == 1) {  // turned about the centre
-          double a = (rng() % 360) * 0.017453292, s = std::sin(a), c = std::cos(a);
-          for (Vertex& p : v) {
-            double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
-            p.x = float(dx * c - dy * s + x + w / 2);
-            p.y = float(dx * s + dy * c + y + h / 2);
-          }
-        }
-        for (Canvas* c : {&fast, &slow}) {
-          c->device->SetTexture(0, t);
-          c->strip(v);
-        }
-        // The same quad drawn at once, not kept for the banded frame.
-        raster::States st;
-        st.texture = t.get();
-        st.alphaOp = OpModulate;
-        st.blendEnabled = true;
-        st.srcBlend = BlendSrcAlpha;
-        st.destBlend = BlendInvSrcAlpha;
-        raster::drawQuadStrip(raster::Target{direct.data(), 64, 64}, st, v);
-      }
-      for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-          ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
-          ASSERT_EQ(fast.at(x, y), direct[y * 64 + x]) << x << "," << y;
-        }
+TEST_P(D3dRasterizer, FastPathsDrawExactlyWhatTheGeneralPathDraws) {
+  for (int workers : WorkerCounts) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<float> pos(-20, 84), frac(0, 1);
+    std::vector<uint32_t> px(64 * 32);
+    for (auto& p : px) {
+      uint32_t a = rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF);
+      p = a << 24 | (rng() & 0xFFFFFF);
     }
+    auto tex = std::make_shared<DeviceTexture>(64, 32, FormatA8R8G8B8, px.data());
+    auto odd = std::make_shared<DeviceTexture>(5, 3, FormatA8R8G8B8, px.data());
+    Canvas fast(64, 64), slow(64, 64);
+    slow.device->setGeneralPathOnly(true);
+    std::vector<uint32_t> direct(64 * 64, Black);
+    for (int i = 0; i < 400; ++i) {
+      float x = std::floor(pos(rng)), y = std::floor(pos(rng));
+      if (i % 3 == 0) x += frac(rng), y += frac(rng);
+      float w = float(int(rng() % 40) - 8), h = float(int(rng() % 40) - 8);
+      float u0 = float(int(rng() % 80) - 10) / 64, v0 = float(int(rng() % 40) - 5) / 32;
+      float u1 = u0 + (i % 4 == 0 ? w / 64 : float(int(rng() % 70)) / 64), v1 = v0 + h / 32;
+      uint32_t colour = i % 5 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(rng());
+      TexturePtr t = i % 7 == 0 ? nullptr : (i % 7 == 1 ? odd : tex);
+      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                     {x + w, y, 0, 1, colour, 0, u1, v0},
+                     {x, y + h, 0, 1, colour, 0, u0, v1},
+                     {x + w, y + h, 0, 1, colour, 0, u1, v1}};
+      if (i % 4 == 1) {  // turned about the centre
+        double a = (rng() % 360) * 0.017453292, s = std::sin(a), c = std::cos(a);
+        for (Vertex& p : v) {
+          double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
+          p.x = float(dx * c - dy * s + x + w / 2);
+          p.y = float(dx * s + dy * c + y + h / 2);
+        }
+      }
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetTexture(0, t);
+        c->strip(v);
+      }
+      // The same quad drawn at once, not kept for the banded frame.
+      raster::States st;
+      st.texture = t.get();
+      st.alphaOp = OpModulate;
+      st.blendEnabled = true;
+      st.srcBlend = BlendSrcAlpha;
+      st.destBlend = BlendInvSrcAlpha;
+      raster::drawQuadStrip(raster::Target{direct.data(), 64, 64}, st, v);
+    }
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+        ASSERT_EQ(fast.at(x, y), direct[y * 64 + x]) << x << "," << y;
+      }
+  }
 }
 
 // Layers of tiles over several bands: draws that later opaque ones cover are
 // left out and opaque texels are copied, which must not change a pixel.
-TEST(D3dRasterizer, CoveredAndOpaqueDrawsComeOutAsTheGeneralPathDrawsThem) {
-  for (int workers : WorkerCounts)
-    for (bool wide : kernelForms()) {
-      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
-      KernelForm form(wide);
-      Workers bands(workers);
-      std::mt19937 rng(7);
-      constexpr int W = 200, H = 150, T = 64;
-      std::vector<uint32_t> px(T * T);
-      for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) {
-          // Left half opaque, right half clear, soft and opaque; two opaque rows have a hole where a tile starts or
-          // ends.
-          uint32_t a = x < T / 2 ? 255 : (rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF));
-          if ((y == 5 && x == 8) || (y == 13 && x == 31)) a = 254;
-          px[y * T + x] = a << 24 | (rng() & 0xFFFFFF);
-        }
-      auto tex = std::make_shared<DeviceTexture>(T, T, FormatA8R8G8B8, px.data());
-      Canvas fast(W, H), slow(W, H);
-      slow.device->setGeneralPathOnly(true);
-      auto both = [&](auto draw) {
-        for (Canvas* c : {&fast, &slow}) draw(*c);
-      };
-      for (int layer = 0; layer < 6; ++layer) {
-        bool blend = layer != 2;  // one layer copies whatever the texels hold
-        both([&](Canvas& c) { c.device->SetRenderState(RsAlphaBlendEnable, blend ? 1 : 0); });
-        int size = layer % 2 ? 16 : 24;
-        for (int ty = -1; ty * size < H + size; ++ty)
-          for (int tx = -1; tx * size < W + size; ++tx) {
-            float u0 = float(rng() % 8) * 8 / T - (layer == 4 ? 0.25f : 0.0f), v0 = float(rng() % 8) * 8 / T;
-            float texels = float(size - (rng() % 3));  // scaled down, unscaled or up a little
-            uint32_t colour =
-                rng() % 4 == 0 ? static_cast<uint32_t>(rng()) | (rng() % 2 ? 0xFF000000u : 0u) : 0xFFFFFFFFu;
-            // Some layers shifted as a scrolled view shifts them, so tiles join inside cells.
-            float x = float(tx * size) - (layer % 3 == 1 ? 13.0f : 0.0f),
-                  y = float(ty * size) - (layer % 3 == 1 ? 7.0f : 0.0f);
-            if (rng() % 5 == 0) x += 0.5f, y += 0.25f;
-            bool textured = rng() % 6 != 0;
-            both([&](Canvas& c) {
-              c.device->SetTexture(0, textured ? tex : nullptr);
-              c.quad(x, y, x + size, y + size, colour, u0, v0, u0 + texels / T, v0 + texels / T);
-            });
-          }
-        // A few turned and odd quads between the layers.
-        for (int i = 0; i < 10; ++i) {
-          float x = float(rng() % W), y = float(rng() % H), w = float(rng() % 60), a = float(rng() % 360) * 0.0174533f;
-          float c = std::cos(a), s = std::sin(a);
-          Vertex v[4] = {{x, y, 0, 1, 0xC0FFFFFFu, 0, 0, 0},
-                         {x + w * c, y + w * s, 0, 1, 0xC0FFFFFFu, 0, 1, 0},
-                         {x - w * s, y + w * c, 0, 1, 0xC0FFFFFFu, 0, 0, 1},
-                         {x + w * c - w * s, y + w * s + w * c, 0, 1, 0xC0FFFFFFu, 0, 1, 1}};
-          both([&](Canvas& cv) {
-            cv.device->SetTexture(0, tex);
-            cv.strip(v);
+TEST_P(D3dRasterizer, CoveredAndOpaqueDrawsComeOutAsTheGeneralPathDrawsThem) {
+  for (int workers : WorkerCounts) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    std::mt19937 rng(7);
+    constexpr int W = 200, H = 150, T = 64;
+    std::vector<uint32_t> px(T * T);
+    for (int y = 0; y < T; ++y)
+      for (int x = 0; x < T; ++x) {
+        // Left half opaque, right half clear, soft and opaque; two opaque rows have a hole where a tile starts or
+        // ends.
+        uint32_t a = x < T / 2 ? 255 : (rng() % 3 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF));
+        if ((y == 5 && x == 8) || (y == 13 && x == 31)) a = 254;
+        px[y * T + x] = a << 24 | (rng() & 0xFFFFFF);
+      }
+    auto tex = std::make_shared<DeviceTexture>(T, T, FormatA8R8G8B8, px.data());
+    Canvas fast(W, H), slow(W, H);
+    slow.device->setGeneralPathOnly(true);
+    auto both = [&](auto draw) {
+      for (Canvas* c : {&fast, &slow}) draw(*c);
+    };
+    for (int layer = 0; layer < 6; ++layer) {
+      bool blend = layer != 2;  // one layer copies whatever the texels hold
+      both([&](Canvas& c) { c.device->SetRenderState(RsAlphaBlendEnable, blend ? 1 : 0); });
+      int size = layer % 2 ? 16 : 24;
+      for (int ty = -1; ty * size < H + size; ++ty)
+        for (int tx = -1; tx * size < W + size; ++tx) {
+          float u0 = float(rng() % 8) * 8 / T - (layer == 4 ? 0.25f : 0.0f), v0 = float(rng() % 8) * 8 / T;
+          float texels = float(size - (rng() % 3));  // scaled down, unscaled or up a little
+          uint32_t colour =
+              rng() % 4 == 0 ? static_cast<uint32_t>(rng()) | (rng() % 2 ? 0xFF000000u : 0u) : 0xFFFFFFFFu;
+          // Some layers shifted as a scrolled view shifts them, so tiles join inside cells.
+          float x = float(tx * size) - (layer % 3 == 1 ? 13.0f : 0.0f),
+                y = float(ty * size) - (layer % 3 == 1 ? 7.0f : 0.0f);
+          if (rng() % 5 == 0) x += 0.5f, y += 0.25f;
+          bool textured = rng() % 6 != 0;
+          both([&](Canvas& c) {
+            c.device->SetTexture(0, textured ? tex : nullptr);
+            c.quad(x, y, x + size, y + size, colour, u0, v0, u0 + texels / T, v0 + texels / T);
           });
         }
+      // A few turned and odd quads between the layers.
+      for (int i = 0; i < 10; ++i) {
+        float x = float(rng() % W), y = float(rng() % H), w = float(rng() % 60), a = float(rng() % 360) * 0.0174533f;
+        float c = std::cos(a), s = std::sin(a);
+        Vertex v[4] = {{x, y, 0, 1, 0xC0FFFFFFu, 0, 0, 0},
+                       {x + w * c, y + w * s, 0, 1, 0xC0FFFFFFu, 0, 1, 0},
+                       {x - w * s, y + w * c, 0, 1, 0xC0FFFFFFu, 0, 0, 1},
+                       {x + w * c - w * s, y + w * s + w * c, 0, 1, 0xC0FFFFFFu, 0, 1, 1}};
+        both([&](Canvas& cv) {
+          cv.device->SetTexture(0, tex);
+          cv.strip(v);
+        });
       }
-      for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
     }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
 }
 
 TEST(D3dTexture, FindsTheFirstAndLastColumnWithAlpha) {
@@ -498,7 +499,7 @@ TEST(D3dTexture, TellsWhetherARectangleIsAllOpaque) {
 
 // Figures and fringes: rows clear at both ends, drawn scaled, tinted, turned,
 // mirrored and wrapped, on textures narrower and wider than 256 texels.
-TEST(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem) {
+TEST_P(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem) {
   std::mt19937 rng(11);
   constexpr int W = 160, H = 120;
   auto sheet = [&](int w, int h) {
@@ -513,57 +514,55 @@ TEST(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem) 
     return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
   };
   TexturePtr textures[] = {sheet(128, 64), sheet(512, 32), sheet(32, 32)};
-  for (int workers : WorkerCounts)
-    for (bool wide : kernelForms()) {
-      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
-      KernelForm form(wide);
-      Workers bands(workers);
-      std::mt19937 draws(5);
-      Canvas fast(W, H), slow(W, H);
-      slow.device->setGeneralPathOnly(true);
-      for (int i = 0; i < 300; ++i) {
-        const TexturePtr& t = textures[draws() % 3];
-        float x = float(int(draws() % (W + 40)) - 20), y = float(int(draws() % (H + 40)) - 20);
-        if (draws() % 3 == 0) x += 0.375f, y += 0.625f;
-        float w = float(1 + draws() % 120), h = float(1 + draws() % 50);
-        float u0 = float(draws() % t->width()) / t->width(), v0 = float(draws() % t->height()) / t->height();
-        float du = float(1 + draws() % t->width()) / t->width(), dv = h / t->height();
-        if (draws() % 6 == 0) du = -du;    // mirrored
-        if (draws() % 6 == 0) u0 += 1.5f;  // wraps past the edge
-        uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
-        Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
-                       {x + w, y, 0, 1, colour, 0, u0 + du, v0},
-                       {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
-                       {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
-        if (draws() % 4 == 0) {
-          double a = (draws() % 360) * 0.017453292, sn = std::sin(a), cs = std::cos(a);
-          for (Vertex& p : v) {
-            double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
-            p.x = float(dx * cs - dy * sn + x + w / 2);
-            p.y = float(dx * sn + dy * cs + y + h / 2);
-          }
-        }
-        for (Canvas* c : {&fast, &slow}) {
-          c->device->SetTexture(0, t);
-          c->strip(v);
-        }
-        if (i % 100 == 99) {  // a tint over everything now and then
-          uint32_t tint = static_cast<uint32_t>(draws());
-          for (Canvas* c : {&fast, &slow}) {
-            c->device->SetTexture(0, nullptr);
-            c->quad(0, 0, W, H, tint);
-          }
+  for (int workers : WorkerCounts) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    std::mt19937 draws(5);
+    Canvas fast(W, H), slow(W, H);
+    slow.device->setGeneralPathOnly(true);
+    for (int i = 0; i < 300; ++i) {
+      const TexturePtr& t = textures[draws() % 3];
+      float x = float(int(draws() % (W + 40)) - 20), y = float(int(draws() % (H + 40)) - 20);
+      if (draws() % 3 == 0) x += 0.375f, y += 0.625f;
+      float w = float(1 + draws() % 120), h = float(1 + draws() % 50);
+      float u0 = float(draws() % t->width()) / t->width(), v0 = float(draws() % t->height()) / t->height();
+      float du = float(1 + draws() % t->width()) / t->width(), dv = h / t->height();
+      if (draws() % 6 == 0) du = -du;    // mirrored
+      if (draws() % 6 == 0) u0 += 1.5f;  // wraps past the edge
+      uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
+      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                     {x + w, y, 0, 1, colour, 0, u0 + du, v0},
+                     {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
+                     {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
+      if (draws() % 4 == 0) {
+        double a = (draws() % 360) * 0.017453292, sn = std::sin(a), cs = std::cos(a);
+        for (Vertex& p : v) {
+          double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
+          p.x = float(dx * cs - dy * sn + x + w / 2);
+          p.y = float(dx * sn + dy * cs + y + h / 2);
         }
       }
-      for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetTexture(0, t);
+        c->strip(v);
+      }
+      if (i % 100 == 99) {  // a tint over everything now and then
+        uint32_t tint = static_cast<uint32_t>(draws());
+        for (Canvas* c : {&fast, &slow}) {
+          c->device->SetTexture(0, nullptr);
+          c->quad(0, 0, W, H, tint);
+        }
+      }
     }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
 }
 
 // Turned quads drawn larger than their texels, as lights and glows are, on
 // textures of up to 256 x 256: neighbouring pixels read neighbouring texels,
 // across row and column ends, wrapped and mirrored, at every angle.
-TEST(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
+TEST_P(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
   std::mt19937 rng(23);
   constexpr int W = 200, H = 160;
   auto sheet = [&](int w, int h) {
@@ -577,48 +576,46 @@ TEST(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
   };
   const Case cases[] = {{sheet(8, 8), 2.5f},   {sheet(8, 4), 9},       {sheet(64, 32), 20}, {sheet(64, 64), 64},
                         {sheet(256, 256), 30}, {sheet(256, 256), 256}, {sheet(16, 256), 40}};
-  for (int workers : WorkerCounts)
-    for (bool wide : kernelForms()) {
-      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
-      KernelForm form(wide);
-      Workers bands(workers);
-      std::mt19937 draws(3);
-      Canvas fast(W, H), slow(W, H);
-      slow.device->setGeneralPathOnly(true);
-      for (int i = 0; i < 120; ++i) {
-        const Case& c = cases[i % std::size(cases)];
-        const float w = float(c.tex->width()), h = float(c.tex->height());
-        const float side = float(20 + draws() % 230), cx = float(draws() % W), cy = float(draws() % H);
-        float u0 = float(int(draws() % 200) - 100) / 50, v0 = float(int(draws() % 200) - 100) / 50;
-        float du = c.texels / w, dv = c.texels / h;
-        if (draws() % 4 == 0) du = -du;  // mirrored
-        if (draws() % 4 == 0) dv = -dv;
-        const uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws()) | 0x00FFFFFFu;
-        Vertex v[4] = {{cx - side / 2, cy - side / 2, 0, 1, colour, 0, u0, v0},
-                       {cx + side / 2, cy - side / 2, 0, 1, colour, 0, u0 + du, v0},
-                       {cx - side / 2, cy + side / 2, 0, 1, colour, 0, u0, v0 + dv},
-                       {cx + side / 2, cy + side / 2, 0, 1, colour, 0, u0 + du, v0 + dv}};
-        const double a = (draws() % 3600) * 0.0017453292, sn = std::sin(a), cs = std::cos(a);
-        for (Vertex& p : v) {
-          const double dx = p.x - cx, dy = p.y - cy;
-          p.x = float(dx * cs - dy * sn + cx);
-          p.y = float(dx * sn + dy * cs + cy);
-        }
-        for (Canvas* cv : {&fast, &slow}) {
-          cv->device->SetTexture(0, c.tex);
-          cv->strip(v);
-        }
+  for (int workers : WorkerCounts) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    std::mt19937 draws(3);
+    Canvas fast(W, H), slow(W, H);
+    slow.device->setGeneralPathOnly(true);
+    for (int i = 0; i < 120; ++i) {
+      const Case& c = cases[i % std::size(cases)];
+      const float w = float(c.tex->width()), h = float(c.tex->height());
+      const float side = float(20 + draws() % 230), cx = float(draws() % W), cy = float(draws() % H);
+      float u0 = float(int(draws() % 200) - 100) / 50, v0 = float(int(draws() % 200) - 100) / 50;
+      float du = c.texels / w, dv = c.texels / h;
+      if (draws() % 4 == 0) du = -du;  // mirrored
+      if (draws() % 4 == 0) dv = -dv;
+      const uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws()) | 0x00FFFFFFu;
+      Vertex v[4] = {{cx - side / 2, cy - side / 2, 0, 1, colour, 0, u0, v0},
+                     {cx + side / 2, cy - side / 2, 0, 1, colour, 0, u0 + du, v0},
+                     {cx - side / 2, cy + side / 2, 0, 1, colour, 0, u0, v0 + dv},
+                     {cx + side / 2, cy + side / 2, 0, 1, colour, 0, u0 + du, v0 + dv}};
+      const double a = (draws() % 3600) * 0.0017453292, sn = std::sin(a), cs = std::cos(a);
+      for (Vertex& p : v) {
+        const double dx = p.x - cx, dy = p.y - cy;
+        p.x = float(dx * cs - dy * sn + cx);
+        p.y = float(dx * sn + dy * cs + cy);
       }
-      for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+      for (Canvas* cv : {&fast, &slow}) {
+        cv->device->SetTexture(0, c.tex);
+        cv->strip(v);
+      }
     }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
 }
 
 // Turned shapes whose rows are stepped apart from the general path's: not
 // parallelograms (so two triangles), slivers thinner than a pixel, edges
 // within a degree of level or upright, and shapes taller than a band and
 // than a run of rows, on textures small, odd-sized and wide, wrapping.
-TEST(D3dRasterizer, TurnedTrianglesSliversAndTallShapesComeOutAsTheGeneralPathDrawsThem) {
+TEST_P(D3dRasterizer, TurnedTrianglesSliversAndTallShapesComeOutAsTheGeneralPathDrawsThem) {
   std::mt19937 rng(57);
   constexpr int W = 150, H = 300;
   auto sheet = [&](int w, int h) {
@@ -665,19 +662,16 @@ TEST(D3dRasterizer, TurnedTrianglesSliversAndTallShapesComeOutAsTheGeneralPathDr
     want = frame(general);
   }
   for (int workers : WorkerCounts)
-    for (int rows : {8, 32, 256})
-      for (bool wide : kernelForms()) {
-        SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers
-                                        << " workers, bands of " << rows << " rows");
-        KernelForm form(wide);
-        Workers bands(workers, rows);
-        Canvas canvas(W, H);
-        const std::vector<uint32_t> got = frame(canvas);
-        for (int i = 0; i < W * H; ++i) ASSERT_EQ(got[i], want[i]) << "at " << i % W << "," << i / W;
-      }
+    for (int rows : {8, 32, 256}) {
+      SCOPED_TRACE(testing::Message() << workers << " workers, bands of " << rows << " rows");
+      Workers bands(workers, rows);
+      Canvas canvas(W, H);
+      const std::vector<uint32_t> got = frame(canvas);
+      for (int i = 0; i < W * H; ++i) ASSERT_EQ(got[i], want[i]) << "at " << i % W << "," << i / W;
+    }
 }
 
-TEST(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
+TEST_P(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
   Canvas canvas;
   int presented = 0;
   setPresenter([&](const PresentedFrame&) { ++presented; });
@@ -692,7 +686,7 @@ TEST(D3dDevice, ReportsTheScriptedCooperativeLevelAndDrawsNothingWhileLost) {
   setPresenter({});
 }
 
-TEST(D3dDevice, MakesTheBackBufferFromThePresentParameters) {
+TEST_P(D3dDevice, MakesTheBackBufferFromThePresentParameters) {
   PresentParameters p;
   p.backBufferFormat = FormatX8R8G8B8;
   auto windowed = Direct3D().CreateDevice(0, 1, 0, 64, p);
@@ -718,7 +712,7 @@ TEST(D3dDevice, MakesTheBackBufferFromThePresentParameters) {
 // Quads drawn at or a little above their texel size read eight side-by-side
 // columns with one load; near the end of a texture row and across its wrap
 // they must still draw what the general path draws.
-TEST(D3dRasterizer, QuadsNearTheirTexelSizeComeOutAsTheGeneralPathDrawsThem) {
+TEST_P(D3dRasterizer, QuadsNearTheirTexelSizeComeOutAsTheGeneralPathDrawsThem) {
   std::mt19937 rng(23);
   constexpr int W = 128, H = 64;
   auto sheet = [&](bool opaque) {
@@ -728,42 +722,71 @@ TEST(D3dRasterizer, QuadsNearTheirTexelSizeComeOutAsTheGeneralPathDrawsThem) {
   };
   TexturePtr textures[] = {sheet(true), sheet(false)};
   const float scales[] = {1.0f, 31.0f / 32, 63.0f / 64, 0.75f, 0.5f, 7.0f / 8, 1.0f / 3};
-  for (int workers : WorkerCounts)
-    for (bool wide : kernelForms()) {
-      SCOPED_TRACE(testing::Message() << (wide ? "eight" : "four") << " pixels at a time, " << workers << " workers");
-      KernelForm form(wide);
-      Workers bands(workers);
-      std::mt19937 draws(9);
-      Canvas fast(W, H), slow(W, H);
-      slow.device->setGeneralPathOnly(true);
-      for (int i = 0; i < 400; ++i) {
-        const TexturePtr& t = textures[draws() % 2];
-        const float scale = scales[draws() % std::size(scales)];
-        float x = float(int(draws() % (W + 20)) - 10), y = float(int(draws() % (H + 10)) - 5);
-        float w = float(1 + draws() % 70), h = float(1 + draws() % 20);
-        // Starting anywhere, often just before the row's last columns.
-        float c0 = draws() % 2 ? float(draws() % 64) : float(64 - int(draws() % 12));
-        float u0 = c0 / 64, v0 = float(draws() % 16) / 16, du = w * scale / 64, dv = h / 16;
-        uint32_t colour = draws() % 2 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
-        Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
-                       {x + w, y, 0, 1, colour, 0, u0 + du, v0},
-                       {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
-                       {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
-        for (Canvas* c : {&fast, &slow}) {
-          c->device->SetTexture(0, t);
-          c->strip(v);
-        }
+  for (int workers : WorkerCounts) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    std::mt19937 draws(9);
+    Canvas fast(W, H), slow(W, H);
+    slow.device->setGeneralPathOnly(true);
+    for (int i = 0; i < 400; ++i) {
+      const TexturePtr& t = textures[draws() % 2];
+      const float scale = scales[draws() % std::size(scales)];
+      float x = float(int(draws() % (W + 20)) - 10), y = float(int(draws() % (H + 10)) - 5);
+      float w = float(1 + draws() % 70), h = float(1 + draws() % 20);
+      // Starting anywhere, often just before the row's last columns.
+      float c0 = draws() % 2 ? float(draws() % 64) : float(64 - int(draws() % 12));
+      float u0 = c0 / 64, v0 = float(draws() % 16) / 16, du = w * scale / 64, dv = h / 16;
+      uint32_t colour = draws() % 2 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws());
+      Vertex v[4] = {{x, y, 0, 1, colour, 0, u0, v0},
+                     {x + w, y, 0, 1, colour, 0, u0 + du, v0},
+                     {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
+                     {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetTexture(0, t);
+        c->strip(v);
       }
-      for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
     }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
+}
+
+// Tinted scaled draws alike but for their first texel column, as a row of
+// tinted tiles is, reuse the last draw's columns moved: near the end of a
+// texture row too, and copied as well as blended.
+TEST_P(D3dRasterizer, TintedScaledRunsComeOutAsTheGeneralPathDrawsThem) {
+  std::mt19937 rng(41);
+  std::vector<uint32_t> px(256 * 16);
+  for (auto& p : px) p = (rng() % 3 ? 0xFF000000u : (rng() & 0xFF) << 24) | (rng() & 0xFFFFFF);
+  auto tex = std::make_shared<DeviceTexture>(256, 16, FormatA8R8G8B8, px.data());
+  for (int workers : WorkerCounts) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    Canvas fast(240, 48), slow(240, 48);
+    slow.device->setGeneralPathOnly(true);
+    for (Canvas* c : {&fast, &slow}) c->device->SetTexture(0, tex);
+    for (int i = 0; i < 60; ++i) {
+      const bool blend = i % 20 < 15;
+      // One texel fewer than pixels, as the game's tiles are drawn.
+      const float w = float(16 << (i / 20)), x = float((i % 10) * 24), y = float((i / 10) * 8);
+      // Each run steps its first column by a few texels, up to the row's last ones.
+      const float c0 = float((i % 10) * (i % 20 < 10 ? 3 : 24)), texels = w - 1;
+      const uint32_t colour = 0xC0FF8040u ^ static_cast<uint32_t>(i % 3) * 0x00102030u;
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetRenderState(RsAlphaBlendEnable, blend ? 1 : 0);
+        c->quad(x, y, x + w, y + 8, colour, c0 / 256, 0, (c0 + texels) / 256, 0.5f);
+      }
+    }
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 240; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
 }
 
 // Random frames of everything the game draws (tiles, sprites, glyphs, turned
 // lights, full-screen layers stretched and wrapping on textures of any size, plain and shaded
 // colour quads, other blends, strips of several triangles) come out the same
 // at every worker count and band height, and as the general path draws them.
-TEST(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
+TEST_P(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
   constexpr int W = 157, H = 211;
   std::mt19937 rng(31);
   auto sheet = [&](int w, int h) {
@@ -847,7 +870,7 @@ TEST(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
 
 // A sheared quad whose texture rows run along the screen's rows, copied
 // without blending: each row starts at its own texel column.
-TEST(D3dRasterizer, ShearedOpaqueQuadsComeOutAsTheGeneralPathDrawsThem) {
+TEST_P(D3dRasterizer, ShearedOpaqueQuadsComeOutAsTheGeneralPathDrawsThem) {
   auto tex = checker4x4();
   Canvas fast(32, 32), slow(32, 32);
   slow.device->setGeneralPathOnly(true);
@@ -866,7 +889,7 @@ TEST(D3dRasterizer, ShearedOpaqueQuadsComeOutAsTheGeneralPathDrawsThem) {
 
 // A run of quads given at once draws what the same quads drawn one by one
 // draw: upright, turned, mirrored, tinted, on and off the texture's edges.
-TEST(D3dDevice, QuadRunsDrawWhatSingleQuadsDraw) {
+TEST_P(D3dDevice, QuadRunsDrawWhatSingleQuadsDraw) {
   std::mt19937 rng(5);
   std::vector<uint32_t> px(40 * 24);
   for (auto& p : px) p = (rng() % 3 ? 0xFF000000u : (rng() & 0xFF) << 24) | (rng() & 0xFFFFFF);
