@@ -7,9 +7,27 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace platform::d3d {
+
+// Pixels on a cache line's boundary, so that every row of a 1024-wide buffer
+// starts one and a wide load or store never straddles two lines.
+template <typename T>
+struct LineAligned {
+  using value_type = T;
+  static constexpr std::align_val_t Line{64};
+  LineAligned() = default;
+  template <typename U>
+  LineAligned(const LineAligned<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), Line)); }
+  void deallocate(T* p, size_t) { ::operator delete(p, Line); }
+  template <typename U>
+  bool operator==(const LineAligned<U>&) const {
+    return true;
+  }
+};
 
 namespace raster {
 class Recording;
@@ -222,7 +240,7 @@ class Device {
   PresentParameters present_;
   int width_;
   int height_;
-  mutable std::vector<uint32_t> back_;
+  mutable std::vector<uint32_t, LineAligned<uint32_t>> back_;
   std::vector<uint32_t> presentScratch_;
   std::array<uint32_t, 256> rs_{};
   std::array<uint32_t, 32> tss_{};
