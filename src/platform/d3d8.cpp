@@ -57,11 +57,17 @@ void setCooperativeLevelSource(std::function<int32_t()> source) { cooperativeSou
 DeviceTexture::DeviceTexture(int width, int height, uint32_t format, const uint32_t* argb)
     : width_(width), height_(height), format_(format), pixels_(static_cast<size_t>(width) * height, 0u) {
   if (argb)
-    for (int y = 0; y < height_; ++y) setRow(y, argb + static_cast<size_t>(y) * width_);
+    for (int y = 0; y < height_; ++y) writeRow(y, argb + static_cast<size_t>(y) * width_);
 }
 
 void DeviceTexture::setRow(int y, const uint32_t* argb) {
   if (y < 0 || y >= height_) return;
+  // Draws kept for the frame may be being set up from its tables.
+  raster::beforeTextureEdit();
+  writeRow(y, argb);
+}
+
+void DeviceTexture::writeRow(int y, const uint32_t* argb) {
   uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
   for (int x = 0; x < width_; ++x) row[x] = quantise(format_, argb[x]);
   translucentBefore_.clear();
@@ -124,7 +130,8 @@ Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
   tss_[TssMinFilter] = 1;
 }
 
-Device::~Device() = default;
+// The workers may still be setting up kept draws that read the textures.
+Device::~Device() { recording_->discard(); }
 
 void Device::flush() const {
   if (recording_->empty()) return;

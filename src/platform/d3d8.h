@@ -123,6 +123,7 @@ class DeviceTexture {
     if (visibleBits_.empty()) makeVisibleBits();
     return visibleBits_.data() + static_cast<size_t>(y) * ((width_ + 63) / 64);
   }
+  void writeRow(int y, const uint32_t* argb);
   void makeVisibleBits() const;
   void makeTranslucentCounts() const;
   // Inline: the rasterizer asks for every row of a sprite it draws.

@@ -370,12 +370,24 @@ void setUpQuad(const Sink& out, const States& st, const Vertex* v) {
 }  // namespace
 
 // The calls are kept as they came and set up when the frame is drawn, on the workers.
-void detail::setUp(const Target& tg, const Item& item, Kept& out) {
-  const Sink sink{tg, &out, item.texture};
-  switch (item.what) {
-    case Item::Quad: return setUpQuad(sink, item.st, item.v);
-    case Item::Triangle: return drawTriangleWith(sink, item.st, item.v[0], item.v[1], item.v[2], false);
-    case Item::Ready: out.draws.push_back(item.ready); return;
+void detail::setUp(const Target& tg, const CallChunk& chunk, Kept& out) {
+  for (int i = 0; i < chunk.count; ++i) {
+    const Item& item = chunk.items[i];
+    if (item.what == Item::Ready) {
+      out.draws.push_back(item.ready);
+      continue;
+    }
+    const Sink sink{tg, &out, item.texture};
+    const States& st = chunk.states[item.states];
+    Vertex v[4];
+    for (int k = 0; k < (item.what == Item::Quad ? 4 : 3); ++k) {
+      const Corner& c = item.v[k];
+      v[k] = {c.x, c.y, 0, 1, c.diffuse, 0, c.u, c.v};
+    }
+    if (item.what == Item::Quad)
+      setUpQuad(sink, st, v);
+    else
+      drawTriangleWith(sink, st, v[0], v[1], v[2], false);
   }
 }
 
@@ -385,21 +397,22 @@ void clearTarget(const Target& tg, uint32_t color) {
     std::fill(tg.pixels, tg.pixels + static_cast<size_t>(tg.width) * tg.height, color);
     return;
   }
-  Item& it = tg.recording->impl->items.emplace_back();
+  Recording::Impl& rec = *tg.recording->impl;
+  Item& it = rec.add(tg, States{});
   it.what = Item::Ready;
-  it.texture = 0;
   it.ready = Draw{};
   it.ready.x1 = static_cast<int16_t>(tg.width);
   it.ready.y1 = static_cast<int16_t>(tg.height);
   it.ready.kind = DrawKind::Fill;
   it.ready.opaque = true;
   it.ready.color = color;
+  rec.added();
 }
 
 void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c) {
   if (tg.recording) {
     const Vertex v[3] = {a, b, c};
-    tg.recording->impl->record(Item::Triangle, st, v, 3);
+    tg.recording->impl->record(Item::Triangle, tg, st, v, 3);
     return;
   }
   drawTriangleWith(Sink{tg, nullptr, 0}, st, a, b, c, false);
@@ -407,7 +420,7 @@ void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Ver
 
 void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
   if (tg.recording) {
-    tg.recording->impl->record(Item::Quad, st, v, 4);
+    tg.recording->impl->record(Item::Quad, tg, st, v, 4);
     return;
   }
   setUpQuad(Sink{tg, nullptr, 0}, st, v);

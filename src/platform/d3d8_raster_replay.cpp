@@ -33,12 +33,10 @@ inline uint64_t cellBits(int c0, int c1, int r0, int r1) {
       (r1 >= Cell ? ~uint64_t(0) : (uint64_t(1) << (8 * r1)) - 1) & ~((uint64_t(1) << (8 * r0)) - 1);
   return cols * 0x0101010101010101u & rowBits;
 }
-constexpr size_t SetUpChunk = 128;  // calls a worker sets up at a time
-
 // Bands of the frame drawn side by side: a band is a run of rows that no
 // draw of another band writes, so any number of them can be drawn at once.
 // The workers stay for the program's life and wait between frames. A frame
-// runs two jobs back to back (the set-up, then the bands), so a worker that
+// runs jobs back to back (the set-up, then the bands), so a worker that
 // finishes one, and the thread that waits for it, first spin a little:
 // waking a sleeping thread costs more than a set-up chunk on a busy machine.
 class BandPool {
@@ -52,8 +50,8 @@ class BandPool {
 
   void resize(int workers) {
     workers = std::max(1, workers);
+    wait();
     std::unique_lock lock(m_);
-    finished_.wait(lock, [this] { return busy_.load() == 0; });  // a nudge's empty job done
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_ = true;
     wake_.notify_all();
@@ -66,42 +64,52 @@ class BandPool {
     for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen = generation_.load()] { loop(i, seen); });
   }
 
-  // Wakes sleeping workers with an empty job and returns at once: the
-  // caller, still recording, gives them the time a wake-up takes, and they
-  // spin until the frame's jobs come. Only the thread that runs the jobs calls it.
-  void nudge() {
-    if (busy_.load(std::memory_order_acquire) != 0) return;  // the last nudge still under way
+  // Starts job(worker) on every worker but this thread and returns at once;
+  // false when there are none. The job must outlive wait().
+  bool start(std::function<void(int)> job) {
+    wait();
     std::lock_guard lock(m_);
-    if (threads_.empty() || sleeping_ == 0) return;
-    job_ = [](int) {};
+    if (threads_.empty()) return false;
+    job_ = std::move(job);
     busy_.store(static_cast<int>(threads_.size()));
     generation_.fetch_add(1);
-    wake_.notify_all();
+    // Workers still spinning see the new job without a wake-up call.
+    if (sleeping_) wake_.notify_all();
+    return true;
+  }
+
+  // Returns when the workers are done with the job started last.
+  void wait() {
+    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
+    std::unique_lock lock(m_);
+    finished_.wait(lock, [this] { return busy_.load() == 0; });
+    job_ = nullptr;
   }
 
   // Runs job(worker) on every worker, this thread being worker 0, and returns when all are done.
   template <typename Job>
   void run(const Job& job) {
-    // A nudge's empty job is done by every worker before the next job starts.
-    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
-    std::unique_lock lock(m_);
-    finished_.wait(lock, [this] { return busy_.load() == 0; });
-    if (threads_.empty()) {
-      lock.unlock();
-      job(0);
-      return;
-    }
-    job_ = [&job](int worker) { job(worker); };
-    busy_.store(static_cast<int>(threads_.size()));
-    generation_.fetch_add(1);
-    // Workers still spinning see the new job without a wake-up call.
-    if (sleeping_) wake_.notify_all();
-    lock.unlock();
+    if (!start([&job](int worker) { job(worker); })) return job(0);
     job(0);
-    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
-    lock.lock();
-    finished_.wait(lock, [this] { return busy_.load() == 0; });
-    job_ = nullptr;
+    wait();
+  }
+
+  // Inside a job: returns once ready() holds, spinning a little first, then
+  // asleep until poke().
+  template <typename Ready>
+  void waitInJob(const Ready& ready) {
+    spinWhile([&] { return !ready(); });
+    if (ready()) return;
+    std::unique_lock lock(m_);
+    idle_.fetch_add(1);
+    more_.wait(lock, ready);
+    idle_.fetch_sub(1);
+  }
+  // After what a waitInJob's ready() reads has changed; cheap while none sleeps.
+  void poke() {
+    if (idle_.load() == 0) return;
+    std::lock_guard lock(m_);
+    more_.notify_all();
   }
 
  private:
@@ -117,7 +125,7 @@ class BandPool {
     }
   }
 
-  // `seen` is the last frame before the worker started, so it joins the next one.
+  // `seen` is the last job before the worker started, so it joins the next one.
   void loop(int worker, uint64_t seen) {
     for (;;) {
       spinWhile([&] { return generation_.load(std::memory_order_acquire) == seen && !stopping_.load(); });
@@ -138,13 +146,14 @@ class BandPool {
   }
 
   std::mutex m_;
-  std::condition_variable wake_, finished_;
+  std::condition_variable wake_, finished_, more_;
   std::vector<std::thread> threads_;
   std::function<void(int)> job_;
   std::atomic<uint64_t> generation_{0};
   std::atomic<int> busy_{0};
   std::atomic<bool> stopping_{false};
-  int sleeping_ = 0;  // workers waiting on wake_, under m_
+  std::atomic<int> idle_{0};  // workers asleep in waitInJob
+  int sleeping_ = 0;          // workers waiting on wake_, under m_
 };
 
 BandPool& pool() {
@@ -159,21 +168,134 @@ int& bandRowsSetting() {
   return rows;
 }
 
+// The recording whose full chunks the workers set up while it records on;
+// only the thread that records touches it.
+Recording::Impl* settingUp = nullptr;
+// Texture edits so far: chunks set up before one are set up again.
+std::atomic<uint64_t> textureEdits{0};
+
+void listByBand(Kept& k, int bands, int rows);
+
+int bandsOf(int width, int height, int rows) { return width > 0 && height > 0 ? (height + rows - 1) / rows : 0; }
+
+void setUpChunk(Recording::Impl& rec, int c, const Target& tg, int rows) {
+  CallChunk& chunk = *rec.chunks[c];
+  chunk.kept.clear();
+  setUp(tg, chunk, chunk.kept);
+  listByBand(chunk.kept, bandsOf(tg.width, tg.height, rows), rows);
+}
+
+// Takes the next full chunk not yet taken; false when there is none now.
+bool claimChunk(Recording::Impl::Early& e, int& c) {
+  c = e.claimed.load(std::memory_order_relaxed);
+  while (c < e.full.load(std::memory_order_acquire))
+    if (e.claimed.compare_exchange_weak(c, c + 1, std::memory_order_acq_rel)) return true;
+  return false;
+}
+
+// A worker's share while the frame is recorded: full chunks as they come,
+// until the frame is closed and all are taken, or it is stopped.
+void setUpWhileRecorded(Recording::Impl& rec) {
+  Recording::Impl::Early& e = rec.early;
+  const Target tg{nullptr, rec.width, rec.height};
+  for (;;) {
+    if (e.stop.load(std::memory_order_acquire)) return;
+    int c;
+    if (claimChunk(e, c)) {
+      setUpChunk(rec, c, tg, e.rows);
+      continue;
+    }
+    if (e.closed.load(std::memory_order_acquire)) {
+      if (e.claimed.load() < e.full.load()) continue;
+      return;
+    }
+    pool().waitInJob(
+        [&] { return e.stop.load() || e.closed.load() || e.claimed.load(std::memory_order_relaxed) < e.full.load(); });
+  }
+}
+
+// The workers leave the recording that set them up to its replay, which sets
+// up the chunks they did not take.
+void stopSettingUp() {
+  if (!settingUp) return;
+  Recording::Impl::Early& e = settingUp->early;
+  e.stop.store(true);
+  pool().poke();
+  pool().wait();
+  e.stopped = true;
+  settingUp = nullptr;
+}
+
 }  // namespace
 
-void detail::nudgeWorkers() { pool().nudge(); }
-void setWorkerCount(int workers) { pool().resize(workers); }
+void setWorkerCount(int workers) {
+  stopSettingUp();
+  pool().resize(workers);
+}
 int workerCount() { return pool().workers(); }
 void setBandRows(int rows) { bandRowsSetting() = std::max(Cell, (rows + Cell - 1) / Cell * Cell); }
 int bandRows() { return bandRowsSetting(); }
 
-Recording::Recording() : impl(std::make_unique<Impl>()) {}
+void beforeTextureEdit() {
+  stopSettingUp();
+  textureEdits.fetch_add(1);
+}
+
+Recording::Impl::~Impl() {
+  if (settingUp == this) stopSettingUp();
+}
+
+void Recording::Impl::nextChunk() {
+  if (chunksUsed == 0) early.edits = textureEdits.load();
+  if (chunksUsed == static_cast<int>(chunks.size())) {
+    // Workers read the chunks' places while the caller records on.
+    if (chunks.size() == chunks.capacity()) {
+      if (settingUp == this) stopSettingUp();
+      chunks.reserve(std::max<size_t>(64, chunks.size() * 2));
+    }
+    chunks.push_back(std::make_unique<CallChunk>());
+  }
+  CallChunk& c = *chunks[chunksUsed++];
+  c.count = 0;
+  c.states.clear();
+}
+
+// The first full chunk of a frame sets the workers going (waking them takes
+// a while, which the caller's recording then covers); later ones join them.
+void Recording::Impl::chunkFull() {
+  if (!early.started) {
+    early.started = true;
+    if (settingUp || early.edits != textureEdits.load() || width <= 0 || height <= 0) {
+      early.stopped = true;
+      return;
+    }
+    early.rows = bandRows();
+    early.full.store(chunksUsed);
+    early.claimed.store(0);
+    early.closed.store(false);
+    early.stop.store(false);
+    if (!pool().start([this](int) { setUpWhileRecorded(*this); })) {
+      early.stopped = true;
+      return;
+    }
+    settingUp = this;
+    return;
+  }
+  if (early.stopped) return;
+  early.full.store(chunksUsed, std::memory_order_release);
+  pool().poke();
+}
+
+Recording::Recording() : impl(std::make_unique<Impl>()) { impl->chunks.reserve(64); }
 Recording::~Recording() = default;
-bool Recording::empty() const { return impl->items.empty(); }
+bool Recording::empty() const { return impl->chunksUsed == 0; }
 void Recording::discard() {
-  impl->items.clear();
-  impl->chunksUsed = 0;
-  impl->textures.clear();
+  Impl& rec = *impl;
+  if (settingUp == &rec) stopSettingUp();
+  rec.chunksUsed = 0;
+  rec.textures.clear();
+  rec.early.started = rec.early.stopped = false;
+  rec.early.claimed.store(0);
 }
 
 namespace {
@@ -294,7 +416,6 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
   }
 }
 
-// The textures' tables made, then the kept calls set up into impl.kept.
 // Each draw of a chunk listed under the bands of `rows` rows it may touch.
 void listByBand(Kept& k, int bands, int rows) {
   k.bandStart.assign(static_cast<size_t>(bands) + 1, 0);
@@ -309,32 +430,43 @@ void listByBand(Kept& k, int bands, int rows) {
       k.bandDraws[k.bandNext[b]++] = static_cast<uint32_t>(i);
 }
 
-void setUpKept(Recording::Impl& impl, const Target& target, int bands, int rows) {
-  // The textures' own tables are made here, before any worker reads them.
-  for (const DeviceTexture* tex : impl.textures) tex->makeTables();
+// Every kept call set up for the target and bands of `rows` rows: what the
+// workers did not take while the frame was recorded, or all of it again
+// when what they read has changed since.
+void setUpKept(Recording::Impl& rec, const Target& target, int rows) {
+  Recording::Impl::Early& e = rec.early;
+  if (settingUp && settingUp != &rec) stopSettingUp();
+  int from = 0;
+  if (settingUp == &rec) {
+    // The frame is closed: the caller takes what is left beside the workers.
+    e.full.store(rec.chunksUsed, std::memory_order_release);
+    e.closed.store(true, std::memory_order_release);
+    pool().poke();
+    const Target tg{nullptr, rec.width, rec.height};
+    for (int c; claimChunk(e, c);) setUpChunk(rec, c, tg, e.rows);
+    pool().wait();
+    settingUp = nullptr;
+    from = rec.chunksUsed;
+  } else if (e.started) {
+    from = e.claimed.load();  // stopped before the frame was closed
+  }
+  if (e.edits != textureEdits.load() || e.rows != rows || target.width != rec.width || target.height != rec.height)
+    from = 0;
 
-  // The calls set up a chunk at a time on the workers.
-  const std::vector<Item>& items = impl.items;
-  const int chunks = static_cast<int>((items.size() + SetUpChunk - 1) / SetUpChunk);
-  if (static_cast<int>(impl.chunks.size()) < chunks) impl.chunks.resize(chunks);
-  std::atomic<int> nextChunk{0};
-  pool().run([&](int) {
-    for (int c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
-      Kept& out = impl.chunks[c];
-      out.clear();
-      for (size_t i = size_t(c) * SetUpChunk, end = std::min(items.size(), i + SetUpChunk); i < end; ++i)
-        setUp(target, items[i], out);
-      listByBand(out, bands, rows);
-    }
-  });
-  impl.chunksUsed = chunks;
+  // The textures' own tables are made here, before any worker reads them.
+  for (const DeviceTexture* tex : rec.textures) tex->makeTables();
+  std::atomic<int> next{from};
+  if (from < rec.chunksUsed)
+    pool().run([&](int) {
+      for (int c; (c = next.fetch_add(1, std::memory_order_relaxed)) < rec.chunksUsed;)
+        setUpChunk(rec, c, target, rows);
+    });
 }
 
 }  // namespace
 
 void Recording::setUpOnly(const Target& target) {
-  const int rows = bandRows();
-  setUpKept(*impl, target, (target.height + rows - 1) / rows, rows);
+  setUpKept(*impl, target, bandRows());
   discard();
 }
 
@@ -343,11 +475,11 @@ void Recording::setUpOnly(const Target& target) {
 // are already replaced, so what is left out is never seen.
 void Recording::replay(const Target& target) {
   const int rows = bandRows();
-  const int bands = target.width > 0 && target.height > 0 ? (target.height + rows - 1) / rows : 0;
-  setUpKept(*impl, target, bands, rows);
+  const int bands = bandsOf(target.width, target.height, rows);
+  setUpKept(*impl, target, rows);
   const int chunks = impl->chunksUsed;
   size_t count = 0;
-  for (int c = 0; c < chunks; ++c) count += impl->chunks[c].draws.size();
+  for (int c = 0; c < chunks; ++c) count += impl->chunks[c]->kept.draws.size();
 
   const int cellCols = (target.width + Cell - 1) >> CellShift;
   const int cellRows = rows >> CellShift;
@@ -361,7 +493,7 @@ void Recording::replay(const Target& target) {
     // The draws that may touch the band, in their order.
     own.listed.clear();
     for (int c = 0; c < chunks; ++c) {
-      const Kept& part = impl->chunks[c];
+      const Kept& part = impl->chunks[c]->kept;
       for (uint32_t i = part.bandStart[bandIndex]; i < part.bandStart[bandIndex + 1]; ++i)
         own.listed.push_back({&part.draws[part.bandDraws[i]], &part});
     }
