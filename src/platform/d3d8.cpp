@@ -74,14 +74,6 @@ void DeviceTexture::writeRow(int y, const uint32_t* argb) {
   visibleBits_.clear();
 }
 
-bool DeviceTexture::opaqueRect(int x, int y, int w, int h) const {
-  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
-  const size_t stride = static_cast<size_t>(width_) + 1;
-  if (translucentBefore_.empty()) makeTranslucentCounts();
-  auto before = [&](int r, int c) { return translucentBefore_[r * stride + c]; };
-  return before(y + h, x + w) - before(y, x + w) - before(y + h, x) + before(y, x) == 0;
-}
-
 void DeviceTexture::makeTranslucentCounts() const {
   const size_t stride = static_cast<size_t>(width_) + 1;
   translucentBefore_.assign(stride * (height_ + 1), 0);

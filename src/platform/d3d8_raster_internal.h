@@ -172,11 +172,14 @@ struct SteppedColumns {
   bool reusable = false, trimmed = false;
   int64_t frac = 0, step = 0;
   int n = 0, first = 0, lastBase = 0;
+  // Columns `cols` is short of when moved: only the four-pixel kernels read it.
+  int colsBehind = 0;
 };
 struct Kept;
 
-// What one worker of the replay keeps between the bands it draws.
-struct BandScratch {
+// What one worker of the replay keeps between the bands it draws. Apart by
+// a cache line: each worker writes its own for every draw.
+struct alignas(64) BandScratch {
   // The band's draws in their order, each with the set-up chunk that made it.
   struct Listed {
     const Draw* draw;
@@ -208,6 +211,7 @@ struct Corner {
   float x, y, u, v;
   uint32_t diffuse;
 };
+inline Corner corner(const Vertex& v) { return {v.x, v.y, v.u, v.v, v.diffuse}; }
 
 // One call as the caller made it, set up later on the workers: a quad strip,
 // a triangle or a draw made already (the clear).
@@ -331,7 +335,7 @@ struct Recording::Impl {
   void record(detail::Item::What what, const Target& tg, const States& st, const Vertex* v, int n) {
     detail::Item& it = add(tg, st);
     it.what = what;
-    for (int i = 0; i < n; ++i) it.v[i] = {v[i].x, v[i].y, v[i].u, v[i].v, v[i].diffuse};
+    for (int i = 0; i < n; ++i) it.v[i] = detail::corner(v[i]);
     added();
   }
   static bool sameStates(const States& a, const States& b) {

@@ -329,8 +329,8 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
   if (growing && sc.reusable && sc.frac == frac && sc.step == st.sStep && sc.n == n && (sc.trimmed || !trim) &&
       sc.lastBase + shift + 7 < tw) {
     if (shift != 0) {
-      for (int32_t& c : sc.cols) c += shift;
       for (int32_t& b : sc.base) b += shift;
+      sc.colsBehind += shift;
       sc.first = first, sc.lastBase += shift;
     }
   } else {
@@ -361,10 +361,14 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
         sc.firstPixel[c - c0] = i;
       }
     }
-    sc.reusable = growing && allNear, sc.trimmed = trim;
+    sc.reusable = growing && allNear, sc.trimmed = trim, sc.colsBehind = 0;
     sc.frac = frac, sc.step = st.sStep, sc.n = n, sc.first = first, sc.lastBase = sc.base[groups - 1];
   }
-  const int c0 = sc.cols[0], c1 = sc.cols[n - 1];
+  if (sc.colsBehind != 0 && !wideOn()) {
+    for (int32_t& c : sc.cols) c += sc.colsBehind;
+    sc.colsBehind = 0;
+  }
+  const int c0 = sc.cols[0] + sc.colsBehind, c1 = sc.cols[n - 1] + sc.colsBehind;
   SteppedRows r;
   r.dst = tg.pixels + static_cast<size_t>(top) * tg.width + d.x0;
   r.stride = tg.width, r.rows = bottom - top, r.n = n;
@@ -523,18 +527,14 @@ void Recording::replay(const Target& target) {
       auto rowBits = [&](int cy) {
         return (cy == cy0 ? firstRows : ~uint64_t(0)) & (cy == cy1 ? lastRows : ~uint64_t(0));
       };
-      auto colBits = [&](int cx) {
-        return (cx == cx0 ? firstCols : ~uint64_t(0)) & (cx == cx1 ? lastCols : ~uint64_t(0));
-      };
+      // Per row of cells, its pixels not replaced yet in its first and last
+      // cell (one and the same for a draw one cell wide) and those between.
       bool seen = false;
       for (int cy = cy0; cy <= cy1 && !seen; ++cy) {
-        const uint64_t rowsOf = rowBits(cy);
         const uint64_t* cell = covered + cy * cellCols;
-        for (int cx = cx0; cx <= cx1; ++cx)
-          if (rowsOf & colBits(cx) & ~cell[cx]) {
-            seen = true;
-            break;
-          }
+        uint64_t open = (firstCols & ~cell[cx0]) | (lastCols & ~cell[cx1]);
+        for (int cx = cx0 + 1; cx < cx1; ++cx) open |= ~cell[cx];
+        seen = (rowBits(cy) & open) != 0;
       }
       if (!seen) continue;
       own.hidden[k] = 0;
@@ -542,7 +542,9 @@ void Recording::replay(const Target& target) {
       for (int cy = cy0; cy <= cy1; ++cy) {
         const uint64_t rowsOf = rowBits(cy);
         uint64_t* cell = covered + cy * cellCols;
-        for (int cx = cx0; cx <= cx1; ++cx) cell[cx] |= rowsOf & colBits(cx);
+        for (int cx = cx0 + 1; cx < cx1; ++cx) cell[cx] |= rowsOf;
+        cell[cx0] |= rowsOf & firstCols;
+        cell[cx1] |= rowsOf & lastCols;
       }
     }
     for (size_t k = 0; k < n; ++k) {
