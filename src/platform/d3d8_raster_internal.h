@@ -346,6 +346,9 @@ struct Recording::Impl {
   void nextChunk();
   void chunkFull();
   std::vector<detail::BandScratch> scratch;  // one per worker
+  // The order the workers take the bands in, and what each took last frame in seconds.
+  std::vector<int> bandOrder;
+  std::vector<float> bandCost;
 };
 
 }  // namespace platform::d3d::raster

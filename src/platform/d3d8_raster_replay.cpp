@@ -424,13 +424,16 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
 void listByBand(Kept& k, int bands, int rows) {
   k.bandStart.assign(static_cast<size_t>(bands) + 1, 0);
   if (bands == 0) return;
+  // A shift for the usual band heights: four divisions a draw cost more than the rest of its listing.
+  const int shift = (rows & (rows - 1)) == 0 ? __builtin_ctz(rows) : -1;
+  auto band = [&](int y) { return shift >= 0 ? y >> shift : y / rows; };
   for (const Draw& d : k.draws)
-    for (int b = d.y0 / rows, last = (d.y1 - 1) / rows; b <= last; ++b) ++k.bandStart[b + 1];
+    for (int b = band(d.y0), last = band(d.y1 - 1); b <= last; ++b) ++k.bandStart[b + 1];
   for (int b = 0; b < bands; ++b) k.bandStart[b + 1] += k.bandStart[b];
   k.bandDraws.resize(k.bandStart[bands]);
   k.bandNext.assign(k.bandStart.begin(), k.bandStart.end());
   for (size_t i = 0; i < k.draws.size(); ++i)
-    for (int b = k.draws[i].y0 / rows, last = (k.draws[i].y1 - 1) / rows; b <= last; ++b)
+    for (int b = band(k.draws[i].y0), last = band(k.draws[i].y1 - 1); b <= last; ++b)
       k.bandDraws[k.bandNext[b]++] = static_cast<uint32_t>(i);
 }
 
@@ -553,10 +556,28 @@ void Recording::replay(const Target& target) {
       drawRows(target, *impl, *draws[k].part, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
     }
   };
-  if (bands > 0 && count > 0)
-    pool().run([&](int worker) {
-      for (int b; (b = nextBand.fetch_add(1, std::memory_order_relaxed)) < bands;) drawBand(b, scratch[worker]);
-    });
+  if (bands == 0 || count == 0) return discard();
+  if (workers == 1) {
+    for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
+    return discard();
+  }
+  // The bands dearest in the last frame first, so that the last ones taken
+  // are short and leave no worker waiting long for the others.
+  std::vector<int>& order = impl->bandOrder;
+  std::vector<float>& cost = impl->bandCost;
+  if (static_cast<int>(order.size()) != bands) {
+    order.resize(bands);
+    for (int b = 0; b < bands; ++b) order[b] = b;
+    cost.assign(bands, 0);
+  }
+  pool().run([&](int worker) {
+    for (int i; (i = nextBand.fetch_add(1, std::memory_order_relaxed)) < bands;) {
+      const auto start = std::chrono::steady_clock::now();
+      drawBand(order[i], scratch[worker]);
+      cost[order[i]] = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    }
+  });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[a] > cost[b]; });
   discard();
 }
 
