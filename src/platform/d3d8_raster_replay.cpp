@@ -39,9 +39,16 @@ inline uint64_t cellBits(int c0, int c1, int r0, int r1) {
 // runs jobs back to back (the set-up, then the bands), so a worker that
 // finishes one, and the thread that waits for it, first spin a little:
 // waking a sleeping thread costs more than a set-up chunk on a busy machine.
+class BandPool;
+void stopSettingUp(BandPool& pool);
+
 class BandPool {
  public:
-  ~BandPool() { resize(1); }
+  // A recording still open at exit may hold the workers.
+  ~BandPool() {
+    stopSettingUp(*this);
+    resize(1);
+  }
 
   int workers() {
     std::lock_guard lock(m_);
@@ -216,15 +223,16 @@ void setUpWhileRecorded(Recording::Impl& rec) {
 
 // The workers leave the recording that set them up to its replay, which sets
 // up the chunks they did not take.
-void stopSettingUp() {
+void stopSettingUp(BandPool& workers) {
   if (!settingUp) return;
   Recording::Impl::Early& e = settingUp->early;
   e.stop.store(true);
-  pool().poke();
-  pool().wait();
+  workers.poke();
+  workers.wait();
   e.stopped = true;
   settingUp = nullptr;
 }
+void stopSettingUp() { stopSettingUp(pool()); }
 
 }  // namespace
 

@@ -835,6 +835,20 @@ TEST(D3dRasterizer, FramesSetUpWhileRecordedComeOutAsSetUpAtTheEnd) {
   }
 }
 
+// A device left with a frame the workers are setting up, as a program may
+// leave one at exit, does not keep the program from ending.
+TEST(D3dRasterizerDeathTest, AFrameLeftOpenAtExitLetsTheProgramEnd) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        raster::setWorkerCount(4);
+        auto* left = new Canvas(64, 64);
+        for (int i = 0; i < 300; ++i) left->quad(float(i % 50), float(i % 40), float(i % 50 + 9), 50, 0xFF808080u);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 // A sheared quad whose texture rows run along the screen's rows, copied
 // without blending: each row starts at its own texel column.
 TEST(D3dRasterizer, ShearedOpaqueQuadsComeOutAsTheGeneralPathDrawsThem) {
