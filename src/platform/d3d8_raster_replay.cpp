@@ -114,6 +114,9 @@ class BandPool {
   }
   // After what a waitInJob's ready() reads has changed; cheap while none sleeps.
   void poke() {
+    // The change is seen before idle_ is read, or a worker that is about to
+    // sleep would see neither it nor a wake-up call.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
     if (idle_.load() == 0) return;
     std::lock_guard lock(m_);
     more_.notify_all();

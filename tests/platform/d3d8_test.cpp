@@ -818,6 +818,8 @@ TEST(D3dRasterizer, FramesSetUpWhileRecordedComeOutAsSetUpAtTheEnd) {
     }
     if (what == ClearedHalfWay) c.device->Clear(0xFF336699u);
     tiles(c, tex, 500, 400);
+    // The workers asleep again when the frame is drawn.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return pixels(c);
   };
   for (Case what : {EditedTexture, OtherDeviceBetween, ClearedHalfWay}) {
