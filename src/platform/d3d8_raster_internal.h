@@ -298,9 +298,10 @@ struct Recording::Impl {
 
   // Chunks set up by the workers while the frame is still recorded.
   struct Early {
-    bool started = false;         // this frame; the caller's alone
-    bool stopped = false;         // ended before the frame did: the rest waits for the replay
-    uint64_t edits = 0;           // texture edits when it started
+    // These four only the recording thread reads.
+    bool started = false;         // the frame's first chunk has filled
+    bool stopped = false;         // ended before the frame did, or never began: the rest waits for the replay
+    uint64_t edits = 0;           // texture edits when the frame began
     int rows = 0;                 // the band height its chunks are listed for
     std::atomic<int> full{0};     // chunks whose calls are all kept
     std::atomic<int> claimed{0};  // chunks a worker has taken
