@@ -57,23 +57,21 @@ void setCooperativeLevelSource(std::function<int32_t()> source) { cooperativeSou
 DeviceTexture::DeviceTexture(int width, int height, uint32_t format, const uint32_t* argb)
     : width_(width), height_(height), format_(format), pixels_(static_cast<size_t>(width) * height, 0u) {
   if (argb)
-    for (int y = 0; y < height_; ++y) setRow(y, argb + static_cast<size_t>(y) * width_);
+    for (int y = 0; y < height_; ++y) writeRow(y, argb + static_cast<size_t>(y) * width_);
 }
 
 void DeviceTexture::setRow(int y, const uint32_t* argb) {
   if (y < 0 || y >= height_) return;
+  // Draws kept for the frame may be being set up from its tables.
+  raster::beforeTextureEdit();
+  writeRow(y, argb);
+}
+
+void DeviceTexture::writeRow(int y, const uint32_t* argb) {
   uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
   for (int x = 0; x < width_; ++x) row[x] = quantise(format_, argb[x]);
   translucentBefore_.clear();
   visibleBits_.clear();
-}
-
-bool DeviceTexture::opaqueRect(int x, int y, int w, int h) const {
-  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
-  const size_t stride = static_cast<size_t>(width_) + 1;
-  if (translucentBefore_.empty()) makeTranslucentCounts();
-  auto before = [&](int r, int c) { return translucentBefore_[r * stride + c]; };
-  return before(y + h, x + w) - before(y, x + w) - before(y + h, x) + before(y, x) == 0;
 }
 
 void DeviceTexture::makeTranslucentCounts() const {
@@ -124,7 +122,8 @@ Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
   tss_[TssMinFilter] = 1;
 }
 
-Device::~Device() = default;
+// The workers may still be setting up kept draws that read the textures.
+Device::~Device() { recording_->discard(); }
 
 void Device::flush() const {
   if (recording_->empty()) return;

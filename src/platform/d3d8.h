@@ -114,8 +114,15 @@ class DeviceTexture {
   uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   // Writes one row, quantised to the texture's format.
   void setRow(int y, const uint32_t* argb);
-  // Whether the w x h pixels from (x, y) on (inside the texture) are all fully opaque.
-  bool opaqueRect(int x, int y, int w, int h) const;
+  // Whether the w x h pixels from (x, y) on (inside the texture) are all
+  // fully opaque. Inline: the set-up asks for every quad it keeps.
+  bool opaqueRect(int x, int y, int w, int h) const {
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
+    if (translucentBefore_.empty()) makeTranslucentCounts();
+    const size_t stride = static_cast<size_t>(width_) + 1, top = y * stride, bottom = (y + h) * stride;
+    const uint32_t* before = translucentBefore_.data();
+    return before[bottom + x + w] - before[top + x + w] - before[bottom + x] + before[top + x] == 0;
+  }
   // Makes the tables visibleColumns and opaqueRect read, so that several threads may then read them at once.
   void makeTables() const {
     if (visibleBits_.empty()) makeVisibleBits();
@@ -141,6 +148,7 @@ class DeviceTexture {
     if (visibleBits_.empty()) makeVisibleBits();
     return visibleBits_.data() + static_cast<size_t>(y) * ((width_ + 63) / 64);
   }
+  void writeRow(int y, const uint32_t* argb);
   void makeVisibleBits() const;
   void makeTranslucentCounts() const;
   // Inline: the rasterizer asks for every row of a sprite it draws.

@@ -16,7 +16,7 @@ constexpr double SubPixel = 256.0;       // edge snapping: 1/256 pixel
 constexpr int64_t TexelBias = 1 << 15;   // 1/512 texel, so float noise on a texel edge does not step back
 constexpr double GuardBand = 1048576.0;  // coordinates beyond this are dropped, never wrapped
 
-bool planeFrom(const Vertex& v0, const Vertex& v1, const Vertex& v2, double f0, double f1, double f2, Plane& p) {
+bool planeFrom(const Corner& v0, const Corner& v1, const Corner& v2, double f0, double f1, double f2, Plane& p) {
   double x1 = double(v1.x) - v0.x, y1 = double(v1.y) - v0.y;
   double x2 = double(v2.x) - v0.x, y2 = double(v2.y) - v0.y;
   double det = x1 * y2 - x2 * y1;
@@ -68,6 +68,9 @@ int wrappedStretches(int64_t from, int64_t count, int size, bool pow2, int start
 // on the texture) is fully opaque.
 bool showsOnlyOpaque(const DeviceTexture& tex, int64_t c0, int64_t c1, int64_t r0, int64_t r1) {
   const int tw = tex.width(), th = tex.height();
+  if (c0 >= 0 && c1 < tw && r0 >= 0 && r1 < th)
+    return tex.opaqueRect(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1 - c0 + 1),
+                          static_cast<int>(r1 - r0 + 1));
   const bool pow2w = (tw & (tw - 1)) == 0, pow2h = (th & (th - 1)) == 0;
   int col[2], cols[2], row[2], rows[2];
   const int colParts = wrappedStretches(c0, c1 - c0 + 1, tw, pow2w, col, cols);
@@ -147,15 +150,15 @@ void fillPolygon(const Sink& out, const Shading& sh, const Point* points, int n)
   rec.draws.push_back(d);
 }
 
-bool usable(const Vertex& v) {
+bool usable(const Corner& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) < GuardBand && std::fabs(v.y) < GuardBand &&
          std::isfinite(v.u) && std::isfinite(v.v);
 }
 
-Point snap(const Vertex& v) { return {roundHalfAway(v.x * SubPixel), roundHalfAway(v.y * SubPixel)}; }
+Point snap(const Corner& v) { return {roundHalfAway(v.x * SubPixel), roundHalfAway(v.y * SubPixel)}; }
 
 // Signed doubled area in screen space (y down): positive is clockwise on screen.
-double windingArea(const Vertex& a, const Vertex& b, const Vertex& c) {
+double windingArea(const Corner& a, const Corner& b, const Corner& c) {
   return (double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y);
 }
 
@@ -209,7 +212,7 @@ bool finishFlat(Shading& sh) {
   return true;
 }
 
-bool texturePlanes(const Shading& sh0, const Vertex& a, const Vertex& b, const Vertex& c, Shading& sh) {
+bool texturePlanes(const Shading& sh0, const Corner& a, const Corner& b, const Corner& c, Shading& sh) {
   if (!sh.tex) return true;
   Plane s, t;
   if (!planeFrom(a, b, c, double(a.u) * sh.tw, double(b.u) * sh.tw, double(c.u) * sh.tw, s)) return false;
@@ -223,7 +226,7 @@ bool texturePlanes(const Shading& sh0, const Vertex& a, const Vertex& b, const V
   return true;
 }
 
-bool colourPlanes(const Vertex& a, const Vertex& b, const Vertex& c, Shading& sh) {
+bool colourPlanes(const Corner& a, const Corner& b, const Corner& c, Shading& sh) {
   sh.flat = a.diffuse == b.diffuse && a.diffuse == c.diffuse;
   sh.color = a.diffuse;
   if (sh.flat) return true;
@@ -233,7 +236,7 @@ bool colourPlanes(const Vertex& a, const Vertex& b, const Vertex& c, Shading& sh
   return true;
 }
 
-void drawTriangleWith(const Sink& out, const States& st, const Vertex& a, const Vertex& b, const Vertex& c, bool odd) {
+void drawTriangleWith(const Sink& out, const States& st, const Corner& a, const Corner& b, const Corner& c, bool odd) {
   if (!usable(a) || !usable(b) || !usable(c)) return;
   double area = windingArea(a, b, c);
   if (culled(st, odd ? -area : area)) return;
@@ -257,9 +260,9 @@ void drawTriangleWith(const Sink& out, const States& st, const Vertex& a, const 
 // texture at all; false sends it the general way. Its numbers are worked out
 // as the general way works them out, reduced only where the reduction is
 // exact, so it covers and samples the same pixels and texels.
-bool keepUpright(const Sink& out, const States& st, const Vertex* v) {
+bool keepUpright(const Sink& out, const States& st, const Corner* v) {
   const Target& tg = out.tg;
-  const Vertex &a = v[0], &b = v[1], &c = v[2], &d = v[3];
+  const Corner &a = v[0], &b = v[1], &c = v[2], &d = v[3];
   if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x || a.u != c.u || b.u != d.u || a.v != b.v || c.v != d.v)
     return false;
   if (!(b.x > a.x && c.y > a.y) || b.x >= GuardBand || c.y >= GuardBand || a.x <= -GuardBand || a.y <= -GuardBand)
@@ -333,7 +336,7 @@ bool keepUpright(const Sink& out, const States& st, const Vertex* v) {
 }
 
 // Both triangles of a strip, or one polygon when they make a parallelogram.
-void setUpQuad(const Sink& out, const States& st, const Vertex* v) {
+void setUpQuad(const Sink& out, const States& st, const Corner* v) {
   if (out.kept && !st.generalOnly && keepUpright(out, st, v)) return;
   for (int i = 0; i < 4; ++i)
     if (!usable(v[i])) return;
@@ -343,8 +346,8 @@ void setUpQuad(const Sink& out, const States& st, const Vertex* v) {
     const double a = field(v[0]), b = field(v[1]), c = field(v[2]), d = field(v[3]);
     return std::fabs((a + d) - (b + c)) <= (std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d)) * 0x1p-21;
   };
-  bool parallelogram = sums([](const Vertex& p) { return p.x; }) && sums([](const Vertex& p) { return p.y; }) &&
-                       sums([](const Vertex& p) { return p.u; }) && sums([](const Vertex& p) { return p.v; }) &&
+  bool parallelogram = sums([](const Corner& p) { return p.x; }) && sums([](const Corner& p) { return p.y; }) &&
+                       sums([](const Corner& p) { return p.u; }) && sums([](const Corner& p) { return p.v; }) &&
                        v[0].diffuse == v[1].diffuse && v[0].diffuse == v[2].diffuse && v[0].diffuse == v[3].diffuse;
   if (!parallelogram) {
     drawTriangleWith(out, st, v[0], v[1], v[2], false);
@@ -370,12 +373,17 @@ void setUpQuad(const Sink& out, const States& st, const Vertex* v) {
 }  // namespace
 
 // The calls are kept as they came and set up when the frame is drawn, on the workers.
-void detail::setUp(const Target& tg, const Item& item, Kept& out) {
-  const Sink sink{tg, &out, item.texture};
-  switch (item.what) {
-    case Item::Quad: return setUpQuad(sink, item.st, item.v);
-    case Item::Triangle: return drawTriangleWith(sink, item.st, item.v[0], item.v[1], item.v[2], false);
-    case Item::Ready: out.draws.push_back(item.ready); return;
+void detail::setUp(const Target& tg, const CallChunk& chunk, Kept& out) {
+  for (int i = 0; i < chunk.count; ++i) {
+    const Item& item = chunk.items[i];
+    const Sink sink{tg, &out, item.texture};
+    switch (item.what) {
+      case Item::Quad: setUpQuad(sink, chunk.states[item.states], item.v); break;
+      case Item::Triangle:
+        drawTriangleWith(sink, chunk.states[item.states], item.v[0], item.v[1], item.v[2], false);
+        break;
+      case Item::Ready: out.draws.push_back(item.ready); break;
+    }
   }
 }
 
@@ -385,32 +393,34 @@ void clearTarget(const Target& tg, uint32_t color) {
     std::fill(tg.pixels, tg.pixels + static_cast<size_t>(tg.width) * tg.height, color);
     return;
   }
-  Item& it = tg.recording->impl->items.emplace_back();
+  Recording::Impl& rec = *tg.recording->impl;
+  Item& it = rec.add(tg, States{});
   it.what = Item::Ready;
-  it.texture = 0;
   it.ready = Draw{};
   it.ready.x1 = static_cast<int16_t>(tg.width);
   it.ready.y1 = static_cast<int16_t>(tg.height);
   it.ready.kind = DrawKind::Fill;
   it.ready.opaque = true;
   it.ready.color = color;
+  rec.added();
 }
 
 void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c) {
   if (tg.recording) {
     const Vertex v[3] = {a, b, c};
-    tg.recording->impl->record(Item::Triangle, st, v, 3);
+    tg.recording->impl->record(Item::Triangle, tg, st, v, 3);
     return;
   }
-  drawTriangleWith(Sink{tg, nullptr, 0}, st, a, b, c, false);
+  drawTriangleWith(Sink{tg, nullptr, 0}, st, corner(a), corner(b), corner(c), false);
 }
 
 void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
   if (tg.recording) {
-    tg.recording->impl->record(Item::Quad, st, v, 4);
+    tg.recording->impl->record(Item::Quad, tg, st, v, 4);
     return;
   }
-  setUpQuad(Sink{tg, nullptr, 0}, st, v);
+  const Corner c[4] = {corner(v[0]), corner(v[1]), corner(v[2]), corner(v[3])};
+  setUpQuad(Sink{tg, nullptr, 0}, st, c);
 }
 
 }  // namespace platform::d3d::raster

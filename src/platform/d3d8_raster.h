@@ -85,6 +85,9 @@ void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color);
 // every count and band height.
 void setWorkerCount(int workers);
 int workerCount();
+// A texture's texels are about to change: workers setting up kept calls
+// stop first, and the calls set up already are set up again when drawn.
+void beforeTextureEdit();
 // Rows of a band, a multiple of 8 (tests change it).
 void setBandRows(int rows);
 int bandRows();

@@ -7,7 +7,9 @@
 #include "platform/d3d8_raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform::d3d::raster::detail {
@@ -170,11 +172,14 @@ struct SteppedColumns {
   bool reusable = false, trimmed = false;
   int64_t frac = 0, step = 0;
   int n = 0, first = 0, lastBase = 0;
+  // Columns `cols` is short of when moved: only the four-pixel kernels read it.
+  int colsBehind = 0;
 };
 struct Kept;
 
-// What one worker of the replay keeps between the bands it draws.
-struct BandScratch {
+// What one worker of the replay keeps between the bands it draws. Apart by
+// a cache line: each worker writes its own for every draw.
+struct alignas(64) BandScratch {
   // The band's draws in their order, each with the set-up chunk that made it.
   struct Listed {
     const Draw* draw;
@@ -201,21 +206,37 @@ struct alignas(64) Kept {
   }
 };
 
+// What the set-up reads of a vertex.
+struct Corner {
+  float x, y, u, v;
+  uint32_t diffuse;
+};
+inline Corner corner(const Vertex& v) { return {v.x, v.y, v.u, v.v, v.diffuse}; }
+
 // One call as the caller made it, set up later on the workers: a quad strip,
 // a triangle or a draw made already (the clear).
 struct Item {
   enum What : uint8_t { Quad, Triangle, Ready } what;
-  int texture;  // the frame's number of st.texture
-  States st;
-  Vertex v[4];
-  Draw ready;
+  uint16_t states;  // which of its chunk's states
+  int32_t texture;  // the frame's number of the states' texture
+  union {
+    Corner v[4];
+    Draw ready;
+  };
 };
 
-// Wakes the replay's sleeping workers ahead of the frame's jobs.
-void nudgeWorkers();
+// Calls kept and set up together; a chunk's place never moves while the
+// frame is recorded, so workers set up full ones while the caller records on.
+constexpr int CallsPerChunk = 128;
+struct CallChunk {
+  Item items[CallsPerChunk];
+  int count = 0;
+  std::vector<States> states;  // its calls' states, each unlike the one before
+  Kept kept;                   // what their set-up made
+};
 
-// The set-up of one kept call, its draws added to `out`.
-void setUp(const Target& tg, const Item& item, Kept& out);
+// The set-up of a chunk's calls, their draws added to `out`.
+void setUp(const Target& tg, const CallChunk& chunk, Kept& out);
 
 // Draws the rows of the polygon that lie in the target's band; `rect` is its
 // rectangle when it is one, else null.
@@ -264,37 +285,76 @@ struct SteppedRows {
 };
 // Copied or drawn over, tinted by the colour when `tint`, from the texels at the columns `sc` gives.
 void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumns& sc);
+// Whether the kernel steppedRows picks reads `cols` (the eight-pixel kernels read only lanes and bases).
+bool steppedRowsReadColumns(bool tint);
 
 }  // namespace platform::d3d::raster::detail
 
 namespace platform::d3d::raster {
 
 struct Recording::Impl {
-  std::vector<detail::Item> items;
-  // Per chunk of items, what its set-up made, in the items' order.
-  std::vector<detail::Kept> chunks;
+  ~Impl();
+  // Kept from frame to frame; only chunks[0, chunksUsed) hold this frame's calls.
+  std::vector<std::unique_ptr<detail::CallChunk>> chunks;
   int chunksUsed = 0;
   // The textures the frame's draws read; a draw holds its number here.
   std::vector<const DeviceTexture*> textures;
+  int width = 0, height = 0;  // the target the calls were kept for
+
+  // Chunks set up by the workers while the frame is still recorded.
+  struct Early {
+    // These four only the recording thread reads.
+    bool started = false;         // the frame's first chunk has filled
+    bool stopped = false;         // ended before the frame did, or never began: the rest waits for the replay
+    uint64_t edits = 0;           // texture edits when the frame began
+    int rows = 0;                 // the band height its chunks are listed for
+    std::atomic<int> full{0};     // chunks whose calls are all kept
+    std::atomic<int> claimed{0};  // chunks a worker has taken
+    std::atomic<bool> closed{false}, stop{false};
+  } early;
+
   // The number `textures` gives tex, added when new.
   int textureNumber(const DeviceTexture* tex) {
     if (!textures.empty() && textures.back() == tex) return static_cast<int>(textures.size()) - 1;
     for (size_t i = textures.size(); i-- > 0 && textures.size() - i <= 8;)
       if (textures[i] == tex) return static_cast<int>(i);
+    // Its tables are read by workers setting up chunks while the caller records on.
+    tex->makeTables();
     textures.push_back(tex);
     return static_cast<int>(textures.size()) - 1;
   }
-  void record(detail::Item::What what, const States& st, const Vertex* v, int n) {
-    detail::Item& it = items.emplace_back();
-    it.what = what;
-    it.st = st;
+  // The next call's place, under the target's size and these states.
+  detail::Item& add(const Target& tg, const States& st) {
+    if (chunksUsed == 0) width = tg.width, height = tg.height;
+    if (chunksUsed == 0 || chunks[chunksUsed - 1]->count == detail::CallsPerChunk) nextChunk();
+    detail::CallChunk& c = *chunks[chunksUsed - 1];
+    if (c.states.empty() || !sameStates(c.states.back(), st)) c.states.push_back(st);
+    detail::Item& it = c.items[c.count++];
+    it.states = static_cast<uint16_t>(c.states.size() - 1);
     it.texture = st.texture ? textureNumber(st.texture) : 0;
-    std::copy(v, v + n, it.v);
-    // Workers asleep since the last frame take a while to wake: they are
-    // woken while the calls still come, so the set-up finds them running.
-    if ((items.size() & 255) == 1) detail::nudgeWorkers();
+    return it;
   }
+  // After the call add() gave a place to is written: a full chunk goes to the workers.
+  void added() {
+    if (chunks[chunksUsed - 1]->count == detail::CallsPerChunk) chunkFull();
+  }
+  void record(detail::Item::What what, const Target& tg, const States& st, const Vertex* v, int n) {
+    detail::Item& it = add(tg, st);
+    it.what = what;
+    for (int i = 0; i < n; ++i) it.v[i] = detail::corner(v[i]);
+    added();
+  }
+  static bool sameStates(const States& a, const States& b) {
+    return a.texture == b.texture && a.colorOp == b.colorOp && a.alphaOp == b.alphaOp &&
+           a.blendEnabled == b.blendEnabled && a.srcBlend == b.srcBlend && a.destBlend == b.destBlend &&
+           a.cullMode == b.cullMode && a.generalOnly == b.generalOnly;
+  }
+  void nextChunk();
+  void chunkFull();
   std::vector<detail::BandScratch> scratch;  // one per worker
+  // The order the workers take the bands in, and what each took last frame in seconds.
+  std::vector<int> bandOrder;
+  std::vector<float> bandCost;
 };
 
 }  // namespace platform::d3d::raster

@@ -941,6 +941,13 @@ void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t 
   texelsOverSpan<true, true>(dst, src, 0, -1, 0, 0, 0, int64_t(1) << FracBits, 0, color, n);
 }
 
+bool steppedRowsReadColumns(bool tint) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn()) return sixteenOn() && tint;
+#endif
+  return true;
+}
+
 void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumns& sc) {
 #if defined(RASTER_HAS_WIDE)
   // Untinted, eight pixels a group draw the game's tiles and sprites faster:

@@ -33,17 +33,22 @@ inline uint64_t cellBits(int c0, int c1, int r0, int r1) {
       (r1 >= Cell ? ~uint64_t(0) : (uint64_t(1) << (8 * r1)) - 1) & ~((uint64_t(1) << (8 * r0)) - 1);
   return cols * 0x0101010101010101u & rowBits;
 }
-constexpr size_t SetUpChunk = 128;  // calls a worker sets up at a time
-
 // Bands of the frame drawn side by side: a band is a run of rows that no
 // draw of another band writes, so any number of them can be drawn at once.
 // The workers stay for the program's life and wait between frames. A frame
-// runs two jobs back to back (the set-up, then the bands), so a worker that
+// runs jobs back to back (the set-up, then the bands), so a worker that
 // finishes one, and the thread that waits for it, first spin a little:
 // waking a sleeping thread costs more than a set-up chunk on a busy machine.
+class BandPool;
+void stopSettingUp(BandPool& pool);
+
 class BandPool {
  public:
-  ~BandPool() { resize(1); }
+  // A recording still open at exit may hold the workers.
+  ~BandPool() {
+    stopSettingUp(*this);
+    resize(1);
+  }
 
   int workers() {
     std::lock_guard lock(m_);
@@ -52,8 +57,8 @@ class BandPool {
 
   void resize(int workers) {
     workers = std::max(1, workers);
+    wait();
     std::unique_lock lock(m_);
-    finished_.wait(lock, [this] { return busy_.load() == 0; });  // a nudge's empty job done
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_ = true;
     wake_.notify_all();
@@ -66,42 +71,55 @@ class BandPool {
     for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen = generation_.load()] { loop(i, seen); });
   }
 
-  // Wakes sleeping workers with an empty job and returns at once: the
-  // caller, still recording, gives them the time a wake-up takes, and they
-  // spin until the frame's jobs come. Only the thread that runs the jobs calls it.
-  void nudge() {
-    if (busy_.load(std::memory_order_acquire) != 0) return;  // the last nudge still under way
+  // Starts job(worker) on every worker but this thread and returns at once;
+  // false when there are none. The job must outlive wait().
+  bool start(std::function<void(int)> job) {
+    wait();
     std::lock_guard lock(m_);
-    if (threads_.empty() || sleeping_ == 0) return;
-    job_ = [](int) {};
+    if (threads_.empty()) return false;
+    job_ = std::move(job);
     busy_.store(static_cast<int>(threads_.size()));
     generation_.fetch_add(1);
-    wake_.notify_all();
+    // Workers still spinning see the new job without a wake-up call.
+    if (sleeping_) wake_.notify_all();
+    return true;
+  }
+
+  // Returns when the workers are done with the job started last.
+  void wait() {
+    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
+    std::unique_lock lock(m_);
+    finished_.wait(lock, [this] { return busy_.load() == 0; });
+    job_ = nullptr;
   }
 
   // Runs job(worker) on every worker, this thread being worker 0, and returns when all are done.
   template <typename Job>
   void run(const Job& job) {
-    // A nudge's empty job is done by every worker before the next job starts.
-    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
-    std::unique_lock lock(m_);
-    finished_.wait(lock, [this] { return busy_.load() == 0; });
-    if (threads_.empty()) {
-      lock.unlock();
-      job(0);
-      return;
-    }
-    job_ = [&job](int worker) { job(worker); };
-    busy_.store(static_cast<int>(threads_.size()));
-    generation_.fetch_add(1);
-    // Workers still spinning see the new job without a wake-up call.
-    if (sleeping_) wake_.notify_all();
-    lock.unlock();
+    if (!start([&job](int worker) { job(worker); })) return job(0);
     job(0);
-    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
-    lock.lock();
-    finished_.wait(lock, [this] { return busy_.load() == 0; });
-    job_ = nullptr;
+    wait();
+  }
+
+  // Inside a job: returns once ready() holds, spinning a little first, then
+  // asleep until poke().
+  template <typename Ready>
+  void waitInJob(const Ready& ready) {
+    spinWhile([&] { return !ready(); });
+    if (ready()) return;
+    std::unique_lock lock(m_);
+    idle_.fetch_add(1);
+    more_.wait(lock, ready);
+    idle_.fetch_sub(1);
+  }
+  // After what a waitInJob's ready() reads has changed; cheap while none sleeps.
+  void poke() {
+    // The change is seen before idle_ is read, or a worker that is about to
+    // sleep would see neither it nor a wake-up call.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (idle_.load() == 0) return;
+    std::lock_guard lock(m_);
+    more_.notify_all();
   }
 
  private:
@@ -117,7 +135,7 @@ class BandPool {
     }
   }
 
-  // `seen` is the last frame before the worker started, so it joins the next one.
+  // `seen` is the last job before the worker started, so it joins the next one.
   void loop(int worker, uint64_t seen) {
     for (;;) {
       spinWhile([&] { return generation_.load(std::memory_order_acquire) == seen && !stopping_.load(); });
@@ -138,13 +156,14 @@ class BandPool {
   }
 
   std::mutex m_;
-  std::condition_variable wake_, finished_;
+  std::condition_variable wake_, finished_, more_;
   std::vector<std::thread> threads_;
   std::function<void(int)> job_;
   std::atomic<uint64_t> generation_{0};
   std::atomic<int> busy_{0};
   std::atomic<bool> stopping_{false};
-  int sleeping_ = 0;  // workers waiting on wake_, under m_
+  std::atomic<int> idle_{0};  // workers asleep in waitInJob
+  int sleeping_ = 0;          // workers waiting on wake_, under m_
 };
 
 BandPool& pool() {
@@ -159,21 +178,135 @@ int& bandRowsSetting() {
   return rows;
 }
 
+// The recording whose full chunks the workers set up while it records on;
+// only the thread that records touches it.
+Recording::Impl* settingUp = nullptr;
+// Texture edits so far: chunks set up before one are set up again.
+std::atomic<uint64_t> textureEdits{0};
+
+void listByBand(Kept& k, int bands, int rows);
+
+int bandsOf(int width, int height, int rows) { return width > 0 && height > 0 ? (height + rows - 1) / rows : 0; }
+
+void setUpChunk(Recording::Impl& rec, int c, const Target& tg, int rows) {
+  CallChunk& chunk = *rec.chunks[c];
+  chunk.kept.clear();
+  setUp(tg, chunk, chunk.kept);
+  listByBand(chunk.kept, bandsOf(tg.width, tg.height, rows), rows);
+}
+
+// Takes the next full chunk not yet taken; false when there is none now.
+bool claimChunk(Recording::Impl::Early& e, int& c) {
+  c = e.claimed.load(std::memory_order_relaxed);
+  while (c < e.full.load(std::memory_order_acquire))
+    if (e.claimed.compare_exchange_weak(c, c + 1, std::memory_order_acq_rel)) return true;
+  return false;
+}
+
+// A worker's share while the frame is recorded: full chunks as they come,
+// until the frame is closed and all are taken, or it is stopped.
+void setUpWhileRecorded(Recording::Impl& rec) {
+  Recording::Impl::Early& e = rec.early;
+  const Target tg{nullptr, rec.width, rec.height};
+  for (;;) {
+    if (e.stop.load(std::memory_order_acquire)) return;
+    int c;
+    if (claimChunk(e, c)) {
+      setUpChunk(rec, c, tg, e.rows);
+      continue;
+    }
+    if (e.closed.load(std::memory_order_acquire)) {
+      if (e.claimed.load() < e.full.load()) continue;
+      return;
+    }
+    pool().waitInJob(
+        [&] { return e.stop.load() || e.closed.load() || e.claimed.load(std::memory_order_relaxed) < e.full.load(); });
+  }
+}
+
+// The workers leave the recording that set them up to its replay, which sets
+// up the chunks they did not take.
+void stopSettingUp(BandPool& workers) {
+  if (!settingUp) return;
+  Recording::Impl::Early& e = settingUp->early;
+  e.stop.store(true);
+  workers.poke();
+  workers.wait();
+  e.stopped = true;
+  settingUp = nullptr;
+}
+void stopSettingUp() { stopSettingUp(pool()); }
+
 }  // namespace
 
-void detail::nudgeWorkers() { pool().nudge(); }
-void setWorkerCount(int workers) { pool().resize(workers); }
+void setWorkerCount(int workers) {
+  stopSettingUp();
+  pool().resize(workers);
+}
 int workerCount() { return pool().workers(); }
 void setBandRows(int rows) { bandRowsSetting() = std::max(Cell, (rows + Cell - 1) / Cell * Cell); }
 int bandRows() { return bandRowsSetting(); }
 
-Recording::Recording() : impl(std::make_unique<Impl>()) {}
+void beforeTextureEdit() {
+  stopSettingUp();
+  textureEdits.fetch_add(1);
+}
+
+Recording::Impl::~Impl() {
+  if (settingUp == this) stopSettingUp();
+}
+
+void Recording::Impl::nextChunk() {
+  if (chunksUsed == 0) early.edits = textureEdits.load();
+  if (chunksUsed == static_cast<int>(chunks.size())) {
+    // Workers read the chunks' places while the caller records on.
+    if (chunks.size() == chunks.capacity()) {
+      if (settingUp == this) stopSettingUp();
+      chunks.reserve(std::max<size_t>(64, chunks.size() * 2));
+    }
+    chunks.push_back(std::make_unique<CallChunk>());
+  }
+  CallChunk& c = *chunks[chunksUsed++];
+  c.count = 0;
+  c.states.clear();
+}
+
+// The first full chunk of a frame sets the workers going (waking them takes
+// a while, which the caller's recording then covers); later ones join them.
+void Recording::Impl::chunkFull() {
+  if (!early.started) {
+    early.started = true;
+    if (settingUp || early.edits != textureEdits.load() || width <= 0 || height <= 0) {
+      early.stopped = true;
+      return;
+    }
+    early.rows = bandRows();
+    early.full.store(chunksUsed);
+    early.claimed.store(0);
+    early.closed.store(false);
+    early.stop.store(false);
+    if (!pool().start([this](int) { setUpWhileRecorded(*this); })) {
+      early.stopped = true;
+      return;
+    }
+    settingUp = this;
+    return;
+  }
+  if (early.stopped) return;
+  early.full.store(chunksUsed, std::memory_order_release);
+  pool().poke();
+}
+
+Recording::Recording() : impl(std::make_unique<Impl>()) { impl->chunks.reserve(64); }
 Recording::~Recording() = default;
-bool Recording::empty() const { return impl->items.empty(); }
+bool Recording::empty() const { return impl->chunksUsed == 0; }
 void Recording::discard() {
-  impl->items.clear();
-  impl->chunksUsed = 0;
-  impl->textures.clear();
+  Impl& rec = *impl;
+  if (settingUp == &rec) stopSettingUp();
+  rec.chunksUsed = 0;
+  rec.textures.clear();
+  rec.early.started = rec.early.stopped = false;
+  rec.early.claimed.store(0);
 }
 
 namespace {
@@ -207,8 +340,8 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
   if (growing && sc.reusable && sc.frac == frac && sc.step == st.sStep && sc.n == n && (sc.trimmed || !trim) &&
       sc.lastBase + shift + 7 < tw) {
     if (shift != 0) {
-      for (int32_t& c : sc.cols) c += shift;
       for (int32_t& b : sc.base) b += shift;
+      sc.colsBehind += shift;
       sc.first = first, sc.lastBase += shift;
     }
   } else {
@@ -239,10 +372,14 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
         sc.firstPixel[c - c0] = i;
       }
     }
-    sc.reusable = growing && allNear, sc.trimmed = trim;
+    sc.reusable = growing && allNear, sc.trimmed = trim, sc.colsBehind = 0;
     sc.frac = frac, sc.step = st.sStep, sc.n = n, sc.first = first, sc.lastBase = sc.base[groups - 1];
   }
-  const int c0 = sc.cols[0], c1 = sc.cols[n - 1];
+  if (sc.colsBehind != 0 && steppedRowsReadColumns(tint)) {
+    for (int32_t& c : sc.cols) c += sc.colsBehind;
+    sc.colsBehind = 0;
+  }
+  const int c0 = sc.cols[0] + sc.colsBehind, c1 = sc.cols[n - 1] + sc.colsBehind;
   SteppedRows r;
   r.dst = tg.pixels + static_cast<size_t>(top) * tg.width + d.x0;
   r.stride = tg.width, r.rows = bottom - top, r.n = n;
@@ -294,47 +431,60 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
   }
 }
 
-// The textures' tables made, then the kept calls set up into impl.kept.
 // Each draw of a chunk listed under the bands of `rows` rows it may touch.
 void listByBand(Kept& k, int bands, int rows) {
   k.bandStart.assign(static_cast<size_t>(bands) + 1, 0);
   if (bands == 0) return;
+  // A shift for the usual band heights: four divisions a draw cost more than the rest of its listing.
+  const int shift = (rows & (rows - 1)) == 0 ? __builtin_ctz(rows) : -1;
+  auto band = [&](int y) { return shift >= 0 ? y >> shift : y / rows; };
   for (const Draw& d : k.draws)
-    for (int b = d.y0 / rows, last = (d.y1 - 1) / rows; b <= last; ++b) ++k.bandStart[b + 1];
+    for (int b = band(d.y0), last = band(d.y1 - 1); b <= last; ++b) ++k.bandStart[b + 1];
   for (int b = 0; b < bands; ++b) k.bandStart[b + 1] += k.bandStart[b];
   k.bandDraws.resize(k.bandStart[bands]);
   k.bandNext.assign(k.bandStart.begin(), k.bandStart.end());
   for (size_t i = 0; i < k.draws.size(); ++i)
-    for (int b = k.draws[i].y0 / rows, last = (k.draws[i].y1 - 1) / rows; b <= last; ++b)
+    for (int b = band(k.draws[i].y0), last = band(k.draws[i].y1 - 1); b <= last; ++b)
       k.bandDraws[k.bandNext[b]++] = static_cast<uint32_t>(i);
 }
 
-void setUpKept(Recording::Impl& impl, const Target& target, int bands, int rows) {
-  // The textures' own tables are made here, before any worker reads them.
-  for (const DeviceTexture* tex : impl.textures) tex->makeTables();
+// Every kept call set up for the target and bands of `rows` rows: what the
+// workers did not take while the frame was recorded, or all of it again
+// when what they read has changed since.
+void setUpKept(Recording::Impl& rec, const Target& target, int rows) {
+  Recording::Impl::Early& e = rec.early;
+  if (settingUp && settingUp != &rec) stopSettingUp();
+  int from = 0;
+  if (settingUp == &rec) {
+    // The frame is closed: the caller takes what is left beside the workers.
+    e.full.store(rec.chunksUsed, std::memory_order_release);
+    e.closed.store(true, std::memory_order_release);
+    pool().poke();
+    const Target tg{nullptr, rec.width, rec.height};
+    for (int c; claimChunk(e, c);) setUpChunk(rec, c, tg, e.rows);
+    pool().wait();
+    settingUp = nullptr;
+    from = rec.chunksUsed;
+  } else if (e.started) {
+    from = e.claimed.load();  // stopped before the frame was closed
+  }
+  if (e.edits != textureEdits.load() || e.rows != rows || target.width != rec.width || target.height != rec.height)
+    from = 0;
 
-  // The calls set up a chunk at a time on the workers.
-  const std::vector<Item>& items = impl.items;
-  const int chunks = static_cast<int>((items.size() + SetUpChunk - 1) / SetUpChunk);
-  if (static_cast<int>(impl.chunks.size()) < chunks) impl.chunks.resize(chunks);
-  std::atomic<int> nextChunk{0};
-  pool().run([&](int) {
-    for (int c; (c = nextChunk.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
-      Kept& out = impl.chunks[c];
-      out.clear();
-      for (size_t i = size_t(c) * SetUpChunk, end = std::min(items.size(), i + SetUpChunk); i < end; ++i)
-        setUp(target, items[i], out);
-      listByBand(out, bands, rows);
-    }
-  });
-  impl.chunksUsed = chunks;
+  // The textures' own tables are made here, before any worker reads them.
+  for (const DeviceTexture* tex : rec.textures) tex->makeTables();
+  std::atomic<int> next{from};
+  if (from < rec.chunksUsed)
+    pool().run([&](int) {
+      for (int c; (c = next.fetch_add(1, std::memory_order_relaxed)) < rec.chunksUsed;)
+        setUpChunk(rec, c, target, rows);
+    });
 }
 
 }  // namespace
 
 void Recording::setUpOnly(const Target& target) {
-  const int rows = bandRows();
-  setUpKept(*impl, target, (target.height + rows - 1) / rows, rows);
+  setUpKept(*impl, target, bandRows());
   discard();
 }
 
@@ -343,11 +493,11 @@ void Recording::setUpOnly(const Target& target) {
 // are already replaced, so what is left out is never seen.
 void Recording::replay(const Target& target) {
   const int rows = bandRows();
-  const int bands = target.width > 0 && target.height > 0 ? (target.height + rows - 1) / rows : 0;
-  setUpKept(*impl, target, bands, rows);
+  const int bands = bandsOf(target.width, target.height, rows);
+  setUpKept(*impl, target, rows);
   const int chunks = impl->chunksUsed;
   size_t count = 0;
-  for (int c = 0; c < chunks; ++c) count += impl->chunks[c].draws.size();
+  for (int c = 0; c < chunks; ++c) count += impl->chunks[c]->kept.draws.size();
 
   const int cellCols = (target.width + Cell - 1) >> CellShift;
   const int cellRows = rows >> CellShift;
@@ -361,7 +511,7 @@ void Recording::replay(const Target& target) {
     // The draws that may touch the band, in their order.
     own.listed.clear();
     for (int c = 0; c < chunks; ++c) {
-      const Kept& part = impl->chunks[c];
+      const Kept& part = impl->chunks[c]->kept;
       for (uint32_t i = part.bandStart[bandIndex]; i < part.bandStart[bandIndex + 1]; ++i)
         own.listed.push_back({&part.draws[part.bandDraws[i]], &part});
     }
@@ -391,18 +541,14 @@ void Recording::replay(const Target& target) {
       auto rowBits = [&](int cy) {
         return (cy == cy0 ? firstRows : ~uint64_t(0)) & (cy == cy1 ? lastRows : ~uint64_t(0));
       };
-      auto colBits = [&](int cx) {
-        return (cx == cx0 ? firstCols : ~uint64_t(0)) & (cx == cx1 ? lastCols : ~uint64_t(0));
-      };
+      // Per row of cells, its pixels not replaced yet in its first and last
+      // cell (one and the same for a draw one cell wide) and those between.
       bool seen = false;
       for (int cy = cy0; cy <= cy1 && !seen; ++cy) {
-        const uint64_t rowsOf = rowBits(cy);
         const uint64_t* cell = covered + cy * cellCols;
-        for (int cx = cx0; cx <= cx1; ++cx)
-          if (rowsOf & colBits(cx) & ~cell[cx]) {
-            seen = true;
-            break;
-          }
+        uint64_t open = (firstCols & ~cell[cx0]) | (lastCols & ~cell[cx1]);
+        for (int cx = cx0 + 1; cx < cx1; ++cx) open |= ~cell[cx];
+        seen = (rowBits(cy) & open) != 0;
       }
       if (!seen) continue;
       own.hidden[k] = 0;
@@ -410,7 +556,9 @@ void Recording::replay(const Target& target) {
       for (int cy = cy0; cy <= cy1; ++cy) {
         const uint64_t rowsOf = rowBits(cy);
         uint64_t* cell = covered + cy * cellCols;
-        for (int cx = cx0; cx <= cx1; ++cx) cell[cx] |= rowsOf & colBits(cx);
+        for (int cx = cx0 + 1; cx < cx1; ++cx) cell[cx] |= rowsOf;
+        cell[cx0] |= rowsOf & firstCols;
+        cell[cx1] |= rowsOf & lastCols;
       }
     }
     for (size_t k = 0; k < n; ++k) {
@@ -419,10 +567,28 @@ void Recording::replay(const Target& target) {
       drawRows(target, *impl, *draws[k].part, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
     }
   };
-  if (bands > 0 && count > 0)
-    pool().run([&](int worker) {
-      for (int b; (b = nextBand.fetch_add(1, std::memory_order_relaxed)) < bands;) drawBand(b, scratch[worker]);
-    });
+  if (bands == 0 || count == 0) return discard();
+  if (workers == 1) {
+    for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
+    return discard();
+  }
+  // The bands dearest in the last frame first, so that the last ones taken
+  // are short and leave no worker waiting long for the others.
+  std::vector<int>& order = impl->bandOrder;
+  std::vector<float>& cost = impl->bandCost;
+  if (static_cast<int>(order.size()) != bands) {
+    order.resize(bands);
+    for (int b = 0; b < bands; ++b) order[b] = b;
+    cost.assign(bands, 0);
+  }
+  pool().run([&](int worker) {
+    for (int i; (i = nextBand.fetch_add(1, std::memory_order_relaxed)) < bands;) {
+      const auto start = std::chrono::steady_clock::now();
+      drawBand(order[i], scratch[worker]);
+      cost[order[i]] = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    }
+  });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[a] > cost[b]; });
   discard();
 }
 

@@ -6,9 +6,11 @@
 
 #include "tarvolis_settings.h"
 
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace platform::d3d;
@@ -866,6 +868,73 @@ TEST_P(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
                                      << " rows, at " << i % W << "," << i / W;
       }
   }
+}
+
+// Workers set up a frame's calls while the caller still records. What they
+// made from a texture that changes before the frame is drawn, from a frame
+// another device draws in between, or from a frame cleared half way must not
+// show: the frame comes out as on one worker, which sets up only at the end.
+TEST_P(D3dRasterizer, FramesSetUpWhileRecordedComeOutAsSetUpAtTheEnd) {
+  constexpr int W = 96, H = 72;
+  std::vector<uint32_t> opaque(32 * 32), holes(32 * 32);
+  for (int i = 0; i < 32 * 32; ++i) {
+    opaque[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    holes[i] = (i % 7 == 0 ? 0x40000000u : 0xFF000000u) | (opaque[i] & 0xFFFFFF);
+  }
+  auto tiles = [&](Canvas& c, const TexturePtr& t, int from, int count) {
+    c.device->SetTexture(0, t);
+    for (int i = from; i < from + count; ++i) {
+      const float x = float(i * 13 % (W - 8)), y = float(i * 7 % (H - 8)), u = float(i % 4) / 4, v = float(i % 3) / 4;
+      c.quad(x, y, x + 8, y + 8, 0xFFFFFFFFu, u, v, u + 0.25f, v + 0.25f);
+    }
+  };
+  auto pixels = [](Canvas& c) { return std::vector<uint32_t>(c.device->backBuffer(), c.device->backBuffer() + W * H); };
+  enum Case { EditedTexture, OtherDeviceBetween, ClearedHalfWay };
+  auto frame = [&](Case what) {
+    Canvas c(W, H), other(W, H);
+    auto tex = std::make_shared<DeviceTexture>(32, 32, FormatA8R8G8B8, opaque.data());
+    tiles(c, tex, 0, 400);
+    // Time for the workers to take the full chunks.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (what == EditedTexture)  // opaque tiles turn to ones with holes: drawn over, no longer copied
+      for (int y = 0; y < 32; ++y) tex->setRow(y, holes.data() + y * 32);
+    if (what == OtherDeviceBetween) {
+      tiles(other, tex, 1000, 300);
+      (void)other.device->backBuffer();  // drawn here, while the first device's frame is open
+    }
+    if (what == ClearedHalfWay) c.device->Clear(0xFF336699u);
+    tiles(c, tex, 500, 400);
+    // The workers asleep again when the frame is drawn.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return pixels(c);
+  };
+  for (Case what : {EditedTexture, OtherDeviceBetween, ClearedHalfWay}) {
+    std::vector<uint32_t> want;
+    {
+      Workers one(1);
+      want = frame(what);
+    }
+    for (int workers : WorkerCounts) {
+      Workers some(workers);
+      std::vector<uint32_t> got = frame(what);
+      for (int i = 0; i < W * H; ++i)
+        ASSERT_EQ(got[i], want[i]) << "case " << what << ", " << workers << " workers, at " << i % W << "," << i / W;
+    }
+  }
+}
+
+// A device left with a frame the workers are setting up, as a program may
+// leave one at exit, does not keep the program from ending.
+TEST(D3dRasterizerDeathTest, AFrameLeftOpenAtExitLetsTheProgramEnd) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        raster::setWorkerCount(4);
+        auto* left = new Canvas(64, 64);
+        for (int i = 0; i < 300; ++i) left->quad(float(i % 50), float(i % 40), float(i % 50 + 9), 50, 0xFF808080u);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A sheared quad whose texture rows run along the screen's rows, copied
