@@ -821,7 +821,12 @@ WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
           loaded = true;
         }
       }
-      if (!loaded) px = gather16(texels, _mm512_or_si512(_mm512_sll_epi32(rowIndex, shift), col));
+      if (!loaded) {
+        const __m512i index = _mm512_or_si512(_mm512_sll_epi32(rowIndex, shift), col);
+        // A gather costs by its lanes: a short row's end gathers only eight.
+        px =
+            n - i > 8 ? gather16(texels, index) : _mm512_zextsi256_si512(gather(texels, _mm512_castsi512_si256(index)));
+      }
       overSome16<Tint>(dst + i, px, m, n - i);
     }
   }
