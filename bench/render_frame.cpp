@@ -241,8 +241,9 @@ void BM_TextsOnly(benchmark::State& state) {
 BENCHMARK(BM_TextsOnly)->Apply([](auto* b) { withMin(b); });
 
 // The parts of the frame on their own, to see where the time goes: tiles,
-// sprites, particles, lights, tint.
+// sprites, particles, lights, tint; on one worker, so the figures mean one core.
 void BM_FramePart(benchmark::State& state) {
+  raster::setWorkerCount(1);
   makeDevice();
   Scene& s = scene();
   const int part = static_cast<int>(state.range(0));

@@ -266,6 +266,24 @@ void texelsStraightOver(bool tint, uint32_t* dst, const uint32_t* src, uint32_t 
 // Texels of a turned quad on a texture of at most 256 x 256 over the buffer.
 void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh,
                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
+// The same for a run of rows of one such quad in one call, so that the
+// kernel's constants are set up once for the run, not on every short row.
+struct RowSpan {
+  int32_t lo, hi;  // the row's pixels lo to hi; none when hi < lo
+};
+struct SmallTurnedRows {
+  uint32_t* row;  // the first row's pixel 0
+  int stride, count;
+  const RowSpan* spans;        // one per row
+  int64_t s, t;                // the texel coordinates of the first row's pixel 0
+  int64_t sStep, tStep;        // a pixel right
+  int64_t sRowStep, tRowStep;  // a row down
+  const uint32_t* texels;
+  int widthShift;
+  int64_t mw, mh;
+  uint32_t color;
+};
+void smallTexelRowsOver(bool tint, const SmallTurnedRows& r);
 // The same on any texture: rows and columns wrapped by the masks, kept at most th - 1 and tw - 1.
 void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,
                       int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);

@@ -121,35 +121,47 @@ void texelsOverSpan(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, i
 // needs only bits 24 to 31 of each coordinate, which wrap exactly in 32 bits,
 // so four coordinates step side by side in one register.
 template <bool Tint>
-void smallTexelsOverSpan(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
-                         int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
-  int i = 0;
+void smallTexelRowsOverSpan(const SmallTurnedRows& r) {
+  const uint32_t* texels = r.texels;
+  const int64_t sStep = r.sStep, tStep = r.tStep, mw = r.mw, mh = r.mh;
+  const int widthShift = r.widthShift;
 #if defined(__SSE2__)
-  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
-  auto lanes = [](int64_t v, int64_t step) {
-    return _mm_set_epi32(int(uint32_t(v + 3 * step)), int(uint32_t(v + 2 * step)), int(uint32_t(v + step)),
-                         int(uint32_t(v)));
+  const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(r.color)), _mm_setzero_si128());
+  auto lanes = [](int64_t step) {
+    return _mm_set_epi32(int(uint32_t(3 * step)), int(uint32_t(2 * step)), int(uint32_t(step)), 0);
   };
-  __m128i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m128i sLanes = lanes(sStep), tLanes = lanes(tStep);
   const __m128i sStep4 = _mm_set1_epi32(int(uint32_t(4 * sStep))), tStep4 = _mm_set1_epi32(int(uint32_t(4 * tStep)));
   const __m128i mwv = _mm_set1_epi32(int(mw)), mhv = _mm_set1_epi32(int(mh));
   const __m128i shift = _mm_cvtsi32_si128(widthShift);
   alignas(16) uint32_t index[4];
-  for (; i + 4 <= n; i += 4) {
-    __m128i col = _mm_and_si128(_mm_srli_epi32(sv, FracBits), mwv);
-    __m128i row = _mm_and_si128(_mm_srli_epi32(tv, FracBits), mhv);
-    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_or_si128(_mm_sll_epi32(row, shift), col));
-    sv = _mm_add_epi32(sv, sStep4);
-    tv = _mm_add_epi32(tv, tStep4);
-    __m128i px =
-        _mm_set_epi32(int(texels[index[3]]), int(texels[index[2]]), int(texels[index[1]]), int(texels[index[0]]));
-    overFour<Tint>(dst + i, px, m);
-  }
-  s += i * sStep, t += i * tStep;
 #endif
-  for (; i < n; ++i, s += sStep, t += tStep) {
-    uint32_t px = texels[(((t >> FracBits) & mh) << widthShift) + ((s >> FracBits) & mw)];
-    dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
+  uint32_t* row = r.row;
+  int64_t sRow = r.s, tRow = r.t;
+  for (int k = 0; k < r.count; ++k, row += r.stride, sRow += r.sRowStep, tRow += r.tRowStep) {
+    const int lo = r.spans[k].lo, n = r.spans[k].hi - lo + 1;
+    uint32_t* dst = row + lo;
+    int64_t s = sRow + sStep * lo, t = tRow + tStep * lo;
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i sv = _mm_add_epi32(_mm_set1_epi32(int(uint32_t(s))), sLanes);
+    __m128i tv = _mm_add_epi32(_mm_set1_epi32(int(uint32_t(t))), tLanes);
+    for (; i + 4 <= n; i += 4) {
+      __m128i col = _mm_and_si128(_mm_srli_epi32(sv, FracBits), mwv);
+      __m128i rowIndex = _mm_and_si128(_mm_srli_epi32(tv, FracBits), mhv);
+      _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_or_si128(_mm_sll_epi32(rowIndex, shift), col));
+      sv = _mm_add_epi32(sv, sStep4);
+      tv = _mm_add_epi32(tv, tStep4);
+      __m128i px =
+          _mm_set_epi32(int(texels[index[3]]), int(texels[index[2]]), int(texels[index[1]]), int(texels[index[0]]));
+      overFour<Tint>(dst + i, px, m);
+    }
+    s += i * sStep, t += i * tStep;
+#endif
+    for (; i < n; ++i, s += sStep, t += tStep) {
+      uint32_t px = texels[(((t >> FracBits) & mh) << widthShift) + ((s >> FracBits) & mw)];
+      dst[i] = overPixel(Tint ? modulatePixel(px, r.color) : px, dst[i]);
+    }
   }
 }
 
@@ -406,17 +418,16 @@ WIDE void steppedRowsWide(const SteppedRows& r, const SteppedColumns& sc) {
   });
 }
 
-// As smallTexelsOverSpan: eight 32-bit coordinates side by side.
+// As smallTexelRowsOverSpan: eight 32-bit coordinates side by side.
 template <bool Tint>
-WIDE void smallTexelsOverWide(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
-                              int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
-  const __m256i m = widenedColour(color);
+WIDE void smallTexelRowsOverWide(const SmallTurnedRows& r) {
+  const uint32_t* texels = r.texels;
+  const int64_t sStep = r.sStep, tStep = r.tStep, mw = r.mw, mh = r.mh;
+  const int widthShift = r.widthShift;
+  const __m256i m = widenedColour(r.color);
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  auto lanes = [&](int64_t v, int64_t step) WIDE {
-    return _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(v))),
-                            _mm256_mullo_epi32(_mm256_set1_epi32(int(uint32_t(step))), lane));
-  };
-  __m256i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m256i sLanes = _mm256_mullo_epi32(_mm256_set1_epi32(int(uint32_t(sStep))), lane);
+  const __m256i tLanes = _mm256_mullo_epi32(_mm256_set1_epi32(int(uint32_t(tStep))), lane);
   const __m256i sStep8 = _mm256_set1_epi32(int(uint32_t(8 * sStep))),
                 tStep8 = _mm256_set1_epi32(int(uint32_t(8 * tStep)));
   const __m256i mwv = _mm256_set1_epi32(int(mw)), mhv = _mm256_set1_epi32(int(mh));
@@ -434,39 +445,51 @@ WIDE void smallTexelsOverWide(uint32_t* dst, const uint32_t* texels, int widthSh
   const size_t tw = size_t(1) << widthShift;
   const __m256i one = _mm256_set1_epi32(1), seven = _mm256_set1_epi32(7);
   const __m256i rowsBelow = _mm256_set1_epi32(threeRows ? 2 : 1);
-  int i = 0;
-  for (; i < n; i += 8, s += 8 * sStep, t += 8 * tStep) {
-    const __m256i col = _mm256_and_si256(_mm256_srli_epi32(sv, FracBits), mwv);
-    const __m256i row = _mm256_and_si256(_mm256_srli_epi32(tv, FracBits), mhv);
-    __m256i px;
-    const int c0 = std::min(static_cast<int>(((s + sLow) >> FracBits) & mw), lastLoad);
-    const int r0 = static_cast<int>(((t + tLow) >> FracBits) & mh);
-    const __m256i dc = _mm256_sub_epi32(col, _mm256_set1_epi32(c0)), dr = _mm256_sub_epi32(row, _mm256_set1_epi32(r0));
-    // Wrapping inside the group makes an offset negative, so too large unsigned.
-    if (near && _mm256_testc_si256(seven, _mm256_max_epu32(dc, seven)) &&
-        _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_max_epu32(dr, rowsBelow), rowsBelow)) == -1) {
-      // Rows past the last are never picked; the last one is read instead.
-      const uint32_t* at = texels + (static_cast<size_t>(r0) << widthShift) + c0;
-      const uint32_t* below = r0 < lastRow ? at + tw : at;
-      px = _mm256_blendv_epi8(
-          _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), dc),
-          _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(below)), dc),
-          _mm256_cmpeq_epi32(dr, one));
-      if (threeRows) {
-        const uint32_t* third = r0 + 1 < lastRow ? below + tw : below;
-        px = _mm256_blendv_epi8(
-            px, _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(third)), dc),
-            _mm256_cmpeq_epi32(dr, rowsBelow));
+  uint32_t* row = r.row;
+  int64_t sRow = r.s, tRow = r.t;
+  for (int k = 0; k < r.count; ++k, row += r.stride, sRow += r.sRowStep, tRow += r.tRowStep) {
+    const int lo = r.spans[k].lo, n = r.spans[k].hi - lo + 1;
+    uint32_t* dst = row + lo;
+    int64_t s = sRow + sStep * lo, t = tRow + tStep * lo;
+    __m256i sv = _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(s))), sLanes);
+    __m256i tv = _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(t))), tLanes);
+    for (int i = 0; i < n; i += 8, s += 8 * sStep, t += 8 * tStep) {
+      const __m256i col = _mm256_and_si256(_mm256_srli_epi32(sv, FracBits), mwv);
+      const __m256i rowIndex = _mm256_and_si256(_mm256_srli_epi32(tv, FracBits), mhv);
+      sv = _mm256_add_epi32(sv, sStep8);
+      tv = _mm256_add_epi32(tv, tStep8);
+      __m256i px;
+      bool loaded = false;
+      if (near) {
+        const int c0 = std::min(static_cast<int>(((s + sLow) >> FracBits) & mw), lastLoad);
+        const int r0 = static_cast<int>(((t + tLow) >> FracBits) & mh);
+        const __m256i dc = _mm256_sub_epi32(col, _mm256_set1_epi32(c0)),
+                      dr = _mm256_sub_epi32(rowIndex, _mm256_set1_epi32(r0));
+        // Wrapping inside the group makes an offset negative, so too large unsigned.
+        if (_mm256_testc_si256(seven, _mm256_max_epu32(dc, seven)) &&
+            _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_max_epu32(dr, rowsBelow), rowsBelow)) == -1) {
+          // Rows past the last are never picked; the last one is read instead.
+          const uint32_t* at = texels + (static_cast<size_t>(r0) << widthShift) + c0;
+          const uint32_t* below = r0 < lastRow ? at + tw : at;
+          px = _mm256_blendv_epi8(
+              _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), dc),
+              _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(below)), dc),
+              _mm256_cmpeq_epi32(dr, one));
+          if (threeRows) {
+            const uint32_t* third = r0 + 1 < lastRow ? below + tw : below;
+            px = _mm256_blendv_epi8(
+                px, _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(third)), dc),
+                _mm256_cmpeq_epi32(dr, rowsBelow));
+          }
+          loaded = true;
+        }
       }
-    } else {
-      px = gather(texels, _mm256_or_si256(_mm256_sll_epi32(row, shift), col));
+      if (!loaded) px = gather(texels, _mm256_or_si256(_mm256_sll_epi32(rowIndex, shift), col));
+      if (i + 8 <= n)
+        overEight<Tint>(dst + i, px, m);
+      else
+        overFewer<Tint>(dst + i, px, m, n - i);
     }
-    if (i + 8 <= n)
-      overEight<Tint>(dst + i, px, m);
-    else
-      overFewer<Tint>(dst + i, px, m, n - i);
-    sv = _mm256_add_epi32(sv, sStep8);
-    tv = _mm256_add_epi32(tv, tStep8);
   }
 }
 
@@ -736,17 +759,16 @@ WIDE16 void steppedRows16(const SteppedRows& r, const SteppedColumns& sc) {
   });
 }
 
-// As smallTexelsOverWide, sixteen 32-bit coordinates side by side.
+// As smallTexelRowsOverWide, sixteen 32-bit coordinates side by side.
 template <bool Tint>
-WIDE16 void smallTexelsOver16(uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh, int64_t s,
-                              int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
-  const __m512i m = widenedColour16(color);
+WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
+  const uint32_t* texels = r.texels;
+  const int64_t sStep = r.sStep, tStep = r.tStep, mw = r.mw, mh = r.mh;
+  const int widthShift = r.widthShift;
+  const __m512i m = widenedColour16(r.color);
   const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  auto lanes = [&](int64_t v, int64_t step) WIDE16 {
-    return _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(v))),
-                            _mm512_mullo_epi32(_mm512_set1_epi32(int(uint32_t(step))), lane));
-  };
-  __m512i sv = lanes(s, sStep), tv = lanes(t, tStep);
+  const __m512i sLanes = _mm512_mullo_epi32(_mm512_set1_epi32(int(uint32_t(sStep))), lane);
+  const __m512i tLanes = _mm512_mullo_epi32(_mm512_set1_epi32(int(uint32_t(tStep))), lane);
   const __m512i sStep16 = _mm512_set1_epi32(int(uint32_t(16 * sStep))),
                 tStep16 = _mm512_set1_epi32(int(uint32_t(16 * tStep)));
   const __m512i mwv = _mm512_set1_epi32(int(mw)), mhv = _mm512_set1_epi32(int(mh));
@@ -763,36 +785,50 @@ WIDE16 void smallTexelsOver16(uint32_t* dst, const uint32_t* texels, int widthSh
   const int lastLoad = static_cast<int>(mw) - 15, lastRow = static_cast<int>(mh);
   const __m512i one = _mm512_set1_epi32(1), two = _mm512_set1_epi32(2), four = _mm512_set1_epi32(4);
   const __m512i fifteen = _mm512_set1_epi32(15), rowsBelow = _mm512_set1_epi32(below);
-  for (int i = 0; i < n; i += 16, s += 16 * sStep, t += 16 * tStep) {
-    const __m512i col = _mm512_and_si512(_mm512_srli_epi32(sv, FracBits), mwv);
-    const __m512i row = _mm512_and_si512(_mm512_srli_epi32(tv, FracBits), mhv);
-    sv = _mm512_add_epi32(sv, sStep16);
-    tv = _mm512_add_epi32(tv, tStep16);
-    __m512i px;
-    bool loaded = false;
-    if (near) {
-      const int c0 = std::min(static_cast<int>(((s + sLow) >> FracBits) & mw), lastLoad);
-      const int r0 = static_cast<int>(((t + tLow) >> FracBits) & mh);
-      const __m512i dc = _mm512_sub_epi32(col, _mm512_set1_epi32(c0)),
-                    dr = _mm512_sub_epi32(row, _mm512_set1_epi32(r0));
-      // Wrapping inside the group makes an offset negative, so too large unsigned.
-      if ((_mm512_cmple_epu32_mask(dc, fifteen) & _mm512_cmple_epu32_mask(dr, rowsBelow)) == 0xFFFF) {
-        // Rows past the last are never picked; the last one is read instead.
-        auto rowAt = [&](int k) WIDE16 {
-          return _mm512_loadu_si512(texels + (static_cast<size_t>(std::min(r0 + k, lastRow)) << widthShift) + c0);
-        };
-        const __m512i pick = _mm512_or_si512(dc, _mm512_slli_epi32(_mm512_and_si512(dr, one), 4));
-        px = _mm512_permutex2var_epi32(rowAt(0), pick, rowAt(1));
-        if (below >= 2)
-          px = _mm512_mask_blend_epi32(_mm512_test_epi32_mask(dr, two), px,
-                                       _mm512_permutex2var_epi32(rowAt(2), pick, rowAt(3)));
-        if (below >= 4)
-          px = _mm512_mask_blend_epi32(_mm512_cmpeq_epi32_mask(dr, four), px, _mm512_permutexvar_epi32(dc, rowAt(4)));
-        loaded = true;
+  uint32_t* row = r.row;
+  int64_t sRow = r.s, tRow = r.t;
+  for (int k = 0; k < r.count; ++k, row += r.stride, sRow += r.sRowStep, tRow += r.tRowStep) {
+    const int lo = r.spans[k].lo, n = r.spans[k].hi - lo + 1;
+    uint32_t* dst = row + lo;
+    int64_t s = sRow + sStep * lo, t = tRow + tStep * lo;
+    __m512i sv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(s))), sLanes);
+    __m512i tv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(t))), tLanes);
+    for (int i = 0; i < n; i += 16, s += 16 * sStep, t += 16 * tStep) {
+      const __m512i col = _mm512_and_si512(_mm512_srli_epi32(sv, FracBits), mwv);
+      const __m512i rowIndex = _mm512_and_si512(_mm512_srli_epi32(tv, FracBits), mhv);
+      sv = _mm512_add_epi32(sv, sStep16);
+      tv = _mm512_add_epi32(tv, tStep16);
+      __m512i px;
+      bool loaded = false;
+      if (near) {
+        const int c0 = std::min(static_cast<int>(((s + sLow) >> FracBits) & mw), lastLoad);
+        const int r0 = static_cast<int>(((t + tLow) >> FracBits) & mh);
+        const __m512i dc = _mm512_sub_epi32(col, _mm512_set1_epi32(c0)),
+                      dr = _mm512_sub_epi32(rowIndex, _mm512_set1_epi32(r0));
+        // Wrapping inside the group makes an offset negative, so too large unsigned.
+        if ((_mm512_cmple_epu32_mask(dc, fifteen) & _mm512_cmple_epu32_mask(dr, rowsBelow)) == 0xFFFF) {
+          // Rows past the last are never picked; the last one is read instead.
+          auto rowAt = [&](int k) WIDE16 {
+            return _mm512_loadu_si512(texels + (static_cast<size_t>(std::min(r0 + k, lastRow)) << widthShift) + c0);
+          };
+          const __m512i pick = _mm512_or_si512(dc, _mm512_slli_epi32(_mm512_and_si512(dr, one), 4));
+          px = _mm512_permutex2var_epi32(rowAt(0), pick, rowAt(1));
+          if (below >= 2)
+            px = _mm512_mask_blend_epi32(_mm512_test_epi32_mask(dr, two), px,
+                                         _mm512_permutex2var_epi32(rowAt(2), pick, rowAt(3)));
+          if (below >= 4)
+            px = _mm512_mask_blend_epi32(_mm512_cmpeq_epi32_mask(dr, four), px, _mm512_permutexvar_epi32(dc, rowAt(4)));
+          loaded = true;
+        }
       }
+      if (!loaded) {
+        const __m512i index = _mm512_or_si512(_mm512_sll_epi32(rowIndex, shift), col);
+        // A gather costs by its lanes: a short row's end gathers only eight.
+        px =
+            n - i > 8 ? gather16(texels, index) : _mm512_zextsi256_si512(gather(texels, _mm512_castsi512_si256(index)));
+      }
+      overSome16<Tint>(dst + i, px, m, n - i);
     }
-    if (!loaded) px = gather16(texels, _mm512_or_si512(_mm512_sll_epi32(row, shift), col));
-    overSome16<Tint>(dst + i, px, m, n - i);
   }
 }
 
@@ -889,20 +925,18 @@ void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw,
   texelsOverSpan<true, false>(dst, texRow, 0, mw, 0, s, 0, sStep, 0, color, n);
 }
 
+void smallTexelRowsOver(bool tint, const SmallTurnedRows& r) {
+#if defined(RASTER_HAS_WIDE)
+  if (sixteenOn()) return tint ? smallTexelRowsOver16<true>(r) : smallTexelRowsOver16<false>(r);
+  if (wideOn()) return tint ? smallTexelRowsOverWide<true>(r) : smallTexelRowsOverWide<false>(r);
+#endif
+  tint ? smallTexelRowsOverSpan<true>(r) : smallTexelRowsOverSpan<false>(r);
+}
+
 void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int widthShift, int64_t mw, int64_t mh,
                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n) {
-#if defined(RASTER_HAS_WIDE)
-  if (sixteenOn()) {
-    if (tint) return smallTexelsOver16<true>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
-    return smallTexelsOver16<false>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
-  }
-  if (wideOn()) {
-    if (tint) return smallTexelsOverWide<true>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
-    return smallTexelsOverWide<false>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
-  }
-#endif
-  if (tint) return smallTexelsOverSpan<true>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
-  smallTexelsOverSpan<false>(dst, texels, widthShift, mw, mh, s, t, sStep, tStep, color, n);
+  const RowSpan span{0, n - 1};
+  smallTexelRowsOver(tint, {dst, 0, 1, &span, s, t, sStep, tStep, 0, 0, texels, widthShift, mw, mh, color});
 }
 
 void turnedTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int tw, int th, int64_t mw, int64_t mh,

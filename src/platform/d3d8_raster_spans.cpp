@@ -282,25 +282,24 @@ struct Bound {
 
 // The rows of a turned quad: two bounds a side (a missing one never binds),
 // the texture coordinates of each row's first pixel stepped from the row
-// above, and the kernel called straight for the row. The spans of a run of
-// rows are worked out first, so the bounds stay in registers, not across the
-// kernel's calls.
+// above. The spans of a run of rows are worked out first, so the bounds stay
+// in registers, not across the kernel's calls; on a small texture the kernel
+// then draws the whole run in one call, else it is called for each row.
 template <bool Small>
 void turnedRows(const Target& tg, const Shading& sh, const Bound* lower, const Bound* upper, int64_t yStart,
                 int64_t yEnd) {
   constexpr int Run = 64;
-  struct Span {
-    int32_t lo, hi;
-  } spans[Run];
+  RowSpan spans[Run];
   Bound l0 = lower[0], l1 = lower[1], u0 = upper[0], u1 = upper[1];
   const int64_t right = tg.width - 1;
   const int64_t sA = sh.sA, tA = sh.tA, sB = sh.sB, tB = sh.tB;
   const bool tint = sh.multiplier != 0xFFFFFFFFu;
   const uint32_t color = sh.multiplier;
   const uint32_t* texels = sh.texels;
-  const int widthShift = __builtin_ctz(static_cast<unsigned>(sh.tw));
   const Side cs = columns(sh), rs = rows(sh);
-  const int64_t mw = sh.tw - 1, mh = sh.th - 1;
+  SmallTurnedRows run{nullptr,   tg.width,  0,    spans, 0,      0,
+                      sA,        tA,        sB,   tB,    texels, __builtin_ctz(static_cast<unsigned>(sh.tw)),
+                      sh.tw - 1, sh.th - 1, color};
   uint32_t* row = tg.pixels + static_cast<size_t>(yStart) * tg.width;
   int64_t sRow = sh.sC + sB * yStart, tRow = sh.tC + tB * yStart;
   for (int64_t y = yStart; y <= yEnd; y += Run) {
@@ -315,18 +314,19 @@ void turnedRows(const Target& tg, const Shading& sh, const Bound* lower, const B
       spans[k].hi = static_cast<int32_t>(std::clamp<int64_t>(std::min(u0.q, u1.q), -1, right));
       u0.next(), u1.next();
     }
+    if (Small) {
+      run.row = row, run.count = count, run.s = sRow, run.t = tRow;
+      smallTexelRowsOver(tint, run);
+      row += static_cast<size_t>(count) * tg.width, sRow += count * sB, tRow += count * tB;
+      continue;
+    }
     for (int k = 0; k < count; ++k, row += tg.width, sRow += sB, tRow += tB) {
       const int lo = spans[k].lo, n = spans[k].hi - lo + 1;
       if (n <= 0) continue;
-      const int64_t s = sRow + sA * lo, t = tRow + tA * lo;
-      if (Small) {
-        smallTexelsOver(tint, row + lo, texels, widthShift, mw, mh, s, t, sA, tA, color, n);
-      } else {
-        uint32_t* dst = row + lo;
-        runs(cs, rs, s, sA, t, tA, n, [&](int i, int k, int64_t ss, int64_t tt) {
-          turnedTexelsOver(tint, dst + i, texels, sh.tw, sh.th, cs.mask(), rs.mask(), ss, tt, sA, tA, color, k);
-        });
-      }
+      uint32_t* dst = row + lo;
+      runs(cs, rs, sRow + sA * lo, sA, tRow + tA * lo, tA, n, [&](int i, int k, int64_t ss, int64_t tt) {
+        turnedTexelsOver(tint, dst + i, texels, sh.tw, sh.th, cs.mask(), rs.mask(), ss, tt, sA, tA, color, k);
+      });
     }
   }
 }
