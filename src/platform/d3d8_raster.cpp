@@ -290,24 +290,6 @@ UprightStates uprightStates(const States& st) {
   return u;
 }
 
-// Whether corners 0 to 3 of a strip make an upright quad whose texture runs
-// along the screen's axes: equal as floats compare (NaN never, -0 as 0).
-[[gnu::always_inline]] inline bool alongAxes(const Corner* v) {
-#if defined(__SSE2__)
-  static_assert(offsetof(Corner, x) == 0 && offsetof(Corner, y) == 4 && offsetof(Corner, u) == 8 &&
-                offsetof(Corner, v) == 12);
-  const __m128 a = _mm_loadu_ps(&v[0].x), b = _mm_loadu_ps(&v[1].x), c = _mm_loadu_ps(&v[2].x),
-               d = _mm_loadu_ps(&v[3].x);
-  // x and u alike down the left and right edges, y and v along the top and bottom.
-  const __m128 down = _mm_and_ps(_mm_cmpeq_ps(a, c), _mm_cmpeq_ps(b, d));
-  const __m128 along = _mm_and_ps(_mm_cmpeq_ps(a, b), _mm_cmpeq_ps(c, d));
-  return (_mm_movemask_ps(down) & 0b0101) == 0b0101 && (_mm_movemask_ps(along) & 0b1010) == 0b1010;
-#else
-  const Corner &a = v[0], &b = v[1], &c = v[2], &d = v[3];
-  return a.y == b.y && c.y == d.y && a.x == c.x && b.x == d.x && a.u == c.u && b.u == d.u && a.v == b.v && c.v == d.v;
-#endif
-}
-
 // Whether every texel of columns c0..c1 and rows r0..r1 (growing) is fully
 // opaque: at once when they lie inside the texture, as most do.
 [[gnu::always_inline]] inline bool onlyOpaque(const UprightStates& u, int64_t c0, int64_t c1, int64_t r0, int64_t r1) {
@@ -325,10 +307,31 @@ UprightStates uprightStates(const States& st) {
 bool keepUpright(const Sink& out, const UprightStates& u, const Corner* v) {
   const Target& tg = out.tg;
   const Corner &a = v[0], &b = v[1], &c = v[2], &d = v[3];
-  if (!alongAxes(v)) return false;
+#if defined(__SSE2__)
+  // The corners' x, y, u, v four at a time; d is (b.x, c.y, b.u, c.v) here.
+  const __m128 av = _mm_loadu_ps(&a.x), bv = _mm_loadu_ps(&b.x), cv = _mm_loadu_ps(&c.x), dv = _mm_loadu_ps(&d.x);
+  {
+    // x and u alike down the left and right edges, y and v along the top and bottom.
+    const __m128 down = _mm_and_ps(_mm_cmpeq_ps(av, cv), _mm_cmpeq_ps(bv, dv));
+    const __m128 along = _mm_and_ps(_mm_cmpeq_ps(av, bv), _mm_cmpeq_ps(cv, dv));
+    if ((_mm_movemask_ps(down) & 0b0101) != 0b0101 || (_mm_movemask_ps(along) & 0b1010) != 0b1010) return false;
+    // Growing right and down, inside the guard band (with a < d on both
+    // axes, |a| and |d| below it is the same as -guard < a and d < guard),
+    // the texture coordinates finite. NaN fails every test.
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 limit = _mm_setr_ps(float(GuardBand), float(GuardBand), INFINITY, INFINITY);
+    const __m128 inside = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(av, magnitude), limit),
+                                     _mm_cmplt_ps(_mm_and_ps(dv, magnitude), limit));
+    if ((_mm_movemask_ps(_mm_cmpgt_ps(dv, av)) & 0b0011) != 0b0011 || _mm_movemask_ps(inside) != 0b1111)
+      return false;
+  }
+#else
+  if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x || a.u != c.u || b.u != d.u || a.v != b.v || c.v != d.v)
+    return false;
   if (!(b.x > a.x && c.y > a.y) || b.x >= GuardBand || c.y >= GuardBand || a.x <= -GuardBand || a.y <= -GuardBand)
     return false;
   if (!std::isfinite(a.u) || !std::isfinite(b.u) || !std::isfinite(a.v) || !std::isfinite(c.v)) return false;
+#endif
   const uint32_t color = a.diffuse;
   if (b.diffuse != color || c.diffuse != color || d.diffuse != color) return false;
   if (u.dropped) return true;
@@ -338,10 +341,31 @@ bool keepUpright(const Sink& out, const UprightStates& u, const Corner* v) {
   if (blend && multiplier >> 24 == 0) return true;  // every pixel fully transparent
 
   Draw k{};
+#if defined(__SSE2__)
+  {
+    // firstPixel of a.x, a.y, b.x and c.y side by side: inside the guard
+    // band the snapped edges fit 32 bits.
+    const __m128d sub = _mm_set1_pd(SubPixel), sign = _mm_set1_pd(-0.0), half = _mm_set1_pd(0.5);
+    const __m128d lo = _mm_mul_pd(_mm_cvtps_pd(av), sub), hi = _mm_mul_pd(_mm_cvtps_pd(dv), sub);
+    // v + 0.5 with the sign of v: -0 goes to -0.5, which truncates to 0 as +0.5 does.
+    const __m128d loHalf = _mm_or_pd(_mm_and_pd(lo, sign), half), hiHalf = _mm_or_pd(_mm_and_pd(hi, sign), half);
+    const __m128i snapped =
+        _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_add_pd(lo, loHalf)), _mm_cvttpd_epi32(_mm_add_pd(hi, hiHalf)));
+    const __m128i zero = _mm_setzero_si128();
+    __m128i edge = _mm_sub_epi32(zero, _mm_srai_epi32(_mm_sub_epi32(zero, snapped), 8));
+    const __m128i size = _mm_setr_epi32(tg.width, tg.height, tg.width, tg.height);
+    edge = _mm_and_si128(edge, _mm_cmpgt_epi32(edge, zero));
+    const __m128i over = _mm_cmpgt_epi32(edge, size);
+    edge = _mm_or_si128(_mm_andnot_si128(over, edge), _mm_and_si128(over, size));
+    static_assert(offsetof(Draw, y0) == 2 && offsetof(Draw, x1) == 4 && offsetof(Draw, y1) == 6);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&k.x0), _mm_packs_epi32(edge, edge));
+  }
+#else
   k.x0 = firstPixel(a.x, tg.width);
   k.x1 = firstPixel(b.x, tg.width);
   k.y0 = firstPixel(a.y, tg.height);
   k.y1 = firstPixel(c.y, tg.height);
+#endif
   if (k.x0 >= k.x1 || k.y0 >= k.y1) return true;
   Kept& rec = *out.kept;
   k.color = multiplier;
