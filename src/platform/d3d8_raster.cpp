@@ -271,6 +271,13 @@ struct UprightStates {
   const DeviceTexture* tex = nullptr;
   int tw = 0, th = 0;
   int64_t sMax = 0, tMax = 0;  // steps of a texture's size a pixel
+  // The slopes of the last quad textured, by its size on the screen and on
+  // the texture: runs of tiles and glyphs share them.
+  struct Slopes {
+    double x1 = NAN, y2 = 0, sSpan = 0, tSpan = 0;  // NaN matches nothing
+    double s = 0, t = 0;
+    int64_t sA = 0, tB = 0;
+  } last;
 };
 
 UprightStates uprightStates(const States& st) {
@@ -304,7 +311,7 @@ UprightStates uprightStates(const States& st) {
 // texture at all; false sends it the general way. Its numbers are worked out
 // as the general way works them out, reduced only where the reduction is
 // exact, so it covers and samples the same pixels and texels.
-bool keepUpright(const Sink& out, const UprightStates& u, const Corner* v) {
+bool keepUpright(const Sink& out, UprightStates& u, const Corner* v) {
   const Target& tg = out.tg;
   const Corner &a = v[0], &b = v[1], &c = v[2], &d = v[3];
 #if defined(__SSE2__)
@@ -320,10 +327,9 @@ bool keepUpright(const Sink& out, const UprightStates& u, const Corner* v) {
     // the texture coordinates finite. NaN fails every test.
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
     const __m128 limit = _mm_setr_ps(float(GuardBand), float(GuardBand), INFINITY, INFINITY);
-    const __m128 inside = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(av, magnitude), limit),
-                                     _mm_cmplt_ps(_mm_and_ps(dv, magnitude), limit));
-    if ((_mm_movemask_ps(_mm_cmpgt_ps(dv, av)) & 0b0011) != 0b0011 || _mm_movemask_ps(inside) != 0b1111)
-      return false;
+    const __m128 inside =
+        _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(av, magnitude), limit), _mm_cmplt_ps(_mm_and_ps(dv, magnitude), limit));
+    if ((_mm_movemask_ps(_mm_cmpgt_ps(dv, av)) & 0b0011) != 0b0011 || _mm_movemask_ps(inside) != 0b1111) return false;
   }
 #else
   if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x || a.u != c.u || b.u != d.u || a.v != b.v || c.v != d.v)
@@ -377,11 +383,18 @@ bool keepUpright(const Sink& out, const UprightStates& u, const Corner* v) {
   }
   // The planes of the general way with their zero terms left out: s = sA * x + sC, t = tB * y + tC.
   const int tw = u.tw, th = u.th;
-  const double x1 = double(b.x) - a.x, y2 = double(c.y) - a.y, det = x1 * y2;
-  const double s0 = double(a.u) * tw, sSlope = ((double(b.u) * tw - s0) * y2) / det;
-  const double t0 = double(a.v) * th, tSlope = ((double(c.v) * th - t0) * x1) / det;
-  const int64_t sA = toFixed(sSlope), sC = toFixed(s0 - sSlope * a.x) + TexelBias;
-  const int64_t tB = toFixed(tSlope), tC = toFixed(t0 - tSlope * a.y) + TexelBias;
+  const double x1 = double(b.x) - a.x, y2 = double(c.y) - a.y;
+  const double s0 = double(a.u) * tw, sSpan = double(b.u) * tw - s0;
+  const double t0 = double(a.v) * th, tSpan = double(c.v) * th - t0;
+  UprightStates::Slopes& sl = u.last;
+  if (!(x1 == sl.x1 && y2 == sl.y2 && sSpan == sl.sSpan && tSpan == sl.tSpan)) {
+    const double det = x1 * y2;
+    sl.s = (sSpan * y2) / det, sl.t = (tSpan * x1) / det;
+    sl.sA = toFixed(sl.s), sl.tB = toFixed(sl.t);
+    sl.x1 = x1, sl.y2 = y2, sl.sSpan = sSpan, sl.tSpan = tSpan;
+  }
+  const int64_t sA = sl.sA, sC = toFixed(s0 - sl.s * a.x) + TexelBias;
+  const int64_t tB = sl.tB, tC = toFixed(t0 - sl.t * a.y) + TexelBias;
   // Coordinates that grow, by at most the texture's size a pixel.
   if (sA <= 0 || tB <= 0 || sA > u.sMax || tB > u.tMax) return false;
   const int number = out.texture;
@@ -416,7 +429,7 @@ bool keepUpright(const Sink& out, const UprightStates& u, const Corner* v) {
 }
 
 // Both triangles of a strip, or one polygon when they make a parallelogram.
-void setUpQuad(const Sink& out, const States& st, const Corner* v, const UprightStates* upright = nullptr) {
+void setUpQuad(const Sink& out, const States& st, const Corner* v, UprightStates* upright = nullptr) {
   if (upright && upright->tried && keepUpright(out, *upright, v)) return;
   for (int i = 0; i < 4; ++i)
     if (!usable(v[i])) return;

@@ -1024,3 +1024,31 @@ TEST_P(D3dRasterizer, UprightEdgesThatRoundEitherWayComeOutAsTheGeneralPathDraws
     }
   }
 }
+
+// Runs of upright quads under the same states that differ from the one
+// before in one thing only: the width or height on the screen, or how many
+// texels they show across or down.
+TEST_P(D3dRasterizer, RunsOfUprightQuadsAlikeButForOneSizeComeOutAsTheGeneralPathDrawsThem) {
+  struct Quad {
+    float w, h, du, dv;
+  };
+  const Quad run[] = {{8, 8, 1, 1},    {8, 8, 1, 0.5f}, {8, 8, 0.5f, 0.5f}, {8, 8, 0.5f, 1}, {8, 6, 0.5f, 1},
+                      {6, 6, 0.5f, 1}, {6, 6, 0.5f, 1}, {6, 8, 1, 1},       {8, 8, 1, 1},    {8, 8, 2, 1}};
+  auto tex = checker4x4();
+  for (int workers : {1, 4}) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    Canvas fast(48, 16), slow(48, 16);
+    slow.device->setGeneralPathOnly(true);
+    for (Canvas* c : {&fast, &slow}) {
+      c->device->SetTexture(0, tex);
+      float x = 0;
+      for (const Quad& q : run) {
+        c->quad(x, 1, x + q.w, 1 + q.h, 0xFFFFFFFFu, 0.25f, 0, 0.25f + q.du, q.dv);
+        x += 4.5f;
+      }
+    }
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 48; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
+}
