@@ -311,7 +311,7 @@ UprightStates uprightStates(const States& st) {
 // texture at all; false sends it the general way. Its numbers are worked out
 // as the general way works them out, reduced only where the reduction is
 // exact, so it covers and samples the same pixels and texels.
-bool keepUpright(const Sink& out, UprightStates& u, const Corner* v) {
+[[gnu::always_inline]] inline bool keepUpright(const Sink& out, UprightStates& u, const Corner* v) {
   const Target& tg = out.tg;
   const Corner &a = v[0], &b = v[1], &c = v[2], &d = v[3];
 #if defined(__SSE2__)
@@ -429,8 +429,7 @@ bool keepUpright(const Sink& out, UprightStates& u, const Corner* v) {
 }
 
 // Both triangles of a strip, or one polygon when they make a parallelogram.
-void setUpQuad(const Sink& out, const States& st, const Corner* v, UprightStates* upright = nullptr) {
-  if (upright && upright->tried && keepUpright(out, *upright, v)) return;
+[[gnu::noinline]] void setUpQuad(const Sink& out, const States& st, const Corner* v) {
   for (int i = 0; i < 4; ++i)
     if (!usable(v[i])) return;
   // A turned rectangle's corners come out of float arithmetic a few units in
@@ -475,7 +474,9 @@ void detail::setUp(const Target& tg, const CallChunk& chunk, Kept& out) {
     switch (item.what) {
       case Item::Quad:
         if (item.states != uprightFor) upright = uprightStates(chunk.states[item.states]), uprightFor = item.states;
-        setUpQuad(sink, chunk.states[item.states], item.v, &upright);
+        // Upright quads here, the rest apart: the general set-up's frame is
+        // dear for the many quads that never need it.
+        if (!upright.tried || !keepUpright(sink, upright, item.v)) setUpQuad(sink, chunk.states[item.states], item.v);
         break;
       case Item::Triangle:
         drawTriangleWith(sink, chunk.states[item.states], item.v[0], item.v[1], item.v[2], false);
