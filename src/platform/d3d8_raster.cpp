@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::d3d::raster {
 
@@ -27,7 +32,7 @@ bool planeFrom(const Corner& v0, const Corner& v1, const Corner& v2, double f0, 
   return true;
 }
 
-int64_t toFixed(double v) { return roundHalfAway(v * FracScale); }
+[[gnu::always_inline]] inline int64_t toFixed(double v) { return roundHalfAway(v * FracScale); }
 
 // Pixels an axis-aligned rectangle covers: left and top edges in, right and bottom out.
 bool rectangle(const Point* p, int n, const Target& tg, int& x0, int& y0, int& x1, int& y1) {
@@ -255,62 +260,150 @@ void drawTriangleWith(const Sink& out, const States& st, const Corner& a, const 
   return static_cast<int16_t>(std::clamp<int64_t>(-((-snapped) >> 8), 0, size));
 }
 
+// What an upright quad's set-up needs of its states, worked out once for
+// every run of calls under the same states.
+struct UprightStates {
+  bool tried = false;    // upright quads may be kept as Draws
+  bool dropped = false;  // clockwise on the screen: culled
+  bool usable = false;   // blend and stage ops a Draw can give
+  bool blend = false;
+  uint32_t keep = 0;  // the colour's bits the multiplier keeps; the others are 1
+  const DeviceTexture* tex = nullptr;
+  int tw = 0, th = 0;
+  int64_t sMax = 0, tMax = 0;  // steps of a texture's size a pixel
+  // The slopes of the last quad textured, by its size on the screen and on
+  // the texture: runs of tiles and glyphs share them.
+  struct Slopes {
+    double x1 = NAN, y2 = 0, sSpan = 0, tSpan = 0;  // NaN matches nothing
+    double s = 0, t = 0;
+    int64_t sA = 0, tB = 0;
+  } last;
+};
+
+UprightStates uprightStates(const States& st) {
+  UprightStates u;
+  u.tried = !st.generalOnly;
+  u.dropped = st.cullMode == CullClockwise;
+  u.blend = st.blendEnabled && !(st.srcBlend == BlendOne && st.destBlend == BlendZero);
+  auto simple = [](uint32_t op) { return op == OpModulate || op == OpSelectArg1; };
+  u.usable = (!u.blend || (st.srcBlend == BlendSrcAlpha && st.destBlend == BlendInvSrcAlpha)) && simple(st.colorOp) &&
+             simple(st.alphaOp);
+  u.keep = (st.colorOp == OpModulate ? 0x00FFFFFFu : 0) | (st.alphaOp == OpModulate ? 0xFF000000u : 0);
+  u.tex = st.texture;
+  if (u.tex) {
+    u.tw = u.tex->width(), u.th = u.tex->height();
+    u.sMax = int64_t(u.tw) << FracBits, u.tMax = int64_t(u.th) << FracBits;
+  }
+  return u;
+}
+
+// Whether every texel of columns c0..c1 and rows r0..r1 (growing) is fully
+// opaque: at once when they lie inside the texture, as most do.
+[[gnu::always_inline]] inline bool onlyOpaque(const UprightStates& u, int64_t c0, int64_t c1, int64_t r0, int64_t r1) {
+  if (c0 >= 0 && c1 < u.tw && r0 >= 0 && r1 < u.th)
+    return u.tex->opaqueRect(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1 - c0 + 1),
+                             static_cast<int>(r1 - r0 + 1));
+  return showsOnlyOpaque(*u.tex, c0, c1, r0, r1);
+}
+
 // An upright quad whose texture runs along the screen's axes, kept as a Draw
 // alone when it shows its texels unscaled and inside the texture, or no
 // texture at all; false sends it the general way. Its numbers are worked out
 // as the general way works them out, reduced only where the reduction is
 // exact, so it covers and samples the same pixels and texels.
-bool keepUpright(const Sink& out, const States& st, const Corner* v) {
+[[gnu::always_inline]] inline bool keepUpright(const Sink& out, UprightStates& u, const Corner* v) {
   const Target& tg = out.tg;
   const Corner &a = v[0], &b = v[1], &c = v[2], &d = v[3];
+#if defined(__SSE2__)
+  // The corners' x, y, u, v four at a time; d is (b.x, c.y, b.u, c.v) here.
+  const __m128 av = _mm_loadu_ps(&a.x), bv = _mm_loadu_ps(&b.x), cv = _mm_loadu_ps(&c.x), dv = _mm_loadu_ps(&d.x);
+  {
+    // x and u alike down the left and right edges, y and v along the top and bottom.
+    const __m128 down = _mm_and_ps(_mm_cmpeq_ps(av, cv), _mm_cmpeq_ps(bv, dv));
+    const __m128 along = _mm_and_ps(_mm_cmpeq_ps(av, bv), _mm_cmpeq_ps(cv, dv));
+    if ((_mm_movemask_ps(down) & 0b0101) != 0b0101 || (_mm_movemask_ps(along) & 0b1010) != 0b1010) return false;
+    // Growing right and down, inside the guard band (with a < d on both
+    // axes, |a| and |d| below it is the same as -guard < a and d < guard),
+    // the texture coordinates finite. NaN fails every test.
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 limit = _mm_setr_ps(float(GuardBand), float(GuardBand), INFINITY, INFINITY);
+    const __m128 inside =
+        _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(av, magnitude), limit), _mm_cmplt_ps(_mm_and_ps(dv, magnitude), limit));
+    if ((_mm_movemask_ps(_mm_cmpgt_ps(dv, av)) & 0b0011) != 0b0011 || _mm_movemask_ps(inside) != 0b1111) return false;
+  }
+#else
   if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x || a.u != c.u || b.u != d.u || a.v != b.v || c.v != d.v)
     return false;
   if (!(b.x > a.x && c.y > a.y) || b.x >= GuardBand || c.y >= GuardBand || a.x <= -GuardBand || a.y <= -GuardBand)
     return false;
   if (!std::isfinite(a.u) || !std::isfinite(b.u) || !std::isfinite(a.v) || !std::isfinite(c.v)) return false;
+#endif
   const uint32_t color = a.diffuse;
   if (b.diffuse != color || c.diffuse != color || d.diffuse != color) return false;
-  // Clockwise on the screen.
-  if (st.cullMode == CullClockwise) return true;
-  const bool blend = st.blendEnabled && !(st.srcBlend == BlendOne && st.destBlend == BlendZero);
-  if (blend && (st.srcBlend != BlendSrcAlpha || st.destBlend != BlendInvSrcAlpha)) return false;
-  auto simple = [](uint32_t op) { return op == OpModulate || op == OpSelectArg1; };
-  if (!simple(st.colorOp) || !simple(st.alphaOp)) return false;
-  const uint32_t multiplier = (st.colorOp == OpModulate ? (color & 0x00FFFFFFu) : 0x00FFFFFFu) |
-                              (st.alphaOp == OpModulate ? (color & 0xFF000000u) : 0xFF000000u);
+  if (u.dropped) return true;
+  if (!u.usable) return false;
+  const uint32_t multiplier = (color & u.keep) | ~u.keep;
+  const bool blend = u.blend;
   if (blend && multiplier >> 24 == 0) return true;  // every pixel fully transparent
 
   Draw k{};
+#if defined(__SSE2__)
+  {
+    // firstPixel of a.x, a.y, b.x and c.y side by side: inside the guard
+    // band the snapped edges fit 32 bits.
+    const __m128d sub = _mm_set1_pd(SubPixel), sign = _mm_set1_pd(-0.0), half = _mm_set1_pd(0.5);
+    const __m128d lo = _mm_mul_pd(_mm_cvtps_pd(av), sub), hi = _mm_mul_pd(_mm_cvtps_pd(dv), sub);
+    // v + 0.5 with the sign of v: -0 goes to -0.5, which truncates to 0 as +0.5 does.
+    const __m128d loHalf = _mm_or_pd(_mm_and_pd(lo, sign), half), hiHalf = _mm_or_pd(_mm_and_pd(hi, sign), half);
+    const __m128i snapped =
+        _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_add_pd(lo, loHalf)), _mm_cvttpd_epi32(_mm_add_pd(hi, hiHalf)));
+    const __m128i zero = _mm_setzero_si128();
+    __m128i edge = _mm_sub_epi32(zero, _mm_srai_epi32(_mm_sub_epi32(zero, snapped), 8));
+    const __m128i size = _mm_setr_epi32(tg.width, tg.height, tg.width, tg.height);
+    edge = _mm_and_si128(edge, _mm_cmpgt_epi32(edge, zero));
+    const __m128i over = _mm_cmpgt_epi32(edge, size);
+    edge = _mm_or_si128(_mm_andnot_si128(over, edge), _mm_and_si128(over, size));
+    static_assert(offsetof(Draw, y0) == 2 && offsetof(Draw, x1) == 4 && offsetof(Draw, y1) == 6);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&k.x0), _mm_packs_epi32(edge, edge));
+  }
+#else
   k.x0 = firstPixel(a.x, tg.width);
   k.x1 = firstPixel(b.x, tg.width);
   k.y0 = firstPixel(a.y, tg.height);
   k.y1 = firstPixel(c.y, tg.height);
+#endif
   if (k.x0 >= k.x1 || k.y0 >= k.y1) return true;
   Kept& rec = *out.kept;
   k.color = multiplier;
-  const DeviceTexture* tex = st.texture;
-  if (!tex) {
+  if (!u.tex) {
     k.opaque = !blend || multiplier >> 24 == 255;
     k.kind = k.opaque ? DrawKind::Fill : DrawKind::FillOver;
     rec.draws.push_back(k);
     return true;
   }
   // The planes of the general way with their zero terms left out: s = sA * x + sC, t = tB * y + tC.
-  const int tw = tex->width(), th = tex->height();
-  const double x1 = double(b.x) - a.x, y2 = double(c.y) - a.y, det = x1 * y2;
-  const double s0 = double(a.u) * tw, sSlope = ((double(b.u) * tw - s0) * y2) / det;
-  const double t0 = double(a.v) * th, tSlope = ((double(c.v) * th - t0) * x1) / det;
-  const int64_t sA = toFixed(sSlope), sC = toFixed(s0 - sSlope * a.x) + TexelBias;
-  const int64_t tB = toFixed(tSlope), tC = toFixed(t0 - tSlope * a.y) + TexelBias;
+  const int tw = u.tw, th = u.th;
+  const double x1 = double(b.x) - a.x, y2 = double(c.y) - a.y;
+  const double s0 = double(a.u) * tw, sSpan = double(b.u) * tw - s0;
+  const double t0 = double(a.v) * th, tSpan = double(c.v) * th - t0;
+  UprightStates::Slopes& sl = u.last;
+  if (!(x1 == sl.x1 && y2 == sl.y2 && sSpan == sl.sSpan && tSpan == sl.tSpan)) {
+    const double det = x1 * y2;
+    sl.s = (sSpan * y2) / det, sl.t = (tSpan * x1) / det;
+    sl.sA = toFixed(sl.s), sl.tB = toFixed(sl.t);
+    sl.x1 = x1, sl.y2 = y2, sl.sSpan = sSpan, sl.tSpan = tSpan;
+  }
+  const int64_t sA = sl.sA, sC = toFixed(s0 - sl.s * a.x) + TexelBias;
+  const int64_t tB = sl.tB, tC = toFixed(t0 - sl.t * a.y) + TexelBias;
   // Coordinates that grow, by at most the texture's size a pixel.
-  if (sA <= 0 || tB <= 0 || sA > (int64_t(tw) << FracBits) || tB > (int64_t(th) << FracBits)) return false;
+  if (sA <= 0 || tB <= 0 || sA > u.sMax || tB > u.tMax) return false;
   const int number = out.texture;
   if (number > 0xFFFF) return false;
   k.texture = static_cast<uint16_t>(number);
   const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
   const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
   const bool white = multiplier == 0xFFFFFFFFu;
-  k.opaque = !blend || (multiplier >> 24 == 255 && showsOnlyOpaque(*tex, colFirst, colLast, rowFirst, rowLast));
+  k.opaque = !blend || (multiplier >> 24 == 255 && onlyOpaque(u, colFirst, colLast, rowFirst, rowLast));
   // Unscaled and inside the texture: a first and last texel exactly as far
   // apart as the pixels, so each pixel steps one texel.
   if (colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0 && colFirst >= 0 && colLast < tw &&
@@ -336,8 +429,7 @@ bool keepUpright(const Sink& out, const States& st, const Corner* v) {
 }
 
 // Both triangles of a strip, or one polygon when they make a parallelogram.
-void setUpQuad(const Sink& out, const States& st, const Corner* v) {
-  if (out.kept && !st.generalOnly && keepUpright(out, st, v)) return;
+[[gnu::noinline]] void setUpQuad(const Sink& out, const States& st, const Corner* v) {
   for (int i = 0; i < 4; ++i)
     if (!usable(v[i])) return;
   // A turned rectangle's corners come out of float arithmetic a few units in
@@ -374,11 +466,18 @@ void setUpQuad(const Sink& out, const States& st, const Corner* v) {
 
 // The calls are kept as they came and set up when the frame is drawn, on the workers.
 void detail::setUp(const Target& tg, const CallChunk& chunk, Kept& out) {
+  UprightStates upright;
+  int uprightFor = -1;
   for (int i = 0; i < chunk.count; ++i) {
     const Item& item = chunk.items[i];
     const Sink sink{tg, &out, item.texture};
     switch (item.what) {
-      case Item::Quad: setUpQuad(sink, chunk.states[item.states], item.v); break;
+      case Item::Quad:
+        if (item.states != uprightFor) upright = uprightStates(chunk.states[item.states]), uprightFor = item.states;
+        // Upright quads here, the rest apart: the general set-up's frame is
+        // dear for the many quads that never need it.
+        if (!upright.tried || !keepUpright(sink, upright, item.v)) setUpQuad(sink, chunk.states[item.states], item.v);
+        break;
       case Item::Triangle:
         drawTriangleWith(sink, chunk.states[item.states], item.v[0], item.v[1], item.v[2], false);
         break;

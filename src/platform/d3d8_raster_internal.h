@@ -8,9 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace platform::d3d::raster::detail {
 
@@ -212,6 +217,21 @@ struct Corner {
   uint32_t diffuse;
 };
 inline Corner corner(const Vertex& v) { return {v.x, v.y, v.u, v.v, v.diffuse}; }
+// The corners of n vertices: a quad's four are kept for every call, so x, y
+// and u, v go together in one move each where the processor has it.
+inline void corners(const Vertex* v, int n, Corner* out) {
+#if defined(__SSE2__)
+  static_assert(offsetof(Vertex, y) == 4 && offsetof(Vertex, diffuse) == 16 && offsetof(Vertex, u) == 24 &&
+                offsetof(Corner, u) == 8 && offsetof(Corner, diffuse) == 16);
+  for (int i = 0; i < n; ++i) {
+    const __m128 xy = _mm_loadu_ps(&v[i].x), uv = _mm_loadu_ps(reinterpret_cast<const float*>(&v[i].diffuse));
+    _mm_storeu_ps(&out[i].x, _mm_shuffle_ps(xy, uv, _MM_SHUFFLE(3, 2, 1, 0)));
+    out[i].diffuse = v[i].diffuse;
+  }
+#else
+  for (int i = 0; i < n; ++i) out[i] = corner(v[i]);
+#endif
+}
 
 // One call as the caller made it, set up later on the workers: a quad strip,
 // a triangle or a draw made already (the clear).
@@ -359,7 +379,7 @@ struct Recording::Impl {
   void record(detail::Item::What what, const Target& tg, const States& st, const Vertex* v, int n) {
     detail::Item& it = add(tg, st);
     it.what = what;
-    for (int i = 0; i < n; ++i) it.v[i] = detail::corner(v[i]);
+    detail::corners(v, n, it.v);
     added();
   }
   static bool sameStates(const States& a, const States& b) {

@@ -431,21 +431,33 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
   }
 }
 
-// Each draw of a chunk listed under the bands of `rows` rows it may touch.
+// Each draw of a chunk listed under the bands it may touch, band(y) giving a row's band.
+template <typename Band>
+void listWith(Kept& k, int bands, const Band& band) {
+  uint32_t* start = k.bandStart.data();
+  const Draw* draws = k.draws.data();
+  const size_t n = k.draws.size();
+  for (size_t i = 0; i < n; ++i)
+    for (int b = band(draws[i].y0), last = band(draws[i].y1 - 1); b <= last; ++b) ++start[b + 1];
+  for (int b = 0; b < bands; ++b) start[b + 1] += start[b];
+  k.bandDraws.resize(start[bands]);
+  k.bandNext.assign(k.bandStart.begin(), k.bandStart.end());
+  uint32_t* next = k.bandNext.data();
+  uint32_t* listed = k.bandDraws.data();
+  for (size_t i = 0; i < n; ++i)
+    for (int b = band(draws[i].y0), last = band(draws[i].y1 - 1); b <= last; ++b)
+      listed[next[b]++] = static_cast<uint32_t>(i);
+}
 void listByBand(Kept& k, int bands, int rows) {
   k.bandStart.assign(static_cast<size_t>(bands) + 1, 0);
   if (bands == 0) return;
   // A shift for the usual band heights: four divisions a draw cost more than the rest of its listing.
-  const int shift = (rows & (rows - 1)) == 0 ? __builtin_ctz(rows) : -1;
-  auto band = [&](int y) { return shift >= 0 ? y >> shift : y / rows; };
-  for (const Draw& d : k.draws)
-    for (int b = band(d.y0), last = band(d.y1 - 1); b <= last; ++b) ++k.bandStart[b + 1];
-  for (int b = 0; b < bands; ++b) k.bandStart[b + 1] += k.bandStart[b];
-  k.bandDraws.resize(k.bandStart[bands]);
-  k.bandNext.assign(k.bandStart.begin(), k.bandStart.end());
-  for (size_t i = 0; i < k.draws.size(); ++i)
-    for (int b = band(k.draws[i].y0), last = band(k.draws[i].y1 - 1); b <= last; ++b)
-      k.bandDraws[k.bandNext[b]++] = static_cast<uint32_t>(i);
+  if ((rows & (rows - 1)) == 0) {
+    const int shift = __builtin_ctz(rows);
+    listWith(k, bands, [shift](int y) { return y >> shift; });
+  } else {
+    listWith(k, bands, [rows](int y) { return y / rows; });
+  }
 }
 
 // Every kept call set up for the target and bands of `rows` rows: what the

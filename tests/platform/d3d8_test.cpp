@@ -988,3 +988,67 @@ TEST_P(D3dDevice, QuadRunsDrawWhatSingleQuadsDraw) {
       for (int x = 0; x < 96; ++x) ASSERT_EQ(run.at(x, y), single.at(x, y)) << x << "," << y;
   }
 }
+
+// Upright quads with their edges where rounding decides: on pixel centres,
+// half a snapping step either side of a pixel's edge, negative, just off the
+// buffer, thinner than a pixel, near the guard band, not finite. Each is
+// drawn alone over what the ones before left and held against the general path.
+TEST_P(D3dRasterizer, UprightEdgesThatRoundEitherWayComeOutAsTheGeneralPathDrawsThem) {
+  constexpr float Step = 1.0f / 512;  // half of 1/256 pixel
+  const float edges[] = {-1048575.0f, -20.5f,     -0.5f,       -Step,        -0.0f,       0.0f,         Step,
+                         Step / 2,    0.5f,       2.5f - Step, 2.5f,         2.5f + Step, 3.0f - Step,  3.0f + Step,
+                         3.3f,        7.5f,       15.5f,       16.0f - Step, 16.0f,       16.0f + Step, 16.5f,
+                         40.0f,       1048575.0f, INFINITY,    NAN};
+  auto tex = checker4x4();
+  const int n = static_cast<int>(std::size(edges));
+  for (int workers : {1, 4}) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    Canvas fast, slow;
+    slow.device->setGeneralPathOnly(true);
+    for (int i = 0; i < n * n * 2; ++i) {
+      // Every pair of edges across, then down; the other axis a few pixels.
+      const bool across = i < n * n;
+      const float lo = edges[(i / n) % n], hi = edges[i % n];
+      const float x0 = across ? lo : 1.5f, x1 = across ? hi : 9.0f + Step;
+      const float y0 = across ? 4.0f - Step : lo, y1 = across ? 12.5f : hi;
+      const uint32_t colour = i % 3 == 0 ? 0x80FFFFFFu : 0x9060C0E0u;
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetTexture(0, i % 2 ? tex : nullptr);
+        c->quad(x0, y0, x1, y1, colour, 0.25f, 0.0f, 1.0f + Step, 0.75f);
+      }
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+          ASSERT_EQ(fast.at(x, y), slow.at(x, y))
+              << "edges " << lo << ", " << hi << (across ? " across" : " down") << " at " << x << "," << y;
+    }
+  }
+}
+
+// Runs of upright quads under the same states that differ from the one
+// before in one thing only: the width or height on the screen, or how many
+// texels they show across or down.
+TEST_P(D3dRasterizer, RunsOfUprightQuadsAlikeButForOneSizeComeOutAsTheGeneralPathDrawsThem) {
+  struct Quad {
+    float w, h, du, dv;
+  };
+  const Quad run[] = {{8, 8, 1, 1},    {8, 8, 1, 0.5f}, {8, 8, 0.5f, 0.5f}, {8, 8, 0.5f, 1}, {8, 6, 0.5f, 1},
+                      {6, 6, 0.5f, 1}, {6, 6, 0.5f, 1}, {6, 8, 1, 1},       {8, 8, 1, 1},    {8, 8, 2, 1}};
+  auto tex = checker4x4();
+  for (int workers : {1, 4}) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    Canvas fast(48, 16), slow(48, 16);
+    slow.device->setGeneralPathOnly(true);
+    for (Canvas* c : {&fast, &slow}) {
+      c->device->SetTexture(0, tex);
+      float x = 0;
+      for (const Quad& q : run) {
+        c->quad(x, 1, x + q.w, 1 + q.h, 0xFFFFFFFFu, 0.25f, 0, 0.25f + q.du, q.dv);
+        x += 4.5f;
+      }
+    }
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 48; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
+}
