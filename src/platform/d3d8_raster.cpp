@@ -69,13 +69,9 @@ int wrappedStretches(int64_t from, int64_t count, int size, bool pow2, int start
   return 2;
 }
 
-// Whether every texel of columns c0..c1 and rows r0..r1 (growing, wrapped
-// on the texture) is fully opaque.
-bool showsOnlyOpaque(const DeviceTexture& tex, int64_t c0, int64_t c1, int64_t r0, int64_t r1) {
+// The same as showsOnlyOpaque for texels that wrap past the texture's edge.
+[[gnu::noinline]] bool wrappedOnlyOpaque(const DeviceTexture& tex, int64_t c0, int64_t c1, int64_t r0, int64_t r1) {
   const int tw = tex.width(), th = tex.height();
-  if (c0 >= 0 && c1 < tw && r0 >= 0 && r1 < th)
-    return tex.opaqueRect(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1 - c0 + 1),
-                          static_cast<int>(r1 - r0 + 1));
   const bool pow2w = (tw & (tw - 1)) == 0, pow2h = (th & (th - 1)) == 0;
   int col[2], cols[2], row[2], rows[2];
   const int colParts = wrappedStretches(c0, c1 - c0 + 1, tw, pow2w, col, cols);
@@ -84,6 +80,17 @@ bool showsOnlyOpaque(const DeviceTexture& tex, int64_t c0, int64_t c1, int64_t r
     for (int j = 0; j < rowParts; ++j)
       if (!tex.opaqueRect(col[i], row[j], cols[i], rows[j])) return false;
   return true;
+}
+
+// Whether every texel of columns c0..c1 and rows r0..r1 (growing, wrapped
+// on the texture) is fully opaque: at once when they lie inside the
+// texture, as most do.
+[[gnu::always_inline]] inline bool showsOnlyOpaque(const DeviceTexture& tex, int64_t c0, int64_t c1, int64_t r0,
+                                                   int64_t r1) {
+  if (c0 >= 0 && c1 < tex.width() && r0 >= 0 && r1 < tex.height())
+    return tex.opaqueRect(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1 - c0 + 1),
+                          static_cast<int>(r1 - r0 + 1));
+  return wrappedOnlyOpaque(tex, c0, c1, r0, r1);
 }
 
 // Whether every pixel of the rectangle comes out fully opaque whatever lies beneath.
@@ -297,15 +304,6 @@ UprightStates uprightStates(const States& st) {
   return u;
 }
 
-// Whether every texel of columns c0..c1 and rows r0..r1 (growing) is fully
-// opaque: at once when they lie inside the texture, as most do.
-[[gnu::always_inline]] inline bool onlyOpaque(const UprightStates& u, int64_t c0, int64_t c1, int64_t r0, int64_t r1) {
-  if (c0 >= 0 && c1 < u.tw && r0 >= 0 && r1 < u.th)
-    return u.tex->opaqueRect(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1 - c0 + 1),
-                             static_cast<int>(r1 - r0 + 1));
-  return showsOnlyOpaque(*u.tex, c0, c1, r0, r1);
-}
-
 // An upright quad whose texture runs along the screen's axes, kept as a Draw
 // alone when it shows its texels unscaled and inside the texture, or no
 // texture at all; false sends it the general way. Its numbers are worked out
@@ -403,7 +401,7 @@ UprightStates uprightStates(const States& st) {
   const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
   const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
   const bool white = multiplier == 0xFFFFFFFFu;
-  k.opaque = !blend || (multiplier >> 24 == 255 && onlyOpaque(u, colFirst, colLast, rowFirst, rowLast));
+  k.opaque = !blend || (multiplier >> 24 == 255 && showsOnlyOpaque(*u.tex, colFirst, colLast, rowFirst, rowLast));
   // Unscaled and inside the texture: a first and last texel exactly as far
   // apart as the pixels, so each pixel steps one texel.
   if (colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0 && colFirst >= 0 && colLast < tw &&

@@ -107,6 +107,13 @@ struct Workers {
   int rows_;
 };
 
+// A texture of random texels, a quarter of them clear, the rest of any alpha.
+TexturePtr speckledSheet(std::mt19937& rng, int w, int h) {
+  std::vector<uint32_t> px(w * h);
+  for (auto& p : px) p = (rng() % 4 == 0 ? 0u : rng() & 0xFF) << 24 | (rng() & 0xFFFFFF);
+  return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
+}
+
 class D3dSpanKernels : public AtEveryKernelForm {};
 class D3dRasterizer : public AtEveryKernelForm {};
 class D3dDevice : public AtEveryKernelForm {};
@@ -567,11 +574,7 @@ TEST_P(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem
 TEST_P(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
   std::mt19937 rng(23);
   constexpr int W = 200, H = 160;
-  auto sheet = [&](int w, int h) {
-    std::vector<uint32_t> px(w * h);
-    for (auto& p : px) p = (rng() % 4 == 0 ? 0u : rng() & 0xFF) << 24 | (rng() & 0xFFFFFF);
-    return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
-  };
+  auto sheet = [&](int w, int h) { return speckledSheet(rng, w, h); };
   struct Case {
     TexturePtr tex;
     float texels;  // of the quad's side, across the texture's width
@@ -620,11 +623,7 @@ TEST_P(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
 TEST_P(D3dRasterizer, TurnedTrianglesSliversAndTallShapesComeOutAsTheGeneralPathDrawsThem) {
   std::mt19937 rng(57);
   constexpr int W = 150, H = 300;
-  auto sheet = [&](int w, int h) {
-    std::vector<uint32_t> px(w * h);
-    for (auto& p : px) p = (rng() % 4 == 0 ? 0u : rng() & 0xFF) << 24 | (rng() & 0xFFFFFF);
-    return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
-  };
+  auto sheet = [&](int w, int h) { return speckledSheet(rng, w, h); };
   const TexturePtr textures[] = {sheet(32, 32), sheet(8, 4), sheet(50, 37), sheet(300, 20)};
   auto frame = [&](Canvas& c) {
     std::mt19937 draws(5);
