@@ -88,8 +88,8 @@ int wrappedStretches(int64_t from, int64_t count, int size, bool pow2, int start
 [[gnu::always_inline]] inline bool showsOnlyOpaque(const DeviceTexture& tex, int64_t c0, int64_t c1, int64_t r0,
                                                    int64_t r1) {
   if (c0 >= 0 && c1 < tex.width() && r0 >= 0 && r1 < tex.height())
-    return tex.opaqueRect(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1 - c0 + 1),
-                          static_cast<int>(r1 - r0 + 1));
+    return tex.opaqueInside(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1 - c0 + 1),
+                            static_cast<int>(r1 - r0 + 1));
   return wrappedOnlyOpaque(tex, c0, c1, r0, r1);
 }
 
@@ -119,9 +119,10 @@ struct Sink {
   const Target& tg;
   Kept* kept;
   int texture;  // the frame's number of the bound texture
+  Draw* at;     // the next draw's place, made before the chunk's set-up
 };
 
-void fillPolygon(const Sink& out, const Shading& sh, const Point* points, int n) {
+void fillPolygon(Sink& out, const Shading& sh, const Point* points, int n) {
   const Target& tg = out.tg;
   if (!out.kept) {
     drawPolygon(tg, sh, points, n);
@@ -159,7 +160,7 @@ void fillPolygon(const Sink& out, const Shading& sh, const Point* points, int n)
   c.kind = spanKind(c.sh);
   d.command = static_cast<uint32_t>(rec.commands.size());
   rec.commands.push_back(c);
-  rec.draws.push_back(d);
+  *out.at++ = d;
 }
 
 bool usable(const Corner& v) {
@@ -248,7 +249,7 @@ bool colourPlanes(const Corner& a, const Corner& b, const Corner& c, Shading& sh
   return true;
 }
 
-void drawTriangleWith(const Sink& out, const States& st, const Corner& a, const Corner& b, const Corner& c, bool odd) {
+void drawTriangleWith(Sink& out, const States& st, const Corner& a, const Corner& b, const Corner& c, bool odd) {
   if (!usable(a) || !usable(b) || !usable(c)) return;
   double area = windingArea(a, b, c);
   if (culled(st, odd ? -area : area)) return;
@@ -309,7 +310,7 @@ UprightStates uprightStates(const States& st) {
 // texture at all; false sends it the general way. Its numbers are worked out
 // as the general way works them out, reduced only where the reduction is
 // exact, so it covers and samples the same pixels and texels.
-[[gnu::always_inline]] inline bool keepUpright(const Sink& out, UprightStates& u, const Corner* v) {
+[[gnu::always_inline]] inline bool keepUpright(Sink& out, UprightStates& u, const Corner* v) {
   const Target& tg = out.tg;
   const Corner &a = v[0], &b = v[1], &c = v[2], &d = v[3];
 #if defined(__SSE2__)
@@ -371,12 +372,11 @@ UprightStates uprightStates(const States& st) {
   k.y1 = firstPixel(c.y, tg.height);
 #endif
   if (k.x0 >= k.x1 || k.y0 >= k.y1) return true;
-  Kept& rec = *out.kept;
   k.color = multiplier;
   if (!u.tex) {
     k.opaque = !blend || multiplier >> 24 == 255;
     k.kind = k.opaque ? DrawKind::Fill : DrawKind::FillOver;
-    rec.draws.push_back(k);
+    *out.at++ = k;
     return true;
   }
   // The planes of the general way with their zero terms left out: s = sA * x + sC, t = tB * y + tC.
@@ -412,7 +412,7 @@ UprightStates uprightStates(const States& st) {
       k.kind = white ? DrawKind::Copy : DrawKind::CopyTinted;
     else
       k.kind = white ? DrawKind::Over : DrawKind::OverTinted;
-    rec.draws.push_back(k);
+    *out.at++ = k;
     return true;
   }
   // Scaled or wrapping: the steps go along.
@@ -420,14 +420,15 @@ UprightStates uprightStates(const States& st) {
     k.kind = white ? DrawKind::SteppedCopy : DrawKind::SteppedCopyTinted;
   else
     k.kind = white ? DrawKind::SteppedOver : DrawKind::SteppedOverTinted;
-  k.command = static_cast<uint32_t>(rec.steps.size());
-  rec.steps.push_back({sC + sA * k.x0, sA, tC + tB * k.y0, tB});
-  rec.draws.push_back(k);
+  std::vector<Steps>& steps = out.kept->steps;
+  k.command = static_cast<uint32_t>(steps.size());
+  steps.push_back({sC + sA * k.x0, sA, tC + tB * k.y0, tB});
+  *out.at++ = k;
   return true;
 }
 
 // Both triangles of a strip, or one polygon when they make a parallelogram.
-[[gnu::noinline]] void setUpQuad(const Sink& out, const States& st, const Corner* v) {
+[[gnu::noinline]] void setUpQuad(Sink& out, const States& st, const Corner* v) {
   for (int i = 0; i < 4; ++i)
     if (!usable(v[i])) return;
   // A turned rectangle's corners come out of float arithmetic a few units in
@@ -464,11 +465,16 @@ UprightStates uprightStates(const States& st) {
 
 // The calls are kept as they came and set up when the frame is drawn, on the workers.
 void detail::setUp(const Target& tg, const CallChunk& chunk, Kept& out) {
+  // Room for every draw the chunk can make, two a call at most, so that
+  // each is written in its place rather than pushed.
+  const size_t before = out.draws.size();
+  out.draws.resize(before + 2 * static_cast<size_t>(chunk.count));
+  Sink sink{tg, &out, 0, out.draws.data() + before};
   UprightStates upright;
   int uprightFor = -1;
   for (int i = 0; i < chunk.count; ++i) {
     const Item& item = chunk.items[i];
-    const Sink sink{tg, &out, item.texture};
+    sink.texture = item.texture;
     switch (item.what) {
       case Item::Quad:
         if (item.states != uprightFor) upright = uprightStates(chunk.states[item.states]), uprightFor = item.states;
@@ -479,9 +485,10 @@ void detail::setUp(const Target& tg, const CallChunk& chunk, Kept& out) {
       case Item::Triangle:
         drawTriangleWith(sink, chunk.states[item.states], item.v[0], item.v[1], item.v[2], false);
         break;
-      case Item::Ready: out.draws.push_back(item.ready); break;
+      case Item::Ready: *sink.at++ = item.ready; break;
     }
   }
+  out.draws.resize(static_cast<size_t>(sink.at - out.draws.data()));
 }
 
 void clearTarget(const Target& tg, uint32_t color) {
@@ -505,19 +512,22 @@ void clearTarget(const Target& tg, uint32_t color) {
 void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c) {
   if (tg.recording) {
     const Vertex v[3] = {a, b, c};
-    tg.recording->impl->record(Item::Triangle, tg, st, v, 3);
+    tg.recording->impl->record<3>(Item::Triangle, tg, st, v);
     return;
   }
-  drawTriangleWith(Sink{tg, nullptr, 0}, st, corner(a), corner(b), corner(c), false);
+  Sink direct{tg, nullptr, 0, nullptr};
+  drawTriangleWith(direct, st, corner(a), corner(b), corner(c), false);
 }
 
 void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
   if (tg.recording) {
-    tg.recording->impl->record(Item::Quad, tg, st, v, 4);
+    tg.recording->impl->record<4>(Item::Quad, tg, st, v);
     return;
   }
-  const Corner c[4] = {corner(v[0]), corner(v[1]), corner(v[2]), corner(v[3])};
-  setUpQuad(Sink{tg, nullptr, 0}, st, c);
+  Corner c[4];
+  corners<4>(v, c);
+  Sink direct{tg, nullptr, 0, nullptr};
+  setUpQuad(direct, st, c);
 }
 
 }  // namespace platform::d3d::raster
