@@ -282,7 +282,7 @@ struct UprightStates {
   // The slopes of the last quad textured, by its size on the screen and on
   // the texture: runs of tiles and glyphs share them.
   struct Slopes {
-    double x1 = NAN, y2 = 0, sSpan = 0, tSpan = 0;  // NaN matches nothing
+    double x1 = NAN, y2 = 0, sSpan = 0, tSpan = 0;  // NaN matches nothing; read two at a time
     double s = 0, t = 0;
     int64_t sA = 0, tB = 0;
   } last;
@@ -381,16 +381,36 @@ UprightStates uprightStates(const States& st) {
   }
   // The planes of the general way with their zero terms left out: s = sA * x + sC, t = tB * y + tC.
   const int tw = u.tw, th = u.th;
+  UprightStates::Slopes& sl = u.last;
+#if defined(__SSE2__)
+  // x1, y2, sSpan and tSpan two at a time, each worked out as below (d is
+  // (b.x, c.y, b.u, c.v)), and held against the last quad's in one test.
+  const __m128d size = _mm_setr_pd(tw, th);
+  const __m128d lowA = _mm_cvtps_pd(av), lowD = _mm_cvtps_pd(dv);
+  const __m128d highA = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(av, av)), size);
+  const __m128d highD = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(dv, dv)), size);
+  const __m128d extent = _mm_sub_pd(lowD, lowA), span = _mm_sub_pd(highD, highA);
+  const double s0 = _mm_cvtsd_f64(highA), t0 = _mm_cvtsd_f64(_mm_unpackhi_pd(highA, highA));
+  const bool alike = _mm_movemask_pd(_mm_and_pd(_mm_cmpeq_pd(extent, _mm_loadu_pd(&sl.x1)),
+                                                _mm_cmpeq_pd(span, _mm_loadu_pd(&sl.sSpan)))) == 0b11;
+  if (!alike) {
+    _mm_storeu_pd(&sl.x1, extent);
+    _mm_storeu_pd(&sl.sSpan, span);
+    const double x1 = sl.x1, y2 = sl.y2, det = x1 * y2;
+    sl.s = (sl.sSpan * y2) / det, sl.t = (sl.tSpan * x1) / det;
+    sl.sA = toFixed(sl.s), sl.tB = toFixed(sl.t);
+  }
+#else
   const double x1 = double(b.x) - a.x, y2 = double(c.y) - a.y;
   const double s0 = double(a.u) * tw, sSpan = double(b.u) * tw - s0;
   const double t0 = double(a.v) * th, tSpan = double(c.v) * th - t0;
-  UprightStates::Slopes& sl = u.last;
   if (!(x1 == sl.x1 && y2 == sl.y2 && sSpan == sl.sSpan && tSpan == sl.tSpan)) {
     const double det = x1 * y2;
     sl.s = (sSpan * y2) / det, sl.t = (tSpan * x1) / det;
     sl.sA = toFixed(sl.s), sl.tB = toFixed(sl.t);
     sl.x1 = x1, sl.y2 = y2, sl.sSpan = sSpan, sl.tSpan = tSpan;
   }
+#endif
   const int64_t sA = sl.sA, sC = toFixed(s0 - sl.s * a.x) + TexelBias;
   const int64_t tB = sl.tB, tC = toFixed(t0 - sl.t * a.y) + TexelBias;
   // Coordinates that grow, by at most the texture's size a pixel.
@@ -401,11 +421,15 @@ UprightStates uprightStates(const States& st) {
   const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
   const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
   const bool white = multiplier == 0xFFFFFFFFu;
-  k.opaque = !blend || (multiplier >> 24 == 255 && showsOnlyOpaque(*u.tex, colFirst, colLast, rowFirst, rowLast));
+  const bool inside = colFirst >= 0 && colLast < tw && rowFirst >= 0 && rowLast < th;
+  k.opaque = !blend || (multiplier >> 24 == 255 &&
+                        (inside ? u.tex->opaqueInside(static_cast<int>(colFirst), static_cast<int>(rowFirst),
+                                                      static_cast<int>(colLast - colFirst + 1),
+                                                      static_cast<int>(rowLast - rowFirst + 1))
+                                : wrappedOnlyOpaque(*u.tex, colFirst, colLast, rowFirst, rowLast)));
   // Unscaled and inside the texture: a first and last texel exactly as far
   // apart as the pixels, so each pixel steps one texel.
-  if (colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0 && colFirst >= 0 && colLast < tw &&
-      rowFirst >= 0 && rowLast < th) {
+  if (inside && colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0) {
     k.du = static_cast<int32_t>(colFirst - k.x0);
     k.dv = static_cast<int32_t>(rowFirst - k.y0);
     if (k.opaque)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -197,10 +198,31 @@ struct alignas(64) BandScratch {
   SteppedColumns columns;
 };
 
+// Grows without zeroing what it adds: the set-up makes room for a chunk's
+// draws first and writes each into its place.
+template <typename T>
+struct Unzeroed : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = Unzeroed<U>;
+  };
+  Unzeroed() = default;
+  template <typename U>
+  Unzeroed(const Unzeroed<U>&) {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 // What the set-up makes of a frame's quads, in their order.
 // Apart by a cache line: workers fill neighbouring ones at once.
 struct alignas(64) Kept {
-  std::vector<Draw> draws;
+  std::vector<Draw, Unzeroed<Draw>> draws;
   std::vector<Command> commands;
   std::vector<Steps> steps;
   // The draws of band b are draws[bandDraws[i]] for i from bandStart[b] to bandStart[b + 1].
