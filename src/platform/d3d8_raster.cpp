@@ -415,9 +415,7 @@ UprightStates uprightStates(const States& st) {
   const int64_t tB = sl.tB, tC = toFixed(t0 - sl.t * a.y) + TexelBias;
   // Coordinates that grow, by at most the texture's size a pixel.
   if (sA <= 0 || tB <= 0 || sA > u.sMax || tB > u.tMax) return false;
-  const int number = out.texture;
-  if (number > 0xFFFF) return false;
-  k.texture = static_cast<uint16_t>(number);
+  k.texture = static_cast<uint16_t>(out.texture);
   const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
   const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
   const bool white = multiplier == 0xFFFFFFFFu;
@@ -501,7 +499,11 @@ void detail::setUp(const Target& tg, const CallChunk& chunk, Kept& out) {
     sink.texture = item.texture;
     switch (item.what) {
       case Item::Quad:
-        if (item.states != uprightFor) upright = uprightStates(chunk.states[item.states]), uprightFor = item.states;
+        if (item.states != uprightFor) {
+          upright = uprightStates(chunk.states[item.states]), uprightFor = item.states;
+          // Calls under the same states share their texture's number; a Draw holds 16 bits of it.
+          upright.tried = upright.tried && item.texture <= 0xFFFF;
+        }
         // Upright quads here, the rest apart: the general set-up's frame is
         // dear for the many quads that never need it.
         if (!upright.tried || !keepUpright(sink, upright, item.v)) setUpQuad(sink, chunk.states[item.states], item.v);

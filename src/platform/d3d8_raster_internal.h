@@ -394,8 +394,9 @@ struct Recording::Impl {
     textures.push_back(tex);
     return static_cast<int>(textures.size()) - 1;
   }
-  // The next call's place, under the target's size and these states.
-  detail::Item& add(const Target& tg, const States& st) {
+  // The next call's place, under the target's size and these states;
+  // inline, as every call the caller makes goes through it.
+  [[gnu::always_inline]] detail::Item& add(const Target& tg, const States& st) {
     if (chunksUsed == 0) width = tg.width, height = tg.height;
     if (chunksUsed == 0 || chunks[chunksUsed - 1]->count == detail::CallsPerChunk) nextChunk();
     detail::CallChunk& c = *chunks[chunksUsed - 1];
@@ -416,7 +417,7 @@ struct Recording::Impl {
     if (chunks[chunksUsed - 1]->count == detail::CallsPerChunk) chunkFull();
   }
   template <int N>
-  void record(detail::Item::What what, const Target& tg, const States& st, const Vertex* v) {
+  [[gnu::always_inline]] void record(detail::Item::What what, const Target& tg, const States& st, const Vertex* v) {
     detail::Item& it = add(tg, st);
     it.what = what;
     detail::corners<N>(v, it.v);
