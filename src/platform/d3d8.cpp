@@ -106,7 +106,8 @@ Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
       width_(backBufferSide(present, true)),
       height_(backBufferSide(present, false)),
       back_(static_cast<size_t>(width_) * height_, 0u),
-      recording_(std::make_unique<raster::Recording>()) {
+      recording_(std::make_unique<raster::Recording>()),
+      states_(std::make_unique<raster::States>()) {
   // The documented defaults of the states we model.
   rs_[RsZEnable] = 1;
   rs_[RsZWriteEnable] = 1;
@@ -129,6 +130,7 @@ void Device::flush() const {
   if (recording_->empty()) return;
   recording_->replay(raster::Target{back_.data(), width_, height_});
   keptTextures_.clear();
+  textureKept_ = false;
 }
 
 int32_t Device::TestCooperativeLevel() const {
@@ -141,6 +143,7 @@ int32_t Device::Clear(uint32_t color) {
   // where later draws leave something of the clear to see.
   recording_->discard();
   keptTextures_.clear();
+  textureKept_ = false;
   raster::clearTarget(raster::Target{back_.data(), width_, height_, recording_.get()}, color);
   return D3D_OK;
 }
@@ -179,18 +182,22 @@ int32_t Device::SetVertexShader(uint32_t fvf) {
 int32_t Device::SetRenderState(uint32_t state, uint32_t value) {
   if (state >= rs_.size()) return D3DERR_INVALIDCALL;
   rs_[state] = value;
+  statesChanged_ = true;
   return D3D_OK;
 }
 
 int32_t Device::SetTextureStageState(uint32_t stage, uint32_t state, uint32_t value) {
   if (stage != 0 || state >= tss_.size()) return D3DERR_INVALIDCALL;
   tss_[state] = value;
+  statesChanged_ = true;
   return D3D_OK;
 }
 
 int32_t Device::SetTexture(uint32_t stage, TexturePtr texture) {
   if (stage != 0) return D3DERR_INVALIDCALL;
+  if (texture != texture_) textureKept_ = false;
   texture_ = std::move(texture);
+  statesChanged_ = true;
   return D3D_OK;
 }
 
@@ -203,9 +210,16 @@ TexturePtr Device::CreateTexture(int width, int height, uint32_t format, const u
   return std::make_shared<DeviceTexture>(width, height, format, argb);
 }
 
-raster::States Device::drawStates() {
-  if (texture_ && (keptTextures_.empty() || keptTextures_.back() != texture_)) keptTextures_.push_back(texture_);
-  raster::States states;
+// The states are made again only after one of them has been set: runs of
+// draws share them.
+const raster::States& Device::drawStates() {
+  if (texture_ && !textureKept_) {
+    keptTextures_.push_back(texture_);
+    textureKept_ = true;
+  }
+  raster::States& states = *states_;
+  if (!statesChanged_) return states;
+  statesChanged_ = false;
   states.texture = texture_.get();
   states.colorOp = tss_[TssColorOp];
   states.alphaOp = tss_[TssAlphaOp];
@@ -233,13 +247,16 @@ int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const vo
   if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
 
   const raster::Target target{back_.data(), width_, height_, recording_.get()};
-  const raster::States states = drawStates();
+  const raster::States& states = drawStates();
   const auto* bytes = static_cast<const unsigned char*>(vertices);
   if (primitiveCount == 2) {
+    // The raster reads packed vertices as bytes, so the caller's own serve.
+    if (stride == sizeof(raster::Vertex)) {
+      raster::drawQuadStrip(target, states, static_cast<const raster::Vertex*>(vertices));
+      return D3D_OK;
+    }
     raster::Vertex q[4];
-    std::memcpy(q, bytes, sizeof q);
-    if (stride != sizeof(raster::Vertex))
-      for (int i = 1; i < 4; ++i) q[i] = vertexAt(bytes, i, stride);
+    for (int i = 0; i < 4; ++i) q[i] = vertexAt(bytes, i, stride);
     raster::drawQuadStrip(target, states, q);
     return D3D_OK;
   }
@@ -256,7 +273,7 @@ int32_t Device::DrawQuads(uint32_t quads, const void* vertices, uint32_t stride)
     return D3DERR_INVALIDCALL;
   if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
   const raster::Target target{back_.data(), width_, height_, recording_.get()};
-  const raster::States states = drawStates();
+  const raster::States& states = drawStates();
   const auto* bytes = static_cast<const unsigned char*>(vertices);
   for (uint32_t i = 0; i < quads; ++i) {
     raster::Vertex q[4];

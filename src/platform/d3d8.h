@@ -118,6 +118,10 @@ class DeviceTexture {
   // fully opaque. Inline: the set-up asks for every quad it keeps.
   bool opaqueRect(int x, int y, int w, int h) const {
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
+    return opaqueInside(x, y, w, h);
+  }
+  // The same for a rectangle the caller has found inside the texture, not empty.
+  bool opaqueInside(int x, int y, int w, int h) const {
     if (translucentBefore_.empty()) makeTranslucentCounts();
     const size_t stride = static_cast<size_t>(width_) + 1, top = y * stride, bottom = (y + h) * stride;
     const uint32_t* before = translucentBefore_.data();
@@ -241,7 +245,10 @@ class Device {
   uint32_t pixel(int x, int y) const { return backBuffer()[static_cast<size_t>(y) * width_ + x]; }
 
   // Tests: draw every quad through the triangle path, to hold the fast paths against it.
-  void setGeneralPathOnly(bool on) { generalOnly_ = on; }
+  void setGeneralPathOnly(bool on) {
+    generalOnly_ = on;
+    statesChanged_ = true;
+  }
 
  private:
   uint32_t behaviour_;
@@ -257,9 +264,12 @@ class Device {
   bool generalOnly_ = false;
   // Draws since the last flush, and the textures they sample.
   void flush() const;
-  raster::States drawStates();
+  const raster::States& drawStates();
   std::unique_ptr<raster::Recording> recording_;
   mutable std::vector<TexturePtr> keptTextures_;
+  mutable bool textureKept_ = false;        // the bound texture is in keptTextures_
+  std::unique_ptr<raster::States> states_;  // as drawStates last made them
+  bool statesChanged_ = true;
 };
 using DevicePtr = std::shared_ptr<Device>;
 

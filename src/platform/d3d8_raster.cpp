@@ -88,8 +88,8 @@ int wrappedStretches(int64_t from, int64_t count, int size, bool pow2, int start
 [[gnu::always_inline]] inline bool showsOnlyOpaque(const DeviceTexture& tex, int64_t c0, int64_t c1, int64_t r0,
                                                    int64_t r1) {
   if (c0 >= 0 && c1 < tex.width() && r0 >= 0 && r1 < tex.height())
-    return tex.opaqueRect(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1 - c0 + 1),
-                          static_cast<int>(r1 - r0 + 1));
+    return tex.opaqueInside(static_cast<int>(c0), static_cast<int>(r0), static_cast<int>(c1 - c0 + 1),
+                            static_cast<int>(r1 - r0 + 1));
   return wrappedOnlyOpaque(tex, c0, c1, r0, r1);
 }
 
@@ -119,9 +119,10 @@ struct Sink {
   const Target& tg;
   Kept* kept;
   int texture;  // the frame's number of the bound texture
+  Draw* at;     // the next draw's place, made before the chunk's set-up
 };
 
-void fillPolygon(const Sink& out, const Shading& sh, const Point* points, int n) {
+void fillPolygon(Sink& out, const Shading& sh, const Point* points, int n) {
   const Target& tg = out.tg;
   if (!out.kept) {
     drawPolygon(tg, sh, points, n);
@@ -159,7 +160,7 @@ void fillPolygon(const Sink& out, const Shading& sh, const Point* points, int n)
   c.kind = spanKind(c.sh);
   d.command = static_cast<uint32_t>(rec.commands.size());
   rec.commands.push_back(c);
-  rec.draws.push_back(d);
+  *out.at++ = d;
 }
 
 bool usable(const Corner& v) {
@@ -248,7 +249,7 @@ bool colourPlanes(const Corner& a, const Corner& b, const Corner& c, Shading& sh
   return true;
 }
 
-void drawTriangleWith(const Sink& out, const States& st, const Corner& a, const Corner& b, const Corner& c, bool odd) {
+void drawTriangleWith(Sink& out, const States& st, const Corner& a, const Corner& b, const Corner& c, bool odd) {
   if (!usable(a) || !usable(b) || !usable(c)) return;
   double area = windingArea(a, b, c);
   if (culled(st, odd ? -area : area)) return;
@@ -281,7 +282,7 @@ struct UprightStates {
   // The slopes of the last quad textured, by its size on the screen and on
   // the texture: runs of tiles and glyphs share them.
   struct Slopes {
-    double x1 = NAN, y2 = 0, sSpan = 0, tSpan = 0;  // NaN matches nothing
+    double x1 = NAN, y2 = 0, sSpan = 0, tSpan = 0;  // NaN matches nothing; read two at a time
     double s = 0, t = 0;
     int64_t sA = 0, tB = 0;
   } last;
@@ -309,7 +310,7 @@ UprightStates uprightStates(const States& st) {
 // texture at all; false sends it the general way. Its numbers are worked out
 // as the general way works them out, reduced only where the reduction is
 // exact, so it covers and samples the same pixels and texels.
-[[gnu::always_inline]] inline bool keepUpright(const Sink& out, UprightStates& u, const Corner* v) {
+[[gnu::always_inline]] inline bool keepUpright(Sink& out, UprightStates& u, const Corner* v) {
   const Target& tg = out.tg;
   const Corner &a = v[0], &b = v[1], &c = v[2], &d = v[3];
 #if defined(__SSE2__)
@@ -371,48 +372,69 @@ UprightStates uprightStates(const States& st) {
   k.y1 = firstPixel(c.y, tg.height);
 #endif
   if (k.x0 >= k.x1 || k.y0 >= k.y1) return true;
-  Kept& rec = *out.kept;
   k.color = multiplier;
   if (!u.tex) {
     k.opaque = !blend || multiplier >> 24 == 255;
     k.kind = k.opaque ? DrawKind::Fill : DrawKind::FillOver;
-    rec.draws.push_back(k);
+    *out.at++ = k;
     return true;
   }
   // The planes of the general way with their zero terms left out: s = sA * x + sC, t = tB * y + tC.
   const int tw = u.tw, th = u.th;
+  UprightStates::Slopes& sl = u.last;
+#if defined(__SSE2__)
+  // x1, y2, sSpan and tSpan two at a time, each worked out as below (d is
+  // (b.x, c.y, b.u, c.v)), and held against the last quad's in one test.
+  const __m128d size = _mm_setr_pd(tw, th);
+  const __m128d lowA = _mm_cvtps_pd(av), lowD = _mm_cvtps_pd(dv);
+  const __m128d highA = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(av, av)), size);
+  const __m128d highD = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(dv, dv)), size);
+  const __m128d extent = _mm_sub_pd(lowD, lowA), span = _mm_sub_pd(highD, highA);
+  const double s0 = _mm_cvtsd_f64(highA), t0 = _mm_cvtsd_f64(_mm_unpackhi_pd(highA, highA));
+  const bool alike = _mm_movemask_pd(_mm_and_pd(_mm_cmpeq_pd(extent, _mm_loadu_pd(&sl.x1)),
+                                                _mm_cmpeq_pd(span, _mm_loadu_pd(&sl.sSpan)))) == 0b11;
+  if (!alike) {
+    _mm_storeu_pd(&sl.x1, extent);
+    _mm_storeu_pd(&sl.sSpan, span);
+    const double x1 = sl.x1, y2 = sl.y2, det = x1 * y2;
+    sl.s = (sl.sSpan * y2) / det, sl.t = (sl.tSpan * x1) / det;
+    sl.sA = toFixed(sl.s), sl.tB = toFixed(sl.t);
+  }
+#else
   const double x1 = double(b.x) - a.x, y2 = double(c.y) - a.y;
   const double s0 = double(a.u) * tw, sSpan = double(b.u) * tw - s0;
   const double t0 = double(a.v) * th, tSpan = double(c.v) * th - t0;
-  UprightStates::Slopes& sl = u.last;
   if (!(x1 == sl.x1 && y2 == sl.y2 && sSpan == sl.sSpan && tSpan == sl.tSpan)) {
     const double det = x1 * y2;
     sl.s = (sSpan * y2) / det, sl.t = (tSpan * x1) / det;
     sl.sA = toFixed(sl.s), sl.tB = toFixed(sl.t);
     sl.x1 = x1, sl.y2 = y2, sl.sSpan = sSpan, sl.tSpan = tSpan;
   }
+#endif
   const int64_t sA = sl.sA, sC = toFixed(s0 - sl.s * a.x) + TexelBias;
   const int64_t tB = sl.tB, tC = toFixed(t0 - sl.t * a.y) + TexelBias;
   // Coordinates that grow, by at most the texture's size a pixel.
   if (sA <= 0 || tB <= 0 || sA > u.sMax || tB > u.tMax) return false;
-  const int number = out.texture;
-  if (number > 0xFFFF) return false;
-  k.texture = static_cast<uint16_t>(number);
+  k.texture = static_cast<uint16_t>(out.texture);
   const int64_t colFirst = (sC + sA * k.x0) >> FracBits, colLast = (sC + sA * (k.x1 - 1)) >> FracBits;
   const int64_t rowFirst = (tC + tB * k.y0) >> FracBits, rowLast = (tC + tB * (k.y1 - 1)) >> FracBits;
   const bool white = multiplier == 0xFFFFFFFFu;
-  k.opaque = !blend || (multiplier >> 24 == 255 && showsOnlyOpaque(*u.tex, colFirst, colLast, rowFirst, rowLast));
+  const bool inside = colFirst >= 0 && colLast < tw && rowFirst >= 0 && rowLast < th;
+  k.opaque = !blend || (multiplier >> 24 == 255 &&
+                        (inside ? u.tex->opaqueInside(static_cast<int>(colFirst), static_cast<int>(rowFirst),
+                                                      static_cast<int>(colLast - colFirst + 1),
+                                                      static_cast<int>(rowLast - rowFirst + 1))
+                                : wrappedOnlyOpaque(*u.tex, colFirst, colLast, rowFirst, rowLast)));
   // Unscaled and inside the texture: a first and last texel exactly as far
   // apart as the pixels, so each pixel steps one texel.
-  if (colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0 && colFirst >= 0 && colLast < tw &&
-      rowFirst >= 0 && rowLast < th) {
+  if (inside && colLast - colFirst == k.x1 - 1 - k.x0 && rowLast - rowFirst == k.y1 - 1 - k.y0) {
     k.du = static_cast<int32_t>(colFirst - k.x0);
     k.dv = static_cast<int32_t>(rowFirst - k.y0);
     if (k.opaque)
       k.kind = white ? DrawKind::Copy : DrawKind::CopyTinted;
     else
       k.kind = white ? DrawKind::Over : DrawKind::OverTinted;
-    rec.draws.push_back(k);
+    *out.at++ = k;
     return true;
   }
   // Scaled or wrapping: the steps go along.
@@ -420,14 +442,15 @@ UprightStates uprightStates(const States& st) {
     k.kind = white ? DrawKind::SteppedCopy : DrawKind::SteppedCopyTinted;
   else
     k.kind = white ? DrawKind::SteppedOver : DrawKind::SteppedOverTinted;
-  k.command = static_cast<uint32_t>(rec.steps.size());
-  rec.steps.push_back({sC + sA * k.x0, sA, tC + tB * k.y0, tB});
-  rec.draws.push_back(k);
+  std::vector<Steps>& steps = out.kept->steps;
+  k.command = static_cast<uint32_t>(steps.size());
+  steps.push_back({sC + sA * k.x0, sA, tC + tB * k.y0, tB});
+  *out.at++ = k;
   return true;
 }
 
 // Both triangles of a strip, or one polygon when they make a parallelogram.
-[[gnu::noinline]] void setUpQuad(const Sink& out, const States& st, const Corner* v) {
+[[gnu::noinline]] void setUpQuad(Sink& out, const States& st, const Corner* v) {
   for (int i = 0; i < 4; ++i)
     if (!usable(v[i])) return;
   // A turned rectangle's corners come out of float arithmetic a few units in
@@ -464,14 +487,23 @@ UprightStates uprightStates(const States& st) {
 
 // The calls are kept as they came and set up when the frame is drawn, on the workers.
 void detail::setUp(const Target& tg, const CallChunk& chunk, Kept& out) {
+  // Room for every draw the chunk can make, two a call at most, so that
+  // each is written in its place rather than pushed.
+  const size_t before = out.draws.size();
+  out.draws.resize(before + 2 * static_cast<size_t>(chunk.count));
+  Sink sink{tg, &out, 0, out.draws.data() + before};
   UprightStates upright;
   int uprightFor = -1;
   for (int i = 0; i < chunk.count; ++i) {
     const Item& item = chunk.items[i];
-    const Sink sink{tg, &out, item.texture};
+    sink.texture = item.texture;
     switch (item.what) {
       case Item::Quad:
-        if (item.states != uprightFor) upright = uprightStates(chunk.states[item.states]), uprightFor = item.states;
+        if (item.states != uprightFor) {
+          upright = uprightStates(chunk.states[item.states]), uprightFor = item.states;
+          // Calls under the same states share their texture's number; a Draw holds 16 bits of it.
+          upright.tried = upright.tried && item.texture <= 0xFFFF;
+        }
         // Upright quads here, the rest apart: the general set-up's frame is
         // dear for the many quads that never need it.
         if (!upright.tried || !keepUpright(sink, upright, item.v)) setUpQuad(sink, chunk.states[item.states], item.v);
@@ -479,9 +511,10 @@ void detail::setUp(const Target& tg, const CallChunk& chunk, Kept& out) {
       case Item::Triangle:
         drawTriangleWith(sink, chunk.states[item.states], item.v[0], item.v[1], item.v[2], false);
         break;
-      case Item::Ready: out.draws.push_back(item.ready); break;
+      case Item::Ready: *sink.at++ = item.ready; break;
     }
   }
+  out.draws.resize(static_cast<size_t>(sink.at - out.draws.data()));
 }
 
 void clearTarget(const Target& tg, uint32_t color) {
@@ -505,19 +538,22 @@ void clearTarget(const Target& tg, uint32_t color) {
 void drawTriangle(const Target& tg, const States& st, const Vertex& a, const Vertex& b, const Vertex& c) {
   if (tg.recording) {
     const Vertex v[3] = {a, b, c};
-    tg.recording->impl->record(Item::Triangle, tg, st, v, 3);
+    tg.recording->impl->record<3>(Item::Triangle, tg, st, v);
     return;
   }
-  drawTriangleWith(Sink{tg, nullptr, 0}, st, corner(a), corner(b), corner(c), false);
+  Sink direct{tg, nullptr, 0, nullptr};
+  drawTriangleWith(direct, st, corner(a), corner(b), corner(c), false);
 }
 
 void drawQuadStrip(const Target& tg, const States& st, const Vertex* v) {
   if (tg.recording) {
-    tg.recording->impl->record(Item::Quad, tg, st, v, 4);
+    tg.recording->impl->record<4>(Item::Quad, tg, st, v);
     return;
   }
-  const Corner c[4] = {corner(v[0]), corner(v[1]), corner(v[2]), corner(v[3])};
-  setUpQuad(Sink{tg, nullptr, 0}, st, c);
+  Corner c[4];
+  corners<4>(v, c);
+  Sink direct{tg, nullptr, 0, nullptr};
+  setUpQuad(direct, st, c);
 }
 
 }  // namespace platform::d3d::raster

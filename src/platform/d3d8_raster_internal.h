@@ -10,7 +10,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -196,10 +198,31 @@ struct alignas(64) BandScratch {
   SteppedColumns columns;
 };
 
+// Grows without zeroing what it adds: the set-up makes room for a chunk's
+// draws first and writes each into its place.
+template <typename T>
+struct Unzeroed : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = Unzeroed<U>;
+  };
+  Unzeroed() = default;
+  template <typename U>
+  Unzeroed(const Unzeroed<U>&) {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 // What the set-up makes of a frame's quads, in their order.
 // Apart by a cache line: workers fill neighbouring ones at once.
 struct alignas(64) Kept {
-  std::vector<Draw> draws;
+  std::vector<Draw, Unzeroed<Draw>> draws;
   std::vector<Command> commands;
   std::vector<Steps> steps;
   // The draws of band b are draws[bandDraws[i]] for i from bandStart[b] to bandStart[b + 1].
@@ -218,18 +241,28 @@ struct Corner {
 };
 inline Corner corner(const Vertex& v) { return {v.x, v.y, v.u, v.v, v.diffuse}; }
 // The corners of n vertices: a quad's four are kept for every call, so x, y
-// and u, v go together in one move each where the processor has it.
-inline void corners(const Vertex* v, int n, Corner* out) {
+// and u, v go together in one move each where the processor has it. The
+// vertices are read as bytes: they come from the caller's own records.
+template <int N>
+[[gnu::always_inline]] inline void corners(const Vertex* v, Corner* out) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(v);
 #if defined(__SSE2__)
   static_assert(offsetof(Vertex, y) == 4 && offsetof(Vertex, diffuse) == 16 && offsetof(Vertex, u) == 24 &&
                 offsetof(Corner, u) == 8 && offsetof(Corner, diffuse) == 16);
-  for (int i = 0; i < n; ++i) {
-    const __m128 xy = _mm_loadu_ps(&v[i].x), uv = _mm_loadu_ps(reinterpret_cast<const float*>(&v[i].diffuse));
+#pragma GCC unroll 4
+  for (int i = 0; i < N; ++i) {
+    const unsigned char* at = bytes + i * sizeof(Vertex);
+    const __m128 xy = _mm_loadu_ps(reinterpret_cast<const float*>(at));
+    const __m128 uv = _mm_loadu_ps(reinterpret_cast<const float*>(at + offsetof(Vertex, diffuse)));
     _mm_storeu_ps(&out[i].x, _mm_shuffle_ps(xy, uv, _MM_SHUFFLE(3, 2, 1, 0)));
-    out[i].diffuse = v[i].diffuse;
+    std::memcpy(&out[i].diffuse, at + offsetof(Vertex, diffuse), sizeof(uint32_t));
   }
 #else
-  for (int i = 0; i < n; ++i) out[i] = corner(v[i]);
+  for (int i = 0; i < N; ++i) {
+    Vertex one;
+    std::memcpy(&one, bytes + i * sizeof(Vertex), sizeof one);
+    out[i] = corner(one);
+  }
 #endif
 }
 
@@ -361,31 +394,42 @@ struct Recording::Impl {
     textures.push_back(tex);
     return static_cast<int>(textures.size()) - 1;
   }
-  // The next call's place, under the target's size and these states.
-  detail::Item& add(const Target& tg, const States& st) {
+  // The next call's place, under the target's size and these states;
+  // inline, as every call the caller makes goes through it.
+  [[gnu::always_inline]] detail::Item& add(const Target& tg, const States& st) {
     if (chunksUsed == 0) width = tg.width, height = tg.height;
     if (chunksUsed == 0 || chunks[chunksUsed - 1]->count == detail::CallsPerChunk) nextChunk();
     detail::CallChunk& c = *chunks[chunksUsed - 1];
-    if (c.states.empty() || !sameStates(c.states.back(), st)) c.states.push_back(st);
-    detail::Item& it = c.items[c.count++];
+    detail::Item& it = c.items[c.count];
+    if (c.count == 0 || !sameStates(c.states.back(), st)) {
+      c.states.push_back(st);
+      it.texture = st.texture ? textureNumber(st.texture) : 0;
+    } else {
+      // Under the same states as the call before: the same texture.
+      it.texture = c.items[c.count - 1].texture;
+    }
     it.states = static_cast<uint16_t>(c.states.size() - 1);
-    it.texture = st.texture ? textureNumber(st.texture) : 0;
+    ++c.count;
     return it;
   }
   // After the call add() gave a place to is written: a full chunk goes to the workers.
   void added() {
     if (chunks[chunksUsed - 1]->count == detail::CallsPerChunk) chunkFull();
   }
-  void record(detail::Item::What what, const Target& tg, const States& st, const Vertex* v, int n) {
+  template <int N>
+  [[gnu::always_inline]] void record(detail::Item::What what, const Target& tg, const States& st, const Vertex* v) {
     detail::Item& it = add(tg, st);
     it.what = what;
-    detail::corners(v, n, it.v);
+    detail::corners<N>(v, it.v);
     added();
   }
+  // Every field compared at once, without a branch for each: most calls share their states.
   static bool sameStates(const States& a, const States& b) {
-    return a.texture == b.texture && a.colorOp == b.colorOp && a.alphaOp == b.alphaOp &&
-           a.blendEnabled == b.blendEnabled && a.srcBlend == b.srcBlend && a.destBlend == b.destBlend &&
-           a.cullMode == b.cullMode && a.generalOnly == b.generalOnly;
+    const uint64_t differ = (reinterpret_cast<uintptr_t>(a.texture) ^ reinterpret_cast<uintptr_t>(b.texture)) |
+                            (a.colorOp ^ b.colorOp) | (a.alphaOp ^ b.alphaOp) | (a.srcBlend ^ b.srcBlend) |
+                            (a.destBlend ^ b.destBlend) | (a.cullMode ^ b.cullMode) |
+                            uint32_t(a.blendEnabled ^ b.blendEnabled) | uint32_t(a.generalOnly ^ b.generalOnly);
+    return differ == 0;
   }
   void nextChunk();
   void chunkFull();

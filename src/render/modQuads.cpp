@@ -8,6 +8,14 @@
 
 std::array<TLVertex, 4> QuadVertices{};
 
+namespace {
+// Every quad packs its colour: inline here, where bytes need no masking.
+[[gnu::always_inline]] inline uint32_t packBytes(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
+  return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+}
+
+}  // namespace
+
 int32_t PackArgb(int32_t alpha, int32_t red, int32_t green, int32_t blue) {
   // Callers pass bytes; anything wider keeps its low byte instead of spilling into the next channel.
   uint32_t v = (uint32_t(alpha) & 0xFF) << 24 | (uint32_t(red) & 0xFF) << 16 | (uint32_t(green) & 0xFF) << 8 |
@@ -37,7 +45,7 @@ void BuildTexturedQuad(float x, float y, int16_t w, int16_t h, float srcX, float
   float vTop = srcY / float(texH);
   float uRight = (srcX + srcW) / float(texW);
   float vBottom = (srcY + srcH) / float(texH);
-  const uint32_t color = static_cast<uint32_t>(PackArgb(a, r, g, b));
+  const uint32_t color = packBytes(a, r, g, b);
   const float right = x + w, bottom = y + h;
   QuadVertices[0] = TLVertex{x, y, 0, 1.0f, color, 0, uLeft, vTop};
   QuadVertices[1] = TLVertex{right, y, 0, 1.0f, color, 0, uRight, vTop};

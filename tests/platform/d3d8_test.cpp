@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -1050,4 +1051,108 @@ TEST_P(D3dRasterizer, RunsOfUprightQuadsAlikeButForOneSizeComeOutAsTheGeneralPat
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 48; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
   }
+}
+
+// A state set between two draws of one frame reaches the draws after it and
+// none before: each side of the frame is held against a device that drew it
+// alone under its own states. Textures are given up by the caller once bound.
+TEST_P(D3dDevice, StatesSetBetweenDrawsOfOneFrameReachOnlyTheDrawsAfter) {
+  std::vector<uint32_t> px(16 * 16);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = uint32_t(i * 37 % 251) << 24 | uint32_t(i * 2654435761u) >> 8;
+  auto texture = [&](int shift) {
+    std::vector<uint32_t> turned(px.size());
+    for (size_t i = 0; i < px.size(); ++i) turned[i] = px[(i + shift) % px.size()];
+    return std::make_shared<DeviceTexture>(16, 16, FormatA8R8G8B8, turned.data());
+  };
+  struct Change {
+    const char* what;
+    std::function<void(Device&)> set;
+  };
+  const Change changes[] = {
+      {"another texture", [&](Device& d) { d.SetTexture(0, texture(5)); }},
+      {"no texture", [](Device& d) { d.SetTexture(0, nullptr); }},
+      {"a texture like the first", [&](Device& d) { d.SetTexture(0, texture(0)); }},
+      {"colour op", [](Device& d) { d.SetTextureStageState(0, TssColorOp, OpSelectArg1); }},
+      {"alpha op", [](Device& d) { d.SetTextureStageState(0, TssAlphaOp, OpSelectArg1); }},
+      {"blending off", [](Device& d) { d.SetRenderState(RsAlphaBlendEnable, 0); }},
+      {"source blend", [](Device& d) { d.SetRenderState(RsSrcBlend, BlendOne); }},
+      {"destination blend", [](Device& d) { d.SetRenderState(RsDestBlend, BlendOne); }},
+      {"culling", [](Device& d) { d.SetRenderState(RsCullMode, CullClockwise); }},
+  };
+  const uint32_t tint = 0x9F80C0FFu;
+  auto first = [&](Canvas& c) { c.quad(1, 1, 15, 15, tint, 0, 0, 0.875f, 0.875f); };
+  auto second = [&](Canvas& c) { c.quad(17, 1, 31, 15, tint, 0, 0, 0.875f, 0.875f); };
+  for (int workers : {1, 4}) {
+    Workers bands(workers);
+    for (const Change& change : changes) {
+      SCOPED_TRACE(testing::Message() << change.what << ", " << workers << " workers");
+      Canvas both(32, 16), before(32, 16), after(32, 16);
+      for (Canvas* c : {&both, &before, &after}) c->device->SetTexture(0, texture(0));
+      change.set(*after.device);
+      // Several calls under each state, so that both sides share a chunk.
+      for (int i = 0; i < 3; ++i) first(before), second(after), first(both);
+      change.set(*both.device);
+      for (int i = 0; i < 3; ++i) second(both);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) ASSERT_EQ(both.at(x, y), (x < 16 ? before : after).at(x, y)) << x << "," << y;
+    }
+  }
+}
+
+// Vertices spaced wider than a vertex draw what packed ones draw.
+TEST_P(D3dDevice, VerticesSpacedApartDrawWhatPackedVerticesDraw) {
+  auto tex = checker4x4();
+  struct Spaced {
+    Vertex v;
+    uint32_t more[3];
+  };
+  const Vertex quads[2][4] = {{{2, 3, 0, 1, 0xFFFFFFFFu, 0, 0, 0},
+                               {12, 3, 0, 1, 0xFFFFFFFFu, 0, 1, 0},
+                               {2, 11, 0, 1, 0xFFFFFFFFu, 0, 0, 1},
+                               {12, 11, 0, 1, 0xFFFFFFFFu, 0, 1, 1}},
+                              {{1, 1, 0, 1, 0x80FF8040u, 0, 0.2f, 0},
+                               {9, 2, 0, 1, 0x80FF8040u, 0, 1.5f, 0.1f},
+                               {0, 14, 0, 1, 0x80FF8040u, 0, 0, 2},
+                               {15, 13, 0, 1, 0x80FF8040u, 0, 1.2f, 1.7f}}};
+  Canvas packed, spaced;
+  for (const auto& q : quads) {
+    Spaced wide[4];
+    for (int i = 0; i < 4; ++i) wide[i] = {q[i], {~0u, ~0u, ~0u}};
+    packed.device->SetTexture(0, tex);
+    spaced.device->SetTexture(0, tex);
+    ASSERT_EQ(packed.device->DrawPrimitiveUP(PrimitiveTriangleStrip, 2, q, sizeof(Vertex)), D3D_OK);
+    ASSERT_EQ(spaced.device->DrawPrimitiveUP(PrimitiveTriangleStrip, 2, wide, sizeof(Spaced)), D3D_OK);
+  }
+  EXPECT_GT(packed.covered(), 100);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) ASSERT_EQ(spaced.at(x, y), packed.at(x, y)) << x << "," << y;
+}
+
+// Upright unscaled quads whose texels run one past an edge of the texture,
+// or start one before it, wrap there as the general path wraps them.
+TEST_P(D3dRasterizer, UprightQuadsOneTexelPastAnEdgeWrapAsTheGeneralPathDoes) {
+  std::vector<uint32_t> px(16);
+  for (int i = 0; i < 16; ++i) px[i] = uint32_t(i % 3 ? 255 : 90 + i) << 24 | uint32_t(i) * 0x0F0B07u;
+  auto tex = std::make_shared<DeviceTexture>(4, 4, FormatA8R8G8B8, px.data());
+  struct Shift {
+    const char* where;
+    float u0, v0;
+  };
+  const Shift shifts[] = {{"past the right edge", 0.25f, 0},
+                          {"past the bottom edge", 0, 0.25f},
+                          {"before the left edge", -0.25f, 0},
+                          {"before the top edge", 0, -0.25f}};
+  for (const Shift& s : shifts)
+    for (uint32_t colour : {0xFFFFFFFFu, 0xFF8090A0u}) {
+      SCOPED_TRACE(s.where);
+      Canvas fast, slow;
+      slow.device->setGeneralPathOnly(true);
+      for (Canvas* c : {&fast, &slow}) {
+        c->device->SetTexture(0, tex);
+        c->quad(3, 5, 7, 9, colour, s.u0, s.v0, s.u0 + 1, s.v0 + 1);
+      }
+      EXPECT_EQ(fast.covered(), 16);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+    }
 }
