@@ -53,7 +53,9 @@ TEST_F(TextEntry, KeysGoIntoTheFocusedMenuFieldWithinItsLimit) {
     focus(r.element);
     typeKeys(r.keys);
     EXPECT_EQ(caption(r.element), r.caption) << r.element;
-    if (r.real) EXPECT_EQ(*r.real, r.realText) << r.element;
+    if (r.real) {
+      EXPECT_EQ(*r.real, r.realText) << r.element;
+    }
     EXPECT_EQ(MyText, "") << "in the menus nothing else takes typing";
   }
 }

@@ -149,9 +149,10 @@ TEST_F(LoginPackets, LoginOkTakesOnlyASlotOfThePlayerTable) {
     // Only a taken slot shows the loading window with its status.
     EXPECT_EQ(frmSendGetData::Visible(), c.expected != 0) << c.index;
     EXPECT_EQ(MenuStatusText, c.expected != 0 ? "Pobieram dane gry..." : "") << c.index;
-    if (c.expected != 0)
+    if (c.expected != 0) {
       EXPECT_EQ(platform::fromUnicode(frmSendGetData::form().lblStatus.text()), MenuStatusText) << c.index;
-    if (c.expected != 0) EXPECT_EQ(Player[c.expected].Party.Members.size(), 6u);  // places 1 to MaxPartyMembers
+      EXPECT_EQ(Player[c.expected].Party.Members.size(), 6u);  // places 1 to MaxPartyMembers
+    }
   }
 }
 

@@ -96,7 +96,9 @@ TEST_F(MapPackets, CheckForMapAnswersFromTheFileAndTheStoredRevision) {
   for (const auto& c : cases) {
     std::filesystem::remove(folder.file("maps/map5.dat"));
     Map[5].Revision = c.stored;
-    if (c.file) ASSERT_TRUE(SaveMap(5, ""));
+    if (c.file) {
+      ASSERT_TRUE(SaveMap(5, ""));
+    }
     HandleData(inbound("checkformap", {"5", "7"}));
     EXPECT_EQ(testsupport::takeReceived(server, 1), Strings{c.answer}) << c.what;
   }

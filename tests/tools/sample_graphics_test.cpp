@@ -79,8 +79,9 @@ TEST_F(SampleGraphics, TheGroundTilesShowTheirKind) {
   EXPECT_LT(std::abs(wall[0] - wall[2]), 20) << "the wall is grey stone";
   // Every tile of a sheet the maps may name is drawn: none is left clear.
   for (int tile = 1; tile < 16 * 64; ++tile)
-    if (tile > 11 && tile != 784 && (tile < 800 || tile > 805))
+    if (tile > 11 && tile != 784 && (tile < 800 || tile > 805)) {
       ASSERT_EQ(sheet->pixel((tile % 16) * 32 + 16, (tile / 16) * 32 + 16) >> 24, 255u) << tile;
+    }
 }
 
 TEST_F(SampleGraphics, TheFigureSheetHoldsABodyInEveryCellAndClearSpaceAround) {
