@@ -117,6 +117,13 @@ void texelsOverSpan(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, i
   }
 }
 
+// Whether n pixels from coordinates (s, t) on read one copy of the texture:
+// no column or row wraps between the first and the last.
+inline bool inOneCopy(int64_t s, int64_t t, int64_t sStep, int64_t tStep, int n, int64_t mw, int64_t mh) {
+  const int64_t sEnd = s + (n - 1) * sStep, tEnd = t + (n - 1) * tStep;
+  return ((((s >> FracBits) ^ (sEnd >> FracBits)) & ~mw) | (((t >> FracBits) ^ (tEnd >> FracBits)) & ~mh)) == 0;
+}
+
 // The same for a turned quad on a texture of at most 256 x 256: a texel index
 // needs only bits 24 to 31 of each coordinate, which wrap exactly in 32 bits,
 // so four coordinates step side by side in one register.
@@ -759,9 +766,37 @@ WIDE16 void steppedRows16(const SteppedRows& r, const SteppedColumns& sc) {
   });
 }
 
-// As smallTexelRowsOverWide, sixteen 32-bit coordinates side by side.
+// Texels over the lanes of sixteen pixels of the buffer that `lanes` picks,
+// passing by those that are all clear.
 template <bool Tint>
-WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
+WIDE16 inline void overLanes16(uint32_t* dst, __m512i px, __m512i m, __mmask16 lanes) {
+  if (!_mm512_mask_test_epi32_mask(lanes, px, _mm512_set1_epi32(static_cast<int>(0xFF000000u)))) return;
+  _mm512_mask_storeu_epi32(dst, lanes, blendSixteen<Tint>(px, _mm512_maskz_loadu_epi32(lanes, dst), m));
+}
+
+// The texels of a magnified group of sixteen pixels from a window of Below + 1
+// texture rows of sixteen texels from `at` on: `idx` holds each pixel's row
+// in the window times 16 plus its column. Two rows are moved into place at once.
+template <int Below>
+WIDE16 inline __m512i windowTexels16(const uint32_t* at, size_t tw, __m512i idx) {
+  auto rowAt = [&](int k) WIDE16 { return _mm512_loadu_si512(at + k * tw); };
+  __m512i px = _mm512_permutex2var_epi32(rowAt(0), idx, rowAt(1));
+  if constexpr (Below == 2)
+    px = _mm512_mask_permutexvar_epi32(px, _mm512_test_epi32_mask(idx, _mm512_set1_epi32(32)), idx, rowAt(2));
+  if constexpr (Below >= 3)
+    px = _mm512_mask_blend_epi32(_mm512_test_epi32_mask(idx, _mm512_set1_epi32(32)), px,
+                                 _mm512_permutex2var_epi32(rowAt(2), idx, rowAt(3)));
+  if constexpr (Below == 4)
+    px = _mm512_mask_permutexvar_epi32(px, _mm512_test_epi32_mask(idx, _mm512_set1_epi32(64)), idx, rowAt(4));
+  return px;
+}
+
+// As smallTexelRowsOverWide, sixteen 32-bit coordinates side by side. Below
+// is 1 to 4 where the run is magnified and a group's texels lie in that many
+// rows below its first: a row whose texels all lie in one copy of the
+// texture then takes every group's texels from one window, found without a check.
+template <bool Tint, int Below>
+WIDE16 void smallTexelRows16(const SmallTurnedRows& r) {
   const uint32_t* texels = r.texels;
   const int64_t sStep = r.sStep, tStep = r.tStep, mw = r.mw, mh = r.mh;
   const int widthShift = r.widthShift;
@@ -772,6 +807,7 @@ WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
   const __m512i sStep16 = _mm512_set1_epi32(int(uint32_t(16 * sStep))),
                 tStep16 = _mm512_set1_epi32(int(uint32_t(16 * tStep)));
   const __m512i mwv = _mm512_set1_epi32(int(mw)), mhv = _mm512_set1_epi32(int(mh));
+  const __m512i rowsBy16 = _mm512_set1_epi32(int(mh << 4));
   const __m128i shift = _mm_cvtsi32_si128(widthShift);
   // Magnified, a group's sixteen texels lie in sixteen neighbouring columns
   // and, its coordinates spanning 15 steps, at most `below` rows below the
@@ -783,6 +819,9 @@ WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
   const bool near = mw >= 15 && std::abs(sStep) < texel && below <= 4;
   const int64_t sLow = sStep < 0 ? 15 * sStep : 0, tLow = tStep < 0 ? 15 * tStep : 0;
   const int lastLoad = static_cast<int>(mw) - 15, lastRow = static_cast<int>(mh);
+  // A window's top row, kept so that its rows lie inside the texture.
+  const int lastTop = lastRow - Below;
+  const size_t tw = size_t(1) << widthShift;
   const __m512i one = _mm512_set1_epi32(1), two = _mm512_set1_epi32(2), four = _mm512_set1_epi32(4);
   const __m512i fifteen = _mm512_set1_epi32(15), rowsBelow = _mm512_set1_epi32(below);
   uint32_t* row = r.row;
@@ -793,6 +832,45 @@ WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
     int64_t s = sRow + sStep * lo, t = tRow + tStep * lo;
     __m512i sv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(s))), sLanes);
     __m512i tv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(t))), tLanes);
+    if (Below > 0 && n > 0 && inOneCopy(s, t, sStep, tStep, n, mw, mh)) {
+      // Groups on whole cache lines: the first one from the line the row's
+      // first pixel lies in, its lanes before that pixel left alone. The
+      // coordinates from this copy of the texture on, so that a lane's column
+      // and row need no wrapping.
+      const int skip = static_cast<int>((reinterpret_cast<uintptr_t>(dst) >> 2) & 15), end = skip + n;
+      uint32_t* out = dst - skip;
+      s -= skip * sStep + (((s >> FracBits) & ~mw) << FracBits);
+      t -= skip * tStep + (((t >> FracBits) & ~mh) << FracBits);
+      sv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(s))), sLanes);
+      tv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(t))), tLanes);
+      // The window from the smallest column and row of lanes a to b.
+      auto group = [&](int a, int b) WIDE16 {
+        const int64_t sOff = (sStep < 0 ? b : a) * sStep, tOff = (tStep < 0 ? b : a) * tStep;
+        const int c0 = std::min(static_cast<int>((s + sOff) >> FracBits), lastLoad);
+        const int r0 = std::min(static_cast<int>((t + tOff) >> FracBits), lastTop);
+        const __m512i at = _mm512_add_epi32(_mm512_srli_epi32(sv, FracBits),
+                                            _mm512_and_si512(_mm512_srli_epi32(tv, FracBits - 4), rowsBy16));
+        return windowTexels16<Below>(texels + (static_cast<size_t>(r0) << widthShift) + c0, tw,
+                                     _mm512_sub_epi32(at, _mm512_set1_epi32(r0 * 16 + c0)));
+      };
+      auto next = [&] WIDE16 {
+        out += 16, s += 16 * sStep, t += 16 * tStep;
+        sv = _mm512_add_epi32(sv, sStep16);
+        tv = _mm512_add_epi32(tv, tStep16);
+      };
+      int i = 0;
+      if (skip > 0 || end < 16) {
+        const int b = std::min(end, 16) - 1;
+        overLanes16<Tint>(out, group(skip, b), m, static_cast<__mmask16>(lanesBelow(b + 1) & ~lanesBelow(skip)));
+        next(), i = 16;
+      }
+      // Every whole group blended, clear or not: clear and opaque groups come
+      // in long stretches whose ends a test would mispredict, dearer than the blend.
+      for (; i + 16 <= end; i += 16, next())
+        _mm512_storeu_si512(out, blendSixteen<Tint>(group(0, 15), _mm512_loadu_si512(out), m));
+      if (i < end) overLanes16<Tint>(out, group(0, end - i - 1), m, lanesBelow(end - i));
+      continue;
+    }
     for (int i = 0; i < n; i += 16, s += 16 * sStep, t += 16 * tStep) {
       const __m512i col = _mm512_and_si512(_mm512_srli_epi32(sv, FracBits), mwv);
       const __m512i rowIndex = _mm512_and_si512(_mm512_srli_epi32(tv, FracBits), mhv);
@@ -829,6 +907,22 @@ WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
       }
       overSome16<Tint>(dst + i, px, m, n - i);
     }
+  }
+}
+
+template <bool Tint>
+WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
+  const int64_t texel = int64_t(1) << FracBits;
+  const int64_t sStep = std::abs(r.sStep), tStep = std::abs(r.tStep);
+  const int below = tStep < texel ? static_cast<int>((tStep * 15) >> FracBits) + 1 : 16;
+  // A window needs its rows inside the texture.
+  const bool windows = r.mw >= 15 && sStep < texel && below <= 4 && r.mh >= below;
+  switch (windows ? below : 0) {
+    case 1: return smallTexelRows16<Tint, 1>(r);
+    case 2: return smallTexelRows16<Tint, 2>(r);
+    case 3: return smallTexelRows16<Tint, 3>(r);
+    case 4: return smallTexelRows16<Tint, 4>(r);
+    default: return smallTexelRows16<Tint, 0>(r);
   }
 }
 
