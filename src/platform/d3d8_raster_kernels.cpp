@@ -15,6 +15,7 @@
 // uninitialised ones where its functions are inlined.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 #endif
@@ -766,12 +767,44 @@ WIDE16 void steppedRows16(const SteppedRows& r, const SteppedColumns& sc) {
   });
 }
 
-// Texels over the lanes of sixteen pixels of the buffer that `lanes` picks,
-// passing by those that are all clear.
-template <bool Tint>
-WIDE16 inline void overLanes16(uint32_t* dst, __m512i px, __m512i m, __mmask16 lanes) {
+// How a turned quad's colour tints its texels: not at all, only the alpha
+// (red, green and blue of 255 leave a channel as it is: div255(c * 255) is c),
+// or every channel.
+enum TintKind { Untinted, AlphaTint, FullTint };
+
+// The colour's multipliers for red and blue, and for alpha and green, each
+// pair in the 16-bit halves of a pixel's lane.
+struct PairMultipliers {
+  __m512i rb, ag;
+};
+WIDE16 inline PairMultipliers pairMultipliers(uint32_t color) {
+  return {_mm512_set1_epi32(static_cast<int>(color & 0x00FF00FFu)),
+          _mm512_set1_epi32(static_cast<int>((color >> 8) & 0x00FF00FFu))};
+}
+
+// Sixteen texels, tinted as Tint says, over sixteen pixels d: the arithmetic
+// of blendSixteen with red and blue, alpha and green side by side in 16-bit
+// lanes, so that one shuffle spreads the alpha over all four channels.
+template <int Tint>
+WIDE16 inline __m512i blendPairs16(__m512i px, __m512i d, const PairMultipliers& m) {
+  const __m512i low = _mm512_set1_epi32(0x00FF00FF);
+  const __m512i alphaBoth = _mm512_set4_epi32(0x0F0E0F0E, 0x0B0A0B0A, 0x07060706, 0x03020302);
+  __m512i rb = _mm512_and_si512(px, low), ag = _mm512_srli_epi16(px, 8);
+  if (Tint == FullTint) rb = div255x32(_mm512_mullo_epi16(rb, m.rb));
+  if (Tint != Untinted) ag = div255x32(_mm512_mullo_epi16(ag, m.ag));
+  const __m512i a = _mm512_shuffle_epi8(ag, alphaBoth);
+  const __m512i ia = _mm512_xor_si512(a, _mm512_set1_epi16(255));
+  rb = div255x32(_mm512_add_epi16(_mm512_mullo_epi16(rb, a), _mm512_mullo_epi16(_mm512_and_si512(d, low), ia)));
+  ag = div255x32(_mm512_add_epi16(_mm512_mullo_epi16(ag, a), _mm512_mullo_epi16(_mm512_srli_epi16(d, 8), ia)));
+  return _mm512_or_si512(rb, _mm512_slli_epi16(ag, 8));
+}
+
+// The same over the lanes of sixteen pixels of the buffer that `lanes`
+// picks, passing by those that are all clear.
+template <int Tint>
+WIDE16 inline void overLanes16(uint32_t* dst, __m512i px, const PairMultipliers& m, __mmask16 lanes) {
   if (!_mm512_mask_test_epi32_mask(lanes, px, _mm512_set1_epi32(static_cast<int>(0xFF000000u)))) return;
-  _mm512_mask_storeu_epi32(dst, lanes, blendSixteen<Tint>(px, _mm512_maskz_loadu_epi32(lanes, dst), m));
+  _mm512_mask_storeu_epi32(dst, lanes, blendPairs16<Tint>(px, _mm512_maskz_loadu_epi32(lanes, dst), m));
 }
 
 // The texels of a magnified group of sixteen pixels from a window of Below + 1
@@ -795,12 +828,14 @@ WIDE16 inline __m512i windowTexels16(const uint32_t* at, size_t tw, __m512i idx)
 // is 1 to 4 where the run is magnified and a group's texels lie in that many
 // rows below its first: a row whose texels all lie in one copy of the
 // texture then takes every group's texels from one window, found without a check.
-template <bool Tint, int Below>
+template <int Tint, int Below>
 WIDE16 void smallTexelRows16(const SmallTurnedRows& r) {
+  constexpr bool Tinted = Tint != Untinted;
   const uint32_t* texels = r.texels;
   const int64_t sStep = r.sStep, tStep = r.tStep, mw = r.mw, mh = r.mh;
   const int widthShift = r.widthShift;
   const __m512i m = widenedColour16(r.color);
+  const PairMultipliers pairs = pairMultipliers(r.color);
   const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   const __m512i sLanes = _mm512_mullo_epi32(_mm512_set1_epi32(int(uint32_t(sStep))), lane);
   const __m512i tLanes = _mm512_mullo_epi32(_mm512_set1_epi32(int(uint32_t(tStep))), lane);
@@ -861,14 +896,14 @@ WIDE16 void smallTexelRows16(const SmallTurnedRows& r) {
       int i = 0;
       if (skip > 0 || end < 16) {
         const int b = std::min(end, 16) - 1;
-        overLanes16<Tint>(out, group(skip, b), m, static_cast<__mmask16>(lanesBelow(b + 1) & ~lanesBelow(skip)));
+        overLanes16<Tint>(out, group(skip, b), pairs, static_cast<__mmask16>(lanesBelow(b + 1) & ~lanesBelow(skip)));
         next(), i = 16;
       }
       // Every whole group blended, clear or not: clear and opaque groups come
       // in long stretches whose ends a test would mispredict, dearer than the blend.
       for (; i + 16 <= end; i += 16, next())
-        _mm512_storeu_si512(out, blendSixteen<Tint>(group(0, 15), _mm512_loadu_si512(out), m));
-      if (i < end) overLanes16<Tint>(out, group(0, end - i - 1), m, lanesBelow(end - i));
+        _mm512_storeu_si512(out, blendPairs16<Tint>(group(0, 15), _mm512_loadu_si512(out), pairs));
+      if (i < end) overLanes16<Tint>(out, group(0, end - i - 1), pairs, lanesBelow(end - i));
       continue;
     }
     for (int i = 0; i < n; i += 16, s += 16 * sStep, t += 16 * tStep) {
@@ -905,12 +940,12 @@ WIDE16 void smallTexelRows16(const SmallTurnedRows& r) {
         px =
             n - i > 8 ? gather16(texels, index) : _mm512_zextsi256_si512(gather(texels, _mm512_castsi512_si256(index)));
       }
-      overSome16<Tint>(dst + i, px, m, n - i);
+      overSome16<Tinted>(dst + i, px, m, n - i);
     }
   }
 }
 
-template <bool Tint>
+template <int Tint>
 WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
   const int64_t texel = int64_t(1) << FracBits;
   const int64_t sStep = std::abs(r.sStep), tStep = std::abs(r.tStep);
@@ -1021,7 +1056,11 @@ void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw,
 
 void smallTexelRowsOver(bool tint, const SmallTurnedRows& r) {
 #if defined(RASTER_HAS_WIDE)
-  if (sixteenOn()) return tint ? smallTexelRowsOver16<true>(r) : smallTexelRowsOver16<false>(r);
+  if (sixteenOn()) {
+    if (!tint) return smallTexelRowsOver16<Untinted>(r);
+    if ((r.color & 0xFFFFFFu) == 0xFFFFFFu) return smallTexelRowsOver16<AlphaTint>(r);
+    return smallTexelRowsOver16<FullTint>(r);
+  }
   if (wideOn()) return tint ? smallTexelRowsOverWide<true>(r) : smallTexelRowsOverWide<false>(r);
 #endif
   tint ? smallTexelRowsOverSpan<true>(r) : smallTexelRowsOverSpan<false>(r);
