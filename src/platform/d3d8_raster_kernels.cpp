@@ -973,32 +973,33 @@ WIDE16 void smallTexelRows16(const SmallTurnedRows& r) {
       t -= skip * tStep + (((t >> FracBits) & ~mh) << FracBits);
       sv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(s))), sLanes);
       tv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(t))), tLanes);
-      // The window from the smallest column and row of lanes a to b.
-      auto group = [&](int a, int b) WIDE16 {
+      // The window from the smallest column and row of lanes a to b. The
+      // lanes come by value: a vector captured by reference stays in memory.
+      auto group = [&](__m512i sLane, __m512i tLane, int a, int b) WIDE16 {
         const int64_t sOff = (sStep < 0 ? b : a) * sStep, tOff = (tStep < 0 ? b : a) * tStep;
         const int c0 = std::min(static_cast<int>((s + sOff) >> FracBits), lastLoad);
         const int r0 = std::min(static_cast<int>((t + tOff) >> FracBits), lastTop);
-        const __m512i at = _mm512_add_epi32(_mm512_srli_epi32(sv, FracBits),
-                                            _mm512_and_si512(_mm512_srli_epi32(tv, FracBits - 4), rowsBy16));
+        const __m512i at = _mm512_add_epi32(_mm512_srli_epi32(sLane, FracBits),
+                                            _mm512_and_si512(_mm512_srli_epi32(tLane, FracBits - 4), rowsBy16));
         return windowTexels16<Below>(texels + (static_cast<size_t>(r0) << widthShift) + c0, tw,
                                      _mm512_sub_epi32(at, _mm512_set1_epi32(r0 * 16 + c0)));
-      };
-      auto next = [&] WIDE16 {
-        out += 16, s += 16 * sStep, t += 16 * tStep;
-        sv = _mm512_add_epi32(sv, sStep16);
-        tv = _mm512_add_epi32(tv, tStep16);
       };
       int i = 0;
       if (skip > 0 || end < 16) {
         const int b = std::min(end, 16) - 1;
-        overLanes16<Tint>(out, group(skip, b), pairs, static_cast<__mmask16>(lanesBelow(b + 1) & ~lanesBelow(skip)));
-        next(), i = 16;
+        overLanes16<Tint>(out, group(sv, tv, skip, b), pairs,
+                          static_cast<__mmask16>(lanesBelow(b + 1) & ~lanesBelow(skip)));
+        out += 16, s += 16 * sStep, t += 16 * tStep, i = 16;
+        sv = _mm512_add_epi32(sv, sStep16), tv = _mm512_add_epi32(tv, tStep16);
       }
       // Every whole group blended, clear or not: clear and opaque groups come
       // in long stretches whose ends a test would mispredict, dearer than the blend.
-      for (; i + 16 <= end; i += 16, next())
-        _mm512_storeu_si512(out, blendPairs16<Tint>(group(0, 15), _mm512_loadu_si512(out), pairs));
-      if (i < end) overLanes16<Tint>(out, group(0, end - i - 1), pairs, lanesBelow(end - i));
+      for (; i + 16 <= end; i += 16) {
+        _mm512_storeu_si512(out, blendPairs16<Tint>(group(sv, tv, 0, 15), _mm512_loadu_si512(out), pairs));
+        out += 16, s += 16 * sStep, t += 16 * tStep;
+        sv = _mm512_add_epi32(sv, sStep16), tv = _mm512_add_epi32(tv, tStep16);
+      }
+      if (i < end) overLanes16<Tint>(out, group(sv, tv, 0, end - i - 1), pairs, lanesBelow(end - i));
       continue;
     }
     for (int i = 0; i < n; i += 16, s += 16 * sStep, t += 16 * tStep) {
