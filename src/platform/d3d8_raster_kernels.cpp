@@ -520,8 +520,9 @@ WIDE void smallTexelRowsWide(const SmallTurnedRows& r) {
       t -= ((t >> FracBits) & ~mh) << FracBits;
       __m256i sv = _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(s))), sLanes);
       __m256i tv = _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(t))), tLanes);
-      // The window from the smallest column and row of the first `count` lanes.
-      auto group = [&](int count) WIDE {
+      // The window from the smallest column and row of the first `count`
+      // lanes. The lanes come by value: a vector captured by reference stays in memory.
+      auto group = [&](__m256i sv, __m256i tv, int count) WIDE {
         const int64_t sOff = (sStep < 0 ? count - 1 : 0) * sStep, tOff = (tStep < 0 ? count - 1 : 0) * tStep;
         const int c0 = std::min(static_cast<int>((s + sOff) >> FracBits), lastLoad);
         const int r0 = std::min(static_cast<int>((t + tOff) >> FracBits), lastTop);
@@ -535,12 +536,12 @@ WIDE void smallTexelRowsWide(const SmallTurnedRows& r) {
       // in long stretches whose ends a test would mispredict, dearer than the blend.
       for (; i + 8 <= n; i += 8, s += 8 * sStep, t += 8 * tStep) {
         __m256i* out = reinterpret_cast<__m256i*>(dst + i);
-        _mm256_storeu_si256(out, blendPairsWide<Tint>(group(8), _mm256_loadu_si256(out), rbTint, agTint));
+        _mm256_storeu_si256(out, blendPairsWide<Tint>(group(sv, tv, 8), _mm256_loadu_si256(out), rbTint, agTint));
         sv = _mm256_add_epi32(sv, sStep8);
         tv = _mm256_add_epi32(tv, tStep8);
       }
       if (i < n) {
-        const __m256i px = group(n - i), lanes = firstLanes(n - i);
+        const __m256i px = group(sv, tv, n - i), lanes = firstLanes(n - i);
         int* out = reinterpret_cast<int*>(dst + i);
         if (!_mm256_testz_si256(_mm256_and_si256(px, lanes), alphaMask))
           _mm256_maskstore_epi32(out, lanes,
