@@ -568,6 +568,36 @@ TEST_P(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem
   }
 }
 
+namespace {
+
+// Untinted, tinted in the alpha only, or in every channel.
+uint32_t someTint(std::mt19937& draws) {
+  const uint32_t tints[] = {0xFFFFFFFFu, static_cast<uint32_t>(draws()) | 0x00FFFFFFu, static_cast<uint32_t>(draws())};
+  return tints[draws() % 3];
+}
+
+// A square of the given side about (cx, cy), its corners at texture
+// coordinates u0 to u1 and v0 to v1, turned by `angle` radians, drawn on both canvases.
+void drawTurnedSquare(Canvas& fast, Canvas& slow, const TexturePtr& tex, float cx, float cy, float side, double angle,
+                      uint32_t colour, float u0, float v0, float u1, float v1) {
+  Vertex v[4] = {{cx - side / 2, cy - side / 2, 0, 1, colour, 0, u0, v0},
+                 {cx + side / 2, cy - side / 2, 0, 1, colour, 0, u1, v0},
+                 {cx - side / 2, cy + side / 2, 0, 1, colour, 0, u0, v1},
+                 {cx + side / 2, cy + side / 2, 0, 1, colour, 0, u1, v1}};
+  const double sn = std::sin(angle), cs = std::cos(angle);
+  for (Vertex& p : v) {
+    const double dx = p.x - cx, dy = p.y - cy;
+    p.x = float(dx * cs - dy * sn + cx);
+    p.y = float(dx * sn + dy * cs + cy);
+  }
+  for (Canvas* c : {&fast, &slow}) {
+    c->device->SetTexture(0, tex);
+    c->strip(v);
+  }
+}
+
+}  // namespace
+
 // Turned quads drawn larger than their texels, as lights and glows are, on
 // textures of up to 256 x 256: neighbouring pixels read neighbouring texels,
 // across row and column ends, wrapped and mirrored, at every angle.
@@ -595,24 +625,9 @@ TEST_P(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
       float du = c.texels / w, dv = c.texels / h;
       if (draws() % 4 == 0) du = -du;  // mirrored
       if (draws() % 4 == 0) dv = -dv;
-      // Untinted, tinted in the alpha only, or in every channel.
-      const uint32_t tints[] = {0xFFFFFFFFu, static_cast<uint32_t>(draws()) | 0x00FFFFFFu,
-                                static_cast<uint32_t>(draws())};
-      const uint32_t colour = tints[draws() % 3];
-      Vertex v[4] = {{cx - side / 2, cy - side / 2, 0, 1, colour, 0, u0, v0},
-                     {cx + side / 2, cy - side / 2, 0, 1, colour, 0, u0 + du, v0},
-                     {cx - side / 2, cy + side / 2, 0, 1, colour, 0, u0, v0 + dv},
-                     {cx + side / 2, cy + side / 2, 0, 1, colour, 0, u0 + du, v0 + dv}};
-      const double a = (draws() % 3600) * 0.0017453292, sn = std::sin(a), cs = std::cos(a);
-      for (Vertex& p : v) {
-        const double dx = p.x - cx, dy = p.y - cy;
-        p.x = float(dx * cs - dy * sn + cx);
-        p.y = float(dx * sn + dy * cs + cy);
-      }
-      for (Canvas* cv : {&fast, &slow}) {
-        cv->device->SetTexture(0, c.tex);
-        cv->strip(v);
-      }
+      const uint32_t colour = someTint(draws);
+      const double angle = (draws() % 3600) * 0.0017453292;
+      drawTurnedSquare(fast, slow, c.tex, cx, cy, side, angle, colour, u0, v0, u0 + du, v0 + dv);
     }
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
@@ -649,23 +664,9 @@ TEST_P(D3dRasterizer, LightsOverTheWholeTextureComeOutAsTheGeneralPathDrawsThem)
       float u0 = 0, v0 = 0, u1 = float(t->width() - 1) / t->width(), v1 = float(t->height() - 1) / t->height();
       if (draws() % 3 == 0) std::swap(u0, u1);
       if (draws() % 3 == 0) std::swap(v0, v1);
-      const uint32_t tints[] = {0xFFFFFFFFu, static_cast<uint32_t>(draws()) | 0x00FFFFFFu,
-                                static_cast<uint32_t>(draws())};
-      const uint32_t colour = tints[draws() % 3];
-      Vertex v[4] = {{cx - side / 2, cy - side / 2, 0, 1, colour, 0, u0, v0},
-                     {cx + side / 2, cy - side / 2, 0, 1, colour, 0, u1, v0},
-                     {cx - side / 2, cy + side / 2, 0, 1, colour, 0, u0, v1},
-                     {cx + side / 2, cy + side / 2, 0, 1, colour, 0, u1, v1}};
-      const double a = (draws() % 3600) * 0.0017453292, sn = std::sin(a), cs = std::cos(a);
-      for (Vertex& p : v) {
-        const double dx = p.x - cx, dy = p.y - cy;
-        p.x = float(dx * cs - dy * sn + cx);
-        p.y = float(dx * sn + dy * cs + cy);
-      }
-      for (Canvas* cv : {&fast, &slow}) {
-        cv->device->SetTexture(0, t);
-        cv->strip(v);
-      }
+      const uint32_t colour = someTint(draws);
+      const double angle = (draws() % 3600) * 0.0017453292;
+      drawTurnedSquare(fast, slow, t, cx, cy, side, angle, colour, u0, v0, u1, v1);
     }
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
