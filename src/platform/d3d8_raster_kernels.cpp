@@ -15,6 +15,7 @@
 // uninitialised ones where its functions are inlined.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 #endif
@@ -115,6 +116,13 @@ void texelsOverSpan(uint32_t* dst, const uint32_t* texels, int tw, int64_t mw, i
     uint32_t px = texel(s, t);
     dst[i] = overPixel(Tint ? modulatePixel(px, color) : px, dst[i]);
   }
+}
+
+// Whether n pixels from coordinates (s, t) on read one copy of the texture:
+// no column or row wraps between the first and the last.
+inline bool inOneCopy(int64_t s, int64_t t, int64_t sStep, int64_t tStep, int n, int64_t mw, int64_t mh) {
+  const int64_t sEnd = s + (n - 1) * sStep, tEnd = t + (n - 1) * tStep;
+  return ((((s >> FracBits) ^ (sEnd >> FracBits)) & ~mw) | (((t >> FracBits) ^ (tEnd >> FracBits)) & ~mh)) == 0;
 }
 
 // The same for a turned quad on a texture of at most 256 x 256: a texel index
@@ -418,19 +426,70 @@ WIDE void steppedRowsWide(const SteppedRows& r, const SteppedColumns& sc) {
   });
 }
 
-// As smallTexelRowsOverSpan: eight 32-bit coordinates side by side.
-template <bool Tint>
-WIDE void smallTexelRowsOverWide(const SmallTurnedRows& r) {
+// How a turned quad's colour tints its texels: not at all, only the alpha
+// (red, green and blue of 255 leave a channel as it is: div255(c * 255) is c),
+// or every channel.
+enum TintKind { Untinted, AlphaTint, FullTint };
+
+// Eight texels, tinted as Tint says, over eight pixels d: the arithmetic of
+// blendEight with red and blue, alpha and green side by side in 16-bit lanes,
+// so that one shuffle spreads the alpha over all four channels. rb and ag
+// hold the colour's multipliers in the same places.
+template <int Tint>
+WIDE inline __m256i blendPairsWide(__m256i px, __m256i d, __m256i rbTint, __m256i agTint) {
+  const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+  const __m256i alphaBoth = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2, 3, 6, 7,
+                                             6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
+  __m256i rb = _mm256_and_si256(px, low), ag = _mm256_srli_epi16(px, 8);
+  if (Tint == FullTint) rb = div255Wide(_mm256_mullo_epi16(rb, rbTint));
+  if (Tint != Untinted) ag = div255Wide(_mm256_mullo_epi16(ag, agTint));
+  const __m256i a = _mm256_shuffle_epi8(ag, alphaBoth);
+  const __m256i ia = _mm256_xor_si256(a, _mm256_set1_epi16(255));
+  rb = div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(rb, a), _mm256_mullo_epi16(_mm256_and_si256(d, low), ia)));
+  ag = div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(ag, a), _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), ia)));
+  return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
+}
+
+// b where a lane's sign bit is set, else a.
+WIDE inline __m256i pickBySign(__m256i a, __m256i b, __m256i sign) {
+  return _mm256_castps_si256(
+      _mm256_blendv_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _mm256_castsi256_ps(sign)));
+}
+
+// The texels of a magnified group of eight pixels from a window of Below + 1
+// texture rows of eight texels from `at` on: `idx` holds each pixel's row in
+// the window times 8 plus its column; a row is picked by a bit of it moved
+// to the sign.
+template <int Below>
+WIDE inline __m256i windowTexelsWide(const uint32_t* at, size_t tw, __m256i idx) {
+  auto rowAt = [&](int k) WIDE {
+    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + k * tw)), idx);
+  };
+  __m256i px = pickBySign(rowAt(0), rowAt(1), _mm256_slli_epi32(idx, 28));
+  if constexpr (Below == 2) px = pickBySign(px, rowAt(2), _mm256_slli_epi32(idx, 27));
+  return px;
+}
+
+// As smallTexelRowsOverSpan: eight 32-bit coordinates side by side. Below is
+// 1 or 2 where the run is magnified and a group's texels lie in that many
+// rows below its first: a row whose texels all lie in one copy of the
+// texture then takes every group's texels from one window, found without a check.
+template <int Tint, int Below>
+WIDE void smallTexelRowsWide(const SmallTurnedRows& r) {
+  constexpr bool Tinted = Tint != Untinted;
   const uint32_t* texels = r.texels;
   const int64_t sStep = r.sStep, tStep = r.tStep, mw = r.mw, mh = r.mh;
   const int widthShift = r.widthShift;
   const __m256i m = widenedColour(r.color);
+  const __m256i rbTint = _mm256_set1_epi32(static_cast<int>(r.color & 0x00FF00FFu)),
+                agTint = _mm256_set1_epi32(static_cast<int>((r.color >> 8) & 0x00FF00FFu));
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const __m256i sLanes = _mm256_mullo_epi32(_mm256_set1_epi32(int(uint32_t(sStep))), lane);
   const __m256i tLanes = _mm256_mullo_epi32(_mm256_set1_epi32(int(uint32_t(tStep))), lane);
   const __m256i sStep8 = _mm256_set1_epi32(int(uint32_t(8 * sStep))),
                 tStep8 = _mm256_set1_epi32(int(uint32_t(8 * tStep)));
   const __m256i mwv = _mm256_set1_epi32(int(mw)), mhv = _mm256_set1_epi32(int(mh));
+  const __m256i rowsBy8 = _mm256_set1_epi32(int(mh << 3));
   const __m128i shift = _mm_cvtsi32_si128(widthShift);
   // Magnified, a group's eight texels lie in at most three neighbouring rows
   // (two when a row's step is small) and eight neighbouring columns: a load
@@ -442,15 +501,54 @@ WIDE void smallTexelRowsOverWide(const SmallTurnedRows& r) {
   const bool threeRows = std::abs(tStep) * 7 >= texel;
   const int64_t sLow = sStep < 0 ? 7 * sStep : 0, tLow = tStep < 0 ? 7 * tStep : 0;
   const int lastLoad = static_cast<int>(mw) - 7, lastRow = static_cast<int>(mh);
+  // A window's top row, kept so that its rows lie inside the texture.
+  const int lastTop = lastRow - Below;
   const size_t tw = size_t(1) << widthShift;
   const __m256i one = _mm256_set1_epi32(1), seven = _mm256_set1_epi32(7);
   const __m256i rowsBelow = _mm256_set1_epi32(threeRows ? 2 : 1);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   uint32_t* row = r.row;
   int64_t sRow = r.s, tRow = r.t;
   for (int k = 0; k < r.count; ++k, row += r.stride, sRow += r.sRowStep, tRow += r.tRowStep) {
     const int lo = r.spans[k].lo, n = r.spans[k].hi - lo + 1;
     uint32_t* dst = row + lo;
     int64_t s = sRow + sStep * lo, t = tRow + tStep * lo;
+    if (Below > 0 && n > 0 && inOneCopy(s, t, sStep, tStep, n, mw, mh)) {
+      // The coordinates from this copy of the texture on, so that a lane's
+      // column and row need no wrapping.
+      s -= ((s >> FracBits) & ~mw) << FracBits;
+      t -= ((t >> FracBits) & ~mh) << FracBits;
+      __m256i sv = _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(s))), sLanes);
+      __m256i tv = _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(t))), tLanes);
+      // The window from the smallest column and row of the first `count`
+      // lanes. The lanes come by value: a vector captured by reference stays in memory.
+      auto group = [&](__m256i sv, __m256i tv, int count) WIDE {
+        const int64_t sOff = (sStep < 0 ? count - 1 : 0) * sStep, tOff = (tStep < 0 ? count - 1 : 0) * tStep;
+        const int c0 = std::min(static_cast<int>((s + sOff) >> FracBits), lastLoad);
+        const int r0 = std::min(static_cast<int>((t + tOff) >> FracBits), lastTop);
+        const __m256i at = _mm256_add_epi32(_mm256_srli_epi32(sv, FracBits),
+                                            _mm256_and_si256(_mm256_srli_epi32(tv, FracBits - 3), rowsBy8));
+        return windowTexelsWide<Below>(texels + (static_cast<size_t>(r0) << widthShift) + c0, tw,
+                                       _mm256_sub_epi32(at, _mm256_set1_epi32(r0 * 8 + c0)));
+      };
+      int i = 0;
+      // Every whole group blended, clear or not: clear and opaque groups come
+      // in long stretches whose ends a test would mispredict, dearer than the blend.
+      for (; i + 8 <= n; i += 8, s += 8 * sStep, t += 8 * tStep) {
+        __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+        _mm256_storeu_si256(out, blendPairsWide<Tint>(group(sv, tv, 8), _mm256_loadu_si256(out), rbTint, agTint));
+        sv = _mm256_add_epi32(sv, sStep8);
+        tv = _mm256_add_epi32(tv, tStep8);
+      }
+      if (i < n) {
+        const __m256i px = group(sv, tv, n - i), lanes = firstLanes(n - i);
+        int* out = reinterpret_cast<int*>(dst + i);
+        if (!_mm256_testz_si256(_mm256_and_si256(px, lanes), alphaMask))
+          _mm256_maskstore_epi32(out, lanes,
+                                 blendPairsWide<Tint>(px, _mm256_maskload_epi32(out, lanes), rbTint, agTint));
+      }
+      continue;
+    }
     __m256i sv = _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(s))), sLanes);
     __m256i tv = _mm256_add_epi32(_mm256_set1_epi32(int(uint32_t(t))), tLanes);
     for (int i = 0; i < n; i += 8, s += 8 * sStep, t += 8 * tStep) {
@@ -486,11 +584,22 @@ WIDE void smallTexelRowsOverWide(const SmallTurnedRows& r) {
       }
       if (!loaded) px = gather(texels, _mm256_or_si256(_mm256_sll_epi32(rowIndex, shift), col));
       if (i + 8 <= n)
-        overEight<Tint>(dst + i, px, m);
+        overEight<Tinted>(dst + i, px, m);
       else
-        overFewer<Tint>(dst + i, px, m, n - i);
+        overFewer<Tinted>(dst + i, px, m, n - i);
     }
   }
+}
+
+template <int Tint>
+WIDE void smallTexelRowsOverWide(const SmallTurnedRows& r) {
+  const int64_t texel = int64_t(1) << FracBits;
+  const int64_t sStep = std::abs(r.sStep), tStep = std::abs(r.tStep);
+  // A window needs its rows inside the texture.
+  const int below = tStep * 7 >= texel ? 2 : 1;
+  if (r.mw >= 7 && sStep < texel && tStep * 7 < 2 * texel && r.mh >= below)
+    return below == 2 ? smallTexelRowsWide<Tint, 2>(r) : smallTexelRowsWide<Tint, 1>(r);
+  smallTexelRowsWide<Tint, 0>(r);
 }
 
 WIDE void blendOverWide(uint32_t* dst, const uint32_t* src, int n) {
@@ -759,19 +868,77 @@ WIDE16 void steppedRows16(const SteppedRows& r, const SteppedColumns& sc) {
   });
 }
 
-// As smallTexelRowsOverWide, sixteen 32-bit coordinates side by side.
-template <bool Tint>
-WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
+// The colour's multipliers for red and blue, and for alpha and green, each
+// pair in the 16-bit halves of a pixel's lane.
+struct PairMultipliers {
+  __m512i rb, ag;
+};
+WIDE16 inline PairMultipliers pairMultipliers(uint32_t color) {
+  return {_mm512_set1_epi32(static_cast<int>(color & 0x00FF00FFu)),
+          _mm512_set1_epi32(static_cast<int>((color >> 8) & 0x00FF00FFu))};
+}
+
+// Sixteen texels, tinted as Tint says, over sixteen pixels d: the arithmetic
+// of blendSixteen with red and blue, alpha and green side by side in 16-bit
+// lanes, so that one shuffle spreads the alpha over all four channels.
+template <int Tint>
+WIDE16 inline __m512i blendPairs16(__m512i px, __m512i d, const PairMultipliers& m) {
+  const __m512i low = _mm512_set1_epi32(0x00FF00FF);
+  const __m512i alphaBoth = _mm512_set4_epi32(0x0F0E0F0E, 0x0B0A0B0A, 0x07060706, 0x03020302);
+  __m512i rb = _mm512_and_si512(px, low), ag = _mm512_srli_epi16(px, 8);
+  if (Tint == FullTint) rb = div255x32(_mm512_mullo_epi16(rb, m.rb));
+  if (Tint != Untinted) ag = div255x32(_mm512_mullo_epi16(ag, m.ag));
+  const __m512i a = _mm512_shuffle_epi8(ag, alphaBoth);
+  const __m512i ia = _mm512_xor_si512(a, _mm512_set1_epi16(255));
+  rb = div255x32(_mm512_add_epi16(_mm512_mullo_epi16(rb, a), _mm512_mullo_epi16(_mm512_and_si512(d, low), ia)));
+  ag = div255x32(_mm512_add_epi16(_mm512_mullo_epi16(ag, a), _mm512_mullo_epi16(_mm512_srli_epi16(d, 8), ia)));
+  return _mm512_or_si512(rb, _mm512_slli_epi16(ag, 8));
+}
+
+// The same over the lanes of sixteen pixels of the buffer that `lanes`
+// picks, passing by those that are all clear.
+template <int Tint>
+WIDE16 inline void overLanes16(uint32_t* dst, __m512i px, const PairMultipliers& m, __mmask16 lanes) {
+  if (!_mm512_mask_test_epi32_mask(lanes, px, _mm512_set1_epi32(static_cast<int>(0xFF000000u)))) return;
+  _mm512_mask_storeu_epi32(dst, lanes, blendPairs16<Tint>(px, _mm512_maskz_loadu_epi32(lanes, dst), m));
+}
+
+// The texels of a magnified group of sixteen pixels from a window of Below + 1
+// texture rows of sixteen texels from `at` on: `idx` holds each pixel's row
+// in the window times 16 plus its column. Two rows are moved into place at once.
+template <int Below>
+WIDE16 inline __m512i windowTexels16(const uint32_t* at, size_t tw, __m512i idx) {
+  auto rowAt = [&](int k) WIDE16 { return _mm512_loadu_si512(at + k * tw); };
+  __m512i px = _mm512_permutex2var_epi32(rowAt(0), idx, rowAt(1));
+  if constexpr (Below == 2)
+    px = _mm512_mask_permutexvar_epi32(px, _mm512_test_epi32_mask(idx, _mm512_set1_epi32(32)), idx, rowAt(2));
+  if constexpr (Below >= 3)
+    px = _mm512_mask_blend_epi32(_mm512_test_epi32_mask(idx, _mm512_set1_epi32(32)), px,
+                                 _mm512_permutex2var_epi32(rowAt(2), idx, rowAt(3)));
+  if constexpr (Below == 4)
+    px = _mm512_mask_permutexvar_epi32(px, _mm512_test_epi32_mask(idx, _mm512_set1_epi32(64)), idx, rowAt(4));
+  return px;
+}
+
+// As smallTexelRowsOverWide, sixteen 32-bit coordinates side by side. Below
+// is 1 to 4 where the run is magnified and a group's texels lie in that many
+// rows below its first: a row whose texels all lie in one copy of the
+// texture then takes every group's texels from one window, found without a check.
+template <int Tint, int Below>
+WIDE16 void smallTexelRows16(const SmallTurnedRows& r) {
+  constexpr bool Tinted = Tint != Untinted;
   const uint32_t* texels = r.texels;
   const int64_t sStep = r.sStep, tStep = r.tStep, mw = r.mw, mh = r.mh;
   const int widthShift = r.widthShift;
   const __m512i m = widenedColour16(r.color);
+  const PairMultipliers pairs = pairMultipliers(r.color);
   const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   const __m512i sLanes = _mm512_mullo_epi32(_mm512_set1_epi32(int(uint32_t(sStep))), lane);
   const __m512i tLanes = _mm512_mullo_epi32(_mm512_set1_epi32(int(uint32_t(tStep))), lane);
   const __m512i sStep16 = _mm512_set1_epi32(int(uint32_t(16 * sStep))),
                 tStep16 = _mm512_set1_epi32(int(uint32_t(16 * tStep)));
   const __m512i mwv = _mm512_set1_epi32(int(mw)), mhv = _mm512_set1_epi32(int(mh));
+  const __m512i rowsBy16 = _mm512_set1_epi32(int(mh << 4));
   const __m128i shift = _mm_cvtsi32_si128(widthShift);
   // Magnified, a group's sixteen texels lie in sixteen neighbouring columns
   // and, its coordinates spanning 15 steps, at most `below` rows below the
@@ -783,6 +950,9 @@ WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
   const bool near = mw >= 15 && std::abs(sStep) < texel && below <= 4;
   const int64_t sLow = sStep < 0 ? 15 * sStep : 0, tLow = tStep < 0 ? 15 * tStep : 0;
   const int lastLoad = static_cast<int>(mw) - 15, lastRow = static_cast<int>(mh);
+  // A window's top row, kept so that its rows lie inside the texture.
+  const int lastTop = lastRow - Below;
+  const size_t tw = size_t(1) << widthShift;
   const __m512i one = _mm512_set1_epi32(1), two = _mm512_set1_epi32(2), four = _mm512_set1_epi32(4);
   const __m512i fifteen = _mm512_set1_epi32(15), rowsBelow = _mm512_set1_epi32(below);
   uint32_t* row = r.row;
@@ -793,6 +963,46 @@ WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
     int64_t s = sRow + sStep * lo, t = tRow + tStep * lo;
     __m512i sv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(s))), sLanes);
     __m512i tv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(t))), tLanes);
+    if (Below > 0 && n > 0 && inOneCopy(s, t, sStep, tStep, n, mw, mh)) {
+      // Groups on whole cache lines: the first one from the line the row's
+      // first pixel lies in, its lanes before that pixel left alone. The
+      // coordinates from this copy of the texture on, so that a lane's column
+      // and row need no wrapping.
+      const int skip = static_cast<int>((reinterpret_cast<uintptr_t>(dst) >> 2) & 15), end = skip + n;
+      uint32_t* out = dst - skip;
+      s -= skip * sStep + (((s >> FracBits) & ~mw) << FracBits);
+      t -= skip * tStep + (((t >> FracBits) & ~mh) << FracBits);
+      sv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(s))), sLanes);
+      tv = _mm512_add_epi32(_mm512_set1_epi32(int(uint32_t(t))), tLanes);
+      // The window from the smallest column and row of lanes a to b. The
+      // lanes come by value: a vector captured by reference stays in memory.
+      auto group = [&](__m512i sLane, __m512i tLane, int a, int b) WIDE16 {
+        const int64_t sOff = (sStep < 0 ? b : a) * sStep, tOff = (tStep < 0 ? b : a) * tStep;
+        const int c0 = std::min(static_cast<int>((s + sOff) >> FracBits), lastLoad);
+        const int r0 = std::min(static_cast<int>((t + tOff) >> FracBits), lastTop);
+        const __m512i at = _mm512_add_epi32(_mm512_srli_epi32(sLane, FracBits),
+                                            _mm512_and_si512(_mm512_srli_epi32(tLane, FracBits - 4), rowsBy16));
+        return windowTexels16<Below>(texels + (static_cast<size_t>(r0) << widthShift) + c0, tw,
+                                     _mm512_sub_epi32(at, _mm512_set1_epi32(r0 * 16 + c0)));
+      };
+      int i = 0;
+      if (skip > 0 || end < 16) {
+        const int b = std::min(end, 16) - 1;
+        overLanes16<Tint>(out, group(sv, tv, skip, b), pairs,
+                          static_cast<__mmask16>(lanesBelow(b + 1) & ~lanesBelow(skip)));
+        out += 16, s += 16 * sStep, t += 16 * tStep, i = 16;
+        sv = _mm512_add_epi32(sv, sStep16), tv = _mm512_add_epi32(tv, tStep16);
+      }
+      // Every whole group blended, clear or not: clear and opaque groups come
+      // in long stretches whose ends a test would mispredict, dearer than the blend.
+      for (; i + 16 <= end; i += 16) {
+        _mm512_storeu_si512(out, blendPairs16<Tint>(group(sv, tv, 0, 15), _mm512_loadu_si512(out), pairs));
+        out += 16, s += 16 * sStep, t += 16 * tStep;
+        sv = _mm512_add_epi32(sv, sStep16), tv = _mm512_add_epi32(tv, tStep16);
+      }
+      if (i < end) overLanes16<Tint>(out, group(sv, tv, 0, end - i - 1), pairs, lanesBelow(end - i));
+      continue;
+    }
     for (int i = 0; i < n; i += 16, s += 16 * sStep, t += 16 * tStep) {
       const __m512i col = _mm512_and_si512(_mm512_srli_epi32(sv, FracBits), mwv);
       const __m512i rowIndex = _mm512_and_si512(_mm512_srli_epi32(tv, FracBits), mhv);
@@ -827,8 +1037,24 @@ WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
         px =
             n - i > 8 ? gather16(texels, index) : _mm512_zextsi256_si512(gather(texels, _mm512_castsi512_si256(index)));
       }
-      overSome16<Tint>(dst + i, px, m, n - i);
+      overSome16<Tinted>(dst + i, px, m, n - i);
     }
+  }
+}
+
+template <int Tint>
+WIDE16 void smallTexelRowsOver16(const SmallTurnedRows& r) {
+  const int64_t texel = int64_t(1) << FracBits;
+  const int64_t sStep = std::abs(r.sStep), tStep = std::abs(r.tStep);
+  const int below = tStep < texel ? static_cast<int>((tStep * 15) >> FracBits) + 1 : 16;
+  // A window needs its rows inside the texture.
+  const bool windows = r.mw >= 15 && sStep < texel && below <= 4 && r.mh >= below;
+  switch (windows ? below : 0) {
+    case 1: return smallTexelRows16<Tint, 1>(r);
+    case 2: return smallTexelRows16<Tint, 2>(r);
+    case 3: return smallTexelRows16<Tint, 3>(r);
+    case 4: return smallTexelRows16<Tint, 4>(r);
+    default: return smallTexelRows16<Tint, 0>(r);
   }
 }
 
@@ -927,8 +1153,16 @@ void rowTexelsOver(bool tint, uint32_t* dst, const uint32_t* texRow, int64_t mw,
 
 void smallTexelRowsOver(bool tint, const SmallTurnedRows& r) {
 #if defined(RASTER_HAS_WIDE)
-  if (sixteenOn()) return tint ? smallTexelRowsOver16<true>(r) : smallTexelRowsOver16<false>(r);
-  if (wideOn()) return tint ? smallTexelRowsOverWide<true>(r) : smallTexelRowsOverWide<false>(r);
+  if (sixteenOn()) {
+    if (!tint) return smallTexelRowsOver16<Untinted>(r);
+    if ((r.color & 0xFFFFFFu) == 0xFFFFFFu) return smallTexelRowsOver16<AlphaTint>(r);
+    return smallTexelRowsOver16<FullTint>(r);
+  }
+  if (wideOn()) {
+    if (!tint) return smallTexelRowsOverWide<Untinted>(r);
+    if ((r.color & 0xFFFFFFu) == 0xFFFFFFu) return smallTexelRowsOverWide<AlphaTint>(r);
+    return smallTexelRowsOverWide<FullTint>(r);
+  }
 #endif
   tint ? smallTexelRowsOverSpan<true>(r) : smallTexelRowsOverSpan<false>(r);
 }

@@ -569,6 +569,36 @@ TEST_P(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem
   }
 }
 
+namespace {
+
+// Untinted, tinted in the alpha only, or in every channel.
+uint32_t someTint(std::mt19937& draws) {
+  const uint32_t tints[] = {0xFFFFFFFFu, static_cast<uint32_t>(draws()) | 0x00FFFFFFu, static_cast<uint32_t>(draws())};
+  return tints[draws() % 3];
+}
+
+// A square of the given side about (cx, cy), its corners at texture
+// coordinates u0 to u1 and v0 to v1, turned by `angle` radians, drawn on both canvases.
+void drawTurnedSquare(Canvas& fast, Canvas& slow, const TexturePtr& tex, float cx, float cy, float side, double angle,
+                      uint32_t colour, float u0, float v0, float u1, float v1) {
+  Vertex v[4] = {{cx - side / 2, cy - side / 2, 0, 1, colour, 0, u0, v0},
+                 {cx + side / 2, cy - side / 2, 0, 1, colour, 0, u1, v0},
+                 {cx - side / 2, cy + side / 2, 0, 1, colour, 0, u0, v1},
+                 {cx + side / 2, cy + side / 2, 0, 1, colour, 0, u1, v1}};
+  const double sn = std::sin(angle), cs = std::cos(angle);
+  for (Vertex& p : v) {
+    const double dx = p.x - cx, dy = p.y - cy;
+    p.x = float(dx * cs - dy * sn + cx);
+    p.y = float(dx * sn + dy * cs + cy);
+  }
+  for (Canvas* c : {&fast, &slow}) {
+    c->device->SetTexture(0, tex);
+    c->strip(v);
+  }
+}
+
+}  // namespace
+
 // Turned quads drawn larger than their texels, as lights and glows are, on
 // textures of up to 256 x 256: neighbouring pixels read neighbouring texels,
 // across row and column ends, wrapped and mirrored, at every angle.
@@ -596,21 +626,48 @@ TEST_P(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
       float du = c.texels / w, dv = c.texels / h;
       if (draws() % 4 == 0) du = -du;  // mirrored
       if (draws() % 4 == 0) dv = -dv;
-      const uint32_t colour = draws() % 3 == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(draws()) | 0x00FFFFFFu;
-      Vertex v[4] = {{cx - side / 2, cy - side / 2, 0, 1, colour, 0, u0, v0},
-                     {cx + side / 2, cy - side / 2, 0, 1, colour, 0, u0 + du, v0},
-                     {cx - side / 2, cy + side / 2, 0, 1, colour, 0, u0, v0 + dv},
-                     {cx + side / 2, cy + side / 2, 0, 1, colour, 0, u0 + du, v0 + dv}};
-      const double a = (draws() % 3600) * 0.0017453292, sn = std::sin(a), cs = std::cos(a);
-      for (Vertex& p : v) {
-        const double dx = p.x - cx, dy = p.y - cy;
-        p.x = float(dx * cs - dy * sn + cx);
-        p.y = float(dx * sn + dy * cs + cy);
+      const uint32_t colour = someTint(draws);
+      const double angle = (draws() % 3600) * 0.0017453292;
+      drawTurnedSquare(fast, slow, c.tex, cx, cy, side, angle, colour, u0, v0, u0 + du, v0 + dv);
+    }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
+}
+
+// Turned quads over their whole texture once, many times larger than it, as
+// the game draws its lights: rows begin and end where the texture does, and
+// the texture's corners are clear.
+TEST_P(D3dRasterizer, LightsOverTheWholeTextureComeOutAsTheGeneralPathDrawsThem) {
+  std::mt19937 rng(31);
+  constexpr int W = 240, H = 180;
+  auto light = [&](int w, int h) {
+    std::vector<uint32_t> px(w * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double dx = (x + 0.5) / w - 0.5, dy = (y + 0.5) / h - 0.5;
+        const int a = std::max(0, static_cast<int>(255 * (1 - 2 * std::sqrt(dx * dx + dy * dy))));
+        px[y * w + x] = uint32_t(a) << 24 | (rng() & 0xFFFFFF);
       }
-      for (Canvas* cv : {&fast, &slow}) {
-        cv->device->SetTexture(0, c.tex);
-        cv->strip(v);
-      }
+    return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
+  };
+  const TexturePtr textures[] = {light(256, 256), light(64, 64), light(16, 128), light(128, 8)};
+  for (int workers : WorkerCounts) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    std::mt19937 draws(7);
+    Canvas fast(W, H), slow(W, H);
+    slow.device->setGeneralPathOnly(true);
+    for (int i = 0; i < 80; ++i) {
+      const TexturePtr& t = textures[i % std::size(textures)];
+      const float side = float(60 + draws() % 1000), cx = float(draws() % W), cy = float(draws() % H);
+      // The far edge addresses the last texel, as the game's quads do; mirrored now and then.
+      float u0 = 0, v0 = 0, u1 = float(t->width() - 1) / t->width(), v1 = float(t->height() - 1) / t->height();
+      if (draws() % 3 == 0) std::swap(u0, u1);
+      if (draws() % 3 == 0) std::swap(v0, v1);
+      const uint32_t colour = someTint(draws);
+      const double angle = (draws() % 3600) * 0.0017453292;
+      drawTurnedSquare(fast, slow, t, cx, cy, side, angle, colour, u0, v0, u1, v1);
     }
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
