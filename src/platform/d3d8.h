@@ -134,6 +134,8 @@ class DeviceTexture {
     if (y < 0 || y >= height_ || x0 < 0 || x1 < x0 || x1 >= width_) return false;
     return visibleColumnsOf(visibleRow(y), x0, x1);
   }
+  // The same for a row and columns the caller knows to lie inside the texture.
+  bool visibleColumnsInside(int y, int& x0, int& x1) const { return visibleColumnsOf(visibleRow(y), x0, x1); }
 
  private:
   int width_;
