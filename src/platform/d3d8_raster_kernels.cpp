@@ -183,6 +183,7 @@ template <typename Row>
   const int64_t tStep = r.tStep, height = r.height;
   const bool trim = over && r.trim;
   const int32_t* firstPixel = sc.firstPixel.data();
+  const DeviceTexture::VisibleRows visible = tex.visibleRows();
   int64_t t = r.t;
   uint32_t* row = r.dst;
   for (int y = 0; y < rows; ++y, row += stride) {
@@ -193,7 +194,7 @@ template <typename Row>
     if (trim) {
       // Inside the texture: t is wrapped, c0..c1 are columns the draw reads.
       int from = c0, to = c1;
-      if (!tex.visibleColumnsInside(texRow, from, to)) continue;
+      if (!visible.columns(texRow, from, to)) continue;
       g0 = firstPixel[from - c0] >> 3;
       g1 = (firstPixel[to + 1 - c0] - 1) >> 3;
     }
@@ -365,10 +366,11 @@ template <typename Row>
                                                    int c0, int n, int rows, const Row& drawRow) {
   const int tw = tex.width();
   const uint32_t* src = tex.pixels() + static_cast<size_t>(texRow) * tw;
+  const DeviceTexture::VisibleRows visible = tex.visibleRows();
   // Unscaled draws lie inside their texture.
   for (int y = 0; y < rows; ++y, dst += stride, src += tw) {
     int from = c0, to = c0 + n - 1;
-    if (!tex.visibleColumnsInside(texRow + y, from, to)) continue;
+    if (!visible.columns(texRow + y, from, to)) continue;
     drawRow(dst + (from - c0), src + from, to - from + 1);
   }
 }
