@@ -226,9 +226,27 @@ WIDE inline __m256i widenedColour(uint32_t color) {
   return _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), _mm256_setzero_si256());
 }
 
+// s over d for eight pixels, their red and blue apart from their green and
+// alpha in 16-bit lanes: each pixel's alpha widened once serves both, and
+// only that takes a shuffle (unpacking and packing took seven).
+WIDE inline __m256i overEightSplit(__m256i s, __m256i d) {
+  const __m256i alphaOfPixel = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
+                                                -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+  const __m256i low = _mm256_set1_epi16(0xFF), half = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
+  const __m256i a = _mm256_shuffle_epi8(s, alphaOfPixel), ia = _mm256_xor_si256(a, low);
+  auto blend = [&](__m256i sc, __m256i dc) WIDE {
+    return _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sc, a), _mm256_mullo_epi16(dc, ia)), half), k257);
+  };
+  const __m256i redBlue = blend(_mm256_and_si256(s, low), _mm256_and_si256(d, low));
+  const __m256i greenAlpha = blend(_mm256_srli_epi16(s, 8), _mm256_srli_epi16(d, 8));
+  return _mm256_or_si256(redBlue, _mm256_slli_epi16(greenAlpha, 8));
+}
+
 // Eight texels, tinted by m when Tint, over eight pixels d.
 template <bool Tint>
 WIDE inline __m256i blendEight(__m256i px, __m256i d, __m256i m) {
+  if (!Tint) return overEightSplit(px, d);
   const __m256i zero = _mm256_setzero_si256();
   __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
   if (Tint) {
