@@ -138,6 +138,19 @@ class DeviceTexture {
     if (y < 0 || y >= height_ || x0 < 0 || x1 < x0 || x1 >= width_) return false;
     return visibleColumnsOf(visibleRow(y), x0, x1);
   }
+  // The same look-up for a caller that asks for many rows and columns it
+  // knows to lie inside the texture: no checks, the table's place read once.
+  struct VisibleRows {
+    const uint64_t* bits;
+    size_t words;
+    bool columns(int y, int& x0, int& x1) const {
+      return visibleColumnsOf(bits + static_cast<size_t>(y) * words, x0, x1);
+    }
+  };
+  VisibleRows visibleRows() const {
+    if (visibleBits_.empty()) makeVisibleBits();
+    return {visibleBits_.data(), (static_cast<size_t>(width_) + 63) >> 6};
+  }
 
  private:
   int width_;
@@ -150,7 +163,7 @@ class DeviceTexture {
   mutable std::vector<uint64_t> visibleBits_;
   const uint64_t* visibleRow(int y) const {
     if (visibleBits_.empty()) makeVisibleBits();
-    return visibleBits_.data() + static_cast<size_t>(y) * ((width_ + 63) / 64);
+    return visibleBits_.data() + static_cast<size_t>(y) * ((static_cast<unsigned>(width_) + 63) >> 6);
   }
   void writeRow(int y, const uint32_t* argb);
   void makeVisibleBits() const;
@@ -158,6 +171,13 @@ class DeviceTexture {
   // Inline: the rasterizer asks for every row of a sprite it draws.
   static bool visibleColumnsOf(const uint64_t* bits, int& x0, int& x1) {
     int w = x0 >> 6;
+    if (w == x1 >> 6) {  // a sprite's or a tile's row mostly lies in one word
+      const uint64_t b = bits[w] & (~uint64_t(0) << (x0 & 63)) & (~uint64_t(0) >> (63 - (x1 & 63)));
+      if (!b) return false;
+      x0 = w * 64 + __builtin_ctzll(b);
+      x1 = w * 64 + 63 - __builtin_clzll(b);
+      return true;
+    }
     uint64_t b = bits[w] & (~uint64_t(0) << (x0 & 63));
     while (!b && w < x1 >> 6) b = bits[++w];
     if (!b) return false;

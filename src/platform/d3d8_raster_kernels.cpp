@@ -183,20 +183,28 @@ template <typename Row>
 [[gnu::always_inline]] inline void eachSteppedRow(const SteppedRows& r, const SteppedColumns& sc, bool over,
                                                   const Row& drawRow) {
   const int groups = (r.n + 7) >> 3;
-  const uint32_t* texels = r.tex->pixels();
-  const int tw = r.tex->width();
+  const DeviceTexture& tex = *r.tex;
+  const uint32_t* texels = tex.pixels();
+  const size_t tw = static_cast<size_t>(tex.width());
+  // Read once: for the compiler the buffer's stores could change them.
+  const int rows = r.rows, stride = r.stride, c0 = r.c0, c1 = r.c1;
+  const int64_t tStep = r.tStep, height = r.height;
+  const bool trim = over && r.trim;
+  const int32_t* firstPixel = sc.firstPixel.data();
+  const DeviceTexture::VisibleRows visible = tex.visibleRows();
   int64_t t = r.t;
   uint32_t* row = r.dst;
-  for (int y = 0; y < r.rows; ++y, row += r.stride) {
+  for (int y = 0; y < rows; ++y, row += stride) {
     const int texRow = static_cast<int>(t >> FracBits);
-    t += r.tStep;
-    if (t >= r.height) t -= r.height;
+    t += tStep;
+    if (t >= height) t -= height;
     int g0 = 0, g1 = groups - 1;
-    if (over && r.trim) {
-      int from = r.c0, to = r.c1;
-      if (!r.tex->visibleColumns(texRow, from, to)) continue;
-      g0 = sc.firstPixel[from - r.c0] >> 3;
-      g1 = (sc.firstPixel[to + 1 - r.c0] - 1) >> 3;
+    if (trim) {
+      // Inside the texture: t is wrapped, c0..c1 are columns the draw reads.
+      int from = c0, to = c1;
+      if (!visible.columns(texRow, from, to)) continue;
+      g0 = firstPixel[from - c0] >> 3;
+      g1 = (firstPixel[to + 1 - c0] - 1) >> 3;
     }
     drawRow(row, texels + static_cast<size_t>(texRow) * tw, g0, g1);
   }
@@ -226,9 +234,27 @@ WIDE inline __m256i widenedColour(uint32_t color) {
   return _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), _mm256_setzero_si256());
 }
 
+// s over d for eight pixels, their red and blue apart from their green and
+// alpha in 16-bit lanes: each pixel's alpha widened once serves both, and
+// only that takes a shuffle (unpacking and packing took seven).
+WIDE inline __m256i overEightSplit(__m256i s, __m256i d) {
+  const __m256i alphaOfPixel = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
+                                                -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+  const __m256i low = _mm256_set1_epi16(0xFF), half = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
+  const __m256i a = _mm256_shuffle_epi8(s, alphaOfPixel), ia = _mm256_xor_si256(a, low);
+  auto blend = [&](__m256i sc, __m256i dc) WIDE {
+    return _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sc, a), _mm256_mullo_epi16(dc, ia)), half), k257);
+  };
+  const __m256i redBlue = blend(_mm256_and_si256(s, low), _mm256_and_si256(d, low));
+  const __m256i greenAlpha = blend(_mm256_srli_epi16(s, 8), _mm256_srli_epi16(d, 8));
+  return _mm256_or_si256(redBlue, _mm256_slli_epi16(greenAlpha, 8));
+}
+
 // Eight texels, tinted by m when Tint, over eight pixels d.
 template <bool Tint>
 WIDE inline __m256i blendEight(__m256i px, __m256i d, __m256i m) {
+  if (!Tint) return overEightSplit(px, d);
   const __m256i zero = _mm256_setzero_si256();
   __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
   if (Tint) {
@@ -245,8 +271,8 @@ WIDE inline __m256i blendEight(__m256i px, __m256i d, __m256i m) {
 template <bool Tint>
 WIDE inline void overEight(uint32_t* dst, __m256i px, __m256i m) {
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  if (_mm256_testz_si256(px, alphaMask)) return;  // all fully transparent, tinted or not
-  if (!Tint && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alphaMask), alphaMask)) == -1) {
+  if (_mm256_testz_si256(px, alphaMask)) return;     // all fully transparent, tinted or not
+  if (!Tint && _mm256_testc_si256(px, alphaMask)) {  // every alpha bit set
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), px);
     return;
   }
@@ -366,9 +392,11 @@ template <typename Row>
                                                    int c0, int n, int rows, const Row& drawRow) {
   const int tw = tex.width();
   const uint32_t* src = tex.pixels() + static_cast<size_t>(texRow) * tw;
+  const DeviceTexture::VisibleRows visible = tex.visibleRows();
+  // Unscaled draws lie inside their texture.
   for (int y = 0; y < rows; ++y, dst += stride, src += tw) {
     int from = c0, to = c0 + n - 1;
-    if (!tex.visibleColumns(texRow + y, from, to)) continue;
+    if (!visible.columns(texRow + y, from, to)) continue;
     drawRow(dst + (from - c0), src + from, to - from + 1);
   }
 }
@@ -382,14 +410,14 @@ WIDE void straightRowsOverWide(uint32_t* dst, int stride, const DeviceTexture& t
 
 // A stepped draw's row: eight texels a group, by one load moved into place
 // where the group's columns lie close together, else gathered.
-template <bool Over, bool Tint>
+// Near: every group is one load (no base is -1).
+template <bool Over, bool Tint, bool Near>
 [[gnu::always_inline]] WIDE inline void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t* lanes,
-                                                          const int32_t* base, int n, int g0, int g1, uint32_t color) {
-  const __m256i m = widenedColour(color);
+                                                          const int32_t* base, int n, int g0, int g1, __m256i m) {
   auto fetch = [&](int g) WIDE {
     const __m256i lane = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes + g * 8));
     const int first = base[g];
-    return first >= 0
+    return Near || first >= 0
                ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + first)), lane)
                : gather(texRow, lane);
   };
@@ -418,12 +446,22 @@ template <bool Over, bool Tint>
     _mm256_maskstore_epi32(reinterpret_cast<int*>(out), firstLanes(count), tinted(fetch(g)));
 }
 
+template <bool Over, bool Tint, bool Near>
+WIDE void steppedRowsWideOf(const SteppedRows& r, const SteppedColumns& sc) {
+  const int32_t *lanes = sc.lanes.data(), *base = sc.base.data();
+  const __m256i m = widenedColour(r.color);
+  const int n = r.n;
+  eachSteppedRow(r, sc, Over, [&](uint32_t* dst, const uint32_t* texRow, int g0, int g1) WIDE {
+    steppedTexelsWide<Over, Tint, Near>(dst, texRow, lanes, base, n, g0, g1, m);
+  });
+}
+
 template <bool Over, bool Tint>
 WIDE void steppedRowsWide(const SteppedRows& r, const SteppedColumns& sc) {
-  const int32_t *lanes = sc.lanes.data(), *base = sc.base.data();
-  eachSteppedRow(r, sc, Over, [&](uint32_t* dst, const uint32_t* texRow, int g0, int g1) WIDE {
-    steppedTexelsWide<Over, Tint>(dst, texRow, lanes, base, r.n, g0, g1, r.color);
-  });
+  const int groups = (r.n + 7) >> 3;
+  if (std::all_of(sc.base.data(), sc.base.data() + groups, [](int32_t b) { return b >= 0; }))
+    return steppedRowsWideOf<Over, Tint, true>(r, sc);
+  steppedRowsWideOf<Over, Tint, false>(r, sc);
 }
 
 // How a turned quad's colour tints its texels: not at all, only the alpha

@@ -469,16 +469,22 @@ TEST(D3dTexture, FindsTheFirstAndLastColumnWithAlpha) {
       px[y * W + x] = (x >= from && x <= to && rng() % 4 != 0 ? (1 + rng() % 255) << 24 : 0) | 0x123456;
   }
   DeviceTexture tex(W, H, FormatA8R8G8B8, px.data());
+  const DeviceTexture::VisibleRows rows = tex.visibleRows();
   for (int i = 0; i < 4000; ++i) {
+    // Half of the stretches inside one 64-column word.
     int y = int(rng() % H), x0 = int(rng() % W), x1 = x0 + int(rng() % (W - x0));
+    if (i % 2) x1 = std::min({x1, x0 | 63, W - 1});
     int first = -1, last = -1;
     for (int x = x0; x <= x1; ++x)
       if (px[y * W + x] >> 24) last = x, first = first < 0 ? x : first;
-    int a = x0, b = x1;
+    int a = x0, b = x1, c = x0, d = x1;
     ASSERT_EQ(tex.visibleColumns(y, a, b), first >= 0) << y << " " << x0 << " " << x1;
+    ASSERT_EQ(rows.columns(y, c, d), first >= 0) << y << " " << x0 << " " << x1;
     if (first >= 0) {
       ASSERT_EQ(a, first);
       ASSERT_EQ(b, last);
+      ASSERT_EQ(c, first);
+      ASSERT_EQ(d, last);
     }
   }
   int a = 0, b = W;
