@@ -234,27 +234,34 @@ WIDE inline __m256i widenedColour(uint32_t color) {
   return _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), _mm256_setzero_si256());
 }
 
-// s over d for eight pixels, their red and blue apart from their green and
-// alpha in 16-bit lanes: each pixel's alpha widened once serves both, and
-// only that takes a shuffle (unpacking and packing took seven).
-WIDE inline __m256i overEightSplit(__m256i s, __m256i d) {
-  const __m256i alphaOfPixel = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3,
-                                                -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
-  const __m256i low = _mm256_set1_epi16(0xFF), half = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
-  const __m256i a = _mm256_shuffle_epi8(s, alphaOfPixel), ia = _mm256_xor_si256(a, low);
-  auto blend = [&](__m256i sc, __m256i dc) WIDE {
-    return _mm256_mulhi_epu16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sc, a), _mm256_mullo_epi16(dc, ia)), half), k257);
-  };
-  const __m256i redBlue = blend(_mm256_and_si256(s, low), _mm256_and_si256(d, low));
-  const __m256i greenAlpha = blend(_mm256_srli_epi16(s, 8), _mm256_srli_epi16(d, 8));
-  return _mm256_or_si256(redBlue, _mm256_slli_epi16(greenAlpha, 8));
+// How a turned quad's colour tints its texels: not at all, only the alpha
+// (red, green and blue of 255 leave a channel as it is: div255(c * 255) is c),
+// or every channel.
+enum TintKind { Untinted, AlphaTint, FullTint };
+
+// Eight texels, tinted as Tint says, over eight pixels d, with red and blue,
+// alpha and green side by side in 16-bit lanes, so that one shuffle spreads
+// the alpha over all four channels (unpacking and packing took seven). rb and ag
+// hold the colour's multipliers in the same places.
+template <int Tint>
+WIDE inline __m256i blendPairsWide(__m256i px, __m256i d, __m256i rbTint, __m256i agTint) {
+  const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+  const __m256i alphaBoth = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2, 3, 6, 7,
+                                             6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
+  __m256i rb = _mm256_and_si256(px, low), ag = _mm256_srli_epi16(px, 8);
+  if (Tint == FullTint) rb = div255Wide(_mm256_mullo_epi16(rb, rbTint));
+  if (Tint != Untinted) ag = div255Wide(_mm256_mullo_epi16(ag, agTint));
+  const __m256i a = _mm256_shuffle_epi8(ag, alphaBoth);
+  const __m256i ia = _mm256_xor_si256(a, _mm256_set1_epi16(255));
+  rb = div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(rb, a), _mm256_mullo_epi16(_mm256_and_si256(d, low), ia)));
+  ag = div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(ag, a), _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), ia)));
+  return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
 }
 
 // Eight texels, tinted by m when Tint, over eight pixels d.
 template <bool Tint>
 WIDE inline __m256i blendEight(__m256i px, __m256i d, __m256i m) {
-  if (!Tint) return overEightSplit(px, d);
+  if (!Tint) return blendPairsWide<Untinted>(px, d, m, m);
   const __m256i zero = _mm256_setzero_si256();
   __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
   if (Tint) {
@@ -462,30 +469,6 @@ WIDE void steppedRowsWide(const SteppedRows& r, const SteppedColumns& sc) {
   if (std::all_of(sc.base.data(), sc.base.data() + groups, [](int32_t b) { return b >= 0; }))
     return steppedRowsWideOf<Over, Tint, true>(r, sc);
   steppedRowsWideOf<Over, Tint, false>(r, sc);
-}
-
-// How a turned quad's colour tints its texels: not at all, only the alpha
-// (red, green and blue of 255 leave a channel as it is: div255(c * 255) is c),
-// or every channel.
-enum TintKind { Untinted, AlphaTint, FullTint };
-
-// Eight texels, tinted as Tint says, over eight pixels d: the arithmetic of
-// blendEight with red and blue, alpha and green side by side in 16-bit lanes,
-// so that one shuffle spreads the alpha over all four channels. rb and ag
-// hold the colour's multipliers in the same places.
-template <int Tint>
-WIDE inline __m256i blendPairsWide(__m256i px, __m256i d, __m256i rbTint, __m256i agTint) {
-  const __m256i low = _mm256_set1_epi32(0x00FF00FF);
-  const __m256i alphaBoth = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2, 3, 6, 7,
-                                             6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
-  __m256i rb = _mm256_and_si256(px, low), ag = _mm256_srli_epi16(px, 8);
-  if (Tint == FullTint) rb = div255Wide(_mm256_mullo_epi16(rb, rbTint));
-  if (Tint != Untinted) ag = div255Wide(_mm256_mullo_epi16(ag, agTint));
-  const __m256i a = _mm256_shuffle_epi8(ag, alphaBoth);
-  const __m256i ia = _mm256_xor_si256(a, _mm256_set1_epi16(255));
-  rb = div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(rb, a), _mm256_mullo_epi16(_mm256_and_si256(d, low), ia)));
-  ag = div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(ag, a), _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), ia)));
-  return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
 }
 
 // b where a lane's sign bit is set, else a.
