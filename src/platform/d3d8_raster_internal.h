@@ -112,8 +112,14 @@ struct Rect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+struct RowSpan {
+  int32_t lo, hi;  // the row's pixels lo to hi; none when hi < lo
+};
+
 // A convex polygon of 3 or 4 snapped points, either winding, with how its
-// spans are drawn and, for a rectangle, its pixels: worked out once, drawn in every band.
+// spans are drawn and, for a rectangle, its pixels: worked out once, drawn in
+// every band. A turned quad's row spans are worked out once too, after its
+// set-up: rows spansTop to spansBottom - 1 from its chunk's spans[spansAt] on.
 struct Command {
   Shading sh;
   Point p[4];
@@ -121,6 +127,8 @@ struct Command {
   SpanKind kind;
   bool isRect;
   Rect rect;
+  int32_t spansAt = -1;  // none: drawShape steps its edges in each band
+  int32_t spansTop = 0, spansBottom = 0;
 };
 
 // What the frame keeps of one draw, 28 bytes. Plain rectangles and upright
@@ -202,12 +210,14 @@ struct alignas(64) Kept {
   std::vector<Draw> draws;
   std::vector<Command> commands;
   std::vector<Steps> steps;
+  std::vector<RowSpan> spans;  // of the turned quads among commands
   // The draws of band b are draws[bandDraws[i]] for i from bandStart[b] to bandStart[b + 1].
   std::vector<uint32_t> bandStart, bandDraws, bandNext;
   void clear() {
     draws.clear();
     commands.clear();
     steps.clear();
+    spans.clear();
   }
 };
 
@@ -261,6 +271,11 @@ void setUp(const Target& tg, const CallChunk& chunk, Kept& out);
 // Draws the rows of the polygon that lie in the target's band; `rect` is its
 // rectangle when it is one, else null.
 void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect);
+// A turned quad's spans in the whole target, added to `spans`, and the rows
+// top to bottom - 1 they are of; false when it is not drawn from spans.
+bool turnedSpans(const Target& tg, const Command& c, std::vector<RowSpan>& spans, int& top, int& bottom);
+// The rows of those spans (spans[0] is of row top) that lie in the target's band.
+void drawTurnedSpans(const Target& tg, const Command& c, const RowSpan* spans, int top, int bottom);
 
 // Span kernels (d3d8_raster_kernels.cpp): each goes to its sixteen-pixel
 // form when that is on, else to its eight-pixel form when that is on.
@@ -288,9 +303,6 @@ void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int width
                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
 // The same for a run of rows of one such quad in one call, so that the
 // kernel's constants are set up once for the run, not on every short row.
-struct RowSpan {
-  int32_t lo, hi;  // the row's pixels lo to hi; none when hi < lo
-};
 struct SmallTurnedRows {
   uint32_t* row;  // the first row's pixel 0
   int stride, count;

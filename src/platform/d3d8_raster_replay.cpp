@@ -192,6 +192,11 @@ void setUpChunk(Recording::Impl& rec, int c, const Target& tg, int rows) {
   CallChunk& chunk = *rec.chunks[c];
   chunk.kept.clear();
   setUp(tg, chunk, chunk.kept);
+  // A turned quad's edges once here rather than again in every band it crosses.
+  for (Command& cmd : chunk.kept.commands) {
+    const int at = static_cast<int>(chunk.kept.spans.size());
+    if (turnedSpans(tg, cmd, chunk.kept.spans, cmd.spansTop, cmd.spansBottom)) cmd.spansAt = at;
+  }
   listByBand(chunk.kept, bandsOf(tg.width, tg.height, rows), rows);
 }
 
@@ -399,6 +404,7 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
     band.recording = nullptr;
     band.bandTop = top;
     band.bandBottom = bottom;
+    if (c.spansAt >= 0) return drawTurnedSpans(band, c, part.spans.data() + c.spansAt, c.spansTop, c.spansBottom);
     drawShape(band, c.sh, c.kind, c.p, c.n, c.isRect ? &c.rect : nullptr);
     return;
   }
