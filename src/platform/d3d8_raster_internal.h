@@ -117,9 +117,7 @@ struct RowSpan {
 };
 
 // A convex polygon of 3 or 4 snapped points, either winding, with how its
-// spans are drawn and, for a rectangle, its pixels: worked out once, drawn in
-// every band. A turned quad's row spans are worked out once too, after its
-// set-up: rows spansTop to spansBottom - 1 from its chunk's spans[spansAt] on.
+// spans are drawn and, for a rectangle, its pixels: worked out once, drawn in every band.
 struct Command {
   Shading sh;
   Point p[4];
@@ -127,8 +125,14 @@ struct Command {
   SpanKind kind;
   bool isRect;
   Rect rect;
-  int32_t spansAt = -1;  // none: drawShape steps its edges in each band
-  int32_t spansTop = 0, spansBottom = 0;
+  // A turned quad's row spans, worked out by the first band that draws it
+  // for all its rows, so that the bands after it only clip them: place
+  // `spansAt` of its chunk's spans is kept for them, `spansState` says
+  // whether they are there (rows spansTop to spansBottom - 1).
+  enum : uint8_t { SpansNone, SpansBeingMade, SpansMade, SpansNever };
+  int32_t spansAt = -1;  // no place: drawShape steps its edges in each band
+  mutable int32_t spansTop = 0, spansBottom = 0;
+  mutable uint8_t spansState = SpansNone;  // through std::atomic_ref while bands are drawn
 };
 
 // What the frame keeps of one draw, 28 bytes. Plain rectangles and upright
@@ -210,14 +214,17 @@ struct alignas(64) Kept {
   std::vector<Draw> draws;
   std::vector<Command> commands;
   std::vector<Steps> steps;
-  std::vector<RowSpan> spans;  // of the turned quads among commands
+  // Room for the turned quads' spans, filled while bands are drawn; spansUsed
+  // of it kept for this frame, the rest left from earlier ones.
+  mutable std::vector<RowSpan> spans;
+  size_t spansUsed = 0;
   // The draws of band b are draws[bandDraws[i]] for i from bandStart[b] to bandStart[b + 1].
   std::vector<uint32_t> bandStart, bandDraws, bandNext;
   void clear() {
     draws.clear();
     commands.clear();
     steps.clear();
-    spans.clear();
+    spansUsed = 0;
   }
 };
 
@@ -271,9 +278,10 @@ void setUp(const Target& tg, const CallChunk& chunk, Kept& out);
 // Draws the rows of the polygon that lie in the target's band; `rect` is its
 // rectangle when it is one, else null.
 void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect);
-// A turned quad's spans in the whole target, added to `spans`, and the rows
-// top to bottom - 1 they are of; false when it is not drawn from spans.
-bool turnedSpans(const Target& tg, const Command& c, std::vector<RowSpan>& spans, int& top, int& bottom);
+// A turned quad's spans in the whole target, put in `spans` (room for
+// `room` rows), and the rows top to bottom - 1 they are of; false when it is
+// not drawn from spans.
+bool turnedSpans(const Target& tg, const Command& c, RowSpan* spans, int room, int& top, int& bottom);
 // The rows of those spans (spans[0] is of row top) that lie in the target's band.
 void drawTurnedSpans(const Target& tg, const Command& c, const RowSpan* spans, int top, int bottom);
 

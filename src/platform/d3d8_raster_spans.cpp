@@ -440,13 +440,11 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
   }
 }
 
-bool turnedSpans(const Target& tg, const Command& c, std::vector<RowSpan>& spans, int& top, int& bottom) {
+bool turnedSpans(const Target& tg, const Command& c, RowSpan* spans, int room, int& top, int& bottom) {
   Outline o;
-  if (c.isRect || !outline(tg, c.p, c.n, o) || !o.turnedForm(c.kind)) return false;
+  if (c.isRect || !outline(tg, c.p, c.n, o) || !o.turnedForm(c.kind) || o.yEnd - o.yStart + 1 > room) return false;
   o.padToTwo(tg.width);
-  const size_t at = spans.size();
-  spans.resize(at + static_cast<size_t>(o.yEnd - o.yStart + 1));
-  stepSpans(o.lower, o.upper, tg.width - 1, spans.data() + at, static_cast<int>(o.yEnd - o.yStart + 1));
+  stepSpans(o.lower, o.upper, tg.width - 1, spans, static_cast<int>(o.yEnd - o.yStart + 1));
   top = static_cast<int>(o.yStart), bottom = static_cast<int>(o.yEnd) + 1;
   return true;
 }
