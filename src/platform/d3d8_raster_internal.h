@@ -413,12 +413,6 @@ struct Recording::Impl {
   // The order the workers take the bands in, and what each took last frame in seconds.
   std::vector<int> bandOrder;
   std::vector<float> bandCost;
-  // What the workers take in turn: a band or a part of one, and how long it took.
-  struct Task {
-    int band, top, bottom;
-    float cost;
-  };
-  std::vector<Task> tasks;
 };
 
 }  // namespace platform::d3d::raster

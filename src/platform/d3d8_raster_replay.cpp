@@ -545,22 +545,20 @@ void Recording::replay(const Target& target) {
   for (int c = 0; c < chunks; ++c) count += impl->chunks[c]->kept.draws.size();
 
   const int cellCols = (target.width + Cell - 1) >> CellShift;
+  const int cellRows = rows >> CellShift;
+  std::atomic<int> nextBand{0};
   std::vector<BandScratch>& scratch = impl->scratch;
   const int workers = workerCount();
   if (static_cast<int>(scratch.size()) < workers) scratch.resize(workers);
 
-  // Rows `top` to `bottom` - 1 of band bandIndex: all of it, or a part
-  // starting on a cell's row.
-  auto drawBand = [&](int bandIndex, int top, int bottom, BandScratch& own) {
-    const int cellRows = (bottom - top + Cell - 1) >> CellShift;
-    // The draws that may touch those rows, in their order.
+  auto drawBand = [&](int bandIndex, BandScratch& own) {
+    const int top = bandIndex * rows, bottom = std::min(target.height, top + rows);
+    // The draws that may touch the band, in their order.
     own.listed.clear();
     for (int c = 0; c < chunks; ++c) {
       const Kept& part = impl->chunks[c]->kept;
-      for (uint32_t i = part.bandStart[bandIndex]; i < part.bandStart[bandIndex + 1]; ++i) {
-        const Draw& d = part.draws[part.bandDraws[i]];
-        if (d.y0 < bottom && d.y1 > top) own.listed.push_back({&d, &part});
-      }
+      for (uint32_t i = part.bandStart[bandIndex]; i < part.bandStart[bandIndex + 1]; ++i)
+        own.listed.push_back({&part.draws[part.bandDraws[i]], &part});
     }
     const BandScratch::Listed* draws = own.listed.data();
     const size_t n = own.listed.size();
@@ -616,7 +614,7 @@ void Recording::replay(const Target& target) {
   };
   if (bands == 0 || count == 0) return discard();
   if (workers == 1) {
-    for (int b = 0; b < bands; ++b) drawBand(b, b * rows, std::min(target.height, (b + 1) * rows), scratch[0]);
+    for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
     return discard();
   }
   // The bands dearest in the last frame first, so that the last ones taken
@@ -628,32 +626,13 @@ void Recording::replay(const Target& target) {
     for (int b = 0; b < bands; ++b) order[b] = b;
     cost.assign(bands, 0);
   }
-  // The cheapest bands, taken last, go in two halves each: a worker that the
-  // host stalls near the end then holds up the others for less.
-  std::vector<Recording::Impl::Task>& tasks = impl->tasks;
-  tasks.clear();
-  const int half = rows / 2 / Cell * Cell, split = half > 0 ? std::min(bands, 2 * workers) : 0;
-  for (int k = 0; k < bands; ++k) {
-    const int b = order[k], top = b * rows, bottom = std::min(target.height, top + rows);
-    if (k < bands - split || top + half >= bottom) {
-      tasks.push_back({b, top, bottom, 0});
-    } else {
-      tasks.push_back({b, top, top + half, 0});
-      tasks.push_back({b, top + half, bottom, 0});
-    }
-  }
-  std::atomic<int> nextTask{0};
-  const int taskCount = static_cast<int>(tasks.size());
   pool().run([&](int worker) {
-    for (int i; (i = nextTask.fetch_add(1, std::memory_order_relaxed)) < taskCount;) {
-      Recording::Impl::Task& t = tasks[i];
+    for (int i; (i = nextBand.fetch_add(1, std::memory_order_relaxed)) < bands;) {
       const auto start = std::chrono::steady_clock::now();
-      drawBand(t.band, t.top, t.bottom, scratch[worker]);
-      t.cost = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+      drawBand(order[i], scratch[worker]);
+      cost[order[i]] = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
     }
   });
-  std::fill(cost.begin(), cost.end(), 0.0f);
-  for (const Recording::Impl::Task& t : tasks) cost[t.band] += t.cost;
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[a] > cost[b]; });
   discard();
 }
