@@ -266,6 +266,25 @@ void beforeTextureEdit() {
   textureEdits.fetch_add(1);
 }
 
+namespace {
+
+// A chunk's calls were read by the workers in the frame before, so each of
+// its cache lines is theirs too: asked for all at once, the lines come
+// while the caller records, instead of one wait after another.
+void prefetchForWriting(const void* p, size_t bytes) {
+#if defined(__x86_64__)
+  static const bool supported = __builtin_cpu_supports("prfchw");
+  if (!supported) return;
+  const char* line = static_cast<const char*>(p);
+  // In assembly: the compiler sees no effect of a prefetch and drops it.
+  for (size_t i = 0; i < bytes; i += 64) asm volatile("prefetchw %0" : : "m"(line[i]));
+#else
+  (void)p, (void)bytes;
+#endif
+}
+
+}  // namespace
+
 Recording::Impl::~Impl() {
   if (settingUp == this) stopSettingUp();
 }
@@ -283,6 +302,7 @@ void Recording::Impl::nextChunk() {
   CallChunk& c = *chunks[chunksUsed++];
   c.count = 0;
   c.states.clear();
+  prefetchForWriting(c.items, sizeof c.items);
 }
 
 // The first full chunk of a frame sets the workers going (waking them takes
