@@ -608,13 +608,12 @@ void Recording::replay(const Target& target) {
       };
       // Per row of cells, its pixels not replaced yet in its first and last
       // cell (one and the same for a draw one cell wide) and those between.
-      // The first such pixel settles it: a wide draw over open cells stops at once.
       bool seen = false;
       for (int cy = cy0; cy <= cy1 && !seen; ++cy) {
         const uint64_t* cell = covered + cy * cellCols;
-        const uint64_t mine = rowBits(cy);
-        seen = (mine & ((firstCols & ~cell[cx0]) | (lastCols & ~cell[cx1]))) != 0;
-        for (int cx = cx0 + 1; cx < cx1 && !seen; ++cx) seen = (mine & ~cell[cx]) != 0;
+        uint64_t open = (firstCols & ~cell[cx0]) | (lastCols & ~cell[cx1]);
+        for (int cx = cx0 + 1; cx < cx1; ++cx) open |= ~cell[cx];
+        seen = (rowBits(cy) & open) != 0;
       }
       if (!seen) continue;
       own.hidden[k] = 0;
