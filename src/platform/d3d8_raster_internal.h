@@ -362,12 +362,14 @@ struct Recording::Impl {
   // Chunks set up by the workers while the frame is still recorded.
   struct Early {
     // These four only the recording thread reads.
-    bool started = false;         // the frame's first chunk has filled
-    bool stopped = false;         // ended before the frame did, or never began: the rest waits for the replay
-    uint64_t edits = 0;           // texture edits when the frame began
-    int rows = 0;                 // the band height its chunks are listed for
-    std::atomic<int> full{0};     // chunks whose calls are all kept
-    std::atomic<int> claimed{0};  // chunks a worker has taken
+    bool started = false;  // the frame's first chunk has filled
+    bool stopped = false;  // ended before the frame did, or never began: the rest waits for the replay
+    uint64_t edits = 0;    // texture edits when the frame began
+    int rows = 0;          // the band height its chunks are listed for
+    // On a cache line of their own: workers wait on them while the caller
+    // records, and the caller's own fields stay in its cache.
+    alignas(64) std::atomic<int> full{0};  // chunks whose calls are all kept
+    std::atomic<int> claimed{0};           // chunks a worker has taken
     std::atomic<bool> closed{false}, stop{false};
   } early;
 
