@@ -114,6 +114,10 @@ struct Rect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+struct RowSpan {
+  int32_t lo, hi;  // the row's pixels lo to hi; none when hi < lo
+};
+
 // A convex polygon of 3 or 4 snapped points, either winding, with how its
 // spans are drawn and, for a rectangle, its pixels: worked out once, drawn in every band.
 struct Command {
@@ -123,6 +127,14 @@ struct Command {
   SpanKind kind;
   bool isRect;
   Rect rect;
+  // A turned quad's row spans, worked out by the first band that draws it
+  // for all its rows, so that the bands after it only clip them: place
+  // `spansAt` of its chunk's spans is kept for them, `spansState` says
+  // whether they are there (rows spansTop to spansBottom - 1).
+  enum : uint8_t { SpansNone, SpansBeingMade, SpansMade, SpansNever };
+  int32_t spansAt = -1;  // no place: drawShape steps its edges in each band
+  mutable int32_t spansTop = 0, spansBottom = 0;
+  mutable uint8_t spansState = SpansNone;  // through std::atomic_ref while bands are drawn
 };
 
 // What the frame keeps of one draw, 28 bytes. Plain rectangles and upright
@@ -225,12 +237,17 @@ struct alignas(64) Kept {
   std::vector<Draw, Unzeroed<Draw>> draws;
   std::vector<Command> commands;
   std::vector<Steps> steps;
+  // Room for the turned quads' spans, filled while bands are drawn; spansUsed
+  // of it kept for this frame, the rest left from earlier ones.
+  mutable std::vector<RowSpan> spans;
+  size_t spansUsed = 0;
   // The draws of band b are draws[bandDraws[i]] for i from bandStart[b] to bandStart[b + 1].
   std::vector<uint32_t> bandStart, bandDraws, bandNext;
   void clear() {
     draws.clear();
     commands.clear();
     steps.clear();
+    spansUsed = 0;
   }
 };
 
@@ -294,6 +311,12 @@ void setUp(const Target& tg, const CallChunk& chunk, Kept& out);
 // Draws the rows of the polygon that lie in the target's band; `rect` is its
 // rectangle when it is one, else null.
 void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect);
+// A turned quad's spans in the whole target, put in `spans` (room for
+// `room` rows), and the rows top to bottom - 1 they are of; false when it is
+// not drawn from spans.
+bool turnedSpans(const Target& tg, const Command& c, RowSpan* spans, int room, int& top, int& bottom);
+// The rows of those spans (spans[0] is of row top) that lie in the target's band.
+void drawTurnedSpans(const Target& tg, const Command& c, const RowSpan* spans, int top, int bottom);
 
 // Span kernels (d3d8_raster_kernels.cpp): each goes to its sixteen-pixel
 // form when that is on, else to its eight-pixel form when that is on.
@@ -321,9 +344,6 @@ void smallTexelsOver(bool tint, uint32_t* dst, const uint32_t* texels, int width
                      int64_t s, int64_t t, int64_t sStep, int64_t tStep, uint32_t color, int n);
 // The same for a run of rows of one such quad in one call, so that the
 // kernel's constants are set up once for the run, not on every short row.
-struct RowSpan {
-  int32_t lo, hi;  // the row's pixels lo to hi; none when hi < lo
-};
 struct SmallTurnedRows {
   uint32_t* row;  // the first row's pixel 0
   int stride, count;
@@ -375,12 +395,14 @@ struct Recording::Impl {
   // Chunks set up by the workers while the frame is still recorded.
   struct Early {
     // These four only the recording thread reads.
-    bool started = false;         // the frame's first chunk has filled
-    bool stopped = false;         // ended before the frame did, or never began: the rest waits for the replay
-    uint64_t edits = 0;           // texture edits when the frame began
-    int rows = 0;                 // the band height its chunks are listed for
-    std::atomic<int> full{0};     // chunks whose calls are all kept
-    std::atomic<int> claimed{0};  // chunks a worker has taken
+    bool started = false;  // the frame's first chunk has filled
+    bool stopped = false;  // ended before the frame did, or never began: the rest waits for the replay
+    uint64_t edits = 0;    // texture edits when the frame began
+    int rows = 0;          // the band height its chunks are listed for
+    // On a cache line of their own: workers wait on them while the caller
+    // records, and the caller's own fields stay in its cache.
+    alignas(64) std::atomic<int> full{0};  // chunks whose calls are all kept
+    std::atomic<int> claimed{0};           // chunks a worker has taken
     std::atomic<bool> closed{false}, stop{false};
   } early;
 

@@ -188,10 +188,24 @@ void listByBand(Kept& k, int bands, int rows);
 
 int bandsOf(int width, int height, int rows) { return width > 0 && height > 0 ? (height + rows - 1) / rows : 0; }
 
+// Room for the spans of each turned quad that crosses bands of `rows` rows,
+// the rows it may touch; made here, as no band may grow it.
+void keepRoomForSpans(Kept& k, int rows) {
+  for (const Draw& d : k.draws) {
+    if (d.kind != DrawKind::Command || d.y0 / rows == (d.y1 - 1) / rows) continue;
+    Command& c = k.commands[d.command];
+    if (c.isRect || (c.kind != SpanKind::SmallTurnedOver && c.kind != SpanKind::TurnedOver)) continue;
+    c.spansAt = static_cast<int32_t>(k.spansUsed);
+    k.spansUsed += static_cast<size_t>(d.y1 - d.y0);
+  }
+  if (k.spans.size() < k.spansUsed) k.spans.resize(k.spansUsed);
+}
+
 void setUpChunk(Recording::Impl& rec, int c, const Target& tg, int rows) {
   CallChunk& chunk = *rec.chunks[c];
   chunk.kept.clear();
   setUp(tg, chunk, chunk.kept);
+  keepRoomForSpans(chunk.kept, rows);
   listByBand(chunk.kept, bandsOf(tg.width, tg.height, rows), rows);
 }
 
@@ -252,6 +266,25 @@ void beforeTextureEdit() {
   textureEdits.fetch_add(1);
 }
 
+namespace {
+
+// A chunk's calls were read by the workers in the frame before, so each of
+// its cache lines is theirs too: asked for all at once, the lines come
+// while the caller records, instead of one wait after another.
+void prefetchForWriting(const void* p, size_t bytes) {
+#if defined(__x86_64__)
+  static const bool supported = __builtin_cpu_supports("prfchw");
+  if (!supported) return;
+  const char* line = static_cast<const char*>(p);
+  // In assembly: the compiler sees no effect of a prefetch and drops it.
+  for (size_t i = 0; i < bytes; i += 64) asm volatile("prefetchw %0" : : "m"(line[i]));
+#else
+  (void)p, (void)bytes;
+#endif
+}
+
+}  // namespace
+
 Recording::Impl::~Impl() {
   if (settingUp == this) stopSettingUp();
 }
@@ -269,6 +302,7 @@ void Recording::Impl::nextChunk() {
   CallChunk& c = *chunks[chunksUsed++];
   c.count = 0;
   c.states.clear();
+  prefetchForWriting(c.items, sizeof c.items);
 }
 
 // The first full chunk of a frame sets the workers going (waking them takes
@@ -390,6 +424,24 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
   steppedRows(over, tint, r, sc);
 }
 
+// A turned quad's rows in the band from its spans, made first when no band
+// has made them; false when another band is making them just now, or they
+// cannot be made, and its edges are to be stepped for this band alone.
+bool drawnFromSpans(const Target& band, const Kept& part, const Command& c, const Draw& d) {
+  std::atomic_ref<uint8_t> state(c.spansState);
+  uint8_t now = state.load(std::memory_order_acquire);
+  if (now == Command::SpansNone && state.compare_exchange_strong(now, Command::SpansBeingMade)) {
+    Target whole = band;
+    whole.bandTop = 0, whole.bandBottom = Target{}.bandBottom;
+    const bool made = turnedSpans(whole, c, part.spans.data() + c.spansAt, d.y1 - d.y0, c.spansTop, c.spansBottom);
+    now = made ? Command::SpansMade : Command::SpansNever;
+    state.store(now, std::memory_order_release);
+  }
+  if (now != Command::SpansMade) return false;
+  drawTurnedSpans(band, c, part.spans.data() + c.spansAt, c.spansTop, c.spansBottom);
+  return true;
+}
+
 // The rows [top, bottom) of a kept draw.
 void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, const Draw& d, int top, int bottom,
               BandScratch& own) {
@@ -399,6 +451,7 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
     band.recording = nullptr;
     band.bandTop = top;
     band.bandBottom = bottom;
+    if (c.spansAt >= 0 && drawnFromSpans(band, part, c, d)) return;
     drawShape(band, c.sh, c.kind, c.p, c.n, c.isRect ? &c.rect : nullptr);
     return;
   }

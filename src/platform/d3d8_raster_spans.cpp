@@ -280,42 +280,44 @@ struct Bound {
   }
 };
 
-// The rows of a turned quad: two bounds a side (a missing one never binds),
-// the texture coordinates of each row's first pixel stepped from the row
-// above. The spans of a run of rows are worked out first, so the bounds stay
-// in registers, not across the kernel's calls; on a small texture the kernel
-// then draws the whole run in one call, else it is called for each row.
-template <bool Small>
-void turnedRows(const Target& tg, const Shading& sh, const Bound* lower, const Bound* upper, int64_t yStart,
-                int64_t yEnd) {
-  constexpr int Run = 64;
-  RowSpan spans[Run];
+// The spans of `count` rows of a turned quad, its bounds stepped down as
+// many rows: one side at a time, as two bounds fit the registers and four do
+// not. Clamped to just outside the target, an empty row stays empty.
+void stepSpans(Bound* lower, Bound* upper, int64_t right, RowSpan* spans, int count) {
   Bound l0 = lower[0], l1 = lower[1], u0 = upper[0], u1 = upper[1];
-  const int64_t right = tg.width - 1;
+  for (int k = 0; k < count; ++k) {
+    spans[k].lo = static_cast<int32_t>(std::clamp<int64_t>(std::max(l0.q, l1.q), 0, right + 1));
+    l0.next(), l1.next();
+  }
+  for (int k = 0; k < count; ++k) {
+    spans[k].hi = static_cast<int32_t>(std::clamp<int64_t>(std::min(u0.q, u1.q), -1, right));
+    u0.next(), u1.next();
+  }
+  lower[0] = l0, lower[1] = l1, upper[0] = u0, upper[1] = u1;
+}
+
+// The rows of a turned quad from its spans, the texture coordinates of each
+// row's first pixel stepped from the row above: on a small texture the
+// kernel draws a run of rows in one call, else it is called for each row.
+// next(spans, count) gives the spans of the next `count` rows.
+template <bool Small, typename Next>
+void turnedRows(const Target& tg, const Shading& sh, int64_t yStart, int64_t yEnd, const Next& next) {
+  constexpr int Run = 64;
   const int64_t sA = sh.sA, tA = sh.tA, sB = sh.sB, tB = sh.tB;
   const bool tint = sh.multiplier != 0xFFFFFFFFu;
   const uint32_t color = sh.multiplier;
   const uint32_t* texels = sh.texels;
   const Side cs = columns(sh), rs = rows(sh);
-  SmallTurnedRows run{nullptr,   tg.width,  0,    spans, 0,      0,
-                      sA,        tA,        sB,   tB,    texels, __builtin_ctz(static_cast<unsigned>(sh.tw)),
+  SmallTurnedRows run{nullptr,   tg.width,  0,    nullptr, 0,      0,
+                      sA,        tA,        sB,   tB,      texels, __builtin_ctz(static_cast<unsigned>(sh.tw)),
                       sh.tw - 1, sh.th - 1, color};
   uint32_t* row = tg.pixels + static_cast<size_t>(yStart) * tg.width;
   int64_t sRow = sh.sC + sB * yStart, tRow = sh.tC + tB * yStart;
   for (int64_t y = yStart; y <= yEnd; y += Run) {
     const int count = static_cast<int>(std::min<int64_t>(Run, yEnd - y + 1));
-    // One side at a time: two bounds fit the registers, four do not.
-    // Clamped to just outside the target, an empty row stays empty.
-    for (int k = 0; k < count; ++k) {
-      spans[k].lo = static_cast<int32_t>(std::clamp<int64_t>(std::max(l0.q, l1.q), 0, right + 1));
-      l0.next(), l1.next();
-    }
-    for (int k = 0; k < count; ++k) {
-      spans[k].hi = static_cast<int32_t>(std::clamp<int64_t>(std::min(u0.q, u1.q), -1, right));
-      u0.next(), u1.next();
-    }
+    const RowSpan* spans = next(count);
     if (Small) {
-      run.row = row, run.count = count, run.s = sRow, run.t = tRow;
+      run.row = row, run.count = count, run.s = sRow, run.t = tRow, run.spans = spans;
       smallTexelRowsOver(tint, run);
       row += static_cast<size_t>(count) * tg.width, sRow += count * sB, tRow += count * tB;
       continue;
@@ -331,15 +333,32 @@ void turnedRows(const Target& tg, const Shading& sh, const Bound* lower, const B
   }
 }
 
-}  // namespace
+template <typename Next>
+void turnedRows(const Target& tg, const Shading& sh, SpanKind kind, int64_t yStart, int64_t yEnd, const Next& next) {
+  if (kind == SpanKind::SmallTurnedOver)
+    turnedRows<true>(tg, sh, yStart, yEnd, next);
+  else
+    turnedRows<false>(tg, sh, yStart, yEnd, next);
+}
 
-void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect) {
-  if (rect) {
-    // No edges to step: every row covers the same pixels.
-    for (int y = std::max(rect->y0, tg.bandTop); y < std::min(rect->y1, tg.bandBottom); ++y)
-      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(y) * tg.width, y, rect->x0, rect->x1);
-    return;
+// A polygon's edges from its first row in the target's band on: at most four
+// bounds a side, and the rows yStart to yEnd it covers there.
+struct Outline {
+  Bound lower[4], upper[4];
+  int lowers = 0, uppers = 0;
+  int64_t yStart, yEnd;
+  bool turnedForm(SpanKind kind) const {
+    return (kind == SpanKind::SmallTurnedOver || kind == SpanKind::TurnedOver) && lowers <= 2 && uppers <= 2;
   }
+  // A bound that never binds stands in for a missing edge.
+  void padToTwo(int width) {
+    while (lowers < 2) lower[lowers++] = Bound{0, -1, 1, 1, 0};
+    while (uppers < 2) upper[uppers++] = Bound{width - 1, -1, 1, 1, 0};
+  }
+};
+
+// False when the polygon has no area or covers no row of the band.
+bool outline(const Target& tg, const Point* points, int n, Outline& o) {
   Point p[4];
   std::copy(points, points + n, p);
   int64_t area2 = 0;
@@ -347,11 +366,8 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
     const Point &a = p[i], &b = p[i + 1 < n ? i + 1 : 0];
     area2 += a.x * b.y - b.x * a.y;
   }
-  if (area2 == 0) return;
+  if (area2 == 0) return false;
   if (area2 < 0) std::reverse(p, p + n);
-
-  Bound lower[4], upper[4];
-  int lowers = 0, uppers = 0;
 
   int64_t minY = p[0].y, maxY = p[0].y;
   for (int i = 0; i < n; ++i) {
@@ -377,23 +393,37 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
     int64_t b = dx * (yStart * 256 - from.y) + dy * from.x;
     int64_t step = dx * 256;
     if (a > 0)
-      lower[lowers++].init(bias - b + a - 1, a, -step);  // px >= ceil((bias - b) / a)
+      o.lower[o.lowers++].init(bias - b + a - 1, a, -step);  // px >= ceil((bias - b) / a)
     else
-      upper[uppers++].init(b - bias, -a, step);  // px <= floor((b - bias) / -a)
+      o.upper[o.uppers++].init(b - bias, -a, step);  // px <= floor((b - bias) / -a)
   }
-  if (yStart > yEnd) return;
+  o.yStart = yStart, o.yEnd = yEnd;
+  return yStart <= yEnd;
+}
 
-  if ((kind == SpanKind::SmallTurnedOver || kind == SpanKind::TurnedOver) && lowers <= 2 && uppers <= 2) {
-    // A bound that never binds stands in for a missing edge.
-    while (lowers < 2) lower[lowers++] = Bound{0, -1, 1, 1, 0};
-    while (uppers < 2) upper[uppers++] = Bound{tg.width - 1, -1, 1, 1, 0};
-    if (kind == SpanKind::SmallTurnedOver)
-      turnedRows<true>(tg, sh, lower, upper, yStart, yEnd);
-    else
-      turnedRows<false>(tg, sh, lower, upper, yStart, yEnd);
+}  // namespace
+
+void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect) {
+  if (rect) {
+    // No edges to step: every row covers the same pixels.
+    for (int y = std::max(rect->y0, tg.bandTop); y < std::min(rect->y1, tg.bandBottom); ++y)
+      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(y) * tg.width, y, rect->x0, rect->x1);
     return;
   }
-
+  Outline o;
+  if (!outline(tg, points, n, o)) return;
+  if (o.turnedForm(kind)) {
+    o.padToTwo(tg.width);
+    RowSpan spans[64];
+    turnedRows(tg, sh, kind, o.yStart, o.yEnd, [&](int count) {
+      stepSpans(o.lower, o.upper, tg.width - 1, spans, count);
+      return spans;
+    });
+    return;
+  }
+  Bound *lower = o.lower, *upper = o.upper;
+  const int lowers = o.lowers, uppers = o.uppers;
+  const int64_t yStart = o.yStart, yEnd = o.yEnd;
   for (int64_t py = yStart; py <= yEnd; ++py) {
     int64_t lo = 0, hi = tg.width - 1;
     for (int i = 0; i < lowers; ++i) {
@@ -408,6 +438,26 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
       shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(py) * tg.width, static_cast<int>(py), static_cast<int>(lo),
                 static_cast<int>(hi) + 1);
   }
+}
+
+bool turnedSpans(const Target& tg, const Command& c, RowSpan* spans, int room, int& top, int& bottom) {
+  Outline o;
+  if (c.isRect || !outline(tg, c.p, c.n, o) || !o.turnedForm(c.kind) || o.yEnd - o.yStart + 1 > room) return false;
+  o.padToTwo(tg.width);
+  stepSpans(o.lower, o.upper, tg.width - 1, spans, static_cast<int>(o.yEnd - o.yStart + 1));
+  top = static_cast<int>(o.yStart), bottom = static_cast<int>(o.yEnd) + 1;
+  return true;
+}
+
+void drawTurnedSpans(const Target& tg, const Command& c, const RowSpan* spans, int top, int bottom) {
+  const int from = std::max(top, tg.bandTop), to = std::min(bottom, tg.bandBottom);
+  if (from >= to) return;
+  const RowSpan* next = spans + (from - top);
+  turnedRows(tg, c.sh, c.kind, from, to - 1, [&](int count) {
+    const RowSpan* run = next;
+    next += count;
+    return run;
+  });
 }
 
 }  // namespace platform::d3d::raster::detail
