@@ -162,8 +162,8 @@ class DeviceTexture {
   // Per row, one bit per column that is not fully transparent; made on first use.
   mutable std::vector<uint64_t> visibleBits_;
   const uint64_t* visibleRow(int y) const {
-    if (visibleBits_.empty()) makeVisibleBits();
-    return visibleBits_.data() + static_cast<size_t>(y) * ((static_cast<unsigned>(width_) + 63) >> 6);
+    const VisibleRows rows = visibleRows();
+    return rows.bits + static_cast<size_t>(y) * rows.words;
   }
   void writeRow(int y, const uint32_t* argb);
   void makeVisibleBits() const;

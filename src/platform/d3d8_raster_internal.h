@@ -102,6 +102,8 @@ struct Shading {
 
 // How a polygon's spans are drawn, decided once per polygon.
 enum class SpanKind { ConstFill, ConstOver, ConstGeneric, CopyRow, RowOver, SmallTurnedOver, TurnedOver, General };
+// Turned textured quads, whose rows are drawn from stepped spans.
+inline bool turnedKind(SpanKind k) { return k == SpanKind::SmallTurnedOver || k == SpanKind::TurnedOver; }
 
 SpanKind spanKind(const Shading& sh);
 

@@ -264,10 +264,8 @@ WIDE inline __m256i blendEight(__m256i px, __m256i d, __m256i m) {
   if (!Tint) return blendPairsWide<Untinted>(px, d, m, m);
   const __m256i zero = _mm256_setzero_si256();
   __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
-  if (Tint) {
-    lo = div255Wide(_mm256_mullo_epi16(lo, m));
-    hi = div255Wide(_mm256_mullo_epi16(hi, m));
-  }
+  lo = div255Wide(_mm256_mullo_epi16(lo, m));
+  hi = div255Wide(_mm256_mullo_epi16(hi, m));
   lo = overWide(lo, _mm256_unpacklo_epi8(d, zero));
   hi = overWide(hi, _mm256_unpackhi_epi8(d, zero));
   return _mm256_packus_epi16(lo, hi);

@@ -194,7 +194,7 @@ void keepRoomForSpans(Kept& k, int rows) {
   for (const Draw& d : k.draws) {
     if (d.kind != DrawKind::Command || d.y0 / rows == (d.y1 - 1) / rows) continue;
     Command& c = k.commands[d.command];
-    if (c.isRect || (c.kind != SpanKind::SmallTurnedOver && c.kind != SpanKind::TurnedOver)) continue;
+    if (c.isRect || !turnedKind(c.kind)) continue;
     c.spansAt = static_cast<int32_t>(k.spansUsed);
     k.spansUsed += static_cast<size_t>(d.y1 - d.y0);
   }

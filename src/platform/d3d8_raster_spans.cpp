@@ -347,9 +347,7 @@ struct Outline {
   Bound lower[4], upper[4];
   int lowers = 0, uppers = 0;
   int64_t yStart, yEnd;
-  bool turnedForm(SpanKind kind) const {
-    return (kind == SpanKind::SmallTurnedOver || kind == SpanKind::TurnedOver) && lowers <= 2 && uppers <= 2;
-  }
+  bool turnedForm(SpanKind kind) const { return turnedKind(kind) && lowers <= 2 && uppers <= 2; }
   // A bound that never binds stands in for a missing edge.
   void padToTwo(int width) {
     while (lowers < 2) lower[lowers++] = Bound{0, -1, 1, 1, 0};

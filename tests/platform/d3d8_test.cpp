@@ -115,6 +115,16 @@ TexturePtr speckledSheet(std::mt19937& rng, int w, int h) {
   return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
 }
 
+// Turns the corners by `angle` radians about (cx, cy).
+void turnAbout(Vertex* v, int n, float cx, float cy, double angle) {
+  const double sn = std::sin(angle), cs = std::cos(angle);
+  for (int i = 0; i < n; ++i) {
+    const double dx = v[i].x - cx, dy = v[i].y - cy;
+    v[i].x = float(dx * cs - dy * sn + cx);
+    v[i].y = float(dx * sn + dy * cs + cy);
+  }
+}
+
 class D3dSpanKernels : public AtEveryKernelForm {};
 class D3dRasterizer : public AtEveryKernelForm {};
 class D3dDevice : public AtEveryKernelForm {};
@@ -368,12 +378,7 @@ TEST_P(D3dRasterizer, FastPathsDrawExactlyWhatTheGeneralPathDraws) {
                      {x, y + h, 0, 1, colour, 0, u0, v1},
                      {x + w, y + h, 0, 1, colour, 0, u1, v1}};
       if (i % 4 == 1) {  // turned about the centre
-        double a = (rng() % 360) * 0.017453292, s = std::sin(a), c = std::cos(a);
-        for (Vertex& p : v) {
-          double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
-          p.x = float(dx * c - dy * s + x + w / 2);
-          p.y = float(dx * s + dy * c + y + h / 2);
-        }
+        turnAbout(v, 4, x + w / 2, y + h / 2, (rng() % 360) * 0.017453292);
       }
       for (Canvas* c : {&fast, &slow}) {
         c->device->SetTexture(0, t);
@@ -551,12 +556,7 @@ TEST_P(D3dRasterizer, ClearRowEndsAndWideKernelsComeOutAsTheGeneralPathDrawsThem
                      {x, y + h, 0, 1, colour, 0, u0, v0 + dv},
                      {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv}};
       if (draws() % 4 == 0) {
-        double a = (draws() % 360) * 0.017453292, sn = std::sin(a), cs = std::cos(a);
-        for (Vertex& p : v) {
-          double dx = p.x - x - w / 2, dy = p.y - y - h / 2;
-          p.x = float(dx * cs - dy * sn + x + w / 2);
-          p.y = float(dx * sn + dy * cs + y + h / 2);
-        }
+        turnAbout(v, 4, x + w / 2, y + h / 2, (draws() % 360) * 0.017453292);
       }
       for (Canvas* c : {&fast, &slow}) {
         c->device->SetTexture(0, t);
@@ -591,12 +591,7 @@ void drawTurnedSquare(Canvas& fast, Canvas& slow, const TexturePtr& tex, float c
                  {cx + side / 2, cy - side / 2, 0, 1, colour, 0, u1, v0},
                  {cx - side / 2, cy + side / 2, 0, 1, colour, 0, u0, v1},
                  {cx + side / 2, cy + side / 2, 0, 1, colour, 0, u1, v1}};
-  const double sn = std::sin(angle), cs = std::cos(angle);
-  for (Vertex& p : v) {
-    const double dx = p.x - cx, dy = p.y - cy;
-    p.x = float(dx * cs - dy * sn + cx);
-    p.y = float(dx * sn + dy * cs + cy);
-  }
+  turnAbout(v, 4, cx, cy, angle);
   for (Canvas* c : {&fast, &slow}) {
     c->device->SetTexture(0, tex);
     c->strip(v);
@@ -888,12 +883,7 @@ TEST_P(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
       v[3] = {x + w, y + h, 0, 1, colour, 0, u0 + du, v0 + dv};
       if (what == 5) v[3].diffuse = static_cast<uint32_t>(draws());  // shaded
       if (what == 4 || what == 6) {                                  // turned about the centre
-        double a = (1 + draws() % 359) * 0.017453292, s = std::sin(a), cs = std::cos(a);
-        for (int k = 0; k < 4; ++k) {
-          double dx = v[k].x - x - w / 2, dy = v[k].y - y - h / 2;
-          v[k].x = float(dx * cs - dy * s + x + w / 2);
-          v[k].y = float(dx * s + dy * cs + y + h / 2);
-        }
+        turnAbout(v, 4, x + w / 2, y + h / 2, (1 + draws() % 359) * 0.017453292);
       }
       if (i % 100 == 50) {  // a layer stretched over the whole frame from far along a repeating texture
         const float u = float(draws() % 4000) / t->width(), vv = float(draws() % 4000) / t->height();
