@@ -7,7 +7,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "dispatch/weather_packets.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/modDeviceUpkeep.h"
 #include "game/particles.h"
 #include "game/world_drawing.h"

@@ -11,7 +11,7 @@
 #include "game/game_utilities.h"
 #include "game/menu_layout.h"
 #include "game/particles.h"
-#include "mainwindow/frame_driver.h"
+#include "game/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   startup.InitBadWords = &InitBadWords;
   startup.MenuLoop = &MenuLoop;
 
-  mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
+  game::frameHooks() = {&MenuFrame, &GameFrame};
   render::particleHooks() = {
       &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
       &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};

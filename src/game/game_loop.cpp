@@ -17,13 +17,10 @@
 #include "game/movement_keys.h"
 #include "game/walk_animation.h"
 #include "game/world_drawing.h"
-#include "gui/bank_window.h"
-#include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
-#include "gui/player_stall.h"
-#include "gui/scripted_window.h"
-#include "mainwindow/frame_driver.h"
+#include "gui/window_table.h"
+#include "game/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
@@ -169,41 +166,6 @@ void mapLoadingScreen() {
   }
 }
 
-void drawInGameWindows() {
-  ResetGuiButtons();
-  DrawCraftWindow();
-  DrawCityWarWindow();
-  DrawShopWindow();
-  DrawStallWindow();
-  DrawBagWindow();
-  DrawCraftSlots();
-  DrawSellList();
-  DrawOptionsWindow();
-  DrawStatsWindow();
-  DrawBankWindow();
-  DrawPartyInvite();
-  DrawTradeInvite();
-  DrawArenaInvite();
-  DrawTradeWindow();
-  DrawGuildWarInvite();
-  DrawPartyWindow();
-  DrawAimPanel();
-  DrawGuildWindow();
-  DrawQuestLog();
-  DrawNotifications();
-  DrawPremiumShop();
-  DrawPremiumOptionInfo();
-  DrawStallGoodTooltip(StallTooltipIndex);
-  DrawScriptedWindow();
-  if (ShowHud) {
-    DrawHud();
-    DrawSlotBar();
-    DrawDraggedIcon();
-  }
-  DrawTutorialHints();
-  DrawInputBox();
-}
-
 // After the connection was found closed: the loading window says what
 // happens, and the program ends.
 void endOfLoop() {
@@ -249,12 +211,8 @@ bool runFrame() {
 
   // The frame timer keeps the 31 ms from frame start to frame start; events
   // are delivered between frames.
-  drawInGameWindows();
-  if (ScreenFlashAlpha > 0) {
-    BindTexture(0);
-    DrawColorRect(0, 0, 1024, 768, static_cast<uint8_t>(std::min<int16_t>(ScreenFlashAlpha, 255)), 255, 255, 255);
-  }
-  DrawSellRepairHint();
+  gui::drawWindows();
+  gui::drawOverFlash();
   if (D3DDevice) {
     D3DDevice->EndScene();
     if (D3DDevice->TestCooperativeLevel() == platform::d3d::D3D_OK) D3DDevice->Present();
@@ -295,13 +253,13 @@ void MenuLoop() {
   OnMenuBegin = true;
   SetRenderStates();
   MenuFadeAlpha = 255;
-  mainwindow::frameDriver().start();
+  game::frameDriver().start();
 }
 
 void GameLoop() {
   ActionBarOffset = 40;
   InitGameGui();
-  mainwindow::frameDriver().start();
+  game::frameDriver().start();
 }
 
 void MenuFrame() {

@@ -1,5 +1,5 @@
 // The menu and game loops: frame functions that the frame driver runs on its
-// timer (programs/game_main.cpp puts them into mainwindow::frameHooks()).
+// timer (programs/game_main.cpp puts them into game::frameHooks()).
 // After "ingame" the game frames run until the game connection is found
 // closed; the program then ends through SaveAndQuit.
 #pragma once

@@ -1,19 +1,21 @@
 #include "gui/chat_panel.h"
 
-int32_t ChatPanelExpanded = 0;
-bool ChatModeGuild = false;
-bool ChatModeGlobal = false;
-bool ChatModePrivate = false;
-bool WhisperNameEdit = false;
-std::string WhisperName;
-std::string MyText;
-int32_t ChatScroll = 0;
+namespace gui {
 
-void ClearChatPanel() {
-  ChatPanelExpanded = 0;
-  ChatModeGuild = ChatModeGlobal = ChatModePrivate = false;
-  WhisperNameEdit = false;
-  WhisperName.clear();
-  MyText.clear();
-  ChatScroll = 0;
+ChatPanelState chatPanel;
+
+void typeIntoChatLine(char c) {
+  if (ChatLineOpen == 1) (WhisperNameEdit ? WhisperName : MyText) += c;
 }
+
+void backspaceChatLine() {
+  if (!MyText.empty()) MyText.pop_back();
+}
+
+void backspaceWhisperName() {
+  if (WhisperNameEdit && !WhisperName.empty()) WhisperName.pop_back();
+}
+
+}  // namespace gui
+
+void ClearChatPanel() { gui::chatPanel = {}; }

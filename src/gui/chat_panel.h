@@ -7,17 +7,38 @@
 
 #include "core/interface_state.h"  // ChatLineOpen, ChatChannelNormal (the "Zwykły" tab)
 
-extern int32_t ChatPanelExpanded;
-// The other channel tabs: "Gildii", "Globalny", "Prywatny"; one tab is set.
-extern bool ChatModeGuild;
-extern bool ChatModeGlobal;
-extern bool ChatModePrivate;
-// Typed characters go to WhisperName instead of the chat line.
-extern bool WhisperNameEdit;
-extern std::string WhisperName;
-extern std::string MyText;
-// 0 shows the newest line; -n the log n lines older.
-extern int32_t ChatScroll;
+struct ChatPanelState {
+  int32_t ChatPanelExpanded = 0;
+  // The other channel tabs: "Gildii", "Globalny", "Prywatny"; one tab is set.
+  bool ChatModeGuild = false;
+  bool ChatModeGlobal = false;
+  bool ChatModePrivate = false;
+  // Typed characters go to WhisperName instead of the chat line.
+  bool WhisperNameEdit = false;
+  std::string WhisperName;
+  std::string MyText;
+  // 0 shows the newest line; -n the log n lines older.
+  int32_t ChatScroll = 0;
+};
+
+namespace gui {
+extern ChatPanelState chatPanel;
+
+// The chat line's typing: into the whisper name or the line, while the line is open.
+void typeIntoChatLine(char c);
+// Backspace shortens the line even while it is closed.
+void backspaceChatLine();
+void backspaceWhisperName();
+}  // namespace gui
+
+inline int32_t& ChatPanelExpanded = gui::chatPanel.ChatPanelExpanded;
+inline bool& ChatModeGuild = gui::chatPanel.ChatModeGuild;
+inline bool& ChatModeGlobal = gui::chatPanel.ChatModeGlobal;
+inline bool& ChatModePrivate = gui::chatPanel.ChatModePrivate;
+inline bool& WhisperNameEdit = gui::chatPanel.WhisperNameEdit;
+inline std::string& WhisperName = gui::chatPanel.WhisperName;
+inline std::string& MyText = gui::chatPanel.MyText;
+inline int32_t& ChatScroll = gui::chatPanel.ChatScroll;
 
 // Back to the state at program start.
 void ClearChatPanel();

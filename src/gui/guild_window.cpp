@@ -1,16 +1,24 @@
 #include "gui/guild_window.h"
 
-bool GuildWindow = false;
-std::string GuildEditText;
-bool GuildEditFocus = false;
-std::string GuildNotes;
-bool GuildNotesFocus = false;
+namespace gui {
 
-void ClearGuildWindow() {
-  GuildWindow = GuildEditFocus = GuildNotesFocus = false;
-  GuildEditText.clear();
-  GuildNotes.clear();
+GuildWindowState guildWindow;
+
+void typeIntoGuildWindow(char c) {
+  if (!GuildWindow) return;
+  if (GuildEditFocus) GuildEditText += c;
+  if (GuildNotesFocus) GuildNotes += c;
 }
+
+void backspaceGuildWindow() {
+  if (!GuildWindow) return;
+  if (GuildEditFocus && !GuildEditText.empty()) GuildEditText.pop_back();
+  if (GuildNotesFocus && !GuildNotes.empty()) GuildNotes.pop_back();
+}
+
+}  // namespace gui
+
+void ClearGuildWindow() { gui::guildWindow = {}; }
 
 // Stand-in until the guild window is drawn: nothing is drawn.
 void DrawGuildWindow() {}

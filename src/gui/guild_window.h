@@ -4,13 +4,28 @@
 
 #include <string>
 
-extern bool GuildWindow;
-// The edit field ("Edycja:") that the guild commands send.
-extern std::string GuildEditText;
-extern bool GuildEditFocus;
-// The guild notes as edited.
-extern std::string GuildNotes;
-extern bool GuildNotesFocus;
+struct GuildWindowState {
+  bool GuildWindow = false;
+  // The edit field ("Edycja:") that the guild commands send.
+  std::string GuildEditText;
+  bool GuildEditFocus = false;
+  // The guild notes as edited.
+  std::string GuildNotes;
+  bool GuildNotesFocus = false;
+};
+
+namespace gui {
+extern GuildWindowState guildWindow;
+
+void typeIntoGuildWindow(char c);
+void backspaceGuildWindow();
+}  // namespace gui
+
+inline bool& GuildWindow = gui::guildWindow.GuildWindow;
+inline std::string& GuildEditText = gui::guildWindow.GuildEditText;
+inline bool& GuildEditFocus = gui::guildWindow.GuildEditFocus;
+inline std::string& GuildNotes = gui::guildWindow.GuildNotes;
+inline bool& GuildNotesFocus = gui::guildWindow.GuildNotesFocus;
 
 void ClearGuildWindow();
 

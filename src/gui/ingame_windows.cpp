@@ -4,14 +4,9 @@
 #include <climits>
 #include <cstdlib>
 
-int32_t StallTooltipIndex = 0;
-
-int32_t ShopWindow = 0;
-int32_t ShopNum = 0;
-int32_t ShopPage = 0;
-bool ShopBuys = false;
-int16_t SellShopNum = 0;
-int32_t DragId = 0;
+namespace gui {
+InGameWindowsState inGameWindows;
+}  // namespace gui
 
 // Until the HUD easing is built a shown value goes to its target at once.
 int32_t GetEasingStep(int32_t target, int32_t shown) {
@@ -20,7 +15,6 @@ int32_t GetEasingStep(int32_t target, int32_t shown) {
 }
 
 void EaseTintColor() {}
-int32_t FrameRate = 0;
 
 void UpdateFps() {}
 void DrawFadeOverlay() {}
@@ -55,12 +49,6 @@ void DrawSellRepairHint() {}
 
 namespace gui {
 
-void resetInGameWindows() {
-  StallTooltipIndex = 0;
-  ShopWindow = ShopNum = ShopPage = 0;
-  ShopBuys = false;
-  SellShopNum = 0;
-  DragId = 0;
-}
+void resetInGameWindows() { inGameWindows = {}; }
 
 }  // namespace gui

@@ -12,10 +12,8 @@
 void EaseTintColor();
 // The step by which a shown bar value moves toward its target.
 int32_t GetEasingStep(int32_t target, int32_t shown);
-// Counts this frame for the frame-rate display; FrameRate is the last full
-// second's count.
+// Counts this frame for the frame-rate display (FrameRate).
 void UpdateFps();
-extern int32_t FrameRate;
 // The near-black fade quad over the map, lighter by 8 each frame.
 void DrawFadeOverlay();
 // Skill icon of `skill` at (x, y) in tint style `tint`.
@@ -48,20 +46,36 @@ void DrawDraggedIcon();
 void DrawTutorialHints();
 void DrawSellRepairHint();
 
-// The NPC shop window: open (1), the shop shown and its page, whether the
-// shop buys from players, and the shop that selling and repairing address.
-extern int32_t ShopWindow;
-extern int32_t ShopNum;
-extern int32_t ShopPage;
-extern bool ShopBuys;
-extern int16_t SellShopNum;
-// The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
-extern int32_t DragId;
-
-// The stall entry under the pointer, for the goods tooltip.
-extern int32_t StallTooltipIndex;
+struct InGameWindowsState {
+  // The NPC shop window: open (1), the shop shown and its page, whether the
+  // shop buys from players, and the shop that selling and repairing address.
+  int32_t ShopWindow = 0;
+  int32_t ShopNum = 0;
+  int32_t ShopPage = 0;
+  bool ShopBuys = false;
+  int16_t SellShopNum = 0;
+  // The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
+  int32_t DragId = 0;
+  // The stall entry under the pointer, for the goods tooltip.
+  int32_t StallTooltipIndex = 0;
+  // The last full second's frame count.
+  int32_t FrameRate = 0;
+};
 
 namespace gui {
-// Input box and HUD switches back to program start.
+extern InGameWindowsState inGameWindows;
+}  // namespace gui
+
+inline int32_t& ShopWindow = gui::inGameWindows.ShopWindow;
+inline int32_t& ShopNum = gui::inGameWindows.ShopNum;
+inline int32_t& ShopPage = gui::inGameWindows.ShopPage;
+inline bool& ShopBuys = gui::inGameWindows.ShopBuys;
+inline int16_t& SellShopNum = gui::inGameWindows.SellShopNum;
+inline int32_t& DragId = gui::inGameWindows.DragId;
+inline int32_t& StallTooltipIndex = gui::inGameWindows.StallTooltipIndex;
+inline int32_t& FrameRate = gui::inGameWindows.FrameRate;
+
+namespace gui {
+// The shop, drag and tooltip state back to program start.
 void resetInGameWindows();
 }  // namespace gui

@@ -1,13 +1,18 @@
 #include "gui/input_box.h"
 
-bool InputBoxOpen = false;
-uint8_t InputBoxAlpha = 0;
-std::string InputBoxText;
-std::string InputBoxCaption;
-std::string InputBoxPrompt;
-int32_t InputBoxMode = 0;
-bool InputBoxHasField = false;
-int32_t InputBoxParam = 0;
+namespace gui {
+
+InputBoxState inputBox;
+
+void typeIntoInputBox(char c) {
+  if (InputBoxOpen && InputBoxText.size() < 8) InputBoxText += c;
+}
+
+void backspaceInputBox() {
+  if (InputBoxOpen && !InputBoxText.empty()) InputBoxText.pop_back();
+}
+
+}  // namespace gui
 
 void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t mode, bool textField,
                   int32_t parameter) {
@@ -21,22 +26,14 @@ void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t
 }
 
 void CloseInputBox() {
-  InputBoxCaption.clear();
-  InputBoxPrompt.clear();
-  InputBoxText.clear();
-  InputBoxMode = 0;
-  InputBoxHasField = false;
-  InputBoxOpen = false;
+  // The box fades out from where it is, and the parameter outlives it.
+  InputBoxState closed;
+  closed.InputBoxAlpha = InputBoxAlpha;
+  closed.InputBoxParam = InputBoxParam;
+  gui::inputBox = closed;
 }
 
-void ClearInputBox() {
-  InputBoxAlpha = 0;
-  InputBoxOpen = InputBoxHasField = false;
-  InputBoxText.clear();
-  InputBoxCaption.clear();
-  InputBoxPrompt.clear();
-  InputBoxMode = InputBoxParam = 0;
-}
+void ClearInputBox() { gui::inputBox = {}; }
 
 // Stand-in until the input box is drawn: nothing is drawn.
 void DrawInputBox() {}

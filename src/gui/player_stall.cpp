@@ -1,14 +1,20 @@
 #include "gui/player_stall.h"
 
-std::string StallTitle;
-bool StallTitleFocus = false;
-int32_t StallEmoticon = 0;
+namespace gui {
 
-void ClearPlayerStall() {
-  StallTitle.clear();
-  StallTitleFocus = false;
-  StallEmoticon = 0;
+PlayerStallState playerStall;
+
+void typeIntoStallTitle(char c) {
+  if (StallTitleFocus && StallTitle.size() < 25) StallTitle += c;
 }
+
+void backspaceStallTitle() {
+  if (StallTitleFocus && !StallTitle.empty()) StallTitle.pop_back();
+}
+
+}  // namespace gui
+
+void ClearPlayerStall() { gui::playerStall = {}; }
 
 // Stand-in until the stall window is drawn: nothing is drawn.
 void DrawStallWindow() {}

@@ -4,11 +4,24 @@
 #include <cstdint>
 #include <string>
 
-// The own stall's title, at most 25 characters typed.
-extern std::string StallTitle;  // also called OwnStallTitle and StallName
-// The title field takes typed characters; set by the stall clicks, cleared by Enter.
-extern bool StallTitleFocus;   // also called StallNameFocus
-extern int32_t StallEmoticon;  // also called OwnStallEmoticon
+struct PlayerStallState {
+  // The own stall's title, at most 25 characters typed.
+  std::string StallTitle;  // also called OwnStallTitle and StallName
+  // The title field takes typed characters; set by the stall clicks, cleared by Enter.
+  bool StallTitleFocus = false;  // also called StallNameFocus
+  int32_t StallEmoticon = 0;     // also called OwnStallEmoticon
+};
+
+namespace gui {
+extern PlayerStallState playerStall;
+
+void typeIntoStallTitle(char c);
+void backspaceStallTitle();
+}  // namespace gui
+
+inline std::string& StallTitle = gui::playerStall.StallTitle;
+inline bool& StallTitleFocus = gui::playerStall.StallTitleFocus;
+inline int32_t& StallEmoticon = gui::playerStall.StallEmoticon;
 
 void ClearPlayerStall();
 

@@ -1,14 +1,24 @@
 #include "gui/scripted_window.h"
 
-bool CustomWindow = false;
-std::string CustomWindowName;
-std::array<CustomTextBoxRec, 5> CustomTextBox;
+namespace gui {
 
-void ClearScriptedWindow() {
-  CustomWindow = false;
-  CustomWindowName.clear();
-  CustomTextBox.fill(CustomTextBoxRec{});
+ScriptedWindowState scriptedWindow;
+
+void typeIntoScriptedWindow(char c) {
+  if (!CustomWindow) return;
+  for (CustomTextBoxRec& box : CustomTextBox)
+    if (box.Focused) box.Text += c;
 }
+
+void backspaceScriptedWindow() {
+  if (!CustomWindow) return;
+  for (CustomTextBoxRec& box : CustomTextBox)
+    if (box.Focused && !box.Text.empty()) box.Text.pop_back();
+}
+
+}  // namespace gui
+
+void ClearScriptedWindow() { gui::scriptedWindow = {}; }
 
 // Stand-in until the scripted window is drawn: nothing is drawn.
 void DrawScriptedWindow() {}

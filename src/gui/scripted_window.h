@@ -15,9 +15,22 @@ struct CustomTextBoxRec {
   bool Focused = false;
 };
 
-extern bool CustomWindow;
-extern std::string CustomWindowName;
-extern std::array<CustomTextBoxRec, 5> CustomTextBox;  // 0 to 4
+struct ScriptedWindowState {
+  bool CustomWindow = false;
+  std::string CustomWindowName;
+  std::array<CustomTextBoxRec, 5> CustomTextBox{};  // 0 to 4
+};
+
+namespace gui {
+extern ScriptedWindowState scriptedWindow;
+
+void typeIntoScriptedWindow(char c);
+void backspaceScriptedWindow();
+}  // namespace gui
+
+inline bool& CustomWindow = gui::scriptedWindow.CustomWindow;
+inline std::string& CustomWindowName = gui::scriptedWindow.CustomWindowName;
+inline std::array<CustomTextBoxRec, 5>& CustomTextBox = gui::scriptedWindow.CustomTextBox;
 
 void ClearScriptedWindow();
 

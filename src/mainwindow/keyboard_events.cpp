@@ -1,11 +1,11 @@
 #include "mainwindow/keyboard_events.h"
 
 #include "actions/key_actions.h"
-#include "actions/text_entry.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "mainwindow/skills_targeting.h"
+#include "mainwindow/text_entry.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "quest/frmAdmin.h"

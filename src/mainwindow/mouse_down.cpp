@@ -1,5 +1,9 @@
 #include "mainwindow/mouse_down.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "mainwindow/menu_clicks.h"
@@ -25,10 +29,11 @@ AfterPress menuScreens(const Press& press) {
   return MenuMouseDown(press.X, press.Y) ? AfterPress::Ends : AfterPress::GoesOn;
 }
 
-const PressBlock Cascade[] = {
+const PressBlock OwnBlocks[] = {
     {4, "held-button flags", &heldButtons},
     {5, "menu screens", &menuScreens},
 };
+
 
 // The editor's undo copy is the map as it was before this press, whatever the press does.
 void snapshotEditedMap() {
@@ -43,7 +48,18 @@ void snapshotEditedMap() {
 
 }  // namespace
 
-std::span<const PressBlock> pressCascade() { return Cascade; }
+std::vector<PressBlock> mergeCascade(std::span<const PressBlock> own, std::span<const gui::WindowRow> rows) {
+  std::vector<PressBlock> blocks(own.begin(), own.end());
+  for (const gui::WindowRow& row : rows)
+    if (row.press) blocks.push_back({row.pressRow, row.name, row.press});
+  std::stable_sort(blocks.begin(), blocks.end(), [](const PressBlock& a, const PressBlock& b) { return a.row < b.row; });
+  return blocks;
+}
+
+std::span<const PressBlock> pressCascade() {
+  static const std::vector<PressBlock> cascade = mergeCascade(OwnBlocks, gui::windowTable());
+  return cascade;
+}
 
 void runPressCascade(std::span<const PressBlock> blocks, const Press& press) {
   for (const PressBlock& block : blocks)

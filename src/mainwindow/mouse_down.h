@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "gui/window_table.h"
 
 // A button went down on the main window and is not yet released.
 extern bool MouseHeld;
@@ -14,26 +17,23 @@ extern bool RightMouseHeld;
 
 namespace frmHalcyra {
 
-// One press, already on the design screen.
-struct Press {
-  int16_t Button;  // 1 left, 2 right, 4 middle
-  int16_t Shift;   // 1 Shift, 2 Ctrl, 4 Alt
-  float X;
-  float Y;
-};
-
-enum class AfterPress { GoesOn, Ends };
+using Press = gui::Press;
+using AfterPress = gui::AfterPress;
 
 // One block of the cascade: its row in the order, what it is, and its
-// test-and-act. The blocks of windows not built yet join with them.
+// test-and-act. The main window's own blocks and the windows' presses (from
+// their rows of the window table) make one cascade.
 struct PressBlock {
   int row;
   const char* name;
   AfterPress (*run)(const Press&);
 };
 
-// The cascade, in its order.
+// The cascade, in its row order.
 std::span<const PressBlock> pressCascade();
+// The main window's own blocks and the rows' presses merged by row; blocks
+// of one row keep the order they were given in.
+std::vector<PressBlock> mergeCascade(std::span<const PressBlock> own, std::span<const gui::WindowRow> rows);
 // Runs the blocks in order until one ends the press.
 void runPressCascade(std::span<const PressBlock> blocks, const Press& press);
 

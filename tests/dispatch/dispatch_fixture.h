@@ -9,7 +9,7 @@
 
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/menu_layout.h"
 #include "mainwindow/frmHalcyra.h"
 #include "platform/msgbox.h"

@@ -6,7 +6,7 @@
 #include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
-#include "mainwindow/frame_driver.h"
+#include "game/frame_driver.h"
 #include "platform/codepage.h"
 #include "support/temp_folder.h"
 
@@ -56,7 +56,7 @@ TEST_F(LoginPackets, MenuAnswersSwitchScreensAndSetTheStatusLine) {
     // Closing the alert ends the program through SaveAndQuit.
     EXPECT_EQ(ended, c.quit ? std::vector<int>{0} : std::vector<int>{});
     EXPECT_EQ(GameRunning, c.game);
-    EXPECT_EQ(mainwindow::frameDriver().running(), c.game);
+    EXPECT_EQ(game::frameDriver().running(), c.game);
   }
 }
 

@@ -11,7 +11,7 @@
 
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/frmSendGetData.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/modTypes.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/menu_layout.h"
 #include "platform/d3d8.h"
 #include "platform/random.h"

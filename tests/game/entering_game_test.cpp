@@ -11,9 +11,9 @@
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/game_loop.h"
-#include "mainwindow/frame_driver.h"
+#include "game/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/process_exit.h"
@@ -54,14 +54,14 @@ class EnteringTheGame : public ::testing::Test {
     core::createMapStore();
     std::filesystem::create_directories(folder.file("maps"));
     platform::setEndProcessHandler([this](int code) { ended = code; });
-    mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
+    game::frameHooks() = {&MenuFrame, &GameFrame};
     ASSERT_TRUE(server.listen());
     InitGameConnection();
     PacketSeed.clear();
     Socket().RemotePort = server.port();
   }
   void TearDown() override {
-    mainwindow::frameHooks() = {};
+    game::frameHooks() = {};
     net::clientHooks() = {};
     platform::setEndProcessHandler({});
     Socket().close();

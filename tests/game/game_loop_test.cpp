@@ -12,10 +12,10 @@
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/modDeviceUpkeep.h"
 #include "gui/ingame_windows.h"
-#include "mainwindow/frame_driver.h"
+#include "game/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
@@ -64,11 +64,11 @@ class GameLoopTest : public ::testing::Test {
     clock.set(100000);
     GameRunning = true;
     GameLoop();
-    mainwindow::frameDriver().stop();  // the passes are run by hand here
+    game::frameDriver().stop();  // the passes are run by hand here
   }
   void TearDown() override {
-    mainwindow::frameDriver().stop();
-    mainwindow::frameHooks() = {};
+    game::frameDriver().stop();
+    game::frameHooks() = {};
     Socket().close();
     setCooperativeLevelSource({});
     setPresenter({});
@@ -99,7 +99,7 @@ class GameLoopTest : public ::testing::Test {
 // "ingame" through the dispatcher, with the frame driver and the real frame
 // functions, as the program has them.
 void enterThroughTheDriver() {
-  mainwindow::frameHooks() = {&MenuFrame, &GameFrame};
+  game::frameHooks() = {&MenuFrame, &GameFrame};
   MenuRunning = false;
   GameRunning = false;
   HandleData("1234ingame");
@@ -110,7 +110,7 @@ TEST_F(GameLoopTest, AfterIngameTheFrameDriverRunsAGameFrameEvery31Ms) {
   setPresenter([&](const PresentedFrame&) { frames.push_back(clock.now()); });
   enterThroughTheDriver();
   ASSERT_TRUE(GameRunning);
-  for (int ms = 0; ms < 31 * 10; ++ms, clock.advance(1)) mainwindow::frameDriver().tick();
+  for (int ms = 0; ms < 31 * 10; ++ms, clock.advance(1)) game::frameDriver().tick();
   std::vector<uint32_t> expected;
   for (uint32_t i = 0; i < 10; ++i) expected.push_back(100000 + 31 * i);
   EXPECT_EQ(frames, expected);

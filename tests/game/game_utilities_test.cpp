@@ -6,7 +6,7 @@
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "gui/ingame_windows.h"
 #include "platform/codepage.h"
 #include "platform/random.h"

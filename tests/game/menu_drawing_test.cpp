@@ -5,7 +5,7 @@
 #include "core/interface_state.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/game_loop.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"

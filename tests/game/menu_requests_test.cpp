@@ -13,7 +13,7 @@
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/frmDeleteAccount.h"
 #include "game/frmNewAccount.h"
 #include "game/frmSendGetData.h"

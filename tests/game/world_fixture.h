@@ -10,7 +10,7 @@
 #include "core/camera.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/modDeviceUpkeep.h"
 #include "platform/clock.h"
 #include "platform/random.h"

@@ -13,7 +13,7 @@
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/exit_routine.h"
 #include "game/modDeviceUpkeep.h"
 #include "net/modClientTCP.h"

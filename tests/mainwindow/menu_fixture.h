@@ -17,7 +17,7 @@
 #include "dispatch/game_limits.h"
 #include "dispatch/modHandleData.h"
 #include "game/appearance.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/game_loop.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "mainwindow/frame_driver.h"
+#include "game/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/menu_fixture.h"
 #include "platform/paths.h"
@@ -50,14 +50,14 @@ class MenuRoad : public MenuTest {
     e.KeyPress = &frmHalcyra::Form_KeyPress;
     e.KeyUp = &frmHalcyra::Form_KeyUp;
     e.MouseDown = &frmHalcyra::Form_MouseDown;
-    mainwindow::frameHooks().MenuFrame = [this] {
+    game::frameHooks().MenuFrame = [this] {
       ++menuFrames;
       MenuFrame();
     };
   }
   void TearDown() override {
-    mainwindow::frameDriver().stop();
-    mainwindow::frameHooks() = {};
+    game::frameDriver().stop();
+    game::frameHooks() = {};
     frmHalcyra::eventHooks() = {};
     frmHalcyra::destroy();
     D3DDevice.reset();

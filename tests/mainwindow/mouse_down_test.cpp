@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/modDatabase.h"
+#include "mainwindow/client_state.h"
+#include "game/menu_layout.h"
 #include "mainwindow/menu_fixture.h"
 
 namespace {
@@ -12,12 +17,37 @@ using frmHalcyra::AfterPress;
 using frmHalcyra::Press;
 using frmHalcyra::PressBlock;
 
-TEST(PressCascade, BlocksRunInTheirOrderAndTheMenuComesRightAfterTheHeldButtons) {
-  const auto cascade = frmHalcyra::pressCascade();
-  std::vector<int> rows;
-  for (const PressBlock& b : cascade) rows.push_back(b.row);
-  EXPECT_EQ(rows, (std::vector<int>{4, 5}));
-  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+// Which blocks saw a press, in the order they saw it.
+std::vector<std::string> seen;
+template <int Tag, AfterPress After>
+AfterPress noting(const Press&) {
+  seen.push_back(std::to_string(Tag));
+  return After;
+}
+
+TEST(PressCascade, WindowRowsTakeTheirPlacesAmongTheWindowsOwnBlocks) {
+  const PressBlock own[] = {{4, "four", &noting<4, AfterPress::GoesOn>}, {5, "five", &noting<5, AfterPress::GoesOn>}};
+  const gui::WindowRow rows[] = {
+      {.name = "nine", .pressRow = 9, .press = &noting<9, AfterPress::Ends>},
+      {.name = "drawn only", .draw = [] {}},
+      {.name = "two", .pressRow = 2, .press = &noting<2, AfterPress::GoesOn>},
+      {.name = "after nine", .pressRow = 12, .press = &noting<12, AfterPress::GoesOn>},
+  };
+  seen.clear();
+  frmHalcyra::runPressCascade(frmHalcyra::mergeCascade(own, rows), Press{1, 0, 0, 0});
+  EXPECT_EQ(seen, (std::vector<std::string>{"2", "4", "5", "9"}));
+}
+
+TEST(PressCascade, APressTheMenuEndsHasAlreadySetTheHeldButtons) {
+  ResetClientState();
+  MenuRunning = true;
+  InitMenuLayout();
+  SetMenuScreen("Menu_Begin");
+  game::updateMenuElementRange();
+  frmHalcyra::Form_MouseDown(2, 0, 5, 5);
+  EXPECT_TRUE(MouseHeld);
+  EXPECT_TRUE(RightMouseHeld);
+  ResetClientState();
 }
 
 // A block after the menu that notes whether it saw the press.

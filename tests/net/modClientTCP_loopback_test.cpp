@@ -7,7 +7,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "net/modClientTCP.h"

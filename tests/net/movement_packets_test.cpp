@@ -7,7 +7,7 @@
 #include "core/modDatabase.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/sound_device.h"

@@ -13,7 +13,7 @@
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/movement_keys.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"

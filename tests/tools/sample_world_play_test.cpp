@@ -19,11 +19,11 @@
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/game_loop.h"
 #include "game/modDeviceUpkeep.h"
 #include "game/movement_keys.h"
-#include "mainwindow/frame_driver.h"
+#include "game/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
@@ -68,7 +68,7 @@ class PlayingTheSampleWorld : public ::testing::Test {
   }
   void TearDown() override {
     platform::setKeyDown(VkRight, false);
-    mainwindow::frameDriver().stop();
+    game::frameDriver().stop();
     render::recordQuads(nullptr);
     Socket().close();
     net::clientHooks() = {};

@@ -5,7 +5,7 @@
 
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "game/menu_layout.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace mainwindow {
+namespace game {
 
 // One frame of each loop; programs/game_main.cpp puts in MenuFrame and GameFrame.
 struct FrameHooks {
@@ -38,4 +38,4 @@ class FrameDriver {
 
 FrameDriver& frameDriver();
 
-}  // namespace mainwindow
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "actions/text_entry.h"
+#include "mainwindow/text_entry.h"
 
 #include <string>
 
@@ -11,10 +11,8 @@
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "gui/chat_panel.h"
-#include "gui/guild_window.h"
-#include "gui/input_box.h"
 #include "gui/player_stall.h"
-#include "gui/scripted_window.h"
+#include "gui/window_table.h"
 #include "mainwindow/menu_clicks.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -81,17 +79,7 @@ void backspace() {
     e.Caption.pop_back();
     if (fields[i].realText) dropLast(*fields[i].realText);
   }
-  if (StallTitleFocus) dropLast(StallTitle);
-  dropLast(MyText);  // also while the chat line is closed
-  if (InputBoxOpen) dropLast(InputBoxText);
-  if (WhisperNameEdit) dropLast(WhisperName);
-  if (GuildWindow) {
-    if (GuildEditFocus) dropLast(GuildEditText);
-    if (GuildNotesFocus) dropLast(GuildNotes);
-  }
-  if (CustomWindow)
-    for (CustomTextBoxRec& box : CustomTextBox)
-      if (box.Focused) dropLast(box.Text);
+  gui::backspaceWindows();
 }
 
 void type(char c) {
@@ -110,16 +98,7 @@ void type(char c) {
     }
     return;  // in the menus nothing else takes typing
   }
-  if (GuildWindow) {
-    if (GuildEditFocus) GuildEditText += c;
-    if (GuildNotesFocus) GuildNotes += c;
-  }
-  if (ChatLineOpen == 1) (WhisperNameEdit ? WhisperName : MyText) += c;
-  if (StallTitleFocus && StallTitle.size() < 25) StallTitle += c;
-  if (InputBoxOpen && InputBoxText.size() < 8) InputBoxText += c;
-  if (CustomWindow)
-    for (CustomTextBoxRec& box : CustomTextBox)
-      if (box.Focused) box.Text += c;
+  gui::typeIntoWindows(c);
 }
 
 void escape() {

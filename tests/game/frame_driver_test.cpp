@@ -1,4 +1,4 @@
-#include "mainwindow/frame_driver.h"
+#include "game/frame_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/modTypes.h"
-#include "game/client_state.h"
+#include "mainwindow/client_state.h"
 #include "platform/clock.h"
 
-using mainwindow::FrameDriver;
+using game::FrameDriver;
 
 namespace {
 
@@ -21,15 +21,15 @@ class Frames : public ::testing::Test {
   void SetUp() override {
     ResetClientState();
     clock.set(10000);
-    mainwindow::frameHooks().MenuFrame = [this] { ran.push_back("menu@" + std::to_string(clock.now())); };
+    game::frameHooks().MenuFrame = [this] { ran.push_back("menu@" + std::to_string(clock.now())); };
     // The game frame keeps the frame tick itself, as the real one does.
-    mainwindow::frameHooks().GameFrame = [this] {
+    game::frameHooks().GameFrame = [this] {
       ran.push_back("game@" + std::to_string(clock.now()));
       LastFrameTick = static_cast<int32_t>(clock.now());
     };
   }
   void TearDown() override {
-    mainwindow::frameHooks() = {};
+    game::frameHooks() = {};
     ResetClientState();
   }
   platform::FakeClock clock;
@@ -81,7 +81,7 @@ TEST_F(Frames, ChoosingACharacterHandsOverToTheGameFrames) {
 TEST_F(Frames, AFrameThatDeliversEventsDoesNotStartAnotherInsideIt) {
   GameRunning = true;
   int depth = 0, deepest = 0;
-  mainwindow::frameHooks().GameFrame = [&] {
+  game::frameHooks().GameFrame = [&] {
     ++depth;
     deepest = std::max(deepest, depth);
     clock.advance(40);
@@ -96,7 +96,7 @@ TEST_F(Frames, TheTimerRunsFramesFromTheEventLoop) {
   platform::setTickSource(nullptr);  // the real clock for this one
   int frames = 0;
   QEventLoop loop;
-  mainwindow::frameHooks().MenuFrame = [&] {
+  game::frameHooks().MenuFrame = [&] {
     if (++frames == 3) loop.quit();
   };
   MenuRunning = true;

@@ -1,6 +1,7 @@
 // Typing: every text field of the menus and the game screen is a string that
 // its window draws; the key-press event hands each typed character here, and
-// Enter opens and sends the chat line.
+// Enter opens and sends the chat line. It routes keys to the menus, the
+// windows and the chat commands, so it sits with the key events above them.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "actions/text_entry.h"
+#include "mainwindow/text_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "mainwindow/frame_driver.h"
+#include "game/frame_driver.h"
 
 #include <algorithm>
 
 #include "core/modTypes.h"
 #include "platform/clock.h"
 
-namespace mainwindow {
+namespace game {
 
 FrameHooks& frameHooks() {
   static FrameHooks hooks;
@@ -67,4 +67,4 @@ void FrameDriver::schedule() {
   timer_.start(static_cast<int>(wait));
 }
 
-}  // namespace mainwindow
+}  // namespace game

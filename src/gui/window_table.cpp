@@ -1,0 +1,139 @@
+#include "gui/window_table.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/interface_state.h"
+#include "gui/bank_window.h"
+#include "gui/chat_panel.h"
+#include "gui/guild_window.h"
+#include "gui/ingame_windows.h"
+#include "gui/input_box.h"
+#include "gui/player_stall.h"
+#include "gui/scripted_window.h"
+#include "render/modQuads.h"
+#include "render/modTextures.h"
+
+namespace gui {
+
+namespace {
+
+// The white full-screen flash when the game starts.
+void drawScreenFlash() {
+  if (ScreenFlashAlpha <= 0) return;
+  BindTexture(0);
+  DrawColorRect(0, 0, 1024, 768, static_cast<uint8_t>(std::min<int16_t>(ScreenFlashAlpha, 255)), 255, 255, 255);
+}
+
+const WindowRow Table[] = {
+    {.name = "gui buttons", .draw = &ResetGuiButtons},
+    {.name = "crafting window", .draw = &DrawCraftWindow},
+    {.name = "city-war window", .draw = &DrawCityWarWindow},
+    {.name = "shop window", .draw = &DrawShopWindow, .clear = &resetInGameWindows},
+    {.name = "player stall",
+     .draw = &DrawStallWindow,
+     .typeRank = 3,
+     .type = &typeIntoStallTitle,
+     .backspaceRank = 1,
+     .backspace = &backspaceStallTitle,
+     .clear = &ClearPlayerStall},
+    {.name = "bag window", .draw = &DrawBagWindow},
+    {.name = "crafting slots", .draw = &DrawCraftSlots},
+    {.name = "sell list", .draw = &DrawSellList},
+    {.name = "options window", .draw = &DrawOptionsWindow},
+    {.name = "statistics window", .draw = &DrawStatsWindow},
+    {.name = "bank window", .draw = &DrawBankWindow},
+    {.name = "party invitation", .draw = &DrawPartyInvite},
+    {.name = "trade request", .draw = &DrawTradeInvite},
+    {.name = "arena invitation", .draw = &DrawArenaInvite},
+    {.name = "trade window", .draw = &DrawTradeWindow},
+    {.name = "guild-war challenge", .draw = &DrawGuildWarInvite},
+    {.name = "party window", .draw = &DrawPartyWindow},
+    {.name = "aiming panel", .draw = &DrawAimPanel},
+    {.name = "guild window",
+     .draw = &DrawGuildWindow,
+     .typeRank = 1,
+     .type = &typeIntoGuildWindow,
+     .backspaceRank = 5,
+     .backspace = &backspaceGuildWindow,
+     .clear = &ClearGuildWindow,
+     .shown = [] { return GuildWindow; }},
+    {.name = "quest log", .draw = &DrawQuestLog},
+    {.name = "notifications", .draw = &DrawNotifications},
+    {.name = "premium shop", .draw = &DrawPremiumShop},
+    {.name = "premium option info", .draw = &DrawPremiumOptionInfo},
+    {.name = "stall goods tooltip", .draw = [] { DrawStallGoodTooltip(StallTooltipIndex); }},
+    {.name = "scripted window",
+     .draw = &DrawScriptedWindow,
+     .typeRank = 5,
+     .type = &typeIntoScriptedWindow,
+     .backspaceRank = 6,
+     .backspace = &backspaceScriptedWindow,
+     .clear = &ClearScriptedWindow,
+     .shown = [] { return CustomWindow; }},
+    {.name = "hud", .draw = &DrawHud, .withHud = true},
+    {.name = "slot bar", .draw = &DrawSlotBar, .withHud = true},
+    {.name = "dragged icon", .draw = &DrawDraggedIcon, .withHud = true},
+    // The chat panel is drawn by the HUD; its two fields take keys apart.
+    {.name = "chat line",
+     .typeRank = 2,
+     .type = &typeIntoChatLine,
+     .backspaceRank = 2,
+     .backspace = &backspaceChatLine,
+     .clear = &ClearChatPanel,
+     .shown = [] { return ChatLineOpen == 1; }},
+    {.name = "whisper name", .backspaceRank = 4, .backspace = &backspaceWhisperName},
+    {.name = "tutorial hints", .draw = &DrawTutorialHints},
+    {.name = "input box",
+     .draw = &DrawInputBox,
+     .typeRank = 4,
+     .type = &typeIntoInputBox,
+     .backspaceRank = 3,
+     .backspace = &backspaceInputBox,
+     .clear = &ClearInputBox,
+     .shown = [] { return InputBoxOpen; }},
+    {.name = "screen flash", .draw = &drawScreenFlash, .overFlash = true},
+    {.name = "sell and repair hint", .draw = &DrawSellRepairHint, .overFlash = true},
+};
+
+// Rows by a rank, lowest first, without the rows that have none.
+template <typename Rank>
+std::vector<const WindowRow*> ranked(Rank rank) {
+  std::vector<const WindowRow*> rows;
+  for (const WindowRow& row : Table)
+    if (rank(row) > 0) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [&](const WindowRow* a, const WindowRow* b) { return rank(*a) < rank(*b); });
+  return rows;
+}
+
+}  // namespace
+
+std::span<const WindowRow> windowTable() { return Table; }
+
+void drawWindows() {
+  for (const WindowRow& row : Table)
+    if (row.draw && !row.overFlash && (!row.withHud || ShowHud)) row.draw();
+}
+
+void drawOverFlash() {
+  for (const WindowRow& row : Table)
+    if (row.draw && row.overFlash) row.draw();
+}
+
+void typeIntoWindows(char c) {
+  static const std::vector<const WindowRow*> rows = ranked([](const WindowRow& r) { return r.type ? r.typeRank : 0; });
+  for (const WindowRow* row : rows) row->type(c);
+}
+
+void backspaceWindows() {
+  static const std::vector<const WindowRow*> rows =
+      ranked([](const WindowRow& r) { return r.backspace ? r.backspaceRank : 0; });
+  for (const WindowRow* row : rows) row->backspace();
+}
+
+void clearWindows() {
+  for (const WindowRow& row : Table)
+    if (row.clear) row.clear();
+}
+
+}  // namespace gui

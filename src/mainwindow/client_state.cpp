@@ -1,0 +1,93 @@
+#include "mainwindow/client_state.h"
+
+#include "actions/action_timers.h"
+#include "actions/key_actions.h"
+#include "core/modSound.h"
+#include "core/modText.h"
+#include "core/modTypes.h"
+#include "dispatch/game_limits.h"
+#include "dispatch/weather_packets.h"
+#include "game/appearance.h"
+#include "game/frame_driver.h"
+#include "game/frmDeleteAccount.h"
+#include "game/frmNewAccount.h"
+#include "game/frmSendGetData.h"
+#include "game/game_loop.h"
+#include "game/game_utilities.h"
+#include "game/map_tiles.h"
+#include "game/menu_drawing.h"
+#include "game/menu_layout.h"
+#include "game/menu_requests.h"
+#include "game/movement_keys.h"
+#include "game/particles.h"
+#include "game/player_names.h"
+#include "game/player_paperdoll.h"
+#include "game/world_drawing.h"
+#include "gui/window_table.h"
+#include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
+#include "net/modClientTCP.h"
+#include "platform/keyboard_state.h"
+#include "quest/frmAdmin.h"
+#include "quest/frmPanelPomocnika.h"
+#include "render/modTextures.h"
+#include "render/screen_overlays.h"
+
+namespace {
+
+// Every owner's clear, the lower layers first; the in-game windows clear
+// through their rows of the window table.
+void (*const Clears[])() = {
+    // core
+    &core::resetGameState,
+    &core::resetSound,
+    &core::clearChatLog,
+    // render
+    &ClearTextureStates,
+    &render::resetScreenOverlays,
+    // net
+    &net::clearConnectionState,
+    &net::resetStepSound,
+    // actions
+    &actions::resetActionTimers,
+    &actions::resetKeyActions,
+    // gui
+    &gui::clearWindows,
+    // game
+    &ClearMenuLayout,
+    &ClearMenuRequests,
+    &game::resetAppearance,
+    &ClearGameLoop,
+    &ClearMenuLoop,
+    &ClearMenuDrawing,
+    &game::resetMovementKeys,
+    &game::resetGameUtilities,
+    &game::resetParticles,
+    &game::resetMapTiles,
+    &game::resetPlayerPaperdoll,
+    &game::resetPlayerNames,
+    &game::resetWorldDrawing,
+    &frmSendGetData::Unload,
+    &frmNewAccount::Unload,
+    &frmDeleteAccount::Unload,
+    [] { game::frameDriver().stop(); },
+    // dispatch
+    &dispatch::clearGameLimits,
+    &dispatch::resetWeather,
+    // quest
+    &frmAdmin::Hide,
+    &frmPanelPomocnika::Hide,
+    // mainwindow
+    &frmHalcyra::ClearMouseDown,
+    &frmHalcyra::ClearKeyboardEvents,
+    &frmHalcyra::clearState,
+    &platform::releaseAllKeys,
+    [] { platform::setInputFocus(false); },
+};
+
+}  // namespace
+
+void ResetClientState() {
+  for (void (*clear)() : Clears) clear();
+}
