@@ -8,6 +8,9 @@ only libraries below it; the platform targets link platform_base only. The
 tools' libraries sit between: sample_world above render, the test server
 above net, both below the client. A folder under src/ or a library under
 src/ or tools/ that has no layer here fails too, so a new one is placed.
+The client's folders have an order of their own, top first (CLIENT): a
+folder may include only the folders after it, so they cannot include each
+other in a circle.
 
   check_layers.py [SOURCE_DIR]   check the tree (default: this checkout)
   check_layers.py --self-test    show that a back link and a cycle fail
@@ -17,7 +20,9 @@ import re
 import sys
 import tempfile
 
-CLIENT = ["dispatch", "game", "mainwindow", "actions", "gui", "mapeditor", "autotile", "autocliff", "editors", "quest"]
+# Window events and packets on top, then the loops and drawing, the windows,
+# the player's actions, and the staff tools by what they call.
+CLIENT = ["mainwindow", "dispatch", "game", "gui", "actions", "quest", "editors", "mapeditor", "autotile", "autocliff"]
 FOLDER_RANK = {"platform": 0, "core": 1, "render": 2, "net": 3}
 FOLDER_RANK.update({f: 4 for f in CLIENT})
 FOLDER_RANK.update({"updater": 4, "settings": 4})
@@ -56,6 +61,8 @@ def file_faults(path, folder, rank, shown):
         across = ranks[target] == rank and group(target) != group(folder)
         if up or across:
             faults.append(f"{shown}: includes {target}/ from a layer it may not reach")
+        elif folder in CLIENT and target in CLIENT and CLIENT.index(target) < CLIENT.index(folder):
+            faults.append(f"{shown}: includes {target}/, which comes before {folder}/ in the client's order")
     return faults
 
 
@@ -174,7 +181,8 @@ def self_test():
     clean = {
         "src/core/a.cpp": '#include "platform/text.h"\n',
         "src/net/b.cpp": '#include "core/modTypes.h"\n',
-        "src/game/c.cpp": '#include "dispatch/modHandleData.h"\n#include "net/modClientTCP.h"\n',
+        "src/dispatch/c.cpp": '#include "game/menu_layout.h"\n#include "net/modClientTCP.h"\n',
+        "src/mainwindow/d.cpp": '#include "dispatch/modHandleData.h"\n#include "actions/key_actions.h"\n',
         "src/core/CMakeLists.txt": "target_link_libraries(core PUBLIC platform_base)\n",
         "src/net/CMakeLists.txt": "target_link_libraries(net PUBLIC core platform_base)\n",
     }
@@ -184,6 +192,11 @@ def self_test():
         ("the updater including the client", {"src/updater/u.cpp": '#include "game/menu_layout.h"\n'}, True),
         ("net linking the client", {"src/net/CMakeLists.txt": "target_link_libraries(net PUBLIC client core)\n"}, True),
         ("a link circle", {"src/core/CMakeLists.txt": "target_link_libraries(core PUBLIC net)\n"}, True),
+        ("the windows including the loops", {"src/gui/w.cpp": '#include "game/game_loop.h"\n'}, True),
+        ("the player's actions including the main window",
+         {"src/actions/k.cpp": '#include "mainwindow/keyboard_events.h"\n'}, True),
+        ("a circle between client folders",
+         {"src/game/g.cpp": '#include "dispatch/modHandleData.h"\n'}, True),
         ("a folder in no layer", {"src/newthing/n.cpp": "int n;\n"}, True),
         ("the test server linking the client",
          {"tools/testserver/CMakeLists.txt": "add_library(testserver STATIC t.cpp)\n"

@@ -31,31 +31,10 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
-int32_t LastPassTick = 0;
-int32_t LastCountdownTick = 0;
-int32_t PartyInviteTime = 0;
-int32_t TradeInviteTime = 0;
-int32_t GuildWarInviteTime = 0;
-int32_t ArenaInviteTime = 0;
-int32_t QuestNoticeGlow = 0;
-uint8_t ClipboardNoticeAlpha = 0;
-int32_t OwnCastStart = 0;
-uint8_t CastRoots = 0;
-uint8_t CastSkillNumber = 0;
-int32_t QueuedSkill = 0;
-bool AimPanelPinned = false;
-bool AttackChoice = false;
-int32_t AimMarkerDrawX = 0;
-int32_t AimMarkerDrawY = 0;
-int32_t ShownHP = 0;
-int32_t ShownMP = 0;
-int32_t ShownSP = 0;
-int32_t ShownExp = 0;
-int32_t ActionBarOffset = 0;
-uint8_t TileAnimFrame = 0;
-int32_t TileAnimTick = 0;
-int32_t MapWaitTick = 0;
-int32_t MapWaitCount = 0;
+namespace game {
+GameLoopState gameLoop;
+MenuLoopState menuLoop;
+}  // namespace game
 
 namespace {
 
@@ -232,8 +211,6 @@ void passTail() {
 
 using namespace platform::d3d;
 
-bool MenuDeviceLost = false;
-
 namespace {
 
 // The slots of the menu and the interface; the others are left as they are.
@@ -296,20 +273,8 @@ void GameFrame() {
 }
 
 void ClearGameLoop() {
-  LastFrameTick = LastPassTick = LastCountdownTick = 0;
-  PartyInviteTime = TradeInviteTime = GuildWarInviteTime = ArenaInviteTime = 0;
-  QuestNoticeGlow = 0;
-  ClipboardNoticeAlpha = 0;
-  OwnCastStart = 0;
-  CastRoots = CastSkillNumber = 0;
-  QueuedSkill = 0;
-  AimPanelPinned = AttackChoice = false;
-  AimMarkerDrawX = AimMarkerDrawY = 0;
-  ShownHP = ShownMP = ShownSP = ShownExp = 0;
-  ActionBarOffset = 0;
-  TileAnimFrame = 0;
-  TileAnimTick = 0;
-  MapWaitTick = MapWaitCount = 0;
+  game::gameLoop = {};
+  LastFrameTick = 0;
 }
 
-void ClearMenuLoop() { MenuDeviceLost = false; }
+void ClearMenuLoop() { game::menuLoop = {}; }

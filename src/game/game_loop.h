@@ -6,42 +6,78 @@
 
 #include <cstdint>
 
-extern int32_t LastPassTick;
-extern int32_t LastCountdownTick;
-// Remaining display time of the four invitation dialogs, in ms.
-extern int32_t PartyInviteTime;
-extern int32_t TradeInviteTime;
-extern int32_t GuildWarInviteTime;
-extern int32_t ArenaInviteTime;
-extern int32_t QuestNoticeGlow;
-extern uint8_t ClipboardNoticeAlpha;
-// The pending own cast: its start tick (0 = none), the walk lock, the skill
-// and the skill queued to replace it when it completes (0 = none).
-extern int32_t OwnCastStart;  // also called CastStart
-extern uint8_t CastRoots;     // also called SkillLoading
-extern uint8_t CastSkillNumber;
-extern int32_t QueuedSkill;
-// The aiming panel and its marker (AimPanelX and the marker's target are in
-// core/interface_state.h).
-extern bool AimPanelPinned;
-extern bool AttackChoice;
-extern int32_t AimMarkerDrawX;
-extern int32_t AimMarkerDrawY;
-// The values the HUD bars show, eased toward the real ones.
-extern int32_t ShownHP;
-extern int32_t ShownMP;
-extern int32_t ShownSP;
-extern int32_t ShownExp;
-extern int32_t ActionBarOffset;
-// Frame 1 to 6 of the animated map tiles, one step per 100 ms.
-extern uint8_t TileAnimFrame;
-extern int32_t TileAnimTick;
-// The map wait: 5-second steps counted since the last repeated "needmap".
-extern int32_t MapWaitTick;
-extern int32_t MapWaitCount;
+struct GameLoopState {
+  int32_t LastPassTick = 0;
+  int32_t LastCountdownTick = 0;
+  // Remaining display time of the four invitation dialogs, in ms.
+  int32_t PartyInviteTime = 0;
+  int32_t TradeInviteTime = 0;
+  int32_t GuildWarInviteTime = 0;
+  int32_t ArenaInviteTime = 0;
+  int32_t QuestNoticeGlow = 0;
+  uint8_t ClipboardNoticeAlpha = 0;
+  // The pending own cast: its start tick (0 = none), the walk lock, the skill
+  // and the skill queued to replace it when it completes (0 = none).
+  int32_t OwnCastStart = 0;  // also called CastStart
+  uint8_t CastRoots = 0;     // also called SkillLoading
+  uint8_t CastSkillNumber = 0;
+  int32_t QueuedSkill = 0;
+  // The aiming panel and its marker (AimPanelX and the marker's target are in
+  // core/interface_state.h).
+  bool AimPanelPinned = false;
+  bool AttackChoice = false;
+  int32_t AimMarkerDrawX = 0;
+  int32_t AimMarkerDrawY = 0;
+  // The values the HUD bars show, eased toward the real ones.
+  int32_t ShownHP = 0;
+  int32_t ShownMP = 0;
+  int32_t ShownSP = 0;
+  int32_t ShownExp = 0;
+  int32_t ActionBarOffset = 0;
+  // Frame 1 to 6 of the animated map tiles, one step per 100 ms.
+  uint8_t TileAnimFrame = 0;
+  int32_t TileAnimTick = 0;
+  // The map wait: 5-second steps counted since the last repeated "needmap".
+  int32_t MapWaitTick = 0;
+  int32_t MapWaitCount = 0;
+};
 
-// The menu's device was lost and is waited for; no menu frame is drawn meanwhile.
-extern bool MenuDeviceLost;
+struct MenuLoopState {
+  // The menu's device was lost and is waited for; no menu frame is drawn meanwhile.
+  bool MenuDeviceLost = false;
+};
+
+namespace game {
+extern GameLoopState gameLoop;
+extern MenuLoopState menuLoop;
+}  // namespace game
+
+inline int32_t& LastPassTick = game::gameLoop.LastPassTick;
+inline int32_t& LastCountdownTick = game::gameLoop.LastCountdownTick;
+inline int32_t& PartyInviteTime = game::gameLoop.PartyInviteTime;
+inline int32_t& TradeInviteTime = game::gameLoop.TradeInviteTime;
+inline int32_t& GuildWarInviteTime = game::gameLoop.GuildWarInviteTime;
+inline int32_t& ArenaInviteTime = game::gameLoop.ArenaInviteTime;
+inline int32_t& QuestNoticeGlow = game::gameLoop.QuestNoticeGlow;
+inline uint8_t& ClipboardNoticeAlpha = game::gameLoop.ClipboardNoticeAlpha;
+inline int32_t& OwnCastStart = game::gameLoop.OwnCastStart;
+inline uint8_t& CastRoots = game::gameLoop.CastRoots;
+inline uint8_t& CastSkillNumber = game::gameLoop.CastSkillNumber;
+inline int32_t& QueuedSkill = game::gameLoop.QueuedSkill;
+inline bool& AimPanelPinned = game::gameLoop.AimPanelPinned;
+inline bool& AttackChoice = game::gameLoop.AttackChoice;
+inline int32_t& AimMarkerDrawX = game::gameLoop.AimMarkerDrawX;
+inline int32_t& AimMarkerDrawY = game::gameLoop.AimMarkerDrawY;
+inline int32_t& ShownHP = game::gameLoop.ShownHP;
+inline int32_t& ShownMP = game::gameLoop.ShownMP;
+inline int32_t& ShownSP = game::gameLoop.ShownSP;
+inline int32_t& ShownExp = game::gameLoop.ShownExp;
+inline int32_t& ActionBarOffset = game::gameLoop.ActionBarOffset;
+inline uint8_t& TileAnimFrame = game::gameLoop.TileAnimFrame;
+inline int32_t& TileAnimTick = game::gameLoop.TileAnimTick;
+inline int32_t& MapWaitTick = game::gameLoop.MapWaitTick;
+inline int32_t& MapWaitCount = game::gameLoop.MapWaitCount;
+inline bool& MenuDeviceLost = game::menuLoop.MenuDeviceLost;
 
 // The menu's start: window shown and focused, the login screen, render
 // states, the fade from black; then the menu frames run on the frame timer

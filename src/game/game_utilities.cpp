@@ -7,11 +7,9 @@
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 
-int16_t ClockHour = 0;
-int16_t ClockMinute = 0;
-int16_t ClockSecond = 0;
-int16_t ClockStep = 0;
-std::string ClockText;
+namespace game {
+GameUtilitiesState gameUtilities;
+}  // namespace game
 
 namespace {
 
@@ -78,9 +76,6 @@ void EmptyMouseHook(int16_t, int16_t, int32_t, int32_t) {}
 
 namespace game {
 
-void resetGameUtilities() {
-  ClockHour = ClockMinute = ClockSecond = ClockStep = 0;
-  ClockText.clear();
-}
+void resetGameUtilities() { gameUtilities = {}; }
 
 }  // namespace game

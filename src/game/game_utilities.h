@@ -5,13 +5,25 @@
 #include <cstdint>
 #include <string>
 
-// The game clock: hour 1 to 24, minute and second 0 to 59, game seconds per
-// real second (set by the server's time packets), and the text the HUD shows.
-extern int16_t ClockHour;
-extern int16_t ClockMinute;
-extern int16_t ClockSecond;
-extern int16_t ClockStep;
-extern std::string ClockText;  // also called GameClockText
+struct GameUtilitiesState {
+  // The game clock: hour 1 to 24, minute and second 0 to 59, game seconds per
+  // real second (set by the server's time packets), and the text the HUD shows.
+  int16_t ClockHour = 0;
+  int16_t ClockMinute = 0;
+  int16_t ClockSecond = 0;
+  int16_t ClockStep = 0;
+  std::string ClockText;  // also called GameClockText
+};
+
+namespace game {
+extern GameUtilitiesState gameUtilities;
+}  // namespace game
+
+inline int16_t& ClockHour = game::gameUtilities.ClockHour;
+inline int16_t& ClockMinute = game::gameUtilities.ClockMinute;
+inline int16_t& ClockSecond = game::gameUtilities.ClockSecond;
+inline int16_t& ClockStep = game::gameUtilities.ClockStep;
+inline std::string& ClockText = game::gameUtilities.ClockText;
 
 // One real second of the game clock; the main window's clock timer calls it.
 void UpdateGameClockText();

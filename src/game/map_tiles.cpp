@@ -14,9 +14,9 @@
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 
-SrcRectRec SrcRect;
-uint8_t TilesPerRow = 0;
-int32_t TileEffectTimer = 0;
+namespace game {
+MapTilesState mapTiles;
+}  // namespace game
 
 namespace {
 
@@ -191,9 +191,5 @@ void DrawMapTileFringe2(int32_t x, int32_t y) {
 }
 
 namespace game {
-void resetMapTiles() {
-  SrcRect = {};
-  TilesPerRow = 0;
-  TileEffectTimer = 0;
-}
+void resetMapTiles() { mapTiles = {}; }
 }  // namespace game

@@ -13,12 +13,22 @@ struct SrcRectRec {
   int32_t Right = 0;
   int32_t Bottom = 0;
 };
-extern SrcRectRec SrcRect;
-// Tiles per sheet row; every tile draw sets it to 16.
-extern uint8_t TilesPerRow;
-// Tick before which the sheet-22 effect is not started again (RippleTick in
-// the camera's description); the camera step moves it on.
-extern int32_t TileEffectTimer;
+struct MapTilesState {
+  SrcRectRec SrcRect = {};
+  // Tiles per sheet row; every tile draw sets it to 16.
+  uint8_t TilesPerRow = 0;
+  // Tick before which the sheet-22 effect is not started again (RippleTick in
+  // the camera's description); the camera step moves it on.
+  int32_t TileEffectTimer = 0;
+};
+
+namespace game {
+extern MapTilesState mapTiles;
+}  // namespace game
+
+inline SrcRectRec& SrcRect = game::mapTiles.SrcRect;
+inline uint8_t& TilesPerRow = game::mapTiles.TilesPerRow;
+inline int32_t& TileEffectTimer = game::mapTiles.TileEffectTimer;
 
 // Ground, water overlay, mask and mask 2 of cell (x, y).
 void DrawMapTileLower(int32_t x, int32_t y);

@@ -14,11 +14,9 @@
 #include "platform/clock.h"
 #include "platform/keyboard_state.h"
 
-int32_t MoveTargetX = 0;
-int32_t MoveTargetY = 0;
-uint8_t WalkKeysHeld = 0;
-int32_t WalkCloseTick = 0;
-bool HasWalked = false;
+namespace game {
+MovementKeysState movementKeys;
+}  // namespace game
 
 namespace {
 
@@ -162,10 +160,5 @@ void game::movementStep() {
 }
 
 namespace game {
-void resetMovementKeys() {
-  MoveTargetX = MoveTargetY = 0;
-  WalkKeysHeld = 0;
-  WalkCloseTick = 0;
-  HasWalked = false;
-}
+void resetMovementKeys() { movementKeys = {}; }
 }  // namespace game

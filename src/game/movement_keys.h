@@ -6,15 +6,27 @@
 
 #include <cstdint>
 
-// The tile the local player stands on, or crosses into, in this frame.
-extern int32_t MoveTargetX;
-extern int32_t MoveTargetY;
-// 1 when a movement key was held in the previous frame's step.
-extern uint8_t WalkKeysHeld;
-// When walking last closed the shop window.
-extern int32_t WalkCloseTick;
-// Set once the player has released the keys after walking; never cleared.
-extern bool HasWalked;
+struct MovementKeysState {
+  // The tile the local player stands on, or crosses into, in this frame.
+  int32_t MoveTargetX = 0;
+  int32_t MoveTargetY = 0;
+  // 1 when a movement key was held in the previous frame's step.
+  uint8_t WalkKeysHeld = 0;
+  // When walking last closed the shop window.
+  int32_t WalkCloseTick = 0;
+  // Set once the player has released the keys after walking; never cleared.
+  bool HasWalked = false;
+};
+
+namespace game {
+extern MovementKeysState movementKeys;
+}  // namespace game
+
+inline int32_t& MoveTargetX = game::movementKeys.MoveTargetX;
+inline int32_t& MoveTargetY = game::movementKeys.MoveTargetY;
+inline uint8_t& WalkKeysHeld = game::movementKeys.WalkKeysHeld;
+inline int32_t& WalkCloseTick = game::movementKeys.WalkCloseTick;
+inline bool& HasWalked = game::movementKeys.HasWalked;
 
 namespace game {
 // The movement step of one game frame; also keeps the held-key flags and

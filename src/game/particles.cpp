@@ -11,12 +11,9 @@
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 
-std::array<ParticleRec, 401> MenuParticle{};
-std::array<ParticleRec, 401> AmbientParticle{};
-std::array<ParticleRec, 201> SnowFlake{};
-std::array<ParticleRec, 151> RainDrop{};
-std::array<ParticleRec, 101> Ripple{};
-std::array<ParticleRec, 501> FogParticle{};
+namespace game {
+ParticlesState particles;
+}  // namespace game
 
 namespace {
 
@@ -250,13 +247,6 @@ void UpdateFogParticles() {
 
 namespace game {
 
-void resetParticles() {
-  MenuParticle.fill({});
-  AmbientParticle.fill({});
-  SnowFlake.fill({});
-  RainDrop.fill({});
-  Ripple.fill({});
-  FogParticle.fill({});
-}
+void resetParticles() { particles = {}; }
 
 }  // namespace game

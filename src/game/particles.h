@@ -20,12 +20,25 @@ struct ParticleRec {
   int32_t FadeIn = 0;  // -1 while a sparkle fades in
 };
 
-extern std::array<ParticleRec, 401> MenuParticle;
-extern std::array<ParticleRec, 401> AmbientParticle;
-extern std::array<ParticleRec, 201> SnowFlake;
-extern std::array<ParticleRec, 151> RainDrop;
-extern std::array<ParticleRec, 101> Ripple;
-extern std::array<ParticleRec, 501> FogParticle;
+struct ParticlesState {
+  std::array<ParticleRec, 401> MenuParticle{};
+  std::array<ParticleRec, 401> AmbientParticle{};
+  std::array<ParticleRec, 201> SnowFlake{};
+  std::array<ParticleRec, 151> RainDrop{};
+  std::array<ParticleRec, 101> Ripple{};
+  std::array<ParticleRec, 501> FogParticle{};
+};
+
+namespace game {
+extern ParticlesState particles;
+}  // namespace game
+
+inline std::array<ParticleRec, 401>& MenuParticle = game::particles.MenuParticle;
+inline std::array<ParticleRec, 401>& AmbientParticle = game::particles.AmbientParticle;
+inline std::array<ParticleRec, 201>& SnowFlake = game::particles.SnowFlake;
+inline std::array<ParticleRec, 151>& RainDrop = game::particles.RainDrop;
+inline std::array<ParticleRec, 101>& Ripple = game::particles.Ripple;
+inline std::array<ParticleRec, 501>& FogParticle = game::particles.FogParticle;
 
 // Each update moves the live particles one frame and respawns the dead ones.
 // All but the menu's, and SpawnRipple, do nothing while weather effects are off.

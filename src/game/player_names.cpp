@@ -14,9 +14,9 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
-int32_t NameTick = 0;
-int32_t NamePulse = 1;
-int32_t PulseTimer = 0;
+namespace game {
+PlayerNamesState playerNames;
+}  // namespace game
 
 const std::array<std::array<uint8_t, 3>, 16> NamePalette{{{0, 0, 0},
                                                           {0, 0, 128},
@@ -199,8 +199,5 @@ void DrawCastBar(int32_t p, int32_t x, int32_t y, int32_t labelY, bool isLocal) 
 }
 
 namespace game {
-void resetPlayerNames() {
-  NameTick = PulseTimer = 0;
-  NamePulse = 1;
-}
+void resetPlayerNames() { playerNames = {}; }
 }  // namespace game

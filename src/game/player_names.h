@@ -7,12 +7,22 @@
 #include <cstdint>
 #include <optional>
 
-// Tick of the last 50 ms step of the names, and the pulse (1 to 151) of the
-// access-5 name colour.
-extern int32_t NameTick;
-extern int32_t NamePulse;
-// Tick of the last one-second staff sparkle.
-extern int32_t PulseTimer;
+struct PlayerNamesState {
+  // Tick of the last 50 ms step of the names, and the pulse (1 to 151) of the
+  // access-5 name colour.
+  int32_t NameTick = 0;
+  int32_t NamePulse = 1;
+  // Tick of the last one-second staff sparkle.
+  int32_t PulseTimer = 0;
+};
+
+namespace game {
+extern PlayerNamesState playerNames;
+}  // namespace game
+
+inline int32_t& NameTick = game::playerNames.NameTick;
+inline int32_t& NamePulse = game::playerNames.NamePulse;
+inline int32_t& PulseTimer = game::playerNames.PulseTimer;
 
 // The 16 colours that name colours 1 to 16 choose from (red, green, blue).
 extern const std::array<std::array<uint8_t, 3>, 16> NamePalette;

@@ -9,16 +9,15 @@
 #include "dispatch/movement_packets.h"
 #include "game/damage_texts.h"
 #include "game/map_tiles.h"
-#include "mainwindow/skills_targeting.h"
+#include "actions/skills_targeting.h"
 #include "platform/clock.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 #include "render/screen_overlays.h"
 
-int32_t SheetRow = 0;
-int32_t WeaponX = 0;
-int32_t WeaponY = 0;
-int32_t GuildWarTarget = 0;
+namespace game {
+PlayerPaperdollState playerPaperdoll;
+}  // namespace game
 
 namespace {
 
@@ -407,5 +406,5 @@ void UpdatePlayerPose(int32_t p) {
 }
 
 namespace game {
-void resetPlayerPaperdoll() { SheetRow = WeaponX = WeaponY = GuildWarTarget = 0; }
+void resetPlayerPaperdoll() { playerPaperdoll = {}; }
 }  // namespace game

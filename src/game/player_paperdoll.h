@@ -5,14 +5,25 @@
 
 #include <cstdint>
 
-// The band row (1 to 3) of the last fold of SrcRect.Left.
-extern int32_t SheetRow;
-// Where the weapon is drawn.
-extern int32_t WeaponX;
-extern int32_t WeaponY;
-// Set to the local player whenever a targeted player is drawn; the guild-war
-// question reads it.
-extern int32_t GuildWarTarget;
+struct PlayerPaperdollState {
+  // The band row (1 to 3) of the last fold of SrcRect.Left.
+  int32_t SheetRow = 0;
+  // Where the weapon is drawn.
+  int32_t WeaponX = 0;
+  int32_t WeaponY = 0;
+  // Set to the local player whenever a targeted player is drawn; the guild-war
+  // question reads it.
+  int32_t GuildWarTarget = 0;
+};
+
+namespace game {
+extern PlayerPaperdollState playerPaperdoll;
+}  // namespace game
+
+inline int32_t& SheetRow = game::playerPaperdoll.SheetRow;
+inline int32_t& WeaponX = game::playerPaperdoll.WeaponX;
+inline int32_t& WeaponY = game::playerPaperdoll.WeaponY;
+inline int32_t& GuildWarTarget = game::playerPaperdoll.GuildWarTarget;
 
 // Draws player p; a mounted player sets upperPass (it is always drawn the
 // upper-pass way, without the figure's shadow).

@@ -31,9 +31,9 @@
 #include "render/modTextures.h"
 #include "render/screen_overlays.h"
 
-uint8_t SlotPulseAlpha = 0;
-bool SlotPulseRising = false;
-uint8_t DragFadeAlpha = 0;
+namespace game {
+WorldDrawingState worldDrawing;
+}  // namespace game
 
 namespace {
 
@@ -334,10 +334,6 @@ void cameraAndWorld() {
   screenMessages();
 }
 
-void resetWorldDrawing() {
-  SlotPulseAlpha = 0;
-  SlotPulseRising = false;
-  DragFadeAlpha = 0;
-}
+void resetWorldDrawing() { worldDrawing = {}; }
 
 }  // namespace game

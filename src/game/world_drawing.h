@@ -4,11 +4,21 @@
 
 #include <cstdint>
 
-// Pulsing opacity 0 to 150 of the slot bar, and its direction.
-extern uint8_t SlotPulseAlpha;
-extern bool SlotPulseRising;
-// Opacity 0 to 150 of the drag highlight of the HUD and crafting window.
-extern uint8_t DragFadeAlpha;
+struct WorldDrawingState {
+  // Pulsing opacity 0 to 150 of the slot bar, and its direction.
+  uint8_t SlotPulseAlpha = 0;
+  bool SlotPulseRising = false;
+  // Opacity 0 to 150 of the drag highlight of the HUD and crafting window.
+  uint8_t DragFadeAlpha = 0;
+};
+
+namespace game {
+extern WorldDrawingState worldDrawing;
+}  // namespace game
+
+inline uint8_t& SlotPulseAlpha = game::worldDrawing.SlotPulseAlpha;
+inline bool& SlotPulseRising = game::worldDrawing.SlotPulseRising;
+inline uint8_t& DragFadeAlpha = game::worldDrawing.DragFadeAlpha;
 
 namespace game {
 

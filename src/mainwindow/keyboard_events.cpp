@@ -4,7 +4,7 @@
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "mainwindow/skills_targeting.h"
+#include "actions/skills_targeting.h"
 #include "mainwindow/text_entry.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"

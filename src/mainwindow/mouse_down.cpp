@@ -8,8 +8,9 @@
 #include "core/modTypes.h"
 #include "mainwindow/menu_clicks.h"
 
-bool MouseHeld = false;
-bool RightMouseHeld = false;
+namespace frmHalcyra {
+MouseDownState mouseDown;
+}  // namespace frmHalcyra
 
 namespace frmHalcyra {
 
@@ -33,7 +34,6 @@ const PressBlock OwnBlocks[] = {
     {4, "held-button flags", &heldButtons},
     {5, "menu screens", &menuScreens},
 };
-
 
 // The editor's undo copy is the map as it was before this press, whatever the press does.
 void snapshotEditedMap() {
@@ -71,6 +71,6 @@ void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
   runPressCascade(pressCascade(), Press{Button, Shift, X, Y});
 }
 
-void ClearMouseDown() { MouseHeld = RightMouseHeld = false; }
+void ClearMouseDown() { mouseDown = {}; }
 
 }  // namespace frmHalcyra

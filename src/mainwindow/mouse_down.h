@@ -11,9 +11,18 @@
 
 #include "gui/window_table.h"
 
-// A button went down on the main window and is not yet released.
-extern bool MouseHeld;
-extern bool RightMouseHeld;
+struct MouseDownState {
+  // A button went down on the main window and is not yet released.
+  bool MouseHeld = false;
+  bool RightMouseHeld = false;
+};
+
+namespace frmHalcyra {
+extern MouseDownState mouseDown;
+}  // namespace frmHalcyra
+
+inline bool& MouseHeld = frmHalcyra::mouseDown.MouseHeld;
+inline bool& RightMouseHeld = frmHalcyra::mouseDown.RightMouseHeld;
 
 namespace frmHalcyra {
 

@@ -1,4 +1,6 @@
-// Skills of the skill bar and the choice of targets.
+// Skills of the skill bar and the choice of targets: methods of the main
+// window, kept with the attacks since the world drawing, the keys and the map
+// clicks all call them.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "mainwindow/skills_targeting.h"
+#include "actions/skills_targeting.h"
 
 namespace frmHalcyra {
 void Use_Skill(int32_t) {}
