@@ -703,6 +703,78 @@ struct GuiElementRec {
 inline constexpr int GuiElementCount = 171;
 extern std::array<GuiElementRec, GuiElementCount> GuiElement;
 
+// The elements of GuiElement by name, screen by screen; element 0 is never
+// laid out, and the numbers a screen's range covers beyond its named
+// elements stay empty.
+namespace menu {
+// "Menu_Begin", 1 to 10.
+inline constexpr int LoginName = 1;
+inline constexpr int LoginPassword = 2;  // bullets; the typed text is SavedPassword
+inline constexpr int LoginButton = 3;    // "Zaloguj"
+inline constexpr int SavePasswordBox = 4;
+inline constexpr int LoginLast = 10;
+// "Menu_SelectChar", 11 to 31: slot s (1 to 10) is FirstCharSlot + s - 1,
+// its delete box "X" FirstDeleteBox + s - 1.
+inline constexpr int FirstCharSlot = 11;
+inline constexpr int LastCharSlot = 20;
+inline constexpr int FirstDeleteBox = 21;
+inline constexpr int LastDeleteBox = 30;
+inline constexpr int SelectCharBack = 31;  // "Wróć"
+// "Menu_CreateChar", 32 to 35.
+inline constexpr int CharName = 32;
+inline constexpr int CharNameBack = 33;  // "Wstecz"
+inline constexpr int CharNameNext = 34;  // "Dalej"
+inline constexpr int CharNameLast = 35;
+// "Menu_CreateChar2", 36 to 38.
+inline constexpr int OriginBack = 36;
+inline constexpr int ChooseVovurize = 37;
+inline constexpr int ChooseEndurion = 38;
+// "Menu_CreateChar3", 39 to 42, and "Menu_CreateChar4", 43 to 46: class k
+// (1 to 6) is ClassWarrior + k - 1.
+inline constexpr int VovurizeClassBack = 39;
+inline constexpr int ClassWarrior = 40;
+inline constexpr int ClassArcher = 41;
+inline constexpr int ClassMonk = 42;
+inline constexpr int ClassPossessed = 43;
+inline constexpr int ClassHunter = 44;
+inline constexpr int ClassNecromancer = 45;
+inline constexpr int EndurionClassBack = 46;
+// "Menu_CreateChar5", 47 to 150: the gender, then the appearance grid, a row
+// of nine cells from its first element: the row's caption, the style's "<"
+// and ">", and "-" "+" for red, green and blue.
+inline constexpr int Male = 47;
+inline constexpr int Female = 48;
+inline constexpr int FaceRow = 49;
+inline constexpr int HairRow = 59;
+inline constexpr int EyesRow = 79;
+inline constexpr int MouthRow = 89;
+inline constexpr int BrowsRow = 99;
+inline constexpr int NoseRow = 109;
+inline constexpr int ExtraRow = 119;
+inline constexpr int RowCaption = 0;
+inline constexpr int StylePrev = 1;
+inline constexpr int StyleNext = 2;
+inline constexpr int RedDown = 3;
+inline constexpr int RedUp = 4;
+inline constexpr int GreenDown = 5;
+inline constexpr int GreenUp = 6;
+inline constexpr int BlueDown = 7;
+inline constexpr int BlueUp = 8;
+inline constexpr int RowCells = 9;
+inline constexpr int AppearanceBack = 128;  // "Wstecz"
+inline constexpr int AppearanceDone = 129;  // "Gotowe"
+inline constexpr int AppearanceLast = 150;
+// "Menu_CreateAcc", 151 to 170, in screen coordinates.
+inline constexpr int AccountName = 151;
+inline constexpr int AccountPassword = 152;   // bullets; the typed text is NewAccountPassword
+inline constexpr int AccountPassword2 = 153;  // bullets; the typed text is NewAccountPassword2
+inline constexpr int AccountEmail = 154;
+inline constexpr int CreateAccount = 155;  // "Utwórz to konto!"
+inline constexpr int AccountBack = 156;    // "Wróć"
+inline constexpr int AccountLast = 170;
+static_assert(AccountLast == GuiElementCount - 1);
+}  // namespace menu
+
 // SkillDef(n) for n in -48 to 100; other numbers reach a scratch entry.
 SkillDefRec& SkillDef(int n);
 

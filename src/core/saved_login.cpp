@@ -37,10 +37,10 @@ std::string readScrambled(const std::string& bytes) {
 
 void LoadSavedAccount() {
   if (!SavePasswordOn) return;
-  GuiElement[1].Caption = platform::trim(IniRead("CONFIG", "Account", ConfigFile()));
+  GuiElement[menu::LoginName].Caption = platform::trim(IniRead("CONFIG", "Account", ConfigFile()));
   LoadSavedPassword();
   const std::string bullet = platform::cp("•");
-  for (size_t i = 0; i < SavedPassword.size(); ++i) GuiElement[2].Caption += bullet;
+  for (size_t i = 0; i < SavedPassword.size(); ++i) GuiElement[menu::LoginPassword].Caption += bullet;
 }
 
 void PrepareSavedPassword() { SavedPassword.clear(); }

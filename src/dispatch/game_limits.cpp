@@ -163,9 +163,7 @@ void onNewCharClasses(PacketReader& f) {
                        &ClassRec::Value6, &ClassRec::Value7, &ClassRec::Value1, &ClassRec::Value2, &ClassRec::Value3});
 
   SetMenuScreen("Menu_CreateChar");
-  game::setElement(32, "", MenuOffsetX + 360, MenuOffsetY + 280, MenuOffsetX + 580, MenuOffsetY + 305);
-  game::setElement(33, "Wstecz", MenuOffsetX + 360, MenuOffsetY + 310, MenuOffsetX + 465, MenuOffsetY + 335);
-  game::setElement(34, "Dalej", MenuOffsetX + 470, MenuOffsetY + 310, MenuOffsetX + 580, MenuOffsetY + 335);
+  game::layoutCharacterName();
   frmSendGetData::Hide();
 }
 

@@ -1,8 +1,9 @@
 #include "dispatch/login_packets.h"
 
+#include <utility>
+
 #include "core/modConfig.h"
 #include "core/modTypes.h"
-#include "core/saved_login.h"
 #include "game/exit_routine.h"
 #include "game/frmSendGetData.h"
 #include "game/game_loop.h"
@@ -19,13 +20,7 @@ void onCheckNameOk(PacketReader&) { SetMenuScreen("Menu_CreateChar2"); }
 
 void onAccCreated(PacketReader&) {
   SetMenuStatus(platform::cp("Twoje konto zostało pomyślnie założone!"));
-  GuiElement[1].Caption = GuiElement[151].Caption;
-  GuiElement[2].Caption.clear();
-  SavedPassword.clear();
-  for (int n = 151; n <= 154; ++n) GuiElement[n].Caption.clear();
-  NewAccountPassword.clear();
-  NewAccountPassword2.clear();
-  SetMenuScreen("Menu_Begin");
+  game::accountCreated();
 }
 
 void onAlertMsg(PacketReader& f) {
@@ -52,29 +47,19 @@ void onPlainMsg(PacketReader& f) {
 void onAllChars(PacketReader& f) {
   SetMenuScreen("Menu_SelectChar");
   frmSendGetData::Hide();
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= CharacterSlots; ++i) {
     const size_t n = static_cast<size_t>(3 * i - 2);
-    const std::string name = f.text(n);
-    const std::string className = f.text(n + 1);
-    const int32_t level = f.int32(n + 2);
+    CharacterListRec slot{f.text(n), f.text(n + 1), f.int32(n + 2)};
     if (!f.ok()) {
-      // The slots filled so far keep their new captions.
+      // The slots read so far keep their new captions.
+      game::layoutCharacterList(i - 1);
       SetMenuStatus(platform::cp("Błąd: Listowanie postaci."));
       SetMenuScreen("Menu_Begin");
       return;
     }
-    const int32_t top = 30 * i + 140;
-    const int32_t bottom = 30 * i + 165;
-    if (platform::trim(name).empty()) {
-      game::setElement(10 + i, "Pusty slot", MenuOffsetX + 210, top, MenuOffsetX + 610, bottom);
-      // A character deleted from this slot must not leave its "X" behind.
-      game::setElement(20 + i, "", 0, 0, 0, 0);
-    } else {
-      game::setElement(10 + i, name + " (poziom: " + platform::str(static_cast<long long>(level)) + ") - " + className,
-                       MenuOffsetX + 210, top, MenuOffsetX + 580, bottom);
-      game::setElement(20 + i, "X", MenuOffsetX + 580, top, MenuOffsetX + 610, bottom);
-    }
+    CharacterList[static_cast<size_t>(i)] = std::move(slot);
   }
+  game::layoutCharacterList();
 }
 
 void onLoginOk(PacketReader& f) {

@@ -6,8 +6,9 @@
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 
-uint8_t SkinToneMin = 0;
-uint8_t SkinToneMax = 0;
+namespace game {
+AppearanceState appearance;
+}
 
 namespace {
 
@@ -35,10 +36,13 @@ struct StepRow {
   bool skin;  // the skin's own range instead of 10 to 239
 };
 constexpr StepRow StepRows[] = {
-    {49, &PlayerRec::FaceShape, 4, SkinTint, true},      {59, &PlayerRec::HairStyle, 8, HairTint, false},
-    {79, &PlayerRec::EyeStyle, 8, EyeTint, false},       {89, &PlayerRec::MouthStyle, 9, MouthTint, false},
-    {99, &PlayerRec::BrowStyle, 9, SkinTint, true},      {109, &PlayerRec::NoseStyle, 5, SkinTint, true},
-    {119, &PlayerRec::ExtraStyle, 18, ExtraTint, false},
+    {menu::FaceRow, &PlayerRec::FaceShape, 4, SkinTint, true},
+    {menu::HairRow, &PlayerRec::HairStyle, 8, HairTint, false},
+    {menu::EyesRow, &PlayerRec::EyeStyle, 8, EyeTint, false},
+    {menu::MouthRow, &PlayerRec::MouthStyle, 9, MouthTint, false},
+    {menu::BrowsRow, &PlayerRec::BrowStyle, 9, SkinTint, true},
+    {menu::NoseRow, &PlayerRec::NoseStyle, 5, SkinTint, true},
+    {menu::ExtraRow, &PlayerRec::ExtraStyle, 18, ExtraTint, false},
 };
 
 void stepChannel(uint8_t& value, bool down, bool skin) {
@@ -106,29 +110,31 @@ namespace game {
 bool applyAppearanceButton(int element) {
   PlayerRec* p = core::playerSlot(LocalPlayerIndex);
   if (!p) return false;
-  if (element == 47 || element == 48) {
-    p->Gender = element == 47 ? 1 : 0;
+  if (element == menu::Male || element == menu::Female) {
+    p->Gender = element == menu::Male ? 1 : 0;
     RandomizeAppearance();
     return true;
   }
   for (const StepRow& row : StepRows) {
     const int cell = element - row.first;
-    if (cell < 1 || cell > 8) continue;
+    if (cell < menu::StylePrev || cell > menu::BlueUp) continue;
     uint8_t& style = p->*row.style;
-    if (cell == 1) {
+    if (cell == menu::StylePrev) {
       if (style > 0) --style;
-    } else if (cell == 2) {
+    } else if (cell == menu::StyleNext) {
       if (style < row.maxStyle) ++style;
     } else {
+      // Red, green and blue in turn, each a "-" then a "+".
       const Tint& t = row.tint;
-      uint8_t PlayerRec::*channel = (cell - 3) / 2 == 0 ? t.r : (cell - 3) / 2 == 1 ? t.g : t.b;
-      stepChannel(p->*channel, (cell - 3) % 2 == 0, row.skin);
+      const int pair = (cell - menu::RedDown) / 2;
+      uint8_t PlayerRec::*channel = pair == 0 ? t.r : pair == 1 ? t.g : t.b;
+      stepChannel(p->*channel, (cell - menu::RedDown) % 2 == 0, row.skin);
     }
     return true;
   }
   return false;
 }
 
-void resetAppearance() { SkinToneMin = SkinToneMax = 0; }
+void resetAppearance() { appearance = {}; }
 
 }  // namespace game

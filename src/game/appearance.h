@@ -5,9 +5,18 @@
 
 #include <cstdint>
 
-// The chosen city's skin range, set by RandomizeAppearance.
-extern uint8_t SkinToneMin;
-extern uint8_t SkinToneMax;
+struct AppearanceState {
+  // The chosen city's skin range, set by RandomizeAppearance.
+  uint8_t SkinToneMin = 0;
+  uint8_t SkinToneMax = 0;
+};
+
+namespace game {
+extern AppearanceState appearance;
+}
+
+inline uint8_t& SkinToneMin = game::appearance.SkinToneMin;
+inline uint8_t& SkinToneMax = game::appearance.SkinToneMax;
 
 // A new random look for the record of LocalPlayerIndex; Gender and the eye
 // tint are kept.
@@ -19,9 +28,9 @@ namespace game {
 
 inline constexpr int32_t FaceSheetSlot = 120;
 
-// The appearance screen's buttons on the local player's record: 47 and 48
-// choose the gender and roll again, 50 to 127 step a style or a tint. False
-// for any other element.
+// The appearance screen's buttons on the local player's record: the gender
+// buttons choose and roll again, the grid's "<" ">" "-" "+" step a style or
+// a tint. False for any other element.
 bool applyAppearanceButton(int element);
 
 // Clears the skin range (tests).

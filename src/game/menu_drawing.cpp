@@ -17,14 +17,9 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
-uint8_t MenuFadeAlpha = 0;
-uint8_t MenuTintPulse = 0;
-bool MenuTintRising = false;
-int32_t ParallaxX1 = 0;
-int32_t ParallaxX2 = 0;
-int32_t MenuLogoAlpha = 0;
-bool CreateAccountLinkHover = false;
-bool RulesLinkHover = false;
+namespace game {
+MenuDrawingState menuDrawing;
+}
 
 namespace {
 
@@ -295,11 +290,4 @@ void DrawMenu() {
   DrawColorRect(0, 0, 1024, 768, MenuFadeAlpha, 0, 0, 0);
 }
 
-void ClearMenuDrawing() {
-  MenuFadeAlpha = 0;
-  MenuTintPulse = 0;
-  MenuTintRising = false;
-  ParallaxX1 = ParallaxX2 = 0;
-  MenuLogoAlpha = 0;
-  CreateAccountLinkHover = RulesLinkHover = false;
-}
+void ClearMenuDrawing() { game::menuDrawing = {}; }

@@ -7,16 +7,31 @@
 
 #include <cstdint>
 
-// Black veil over the whole menu; 255 when the menu loop starts.
-extern uint8_t MenuFadeAlpha;
-extern uint8_t MenuTintPulse;
-extern bool MenuTintRising;
-extern int32_t ParallaxX1;
-extern int32_t ParallaxX2;
-extern int32_t MenuLogoAlpha;
-// The pointer is over "Załóż nowe konto" / "regulamin."; set by the main window's mouse moves.
-extern bool CreateAccountLinkHover;
-extern bool RulesLinkHover;
+struct MenuDrawingState {
+  // Black veil over the whole menu; 255 when the menu loop starts.
+  uint8_t MenuFadeAlpha = 0;
+  uint8_t MenuTintPulse = 0;
+  bool MenuTintRising = false;
+  int32_t ParallaxX1 = 0;
+  int32_t ParallaxX2 = 0;
+  int32_t MenuLogoAlpha = 0;
+  // The pointer is over "Załóż nowe konto" / "regulamin."; set by the main window's mouse moves.
+  bool CreateAccountLinkHover = false;
+  bool RulesLinkHover = false;
+};
+
+namespace game {
+extern MenuDrawingState menuDrawing;
+}
+
+inline uint8_t& MenuFadeAlpha = game::menuDrawing.MenuFadeAlpha;
+inline uint8_t& MenuTintPulse = game::menuDrawing.MenuTintPulse;
+inline bool& MenuTintRising = game::menuDrawing.MenuTintRising;
+inline int32_t& ParallaxX1 = game::menuDrawing.ParallaxX1;
+inline int32_t& ParallaxX2 = game::menuDrawing.ParallaxX2;
+inline int32_t& MenuLogoAlpha = game::menuDrawing.MenuLogoAlpha;
+inline bool& CreateAccountLinkHover = game::menuDrawing.CreateAccountLinkHover;
+inline bool& RulesLinkHover = game::menuDrawing.RulesLinkHover;
 
 // Texture slots of the menu.
 inline constexpr int32_t TexMenuFarBackground = 123;

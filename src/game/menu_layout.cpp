@@ -1,43 +1,27 @@
 #include "game/menu_layout.h"
 
+#include <algorithm>
+
 #include "core/modGeneral.h"
 #include "core/saved_login.h"
 #include "platform/codepage.h"
+#include "platform/text.h"
 
-bool OnMenuBegin = false;
-bool OnMenuSelectChar = false;
-bool OnMenuCreateChar = false;
-bool OnMenuCreateChar2 = false;
-bool OnMenuCreateChar3 = false;
-bool OnMenuCreateChar4 = false;
-bool OnMenuCreateChar5 = false;
-bool OnMenuCreateAcc = false;
-int32_t MenuPanelHeight = 0;
-int32_t MenuPanelTarget = 0;
-int32_t MenuOffsetX = 100;
-int32_t MenuOffsetY = 100;
-int32_t MenuFirstElement = 0;
-int32_t MenuLastElement = 0;
-int32_t GuiX = 0;
-int32_t GuiY = 0;
-int32_t ParallaxX3 = -600;
-std::string NewAccountPassword;
-std::string NewAccountPassword2;
-int32_t ChosenSlot = 0;
-int32_t ChosenClass = 0;
-bool OriginEndurion = false;
+namespace game {
+MenuLayoutState menuLayout;
+}
 
 namespace {
 
 const std::array<game::MenuScreenRec, 8> Screens = {{
-    {"Menu_Begin", &OnMenuBegin, 1, 10, 0, "      Logowanie"},
-    {"Menu_SelectChar", &OnMenuSelectChar, 11, 31, 200, "Wybierz postać"},
-    {"Menu_CreateChar", &OnMenuCreateChar, 32, 35, 0, "Nadanie nazwy postaci"},
-    {"Menu_CreateChar2", &OnMenuCreateChar2, 36, 38, 250, "Wybór miasta"},
-    {"Menu_CreateChar3", &OnMenuCreateChar3, 39, 42, 250, "Profesja postaci"},
-    {"Menu_CreateChar4", &OnMenuCreateChar4, 43, 46, 250, "Profesja postaci"},
-    {"Menu_CreateChar5", &OnMenuCreateChar5, 47, 150, 280, "Wygląd postaci"},
-    {"Menu_CreateAcc", &OnMenuCreateAcc, 151, 170, 130, "Tworzenie nowego konta"},
+    {"Menu_Begin", &OnMenuBegin, menu::LoginName, menu::LoginLast, 0, "      Logowanie"},
+    {"Menu_SelectChar", &OnMenuSelectChar, menu::FirstCharSlot, menu::SelectCharBack, 200, "Wybierz postać"},
+    {"Menu_CreateChar", &OnMenuCreateChar, menu::CharName, menu::CharNameLast, 0, "Nadanie nazwy postaci"},
+    {"Menu_CreateChar2", &OnMenuCreateChar2, menu::OriginBack, menu::ChooseEndurion, 250, "Wybór miasta"},
+    {"Menu_CreateChar3", &OnMenuCreateChar3, menu::VovurizeClassBack, menu::ClassMonk, 250, "Profesja postaci"},
+    {"Menu_CreateChar4", &OnMenuCreateChar4, menu::ClassPossessed, menu::EndurionClassBack, 250, "Profesja postaci"},
+    {"Menu_CreateChar5", &OnMenuCreateChar5, menu::Male, menu::AppearanceLast, 280, "Wygląd postaci"},
+    {"Menu_CreateAcc", &OnMenuCreateAcc, menu::AccountName, menu::AccountLast, 130, "Tworzenie nowego konta"},
 }};
 
 struct LayoutRow {
@@ -48,26 +32,26 @@ struct LayoutRow {
 
 // Design coordinates; the menu offsets are added afterwards.
 constexpr LayoutRow MenuRows[] = {
-    {1, nullptr, 300, 230, 550, 255},
-    {2, nullptr, 300, 260, 550, 285},
-    {3, "Zaloguj", 300, 290, 550, 315},
-    {4, "", 520, 320, 550, 345},
-    {31, "Wróć", 285, 371, 535, 396},
-    {36, "Wstecz", 285, 411, 535, 436},
-    {37, "Wybieram Vovurize", 285, 351, 535, 376},
-    {38, "Wybieram Endurion", 285, 381, 535, 406},
-    {39, "Wstecz", 285, 406, 535, 431},
-    {40, "Wybieram Wojownika", 285, 316, 535, 341},
-    {41, "Wybieram Łucznika", 285, 346, 535, 371},
-    {42, "Wybieram Mnicha", 285, 376, 535, 401},
-    {43, "Wybieram Opętańca", 285, 316, 535, 341},
-    {44, "Wybieram Łowcę", 285, 346, 535, 371},
-    {45, "Wybieram Nekromantę", 285, 376, 535, 401},
-    {46, "Wstecz", 285, 406, 535, 431},
-    {47, "Mężczyzna", 230, 95, 400, 120},
-    {48, "Kobieta", 410, 95, 580, 120},
-    {128, "Wstecz", 230, 435, 400, 460},
-    {129, "Gotowe", 410, 435, 580, 460},
+    {menu::LoginName, nullptr, 300, 230, 550, 255},
+    {menu::LoginPassword, nullptr, 300, 260, 550, 285},
+    {menu::LoginButton, "Zaloguj", 300, 290, 550, 315},
+    {menu::SavePasswordBox, "", 520, 320, 550, 345},
+    {menu::SelectCharBack, "Wróć", 285, 371, 535, 396},
+    {menu::OriginBack, "Wstecz", 285, 411, 535, 436},
+    {menu::ChooseVovurize, "Wybieram Vovurize", 285, 351, 535, 376},
+    {menu::ChooseEndurion, "Wybieram Endurion", 285, 381, 535, 406},
+    {menu::VovurizeClassBack, "Wstecz", 285, 406, 535, 431},
+    {menu::ClassWarrior, "Wybieram Wojownika", 285, 316, 535, 341},
+    {menu::ClassArcher, "Wybieram Łucznika", 285, 346, 535, 371},
+    {menu::ClassMonk, "Wybieram Mnicha", 285, 376, 535, 401},
+    {menu::ClassPossessed, "Wybieram Opętańca", 285, 316, 535, 341},
+    {menu::ClassHunter, "Wybieram Łowcę", 285, 346, 535, 371},
+    {menu::ClassNecromancer, "Wybieram Nekromantę", 285, 376, 535, 401},
+    {menu::EndurionClassBack, "Wstecz", 285, 406, 535, 431},
+    {menu::Male, "Mężczyzna", 230, 95, 400, 120},
+    {menu::Female, "Kobieta", 410, 95, 580, 120},
+    {menu::AppearanceBack, "Wstecz", 230, 435, 400, 460},
+    {menu::AppearanceDone, "Gotowe", 410, 435, 580, 460},
 };
 
 // The appearance grid: a row's first element and top.
@@ -77,27 +61,28 @@ struct GridRow {
   int32_t top;
 };
 constexpr GridRow AppearanceRows[] = {
-    {"Twarz", 49, 225}, {"Włosy", 59, 255}, {"Oczy", 79, 285},     {"Usta", 89, 315},
-    {"Brwi", 99, 345},  {"Nos", 109, 375},  {"Dodatki", 119, 405},
+    {"Twarz", menu::FaceRow, 225},    {"Włosy", menu::HairRow, 255}, {"Oczy", menu::EyesRow, 285},
+    {"Usta", menu::MouthRow, 315},    {"Brwi", menu::BrowsRow, 345}, {"Nos", menu::NoseRow, 375},
+    {"Dodatki", menu::ExtraRow, 405},
 };
 // The nine cells of a grid row: caption, style "<" ">", then the red, green and blue "-" "+".
 struct GridCell {
   const char* caption;  // nullptr: the row's caption
   int32_t left, right;
 };
-constexpr GridCell AppearanceCells[] = {
+constexpr GridCell AppearanceCells[menu::RowCells] = {
     {nullptr, 230, 350}, {"<", 350, 375}, {">", 375, 400}, {"-", 410, 430}, {"+", 440, 460},
     {"-", 470, 490},     {"+", 500, 520}, {"-", 530, 550}, {"+", 560, 580},
 };
 
 // Screen coordinates, 200 x 25 each.
 constexpr LayoutRow AccountRows[] = {
-    {151, "", 510, 200, 710, 225},
-    {152, "", 510, 230, 710, 255},
-    {153, "", 510, 260, 710, 285},
-    {154, "", 510, 290, 710, 315},
-    {155, "Utwórz to konto!", 410, 400, 610, 425},
-    {156, "Wróć", 410, 430, 610, 455},
+    {menu::AccountName, "", 510, 200, 710, 225},
+    {menu::AccountPassword, "", 510, 230, 710, 255},
+    {menu::AccountPassword2, "", 510, 260, 710, 285},
+    {menu::AccountEmail, "", 510, 290, 710, 315},
+    {menu::CreateAccount, "Utwórz to konto!", 410, 400, 610, 425},
+    {menu::AccountBack, "Wróć", 410, 430, 610, 455},
 };
 
 void place(const LayoutRow& row) {
@@ -120,13 +105,13 @@ void InitMenuLayout() {
 
   for (const LayoutRow& row : MenuRows) place(row);
   for (const GridRow& row : AppearanceRows) {
-    for (int c = 0; c < 9; ++c) {
+    for (int c = 0; c < menu::RowCells; ++c) {
       const GridCell& cell = AppearanceCells[c];
       place({row.first + c, cell.caption ? cell.caption : row.caption, cell.left, row.top, cell.right, row.top + 25});
     }
   }
   // Elements the layout leaves empty get the offsets too and become the empty rectangle at (100, 100).
-  for (int n = 1; n <= 150; ++n) {
+  for (int n = menu::LoginName; n < menu::AccountName; ++n) {
     GuiElementRec& e = GuiElement[static_cast<size_t>(n)];
     e.Left += MenuOffsetX;
     e.Right += MenuOffsetX;
@@ -153,18 +138,11 @@ void EaseMenuPanel() {
 }
 
 void ClearMenuLayout() {
+  game::menuLayout = {};
   GuiElement.fill(GuiElementRec{});
-  for (const auto& screen : Screens) *screen.flag = false;
-  MenuPanelHeight = MenuPanelTarget = 0;
-  MenuOffsetX = MenuOffsetY = 100;
-  MenuFirstElement = MenuLastElement = 0;
-  GuiX = GuiY = 0;
-  ParallaxX3 = -600;
   SavedPassword.clear();
-  NewAccountPassword.clear();
-  NewAccountPassword2.clear();
-  ChosenSlot = ChosenClass = 0;
-  OriginEndurion = false;
+  // Declared in core, since Main gives it its first text.
+  MenuTitle.clear();
 }
 
 namespace game {
@@ -179,6 +157,42 @@ void updateMenuElementRange() {
     MenuFirstElement = screen.firstElement;
     MenuLastElement = screen.lastElement;
   }
+}
+
+void layoutCharacterList(int count) {
+  for (int s = 1; s <= std::min(count, CharacterSlots); ++s) {
+    const CharacterListRec& c = CharacterList[static_cast<size_t>(s)];
+    const int32_t top = 30 * s + 140;
+    const int32_t bottom = 30 * s + 165;
+    const int slot = menu::FirstCharSlot + s - 1;
+    const int deleteBox = menu::FirstDeleteBox + s - 1;
+    if (platform::trim(c.Name).empty()) {
+      setElement(slot, "Pusty slot", MenuOffsetX + 210, top, MenuOffsetX + 610, bottom);
+      // A character deleted from this slot must not leave its "X" behind.
+      setElement(deleteBox, "", 0, 0, 0, 0);
+    } else {
+      setElement(slot, c.Name + " (poziom: " + platform::str(static_cast<long long>(c.Level)) + ") - " + c.ClassName,
+                 MenuOffsetX + 210, top, MenuOffsetX + 580, bottom);
+      setElement(deleteBox, "X", MenuOffsetX + 580, top, MenuOffsetX + 610, bottom);
+    }
+  }
+}
+
+void layoutCharacterName() {
+  const int32_t ox = MenuOffsetX, oy = MenuOffsetY;
+  setElement(menu::CharName, "", ox + 360, oy + 280, ox + 580, oy + 305);
+  setElement(menu::CharNameBack, "Wstecz", ox + 360, oy + 310, ox + 465, oy + 335);
+  setElement(menu::CharNameNext, "Dalej", ox + 470, oy + 310, ox + 580, oy + 335);
+}
+
+void accountCreated() {
+  GuiElement[menu::LoginName].Caption = GuiElement[menu::AccountName].Caption;
+  GuiElement[menu::LoginPassword].Caption.clear();
+  SavedPassword.clear();
+  for (int n = menu::AccountName; n <= menu::AccountEmail; ++n) GuiElement[static_cast<size_t>(n)].Caption.clear();
+  NewAccountPassword.clear();
+  NewAccountPassword2.clear();
+  SetMenuScreen("Menu_Begin");
 }
 
 void setElement(int n, const std::string& caption, int32_t left, int32_t top, int32_t right, int32_t bottom) {

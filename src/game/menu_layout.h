@@ -9,45 +9,83 @@
 
 #include "core/modTypes.h"
 
-// One flag per screen; at most one is set.
-extern bool OnMenuBegin;
-extern bool OnMenuSelectChar;
-extern bool OnMenuCreateChar;
-extern bool OnMenuCreateChar2;
-extern bool OnMenuCreateChar3;
-extern bool OnMenuCreateChar4;
-extern bool OnMenuCreateChar5;
-extern bool OnMenuCreateAcc;
+// One slot of the account's character list as "allchars" sends it.
+struct CharacterListRec {
+  std::string Name;       // as sent; a blank name is a free slot
+  std::string ClassName;  // the class's name as the server writes it
+  int32_t Level = 0;
+};
+inline constexpr int CharacterSlots = 10;
 
-// Extra height of the menu panel, and the height the current screen wants.
-extern int32_t MenuPanelHeight;
-extern int32_t MenuPanelTarget;
-// Origin of the menu layout (also called MenuLeft and MenuTop): x stays 100,
-// y is slid between 5 and 100 by the menu drawing.
-extern int32_t MenuOffsetX;
-extern int32_t MenuOffsetY;
-// Element range of the current screen; 0 and 0 when no screen is set.
-extern int32_t MenuFirstElement;
-extern int32_t MenuLastElement;
-// Origin of the in-game windows.
-extern int32_t GuiX;
-extern int32_t GuiY;
-// Scroll offset of the nearest menu background.
-extern int32_t ParallaxX3;
+struct MenuLayoutState {
+  // One flag per screen; at most one is set.
+  bool OnMenuBegin = false;
+  bool OnMenuSelectChar = false;
+  bool OnMenuCreateChar = false;
+  bool OnMenuCreateChar2 = false;
+  bool OnMenuCreateChar3 = false;
+  bool OnMenuCreateChar4 = false;
+  bool OnMenuCreateChar5 = false;
+  bool OnMenuCreateAcc = false;
+  // Extra height of the menu panel, and the height the current screen wants.
+  int32_t MenuPanelHeight = 0;
+  int32_t MenuPanelTarget = 0;
+  // Origin of the menu layout (also called MenuLeft and MenuTop): x stays 100,
+  // y is slid between 5 and 100 by the menu drawing.
+  int32_t MenuOffsetX = 100;
+  int32_t MenuOffsetY = 100;
+  // Element range of the current screen; 0 and 0 when no screen is set.
+  int32_t MenuFirstElement = 0;
+  int32_t MenuLastElement = 0;
+  // Origin of the in-game windows.
+  int32_t GuiX = 0;
+  int32_t GuiY = 0;
+  // Scroll offset of the nearest menu background.
+  int32_t ParallaxX3 = -600;
+  // The new account's two passwords as typed (the second also called
+  // NewAccountPasswordRepeat); their fields show bullets.
+  std::string NewAccountPassword;
+  std::string NewAccountPassword2;
+  // Character creation: the empty slot clicked (1 to 10), the class (1 to 6)
+  // and the city (false Vovurize, true Endurion); the menu clicks call them
+  // NewCharSlot, NewCharClass and NewCharOrigin.
+  int32_t ChosenSlot = 0;
+  int32_t ChosenClass = 0;
+  bool OriginEndurion = false;
+  // Slots 1 to 10 as the last "allchars" left them; the character list is laid out from them.
+  std::array<CharacterListRec, CharacterSlots + 1> CharacterList{};
+};
 
-// The new account's two passwords as typed (the second also called
-// NewAccountPasswordRepeat); their fields show bullets.
-extern std::string NewAccountPassword;
-extern std::string NewAccountPassword2;
-// Character creation: the empty slot clicked (1 to 10), the class (1 to 6)
-// and the city (false Vovurize, true Endurion); the menu clicks call them
-// NewCharSlot, NewCharClass and NewCharOrigin.
-extern int32_t ChosenSlot;
-extern int32_t ChosenClass;
-extern bool OriginEndurion;
+namespace game {
+extern MenuLayoutState menuLayout;
+}
+
+inline bool& OnMenuBegin = game::menuLayout.OnMenuBegin;
+inline bool& OnMenuSelectChar = game::menuLayout.OnMenuSelectChar;
+inline bool& OnMenuCreateChar = game::menuLayout.OnMenuCreateChar;
+inline bool& OnMenuCreateChar2 = game::menuLayout.OnMenuCreateChar2;
+inline bool& OnMenuCreateChar3 = game::menuLayout.OnMenuCreateChar3;
+inline bool& OnMenuCreateChar4 = game::menuLayout.OnMenuCreateChar4;
+inline bool& OnMenuCreateChar5 = game::menuLayout.OnMenuCreateChar5;
+inline bool& OnMenuCreateAcc = game::menuLayout.OnMenuCreateAcc;
+inline int32_t& MenuPanelHeight = game::menuLayout.MenuPanelHeight;
+inline int32_t& MenuPanelTarget = game::menuLayout.MenuPanelTarget;
+inline int32_t& MenuOffsetX = game::menuLayout.MenuOffsetX;
+inline int32_t& MenuOffsetY = game::menuLayout.MenuOffsetY;
+inline int32_t& MenuFirstElement = game::menuLayout.MenuFirstElement;
+inline int32_t& MenuLastElement = game::menuLayout.MenuLastElement;
+inline int32_t& GuiX = game::menuLayout.GuiX;
+inline int32_t& GuiY = game::menuLayout.GuiY;
+inline int32_t& ParallaxX3 = game::menuLayout.ParallaxX3;
+inline std::string& NewAccountPassword = game::menuLayout.NewAccountPassword;
+inline std::string& NewAccountPassword2 = game::menuLayout.NewAccountPassword2;
+inline int32_t& ChosenSlot = game::menuLayout.ChosenSlot;
+inline int32_t& ChosenClass = game::menuLayout.ChosenClass;
+inline bool& OriginEndurion = game::menuLayout.OriginEndurion;
+inline std::array<CharacterListRec, CharacterSlots + 1>& CharacterList = game::menuLayout.CharacterList;
 
 // Fills the table and the origins; once, at start-up. The login name and the
-// password bullets already in elements 1 and 2 stay.
+// password bullets already in the login fields stay.
 void InitMenuLayout();
 // One of the eight screen names ("Menu_Begin" …), compared exactly. Any other
 // name leaves no screen set and the panel's target and title as they were.
@@ -55,7 +93,8 @@ void SetMenuScreen(const std::string& name);
 // One step of the panel height toward its target; once per menu frame.
 void EaseMenuPanel();
 
-// Back to the state at program start.
+// Back to the state at program start, with the element table, the login
+// password and the title.
 void ClearMenuLayout();
 
 namespace game {
@@ -74,6 +113,18 @@ const std::array<MenuScreenRec, 8>& menuScreens();
 
 // MenuFirstElement and MenuLastElement from the screen flags.
 void updateMenuElementRange();
+
+// Slots 1 to `count` of CharacterList as the character list's elements at
+// the menu's origin of the moment: a used slot with its delete box "X", a
+// free one as "Pusty slot" 400 wide and without a delete box. A list cut
+// short lays out the slots it carried; the others stay as they were.
+void layoutCharacterList(int count = CharacterSlots);
+// The character-name screen's field (emptied), "Wstecz" and "Dalej" at the
+// menu's origin of the moment.
+void layoutCharacterName();
+// The new account was made: its name into the login field, every password
+// and new-account field emptied, back to the login screen.
+void accountCreated();
 
 // Sets an element's caption and rectangle, as the screens lay them out.
 void setElement(int n, const std::string& caption, int32_t left, int32_t top, int32_t right, int32_t bottom);

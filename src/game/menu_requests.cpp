@@ -19,8 +19,9 @@
 
 Q_LOGGING_CATEGORY(lcMenu, "tarvolis.menu", QtWarningMsg)
 
-std::string MenuStatusText;
-uint8_t MenuStatusAlpha = 0;
+namespace game {
+MenuRequestsState menuRequests;
+}
 
 void SetMenuStatus(const std::string& text) {
   QLabel& label = frmSendGetData::form().lblStatus;
@@ -92,7 +93,4 @@ void InitGameGui() {
   ChatLineOpen = 0;
 }
 
-void ClearMenuRequests() {
-  MenuStatusText.clear();
-  MenuStatusAlpha = 0;
-}
+void ClearMenuRequests() { game::menuRequests = {}; }

@@ -5,9 +5,18 @@
 #include <cstdint>
 #include <string>
 
-// The drawn menu's status line and its alpha (the menu drawing lowers it by 1 per frame).
-extern std::string MenuStatusText;
-extern uint8_t MenuStatusAlpha;
+struct MenuRequestsState {
+  // The drawn menu's status line and its alpha (the menu drawing lowers it by 1 per frame).
+  std::string MenuStatusText;
+  uint8_t MenuStatusAlpha = 0;
+};
+
+namespace game {
+extern MenuRequestsState menuRequests;
+}
+
+inline std::string& MenuStatusText = game::menuRequests.MenuStatusText;
+inline uint8_t& MenuStatusAlpha = game::menuRequests.MenuStatusAlpha;
 
 // Shows the text in the loading window and in the drawn menu at once.
 void SetMenuStatus(const std::string& text);

@@ -55,7 +55,7 @@ void deleteInSlot(int32_t slot) {
 }
 
 void createCharacter() {
-  const std::string name = platform::trim(element(32).Caption);
+  const std::string name = platform::trim(element(menu::CharName).Caption);
   if (!name.empty() && ConnectGameServer()) {
     SetMenuStatus(platform::cp("Połączony! Tworzenie postaci..."));
     std::array<int32_t, 25> numbers{};
@@ -77,54 +77,54 @@ void toggleSavePassword() {
 
 // The action of entry j; true when the whole press handler returns at once.
 bool pressEntry(int j) {
-  if (j >= 11 && j <= 20) {
-    useOrCreateInSlot(j - 10, element(j).Caption);
+  if (j >= menu::FirstCharSlot && j <= menu::LastCharSlot) {
+    useOrCreateInSlot(j - menu::FirstCharSlot + 1, element(j).Caption);
     return false;
   }
-  if (j >= 21 && j <= 30) {
-    deleteInSlot(j - 20);
+  if (j >= menu::FirstDeleteBox && j <= menu::LastDeleteBox) {
+    deleteInSlot(j - menu::FirstDeleteBox + 1);
     return false;
   }
-  if (j >= 40 && j <= 45) {
-    ChosenClass = j - 39;
+  if (j >= menu::ClassWarrior && j <= menu::ClassNecromancer) {
+    ChosenClass = j - menu::ClassWarrior + 1;
     SetMenuScreen("Menu_CreateChar5");
     RandomizeAppearance();
     return false;
   }
-  if (j >= 47 && j <= 127) {
+  if (j >= menu::Male && j <= menu::ExtraRow + menu::BlueUp) {
     game::applyAppearanceButton(j);
     return false;
   }
   switch (j) {
-    case 3:
+    case menu::LoginButton:
       AcceptLogin();
       rememberLogin();
       break;
-    case 4: toggleSavePassword(); break;
-    case 31:
+    case menu::SavePasswordBox: toggleSavePassword(); break;
+    case menu::SelectCharBack:
       SetMenuScreen("Menu_Begin");
       CloseGameConnection();
       break;
-    case 33: SetMenuScreen("Menu_SelectChar"); break;
-    case 34:
+    case menu::CharNameBack: SetMenuScreen("Menu_SelectChar"); break;
+    case menu::CharNameNext:
       return checkCharacterName(
                  "Nie możesz korzystać z dużych znaków ASCII w nazwie postaci. Proszę spróbować ponownie.") ==
              NameCheck::Refused;
-    case 36: SetMenuScreen("Menu_CreateChar"); break;
-    case 37:
+    case menu::OriginBack: SetMenuScreen("Menu_CreateChar"); break;
+    case menu::ChooseVovurize:
       SetMenuScreen("Menu_CreateChar3");
       OriginEndurion = false;
       break;
-    case 38:
+    case menu::ChooseEndurion:
       SetMenuScreen("Menu_CreateChar4");
       OriginEndurion = true;
       break;
-    case 39:
-    case 46:
-    case 128: SetMenuScreen("Menu_CreateChar2"); break;
-    case 129: createCharacter(); break;
-    case 155: ZalozKonto(); break;
-    case 156: SetMenuScreen("Menu_Begin"); break;
+    case menu::VovurizeClassBack:
+    case menu::EndurionClassBack:
+    case menu::AppearanceBack: SetMenuScreen("Menu_CreateChar2"); break;
+    case menu::AppearanceDone: createCharacter(); break;
+    case menu::CreateAccount: ZalozKonto(); break;
+    case menu::AccountBack: SetMenuScreen("Menu_Begin"); break;
     default:  // text fields take the focus only; labels do nothing
       break;
   }
@@ -159,7 +159,7 @@ bool MenuMouseDown(float X, float Y) {
 
 void AcceptLogin() {
   if (!MaxInfoReceived) return;
-  const std::string name = element(1).Caption;
+  const std::string name = element(menu::LoginName).Caption;
   if (name.size() < 3) {
     SetMenuStatus(platform::cp("Twoja nazwa użytkownika musi mieć co najmniej trzy znaki."));
     return;
@@ -176,15 +176,16 @@ void ZalozKonto() {
     SetMenuStatus(platform::cp("Niepoprawnie wpisane hasło. Wprowadź hasło ponownie"));
     NewAccountPassword.clear();
     NewAccountPassword2.clear();
-    element(152).Caption.clear();
-    element(153).Caption.clear();
+    element(menu::AccountPassword).Caption.clear();
+    element(menu::AccountPassword2).Caption.clear();
     return;
   }
-  if (!SendNewAccount(element(151).Caption, NewAccountPassword, element(154).Caption)) showBadName();
+  if (!SendNewAccount(element(menu::AccountName).Caption, NewAccountPassword, element(menu::AccountEmail).Caption))
+    showBadName();
 }
 
 NameCheck checkCharacterName(const char* controlCharText) {
-  const std::string& caption = element(32).Caption;
+  const std::string& caption = element(menu::CharName).Caption;
   if (caption.size() < 3) {
     SetMenuStatus(platform::cp("Proszę wprowadzić minimum 3 znaki."));
     return NameCheck::TooShort;
@@ -197,7 +198,7 @@ NameCheck checkCharacterName(const char* controlCharText) {
   for (const char c : name)
     if (static_cast<uint8_t>(c) < 32) {
       SetMenuStatus(platform::cp(controlCharText));
-      element(32).Caption.clear();
+      element(menu::CharName).Caption.clear();
       return NameCheck::Refused;
     }
   if (!IsAlphaNumeric(name)) {
@@ -210,7 +211,7 @@ NameCheck checkCharacterName(const char* controlCharText) {
 
 void rememberLogin() {
   if (!SavePasswordOn) return;
-  IniWrite("CONFIG", "Account", element(1).Caption, ConfigFile());
+  IniWrite("CONFIG", "Account", element(menu::LoginName).Caption, ConfigFile());
   SaveSavedPassword();
 }
 

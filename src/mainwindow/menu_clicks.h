@@ -18,7 +18,7 @@ void ZalozKonto();
 // into the saved-password file. Done after every login attempt.
 void rememberLogin();
 
-// The new character's name (element 32) checked and offered to the server
+// The new character's name (menu::CharName) checked and offered to the server
 // with "checkname". A caption under three characters is only reported; the
 // refusals after trimming end the caller's handling. `controlCharText` is
 // the UTF-8 message for a control character in the name.

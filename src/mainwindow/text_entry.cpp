@@ -42,9 +42,13 @@ struct MenuField {
 
 const MenuField* menuFields(size_t& count) {
   static const MenuField fields[] = {
-      {1, nullptr, 20},    {2, &SavedPassword, 20},        {32, nullptr, 20},
-      {151, nullptr, 20},  {152, &NewAccountPassword, 20}, {153, &NewAccountPassword2, 20},
-      {154, nullptr, 100},
+      {menu::LoginName, nullptr, 20},
+      {menu::LoginPassword, &SavedPassword, 20},
+      {menu::CharName, nullptr, 20},
+      {menu::AccountName, nullptr, 20},
+      {menu::AccountPassword, &NewAccountPassword, 20},
+      {menu::AccountPassword2, &NewAccountPassword2, 20},
+      {menu::AccountEmail, nullptr, 100},
   };
   count = std::size(fields);
   return fields;
@@ -54,8 +58,8 @@ const MenuField* menuFields(size_t& count) {
 // entries are cleared by a press): a hidden field takes no keys, so a name
 // typed later never lands in the login password behind it.
 bool onItsScreen(int element) {
-  if (element <= 4) return OnMenuBegin;
-  if (element == 32) return OnMenuCreateChar;
+  if (element <= menu::LoginLast) return OnMenuBegin;
+  if (element == menu::CharName) return OnMenuCreateChar;
   return OnMenuCreateAcc;
 }
 
@@ -186,12 +190,12 @@ bool sendChatLine() {
 
 void enter() {
   if (MenuRunning) {
-    if (focused(2)) {
+    if (focused(menu::LoginPassword)) {
       frmHalcyra::AcceptLogin();
       frmHalcyra::rememberLogin();
     }
-    if (focused(1)) moveFocus(1, 2);
-    if (focused(32) &&
+    if (focused(menu::LoginName)) moveFocus(menu::LoginName, menu::LoginPassword);
+    if (focused(menu::CharName) &&
         frmHalcyra::checkCharacterName(
             "Nie możesz korzystać z wysokich znaków ASCII w nazwie postaci. Proszę spróbować ponownie.") ==
             frmHalcyra::NameCheck::Refused)
@@ -214,10 +218,10 @@ void HandleKeyPresses(int16_t KeyAscii) {
     case KeyEsc: escape(); return;
     case KeyBackspace: backspace(); return;
     case KeyTab:
-      if (focused(1))
-        moveFocus(1, 2);
-      else if (focused(2))
-        moveFocus(2, 1);
+      if (focused(menu::LoginName))
+        moveFocus(menu::LoginName, menu::LoginPassword);
+      else if (focused(menu::LoginPassword))
+        moveFocus(menu::LoginPassword, menu::LoginName);
       return;
     case KeyEnter: enter(); return;
     default: break;

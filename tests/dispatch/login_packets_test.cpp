@@ -106,6 +106,12 @@ TEST_F(LoginPackets, AllCharsLaysOutTheTenSlots) {
   EXPECT_EQ(dispatchtest::shownScreen(), "Menu_SelectChar");
   EXPECT_FALSE(frmSendGetData::Visible());
   EXPECT_EQ(MenuStatusText, "");
+  // The list itself stays in its records, as sent.
+  EXPECT_EQ(CharacterList[1].Name, "Wojo");
+  EXPECT_EQ(CharacterList[1].ClassName, "Wojownik");
+  EXPECT_EQ(CharacterList[1].Level, 12);
+  EXPECT_EQ(CharacterList[2].Name, "  ");
+  EXPECT_EQ(CharacterList[3].Name, "  Ola");
 }
 
 TEST_F(LoginPackets, AllCharsThatCannotBeReadShowsTheErrorAndTheStartScreen) {
@@ -132,6 +138,11 @@ TEST_F(LoginPackets, AllCharsThatCannotBeReadShowsTheErrorAndTheStartScreen) {
     EXPECT_EQ(MenuStatusText, platform::cp("Błąd: Listowanie postaci.")) << c.what;
     EXPECT_EQ(dispatchtest::shownScreen(), "Menu_Begin") << c.what;
   }
+  // The slot that could not be read is not taken into the list.
+  EXPECT_EQ(CharacterList[1].Name, "");
+  HandleData(inbound("allchars", cases[1].fields));
+  EXPECT_EQ(CharacterList[1].Name, "A");
+  EXPECT_EQ(CharacterList[2].Name, "");
 }
 
 TEST_F(LoginPackets, LoginOkTakesOnlyASlotOfThePlayerTable) {

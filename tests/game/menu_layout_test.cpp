@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "core/modGeneral.h"
+#include "core/saved_login.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -85,30 +87,67 @@ TEST_F(MenuLayout, TheAccountFieldsAreEmptiedAndKeepScreenCoordinates) {
   EXPECT_EQ(rectOf(152), (Rect{510, 230, 710, 255}));
 }
 
-TEST_F(MenuLayout, EachScreenSetsItsFlagRangeTargetAndTitle) {
+int32_t restingPanelHeight() {
+  for (int32_t before = -1; before != MenuPanelHeight;) {
+    before = MenuPanelHeight;
+    EaseMenuPanel();
+  }
+  return MenuPanelHeight;
+}
+
+TEST_F(MenuLayout, AScreenNameShowsThatScreenAloneWithItsRangePanelAndTitle) {
   InitMenuLayout();
-  struct Case {
-    const char* name;
-    bool* flag;
-    int32_t first, last, target;
-    const char* title;
-  } cases[] = {
-      {"Menu_Begin", &OnMenuBegin, 1, 10, 0, "      Logowanie"},
-      {"Menu_SelectChar", &OnMenuSelectChar, 11, 31, 200, "Wybierz postać"},
-      {"Menu_CreateChar", &OnMenuCreateChar, 32, 35, 0, "Nadanie nazwy postaci"},
-      {"Menu_CreateChar2", &OnMenuCreateChar2, 36, 38, 250, "Wybór miasta"},
-      {"Menu_CreateChar3", &OnMenuCreateChar3, 39, 42, 250, "Profesja postaci"},
-      {"Menu_CreateChar4", &OnMenuCreateChar4, 43, 46, 250, "Profesja postaci"},
-      {"Menu_CreateChar5", &OnMenuCreateChar5, 47, 150, 280, "Wygląd postaci"},
-      {"Menu_CreateAcc", &OnMenuCreateAcc, 151, 170, 130, "Tworzenie nowego konta"},
-  };
-  for (const auto& c : cases) {
-    SetMenuScreen(c.name);
+  // From the last screen back to the first, so that every switch changes the title and the panel.
+  const auto& screens = game::menuScreens();
+  for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+    const game::MenuScreenRec& screen = *it;
+    SCOPED_TRACE(screen.name);
+    SetMenuScreen(screen.name);
     game::updateMenuElementRange();
-    for (const auto& other : cases) EXPECT_EQ(*other.flag, other.flag == c.flag) << c.name << " / " << other.name;
-    EXPECT_EQ((std::array{MenuFirstElement, MenuLastElement, MenuPanelTarget}), (std::array{c.first, c.last, c.target}))
-        << c.name;
-    EXPECT_EQ(MenuTitle, platform::cp(c.title)) << c.name;
+    for (const auto& other : screens) EXPECT_EQ(*other.flag, other.flag == screen.flag) << other.name;
+    EXPECT_EQ(MenuFirstElement, screen.firstElement);
+    EXPECT_EQ(MenuLastElement, screen.lastElement);
+    EXPECT_EQ(MenuTitle, platform::cp(screen.title));
+    // The panel comes to rest on its 16-step grid just below the screen's target.
+    const int32_t rest = restingPanelHeight();
+    EXPECT_LE(rest, screen.panelTarget);
+    EXPECT_GT(rest, screen.panelTarget - 16);
+  }
+}
+
+TEST_F(MenuLayout, TheScreensShareTheElementsOutInOrderWithoutGaps) {
+  int32_t next = 1;  // element 0 belongs to no screen
+  for (const auto& screen : game::menuScreens()) {
+    EXPECT_EQ(screen.firstElement, next) << screen.name;
+    EXPECT_GE(screen.lastElement, screen.firstElement) << screen.name;
+    next = screen.lastElement + 1;
+  }
+  EXPECT_EQ(next, GuiElementCount);
+}
+
+TEST_F(MenuLayout, EachScreenMakesItsOwnElementsClickableAndNoOthers) {
+  using namespace menu;
+  const struct Case {
+    const char* screen;
+    std::vector<int> elements;
+  } cases[] = {
+      {"Menu_Begin", {LoginName, LoginPassword, LoginButton, SavePasswordBox}},
+      {"Menu_SelectChar", {FirstCharSlot, LastCharSlot, FirstDeleteBox, LastDeleteBox, SelectCharBack}},
+      {"Menu_CreateChar", {CharName, CharNameBack, CharNameNext}},
+      {"Menu_CreateChar2", {OriginBack, ChooseVovurize, ChooseEndurion}},
+      {"Menu_CreateChar3", {VovurizeClassBack, ClassWarrior, ClassArcher, ClassMonk}},
+      {"Menu_CreateChar4", {ClassPossessed, ClassHunter, ClassNecromancer, EndurionClassBack}},
+      {"Menu_CreateChar5", {Male, Female, FaceRow + StylePrev, ExtraRow + BlueUp, AppearanceBack, AppearanceDone}},
+      {"Menu_CreateAcc", {AccountName, AccountPassword, AccountPassword2, AccountEmail, CreateAccount, AccountBack}},
+  };
+  for (const auto& shown : cases) {
+    SetMenuScreen(shown.screen);
+    game::updateMenuElementRange();
+    for (const auto& c : cases)
+      for (const int n : c.elements) {
+        const bool inRange = n >= MenuFirstElement && n <= MenuLastElement;
+        EXPECT_EQ(inRange, &c == &shown) << shown.screen << " shows " << n << " of " << c.screen;
+      }
   }
 }
 
@@ -147,6 +186,66 @@ TEST_F(MenuLayout, ThePanelEasesInStepsOf16AndRestsBelowItsTarget) {
   MenuPanelTarget = 130;
   for (int i = 0; i < 10; ++i) EaseMenuPanel();
   EXPECT_EQ(MenuPanelHeight, 120);
+}
+
+TEST_F(MenuLayout, TheCharacterListIsLaidOutFromItsRecordsAtTheMenusOrigin) {
+  MenuOffsetX = 7;  // the origin of the moment, not the start-up one
+  MenuOffsetY = 5;
+  CharacterList[1] = {"Wojo", "Wojownik", 12};
+  CharacterList[2] = {" ", "Mag", 3};
+  CharacterList[3] = {"Ola", "Mag", 7};
+  game::setElement(menu::FirstDeleteBox + 1, "X", 587, 200, 617, 225);  // a character deleted since
+  game::layoutCharacterList(2);
+  EXPECT_EQ(GuiElement[menu::FirstCharSlot].Caption, "Wojo (poziom: 12) - Wojownik");
+  EXPECT_EQ(rectOf(menu::FirstCharSlot), (Rect{217, 170, 587, 195}));
+  EXPECT_EQ(GuiElement[menu::FirstDeleteBox].Caption, "X");
+  EXPECT_EQ(rectOf(menu::FirstDeleteBox), (Rect{587, 170, 617, 195}));
+  EXPECT_EQ(GuiElement[menu::FirstCharSlot + 1].Caption, "Pusty slot");
+  EXPECT_EQ(rectOf(menu::FirstCharSlot + 1), (Rect{217, 200, 617, 225}));
+  EXPECT_EQ(rectOf(menu::FirstDeleteBox + 1), (Rect{0, 0, 0, 0}));
+  // A list cut short leaves the slots it did not carry as they were.
+  EXPECT_EQ(GuiElement[menu::FirstCharSlot + 2].Caption, "");
+  game::layoutCharacterList();
+  EXPECT_EQ(GuiElement[menu::FirstCharSlot + 2].Caption, "Ola (poziom: 7) - Mag");
+  EXPECT_EQ(GuiElement[menu::LastCharSlot].Caption, "Pusty slot");
+  EXPECT_EQ(rectOf(menu::LastCharSlot), (Rect{217, 440, 617, 465}));
+}
+
+TEST_F(MenuLayout, TheCharacterNameScreenIsLaidOutAtTheMenusOriginWithAnEmptyField) {
+  GuiElement[menu::CharName].Caption = "stary";
+  MenuOffsetY = 5;
+  game::layoutCharacterName();
+  EXPECT_EQ(GuiElement[menu::CharName].Caption, "");
+  EXPECT_EQ(rectOf(menu::CharName), (Rect{460, 285, 680, 310}));
+  EXPECT_EQ(GuiElement[menu::CharNameBack].Caption, "Wstecz");
+  EXPECT_EQ(rectOf(menu::CharNameBack), (Rect{460, 315, 565, 340}));
+  EXPECT_EQ(GuiElement[menu::CharNameNext].Caption, "Dalej");
+  EXPECT_EQ(rectOf(menu::CharNameNext), (Rect{570, 315, 680, 340}));
+  EXPECT_EQ(rectOf(menu::CharNameLast), (Rect{0, 0, 0, 0}));
+}
+
+TEST_F(MenuLayout, ClearingPutsBackTheStartWithTableTitleAndPasswords) {
+  InitMenuLayout();
+  SetMenuScreen("Menu_CreateAcc");
+  MenuPanelHeight = 128;
+  MenuOffsetY = 5;
+  ParallaxX3 = -9;
+  NewAccountPassword = NewAccountPassword2 = SavedPassword = "tajne";
+  ChosenSlot = ChosenClass = 3;
+  OriginEndurion = true;
+  CharacterList[4] = {"Ola", "Mag", 7};
+  ClearMenuLayout();
+  for (const auto& screen : game::menuScreens()) EXPECT_FALSE(*screen.flag) << screen.name;
+  EXPECT_EQ(MenuTitle, "");
+  EXPECT_EQ((std::array{MenuPanelHeight, MenuPanelTarget, MenuOffsetX, MenuOffsetY, GuiX, GuiY, ParallaxX3}),
+            (std::array{0, 0, 100, 100, 0, 0, -600}));
+  EXPECT_EQ(NewAccountPassword + NewAccountPassword2 + SavedPassword, "");
+  EXPECT_EQ((std::array{ChosenSlot, ChosenClass}), (std::array{0, 0}));
+  EXPECT_FALSE(OriginEndurion);
+  EXPECT_EQ(CharacterList[4].Name, "");
+  EXPECT_EQ(CharacterList[4].Level, 0);
+  EXPECT_EQ(GuiElement[menu::LoginButton].Caption, "");
+  EXPECT_EQ(rectOf(menu::LoginButton), (Rect{0, 0, 0, 0}));
 }
 
 TEST_F(MenuLayout, APointHitsAnElementOnlyStrictlyInside) {
