@@ -12,5 +12,5 @@ void ClearGuildWindow() {
   GuildNotes.clear();
 }
 
-// Stand-in until the guild window is drawn: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawGuildWindow() {}

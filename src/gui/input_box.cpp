@@ -38,5 +38,5 @@ void ClearInputBox() {
   InputBoxMode = InputBoxParam = 0;
 }
 
-// Stand-in until the input box is drawn: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawInputBox() {}

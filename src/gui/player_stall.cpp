@@ -10,5 +10,5 @@ void ClearPlayerStall() {
   StallEmoticon = 0;
 }
 
-// Stand-in until the stall window is drawn: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawStallWindow() {}

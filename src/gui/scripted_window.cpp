@@ -10,5 +10,5 @@ void ClearScriptedWindow() {
   CustomTextBox.fill(CustomTextBoxRec{});
 }
 
-// Stand-in until the scripted window is drawn: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawScriptedWindow() {}

@@ -32,6 +32,8 @@ struct PressBlock {
   AfterPress (*run)(const Press&);
 };
 
+// The cascade has rows 1 to PressCascadeRows; a row joins with its window.
+inline constexpr int PressCascadeRows = 33;
 // The cascade, in its order.
 std::span<const PressBlock> pressCascade();
 // Runs the blocks in order until one ends the press.

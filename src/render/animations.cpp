@@ -5,10 +5,10 @@
 #include "core/modTypes.h"
 #include "platform/clock.h"
 
-// Stand-in until the animation list is built: it makes the empty list.
+// stand-in: makes the empty list
 void CreateAnimationTable() { Animation.assign(static_cast<size_t>(std::max(MaxAnimations, 0)) + 1, AnimationRec{}); }
 
-// Stand-in until the animation list is built: it empties the entry.
+// stand-in: empties the whole entry
 void ClearAnimation(int32_t n) {
   if (n >= 0 && n < static_cast<int32_t>(Animation.size())) Animation[static_cast<size_t>(n)] = AnimationRec{};
 }
@@ -62,5 +62,5 @@ void AddAnimation(int32_t& slot, int32_t anim, int32_t frameTime, int32_t cycles
                                     targetX, targetY, speed, hitValue, noReport, endAtTarget, reportHit});
 }
 
-// Stand-in until the animation list is built: entries are not drawn and keep running.
+// stand-in: the entry is not drawn and keeps running
 void DrawAnimation(int32_t) {}
