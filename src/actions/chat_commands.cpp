@@ -2,6 +2,7 @@
 
 namespace actions {
 
+// stand-in: no command takes a line
 bool runChatCommand(const std::string&, bool& keepLine) {
   keepLine = false;
   return false;

@@ -8,6 +8,7 @@ bool ControlDown = false;
 bool ShiftDown = false;
 int32_t SlideTick = 0;
 
+// stand-in: changes nothing
 void HandleKeyUpDown(bool, int16_t, int16_t) {}
 
 namespace actions {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// `down` true for key-down, false for key-up. Not built yet: changes nothing.
+// `down` true for key-down, false for key-up.
 void HandleKeyUpDown(bool down, int16_t keyCode, int16_t shift);
 
 // Held-key state of the game keys. The key handler sets a flag on key-down;

@@ -1,4 +1,4 @@
 #include "actions/melee_attack.h"
 
-// Stand-in until the attacks are built: no attack starts.
+// stand-in: no attack starts
 void CheckAttack() {}

@@ -1,7 +1,7 @@
 #include "actions/profanity_filter.h"
 
-// Stand-ins until the word list is built: with no words listed the filter
-// passes every text through, as the real one does for a clean text.
+// stand-in: no words are listed
 void InitBadWords() {}
 
+// stand-in: every text passes through, as a clean one does
 std::string FilterChatText(const std::string& text) { return text; }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 namespace frmHalcyra {
-// Uses skill-bar slot 1 to 9 (the function keys). Not built yet: changes nothing.
+// Uses skill-bar slot 1 to 9 (the function keys).
 void Use_Skill(int32_t slot);
 
 // Marks the target the local player chose: a player (kind 1) or a map NPC.

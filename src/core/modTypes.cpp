@@ -155,9 +155,9 @@ SkillDefRec& SkillDef(int n) {
   return skillDefs[static_cast<size_t>(n - SkillDefLow)];
 }
 
-// Stand-ins until the skill table is built: the slots keep their places and
-// the table its zeros, as at program start.
+// stand-in: the slots keep their places from program start
 void LayoutSkillSlots() {}
+// stand-in: the table keeps its zeros from program start
 void InitSkillTable() {}
 
 int32_t GetAttackInterval(int32_t n) {

@@ -103,9 +103,20 @@ void ArrowShotEffect(int32_t p) {
   const int32_t targetX = rec->ShotA - 16, targetY = rec->ShotB - 32;
   PlaySound("bow.wav", false, false, false);
   const auto fly = [&](bool ownShot) {
-    int32_t slot = 1;
-    AddAnimation(slot, 4, 110, 1, startX, startY, 1, 0, 255, true, 1, true, targetX, targetY, 10, MyTarget, 0, true,
-                 ownShot);
+    AddAnimation(AnimationArgs{.Slot = 1,
+                               .Anim = 4,
+                               .FrameTime = 110,
+                               .X = startX,
+                               .Y = startY,
+                               .Low = true,
+                               .Rotate = 1,
+                               .Flying = true,
+                               .TargetX = targetX,
+                               .TargetY = targetY,
+                               .Speed = 10,
+                               .HitValue = MyTarget,
+                               .EndAtTarget = true,
+                               .ReportHit = ownShot});
   };
   fly(false);
   // The local player's own arrow is the one whose arrival is reported.

@@ -1,6 +1,6 @@
 #include "game/damage_texts.h"
 
-// Stand-ins until the damage texts are built: the texts stay where the
-// combat packets put them and are not drawn.
+// stand-in: the texts stay where the combat packets put them, undrawn
 void DrawDamageTexts() {}
+// stand-in: the texts stay where the combat packets put them, undrawn
 void DrawRisingTexts(int32_t, int32_t, int32_t) {}

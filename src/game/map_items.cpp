@@ -1,4 +1,4 @@
 #include "game/map_items.h"
 
-// Stand-in until the map items are built: no icon is drawn.
+// stand-in: no icon is drawn
 void DrawMapItem(int32_t) {}

@@ -176,8 +176,7 @@ void DrawMapTileUpper(int32_t x, int32_t y) {
   drawCell(x, y, upperAlpha(x, y), c, sheet);
   // Tile 293 of sheet 22 (column 5, row 18) starts its effect above the cell.
   if (sheet == 22 && SrcRect.Right == 192 && SrcRect.Bottom == 608 && platform::signedTickCount() > TileEffectTimer) {
-    int32_t slot = 63;
-    AddAnimation(slot, 63, 150, 1, x, y - 1, 1, 0, 150, false, 0, false, 0, 0, 0, 0, 0, false, false);
+    AddAnimation(AnimationArgs{.Slot = 63, .Anim = 63, .FrameTime = 150, .X = x, .Y = y - 1, .Alpha = 150});
   }
 }
 

@@ -40,7 +40,16 @@ const int32_t Black = argb(255, 0, 0, 0);
 
 void text(int32_t x, int32_t y, const std::string& t, const char* face, int32_t colour, int32_t size, bool bold,
           int32_t w, int32_t h, int32_t format) {
-  DrawD3DText(x, y, t, face, colour, size, bold, false, w, h, format);
+  DrawD3DText(TextArgs{.X = x,
+                       .Y = y,
+                       .Text = t,
+                       .Face = face,
+                       .Colour = colour,
+                       .Size = size,
+                       .Bold = bold,
+                       .Width = w,
+                       .Height = h,
+                       .Format = format});
 }
 
 // A black copy one pixel right and down, then the text in its colour.

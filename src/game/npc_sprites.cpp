@@ -2,7 +2,7 @@
 
 #include "core/modTypes.h"
 
-// Stand-in until the NPC drawing is built: the slide still moves the offsets.
+// stand-in: the slide moves the offsets; nothing else
 void MoveNpcOffset(int32_t i) {
   if (i < 1 || i > MaxMapNpcs) return;
   MapNpcRec& n = MapNpc[static_cast<size_t>(i)];
@@ -17,7 +17,9 @@ void MoveNpcOffset(int32_t i) {
   if (n.XOffset == 0 && n.YOffset == 0) n.Moving = 0;
 }
 
-// Stand-ins until the NPC drawing is built: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawCorpse(int32_t) {}
+// stand-in: nothing is drawn
 void DrawNpc(int32_t) {}
+// stand-in: nothing is drawn
 void DrawNpcUpper(int32_t) {}

@@ -62,16 +62,32 @@ void panelPosition(int32_t p, const PlayerRec& pl, int32_t& sx, int32_t& sy) {
 // Four black copies one pixel round the text, then the text.
 void outlined(int32_t x, int32_t y, const std::string& text, int32_t colour) {
   for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-    DrawD3DText(x + dx, y + dy, text, Georgia, Black, 10, true, false, 250, 20, 0);
-  DrawD3DText(x, y, text, Georgia, colour, 10, true, false, 250, 20, 0);
+    DrawD3DText(TextArgs{.X = x + dx,
+                         .Y = y + dy,
+                         .Text = text,
+                         .Face = Georgia,
+                         .Colour = Black,
+                         .Size = 10,
+                         .Bold = true,
+                         .Width = 250,
+                         .Height = 20});
+  DrawD3DText(TextArgs{.X = x,
+                       .Y = y,
+                       .Text = text,
+                       .Face = Georgia,
+                       .Colour = colour,
+                       .Size = 10,
+                       .Bold = true,
+                       .Width = 250,
+                       .Height = 20});
 }
 
 void staffSparkles() {
   for (int32_t i = 1; i <= MaxPlayers; ++i) {
     const PlayerRec* pl = core::playerSlot(i);
     if (!pl || pl->Hidden != 0 || !onLocalMap(i) || GetPlayerAccess(i) <= 1) continue;
-    int32_t slot = 0;
-    AddAnimation(slot, 2, 70, 1, GetPlayerX(i), GetPlayerY(i), 1, i, 255, true, 0, false, 0, 0, 0, 0, 0, false, false);
+    AddAnimation(
+        AnimationArgs{.Anim = 2, .FrameTime = 70, .X = GetPlayerX(i), .Y = GetPlayerY(i), .Target = i, .Low = true});
   }
 }
 
@@ -117,8 +133,26 @@ void DrawStallSign(int32_t p) {
   part(0, 96, 672);
   part(32, 320, 544);
   part(-32, 320, 576);
-  DrawD3DText(x - 59, y + 31, pl.StallSignText, Georgia, Black, 8, true, false, 150, 50, 17);
-  DrawD3DText(x - 60, y + 30, pl.StallSignText, Georgia, PackArgb(255, 255, 255, 255), 8, true, false, 150, 50, 17);
+  DrawD3DText(TextArgs{.X = x - 59,
+                       .Y = y + 31,
+                       .Text = pl.StallSignText,
+                       .Face = Georgia,
+                       .Colour = Black,
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 150,
+                       .Height = 50,
+                       .Format = 17});
+  DrawD3DText(TextArgs{.X = x - 60,
+                       .Y = y + 30,
+                       .Text = pl.StallSignText,
+                       .Face = Georgia,
+                       .Colour = PackArgb(255, 255, 255, 255),
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 150,
+                       .Height = 50,
+                       .Format = 17});
 }
 
 void DrawPlayerName(int32_t p) {
@@ -193,8 +227,26 @@ void DrawCastBar(int32_t p, int32_t x, int32_t y, int32_t labelY, bool isLocal) 
   const int32_t black = PackArgb(alpha, 0, 0, 0), white = PackArgb(alpha, 255, 255, 255);
   const int32_t blackY = isLocal ? labelY + rise - 13 : y + rise - 61;
   const int32_t whiteY = isLocal ? labelY + rise - 15 : y + rise - 61;
-  DrawD3DText(x - 78, blackY, pl.CastText, Georgia, black, 10, true, false, 200, 50, 1);
-  DrawD3DText(x - 80, whiteY, pl.CastText, Georgia, white, 10, true, false, 200, 50, 1);
+  DrawD3DText(TextArgs{.X = x - 78,
+                       .Y = blackY,
+                       .Text = pl.CastText,
+                       .Face = Georgia,
+                       .Colour = black,
+                       .Size = 10,
+                       .Bold = true,
+                       .Width = 200,
+                       .Height = 50,
+                       .Format = 1});
+  DrawD3DText(TextArgs{.X = x - 80,
+                       .Y = whiteY,
+                       .Text = pl.CastText,
+                       .Face = Georgia,
+                       .Colour = white,
+                       .Size = 10,
+                       .Bold = true,
+                       .Width = 200,
+                       .Height = 50,
+                       .Format = 1});
   DrawSlotIcon(x, isLocal ? labelY + rise - 45 : y + rise - 96, pl.CastValue, 7, alpha);
 }
 

@@ -193,8 +193,24 @@ void mapName(const MapRec& map) {
   const std::string name = platform::trim(map.Name);
   if (name.empty()) return;
   static const std::string georgia = "Georgia";
-  DrawD3DText(361, 11, name, georgia, PackArgb(255, 0, 0, 0), 10, false, false, 300, 20, 1);
-  DrawD3DText(360, 10, name, georgia, PackArgb(255, 255, 255, 255), 10, false, false, 300, 20, 1);
+  DrawD3DText(TextArgs{.X = 361,
+                       .Y = 11,
+                       .Text = name,
+                       .Face = georgia,
+                       .Colour = PackArgb(255, 0, 0, 0),
+                       .Size = 10,
+                       .Width = 300,
+                       .Height = 20,
+                       .Format = 1});
+  DrawD3DText(TextArgs{.X = 360,
+                       .Y = 10,
+                       .Text = name,
+                       .Face = georgia,
+                       .Colour = PackArgb(255, 255, 255, 255),
+                       .Size = 10,
+                       .Width = 300,
+                       .Height = 20,
+                       .Format = 1});
 }
 
 void screenMessages() {
@@ -205,8 +221,26 @@ void screenMessages() {
       if (m.Used != 0) {
         if (platform::signedTickCount() < int64_t{m.Tick} + ScreenMessageMs) {
           const std::string text = platform::trim(m.Text);
-          DrawD3DText(201, m.Offset + 536 + GuiY, text, arial, PackArgb(255, 0, 0, 0), 9, true, false, 700, 15, 2);
-          DrawD3DText(200, m.Offset + 535 + GuiY, text, arial, ColorIndexToARGB(m.Colour), 9, true, false, 700, 15, 2);
+          DrawD3DText(TextArgs{.X = 201,
+                               .Y = m.Offset + 536 + GuiY,
+                               .Text = text,
+                               .Face = arial,
+                               .Colour = PackArgb(255, 0, 0, 0),
+                               .Size = 9,
+                               .Bold = true,
+                               .Width = 700,
+                               .Height = 15,
+                               .Format = 2});
+          DrawD3DText(TextArgs{.X = 200,
+                               .Y = m.Offset + 535 + GuiY,
+                               .Text = text,
+                               .Face = arial,
+                               .Colour = ColorIndexToARGB(m.Colour),
+                               .Size = 9,
+                               .Bold = true,
+                               .Width = 700,
+                               .Height = 15,
+                               .Format = 2});
         } else {
           m.Shown = 0;
         }

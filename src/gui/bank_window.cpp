@@ -1,7 +1,7 @@
 #include "gui/bank_window.h"
 
-// Stand-in until the bank window is built: it has no rows to make yet.
+// stand-in: no rows are made
 void CreateInvRowTable() {}
 
-// Stand-in until the bank window is drawn: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawBankWindow() {}

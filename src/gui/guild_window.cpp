@@ -20,5 +20,5 @@ void backspaceGuildWindow() {
 
 void ClearGuildWindow() { gui::guildWindow = {}; }
 
-// Stand-in until the guild window is drawn: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawGuildWindow() {}

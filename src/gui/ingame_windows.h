@@ -1,6 +1,5 @@
-// The in-game windows and HUD routines the game loop calls every frame. Each
-// stands in here until its window is built in a file of its own; a window
-// that is not built draws nothing.
+// The in-game windows and HUD routines the game loop calls every frame that
+// have no file of their own.
 #pragma once
 
 #include "gui/input_box.h"

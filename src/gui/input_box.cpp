@@ -35,5 +35,5 @@ void CloseInputBox() {
 
 void ClearInputBox() { gui::inputBox = {}; }
 
-// Stand-in until the input box is drawn: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawInputBox() {}

@@ -16,5 +16,5 @@ void backspaceStallTitle() {
 
 void ClearPlayerStall() { gui::playerStall = {}; }
 
-// Stand-in until the stall window is drawn: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawStallWindow() {}

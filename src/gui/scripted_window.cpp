@@ -20,5 +20,5 @@ void backspaceScriptedWindow() {
 
 void ClearScriptedWindow() { gui::scriptedWindow = {}; }
 
-// Stand-in until the scripted window is drawn: nothing is drawn.
+// stand-in: nothing is drawn
 void DrawScriptedWindow() {}

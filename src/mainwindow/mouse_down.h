@@ -38,6 +38,8 @@ struct PressBlock {
   AfterPress (*run)(const Press&);
 };
 
+// The cascade has rows 1 to PressCascadeRows; a row joins with its window.
+inline constexpr int PressCascadeRows = 33;
 // The cascade, in its row order.
 std::span<const PressBlock> pressCascade();
 // The main window's own blocks and the rows' presses merged by row; blocks

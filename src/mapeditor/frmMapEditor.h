@@ -1,5 +1,4 @@
-// The map editor window and the two dialogs the map packets close. Until the
-// editor is built the windows do not exist, so closing them does nothing.
+// The map editor window and the two dialogs the map packets close.
 #pragma once
 
 namespace frmMapEditor {

@@ -2,7 +2,7 @@
 #pragma once
 
 namespace frmAdmin {
-// Not built yet: only whether the panel is shown.
+// Whether the panel is shown.
 extern bool Visible;
 void Show();
 void Hide();

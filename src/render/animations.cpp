@@ -5,55 +5,62 @@
 #include "core/modTypes.h"
 #include "platform/clock.h"
 
-// Stand-in until the animation list is built: it makes the empty list.
+// stand-in: makes the empty list
 void CreateAnimationTable() { Animation.assign(static_cast<size_t>(std::max(MaxAnimations, 0)) + 1, AnimationRec{}); }
 
-// Stand-in until the animation list is built: it empties the entry.
+// stand-in: empties the whole entry
 void ClearAnimation(int32_t n) {
   if (n >= 0 && n < static_cast<int32_t>(Animation.size())) Animation[static_cast<size_t>(n)] = AnimationRec{};
 }
 
-// Stand-in until the animation list is built: it takes the slot and sets what
-// the flight starts from; the frame steps and the flight's steps and angle
-// come with the real list.
-void AddAnimation(int32_t& slot, int32_t anim, int32_t frameTime, int32_t cycles, int32_t x, int32_t y, int32_t size,
-                  int32_t target, int32_t alpha, bool low, int32_t, bool flying, int32_t targetX, int32_t targetY,
-                  uint8_t speed, int32_t hitValue, int16_t noReport, bool endAtTarget, bool reportHit) {
+// stand-in: takes the slot and sets what the flight starts from; no frame steps or angle
+int32_t AddAnimation(const AnimationArgs& args) {
+  int32_t slot = args.Slot;
   const int32_t last = std::min<int32_t>(MaxAnimations, static_cast<int32_t>(Animation.size()) - 1);
   for (int32_t j = 1; j <= last - 1; ++j)
     if (Animation[static_cast<size_t>(j)].Active == 0) {
       slot = j;
       break;
     }
-  if (slot < 1 || slot > last || slot > MaxSpells || slot >= static_cast<int32_t>(Spell.size())) return;
+  if (slot < 1 || slot > last || slot > MaxSpells || slot >= static_cast<int32_t>(Spell.size())) return slot;
   SpellRec& spell = Spell[static_cast<size_t>(slot)];
-  spell.SpellAnim = anim;
-  spell.SpellTime = frameTime;
-  spell.SpellDone = cycles;
-  spell.Big = size;
-  spell.Huge = size == 2 ? 1 : 0;
+  spell.SpellAnim = args.Anim;
+  spell.SpellTime = args.FrameTime;
+  spell.SpellDone = args.Cycles;
+  spell.Big = args.Size;
+  spell.Huge = args.Size == 2 ? 1 : 0;
 
   AnimationRec& a = Animation[static_cast<size_t>(slot)];
   a = AnimationRec{};
   a.SpellNum = slot;
   a.Tick = platform::signedTickCount();
-  a.X = a.StartX = x;
-  a.Y = a.StartY = y;
-  a.Target = target;
-  a.Alpha = alpha > 0 ? static_cast<uint8_t>(alpha) : 255;
-  a.LowLayer = low;
-  a.Flying = flying;
-  if (flying) {
-    a.TargetX = std::max(targetX, 0);
-    a.TargetY = std::max(targetY, 0);
-    a.Speed = speed;
-    if (hitValue != 0) a.HitValue = hitValue;
+  a.X = a.StartX = args.X;
+  a.Y = a.StartY = args.Y;
+  a.Target = args.Target;
+  a.Alpha = args.Alpha > 0 ? static_cast<uint8_t>(args.Alpha) : 255;
+  a.LowLayer = args.Low;
+  a.Flying = args.Flying;
+  if (args.Flying) {
+    a.TargetX = std::max(args.TargetX, 0);
+    a.TargetY = std::max(args.TargetY, 0);
+    a.Speed = args.Speed;
+    if (args.HitValue != 0) a.HitValue = args.HitValue;
   }
-  a.NoReport = noReport;
-  a.EndAtTarget = endAtTarget;
-  a.ReportHit = reportHit;
+  a.NoReport = args.NoReport;
+  a.EndAtTarget = args.EndAtTarget;
+  a.ReportHit = args.ReportHit;
   a.Active = 1;
+  return slot;
 }
 
-// Stand-in until the animation list is built: entries are not drawn and keep running.
+void AddAnimation(int32_t& slot, int32_t anim, int32_t frameTime, int32_t cycles, int32_t x, int32_t y, int32_t size,
+                  int32_t target, int32_t alpha, bool low, int32_t rotate, bool flying, int32_t targetX,
+                  int32_t targetY, uint8_t speed, int32_t hitValue, int16_t noReport, bool endAtTarget,
+                  bool reportHit) {
+  // The members are in the parameters' order.
+  slot = AddAnimation(AnimationArgs{slot, anim, frameTime, cycles, x, y, size, target, alpha, low, rotate, flying,
+                                    targetX, targetY, speed, hitValue, noReport, endAtTarget, reportHit});
+}
+
+// stand-in: the entry is not drawn and keeps running
 void DrawAnimation(int32_t) {}

@@ -4,8 +4,7 @@
 
 #include "core/modTypes.h"
 
-// Stand-in until the entity overlays are built: the bar is not drawn, its
-// shown value moves toward the NPC's HP by a sixtieth of its maximum.
+// stand-in: the shown value moves toward the HP by a sixtieth of the maximum; no bar is drawn
 void DrawNpcHpBar(int32_t i) {
   if (i < 1 || i > MaxMapNpcs) return;
   MapNpcRec& n = MapNpc[static_cast<size_t>(i)];
@@ -14,10 +13,13 @@ void DrawNpcHpBar(int32_t i) {
   if (n.BarHP > n.HP) n.BarHP = std::max(n.BarHP - step, n.HP);
 }
 
-// Stand-ins until the entity overlays are built: nothing is drawn and the
-// items lie still.
+// stand-in: nothing is drawn
 void DrawBloodStain(int32_t) {}
+// stand-in: the items lie still
 void AnimateMapItem(int32_t) {}
+// stand-in: nothing is drawn
 void DrawPlayerArrows(int32_t) {}
+// stand-in: nothing is drawn
 void DrawChatBubble(int32_t) {}
+// stand-in: nothing is drawn
 void DrawPlayerEmoticon(int32_t) {}

@@ -47,6 +47,10 @@ void DrawD3DText(int32_t x, double y, const std::string& text, const std::string
   draw(text, {x, whole(y + 1), x + width, whole(y + height)}, format);
 }
 
+void DrawD3DText(const TextArgs& a) {
+  DrawD3DText(a.X, a.Y, a.Text, a.Face, a.Colour, a.Size, a.Bold, a.Italic, a.Width, a.Height, a.Format);
+}
+
 void DrawD3DTextShadow(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
                        int32_t size, bool shadow, bool bold, bool italic, int32_t width, int32_t height,
                        int32_t format) {

@@ -18,6 +18,23 @@ extern int32_t TextColour;
 
 void DrawD3DText(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour, int32_t size,
                  bool bold, bool italic, int32_t width, int32_t height, int32_t format);
+// DrawD3DText's arguments by name, in their order. Text and Face refer to
+// the caller's strings; a call that leaves either out does not compile.
+struct TextArgs {
+  int32_t X = 0;
+  int32_t Y = 0;  // the game's texts sit on whole pixels
+  const std::string& Text;
+  const std::string& Face;
+  int32_t Colour = 0;  // ARGB, alpha in the top byte
+  int32_t Size = 0;    // points
+  bool Bold = false;
+  bool Italic = false;  // the game's texts are upright
+  int32_t Width = 0;
+  int32_t Height = 0;
+  int32_t Format = 0;  // left and top
+};
+void DrawD3DText(const TextArgs& args);
+
 // With `shadow`, a black copy one pixel down and right goes first.
 void DrawD3DTextShadow(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
                        int32_t size, bool shadow, bool bold, bool italic, int32_t width, int32_t height,

@@ -35,23 +35,20 @@ void DrawNightTint() {
   DrawColorRect(0, 0, 1024, 768, map && map->Weather == 7 ? 70 : 80, 0, 0, 255);
 }
 
-// Stand-in until the overlays are built: the marker turns; the tint and the
-// hurt flash are not drawn.
+// stand-in: the marker turns; no tint or hurt flash is drawn
 void UpdateScreenEffects() {
   MarkerAngle += 3;
   if (MarkerAngle > 360) MarkerAngle = 1;
 }
 
-// Stand-in until the overlays are built: the particles fall; the darkening and
-// the thunder are not drawn.
+// stand-in: the particles fall; no darkening or thunder
 void DrawGlobalWeather() {
   if (!WeatherOn[0]) return;
   if (ServerWeather == 1 || ServerWeather == 3) rain();
   if (ServerWeather == 2) snow();
 }
 
-// Stand-in until the overlays are built: the particles and sparkles move and
-// are drawn; the clouds, fog, shadows and flashes are not.
+// stand-in: the particles and sparkles run; no clouds, fog, shadows or flashes
 void DrawMapWeather() {
   if (!WeatherOn[0]) return;
   const MapRec* map = core::currentMap();

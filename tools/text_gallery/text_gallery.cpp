@@ -35,26 +35,79 @@ int main(int argc, char** argv) {
   const int32_t white = argb(255, 255, 255, 255), yellow = argb(255, 255, 255, 0), black = argb(255, 0, 0, 0);
   const int ox = 0, oy = 100;
 
-  DrawD3DText(ox + 261, 181, platform::cp("Logowanie"), "Georgia", black, 12, false, false, 300, 30, 1);
-  DrawD3DText(ox + 260, 180, platform::cp("Logowanie"), "Georgia", yellow, 12, false, false, 300, 30, 1);
+  DrawD3DText(TextArgs{.X = ox + 261,
+                       .Y = 181,
+                       .Text = platform::cp("Logowanie"),
+                       .Face = "Georgia",
+                       .Colour = black,
+                       .Size = 12,
+                       .Width = 300,
+                       .Height = 30,
+                       .Format = 1});
+  DrawD3DText(TextArgs{.X = ox + 260,
+                       .Y = 180,
+                       .Text = platform::cp("Logowanie"),
+                       .Face = "Georgia",
+                       .Colour = yellow,
+                       .Size = 12,
+                       .Width = 300,
+                       .Height = 30,
+                       .Format = 1});
   shadowed(ox + 240, oy + 233, "Login:", 12, false, 170, 30, 0, white);
   shadowed(ox + 240, oy + 263, "Hasło:", 12, false, 170, 30, 0, white);
   shadowed(ox + 460, oy + 324, "Zapamiętaj:", 8, false, 170, 30, 0, white);
   shadowed(ox + 300, oy + 324, "Załóż nowe konto", 8, false, 170, 30, 0, white);
-  DrawD3DText(ox + 529, oy + 324, "O", "Arial", white, 12, false, false, 170, 30, 0);
+  DrawD3DText(TextArgs{.X = ox + 529,
+                       .Y = oy + 324,
+                       .Text = "O",
+                       .Face = "Arial",
+                       .Colour = white,
+                       .Size = 12,
+                       .Width = 170,
+                       .Height = 30});
 
   // A menu button caption and the new-account texts.
-  DrawD3DText(ox + 404, oy + 404, platform::cp("Zaloguj"), "Arial", black, 12, false, false, 120, 30, 1);
-  DrawD3DText(ox + 403, oy + 403, platform::cp("Zaloguj"), "Arial", white, 12, false, false, 120, 30, 1);
+  DrawD3DText(TextArgs{.X = ox + 404,
+                       .Y = oy + 404,
+                       .Text = platform::cp("Zaloguj"),
+                       .Face = "Arial",
+                       .Colour = black,
+                       .Size = 12,
+                       .Width = 120,
+                       .Height = 30,
+                       .Format = 1});
+  DrawD3DText(TextArgs{.X = ox + 403,
+                       .Y = oy + 403,
+                       .Text = platform::cp("Zaloguj"),
+                       .Face = "Arial",
+                       .Colour = white,
+                       .Size = 12,
+                       .Width = 120,
+                       .Height = 30,
+                       .Format = 1});
   const int ay = 5 + 330;
   shadowed(ox + 230, ay + 195, "Nazwa nowego konta:", 12, false, 170, 30, 2, white);
   shadowed(ox + 230, ay + 225, "Powtórz hasło do konta:", 12, false, 170, 30, 2, white);
-  DrawD3DText(ox + 231, ay + 256,
-              platform::cp("Uwaga! Wpisanie błędnego adresu e-mail uniemożliwi korzystanie z pomocy technicznej."),
-              "Arial", black, 10, false, false, 360, 100, 17);
-  DrawD3DText(ox + 230, ay + 255,
-              platform::cp("Uwaga! Wpisanie błędnego adresu e-mail uniemożliwi korzystanie z pomocy technicznej."),
-              "Arial", argb(255, 255, 150, 150), 10, false, false, 360, 100, 17);
+  DrawD3DText(TextArgs{
+      .X = ox + 231,
+      .Y = ay + 256,
+      .Text = platform::cp("Uwaga! Wpisanie błędnego adresu e-mail uniemożliwi korzystanie z pomocy technicznej."),
+      .Face = "Arial",
+      .Colour = black,
+      .Size = 10,
+      .Width = 360,
+      .Height = 100,
+      .Format = 17});
+  DrawD3DText(TextArgs{
+      .X = ox + 230,
+      .Y = ay + 255,
+      .Text = platform::cp("Uwaga! Wpisanie błędnego adresu e-mail uniemożliwi korzystanie z pomocy technicznej."),
+      .Face = "Arial",
+      .Colour = argb(255, 255, 150, 150),
+      .Size = 10,
+      .Width = 360,
+      .Height = 100,
+      .Format = 17});
   shadowed(ox + 230, ay + 295, "Tworząc konto oświadczasz, że akceptujesz", 10, false, 360, 100, 17,
            argb(255, 255, 255, 100));
   shadowed(ox + 600, 150,
@@ -66,12 +119,60 @@ int main(int argc, char** argv) {
   DrawD3DTextRect(65, 37 + 300 + 30, "120 / 150", "Arial", white, 7, true, false, 100 + 330, 220, 1);
   DrawD3DTextAutoWidth(600, 400, platform::cp("Ładowanie mapy..."), "Georgia", white, 8, false, false, 0);
   // Server status and the status line.
-  DrawD3DText(11, 731, platform::cp("Status serwera:"), "Arial", black, 8, false, false, 170, 30, 0);
-  DrawD3DText(10, 730, platform::cp("Status serwera:"), "Arial", white, 8, false, false, 170, 30, 0);
-  DrawD3DText(96, 731, "Online", "Arial", black, 8, true, false, 170, 30, 0);
-  DrawD3DText(95, 730, "Online", "Arial", argb(255, 0, 255, 0), 8, true, false, 170, 30, 0);
-  DrawD3DText(481, 731, platform::cp("Łączenie z serwerem..."), "Arial", black, 8, true, false, 500, 30, 2);
-  DrawD3DText(480, 730, platform::cp("Łączenie z serwerem..."), "Arial", white, 8, true, false, 500, 30, 2);
+  DrawD3DText(TextArgs{.X = 11,
+                       .Y = 731,
+                       .Text = platform::cp("Status serwera:"),
+                       .Face = "Arial",
+                       .Colour = black,
+                       .Size = 8,
+                       .Width = 170,
+                       .Height = 30});
+  DrawD3DText(TextArgs{.X = 10,
+                       .Y = 730,
+                       .Text = platform::cp("Status serwera:"),
+                       .Face = "Arial",
+                       .Colour = white,
+                       .Size = 8,
+                       .Width = 170,
+                       .Height = 30});
+  DrawD3DText(TextArgs{.X = 96,
+                       .Y = 731,
+                       .Text = "Online",
+                       .Face = "Arial",
+                       .Colour = black,
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 170,
+                       .Height = 30});
+  DrawD3DText(TextArgs{.X = 95,
+                       .Y = 730,
+                       .Text = "Online",
+                       .Face = "Arial",
+                       .Colour = argb(255, 0, 255, 0),
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 170,
+                       .Height = 30});
+  DrawD3DText(TextArgs{.X = 481,
+                       .Y = 731,
+                       .Text = platform::cp("Łączenie z serwerem..."),
+                       .Face = "Arial",
+                       .Colour = black,
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 500,
+                       .Height = 30,
+                       .Format = 2});
+  DrawD3DText(TextArgs{.X = 480,
+                       .Y = 730,
+                       .Text = platform::cp("Łączenie z serwerem..."),
+                       .Face = "Arial",
+                       .Colour = white,
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 500,
+                       .Height = 30,
+                       .Format = 2});
 
   QImage img(reinterpret_cast<const uchar*>(D3DDevice->backBuffer()), D3DDevice->width(), D3DDevice->height(),
              QImage::Format_RGB32);
