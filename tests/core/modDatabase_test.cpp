@@ -134,7 +134,8 @@ TEST_F(MapStore, FileSizeFollowsTheGrid) {
   const struct {
     int maxX, maxY;
     size_t bytes;
-  } cases[] = {{30, 30, 60925}, {49, 29, 83563}, {254, 254, 20563 + 42 * 255 * 255}, {255, 255, 20563 + 42 * 256 * 256}};
+  } cases[] = {
+      {30, 30, 60925}, {49, 29, 83563}, {254, 254, 20563 + 42 * 255 * 255}, {255, 255, 20563 + 42 * 256 * 256}};
   for (const auto& c : cases) {
     Map[1] = MapRec{};
     Map[1].MaxX = c.maxX;
