@@ -27,6 +27,7 @@ struct ServerBoxState {
 extern ServerBoxState serverBoxes;
 
 // Shows the box now, or after the boxes before it; `done` gets the answer.
+// A dropped box gets none: its packet is answered as if it had not come.
 void showServerBox(const std::string& text, const std::string& caption, int flags, std::function<void(int)> done = {});
 // A box after which the program ends ("alertmsg"): it goes before every box
 // that waits, making room by dropping the last of them, so it is always seen.
