@@ -26,6 +26,7 @@ list(GET TARVOLIS_KVX_SCRAMBLE 0 TARVOLIS_KVX_T)
 list(GET TARVOLIS_KVX_SCRAMBLE 1 TARVOLIS_KVX_D)
 list(GET TARVOLIS_KVX_SCRAMBLE 2 TARVOLIS_KVX_K)
 set(TARVOLIS_CONNECT_ATTEMPT_TIMEOUT_MS "5000" CACHE STRING "Client: a connection attempt gets this long before the next one starts")
+set(TARVOLIS_SERVER_BOX_QUEUE "16" CACHE STRING "Client: message boxes from the server that wait while one is open; later ones are dropped")
 # The user's own folder under $XDG_CONFIG_HOME (or ~/.config): the key that seals
 # the remembered password lives there.
 set(TARVOLIS_USER_CONFIG_FOLDER "tarvolis" CACHE STRING "Client: the user's configuration folder name")

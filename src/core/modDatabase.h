@@ -24,7 +24,7 @@ namespace core {
 
 constexpr size_t MapHeaderBytes = 20563;
 constexpr size_t MapCellBytes = 42;
-constexpr int MapMaxSize = 254;  // highest MaxX/MaxY a file may hold
+constexpr int MapMaxSize = 255;  // highest MaxX/MaxY a file may hold: positions are bytes
 
 // Creates the map store, maps 0 to 45, all empty.
 void createMapStore();

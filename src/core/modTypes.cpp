@@ -59,12 +59,12 @@ int32_t MyTarget = 0;
 
 std::vector<PlayerRec> Player;
 std::array<GuiElementRec, GuiElementCount> GuiElement;
-std::vector<ItemRec> Item;
-std::vector<NpcRec> Npc;
-std::vector<ShopRec> Shop;
-std::vector<SpellRec> Spell;
-std::vector<ElementRec> Element;
-std::vector<EmoticonRec> Emoticons;
+core::RecordTable<ItemRec> Item;
+core::RecordTable<NpcRec> Npc;
+core::RecordTable<ShopRec> Shop;
+core::RecordTable<SpellRec> Spell;
+core::RecordTable<ElementRec> Element;
+core::RecordTable<EmoticonRec> Emoticons;
 std::vector<ClassRec> Class;
 std::vector<MapItemRec> MapItem;
 std::vector<MapItemRec> TempMapItem;
@@ -82,7 +82,7 @@ std::array<SkillSlotRec, MaxSkillSlots + 1> CraftSlot{};
 std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar{};
 std::vector<MapRec> Map;
 std::vector<MapRec> MapBackup(2);
-std::vector<MapRec> ServerMap;
+core::RecordTable<MapRec> ServerMap;
 std::array<NotificationRec, MaxNotifications + 1> Notification{};
 DoorTable DoorOpen;
 int32_t DoorOpenMap = -1;
@@ -109,6 +109,11 @@ SkillDefRec skillDefScratch;
 template <typename T>
 void createTable(std::vector<T>& table, int high) {
   table.assign(static_cast<size_t>(std::max(high + 1, 0)), T{});
+}
+
+template <typename T>
+void createTable(core::RecordTable<T>& table, int high) {
+  table.create(static_cast<size_t>(std::max(high + 1, 0)));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/record_table.h"
+
 // ---- Game limits (set by the server's "maxinfo") --------------------------
 extern std::string GameName;
 extern int32_t MaxPlayers;
@@ -656,15 +658,17 @@ struct DoorTable {
 };
 
 // ---- The tables ----------------------------------------------------------
-extern std::vector<PlayerRec> Player;       // 0 to MaxPlayers
-extern std::vector<ItemRec> Item;           // 1 to MaxItems
-extern std::vector<NpcRec> Npc;             // 1 to MaxNpcs
-extern std::vector<ShopRec> Shop;           // 1 to MaxShops
-extern std::vector<SpellRec> Spell;         // 1 to MaxSpells
-extern std::vector<ElementRec> Element;     // 0 to MaxElements
-extern std::vector<EmoticonRec> Emoticons;  // 0 to MaxEmoticons
-extern std::vector<ClassRec> Class;         // 0 to MaxClasses
-extern std::vector<MapItemRec> MapItem;     // 1 to MaxMapItems
+// The definition tables and ServerMap make their records when first used:
+// the limits may size them far beyond what a server fills.
+extern std::vector<PlayerRec> Player;             // 0 to MaxPlayers
+extern core::RecordTable<ItemRec> Item;           // 1 to MaxItems
+extern core::RecordTable<NpcRec> Npc;             // 1 to MaxNpcs
+extern core::RecordTable<ShopRec> Shop;           // 1 to MaxShops
+extern core::RecordTable<SpellRec> Spell;         // 1 to MaxSpells
+extern core::RecordTable<ElementRec> Element;     // 0 to MaxElements
+extern core::RecordTable<EmoticonRec> Emoticons;  // 0 to MaxEmoticons
+extern std::vector<ClassRec> Class;               // 0 to MaxClasses
+extern std::vector<MapItemRec> MapItem;           // 1 to MaxMapItems
 extern std::vector<MapItemRec> TempMapItem;
 extern std::vector<ScreenTextRec> ScreenMessage;  // 1 to MaxScreenTexts
 extern std::vector<ScreenTextRec> BubbleMessage;
@@ -678,9 +682,9 @@ extern std::array<CorpseRec, MaxCorpses + 1> Corpse;
 extern std::array<SkillSlotRec, MaxSkillSlots + 1> SkillList;
 extern std::array<SkillSlotRec, MaxSkillSlots + 1> CraftSlot;
 extern std::array<SkillSlotRec, MaxSkillBar + 1> SkillBar;
-extern std::vector<MapRec> Map;        // 0 to 45 once start-up sized it
-extern std::vector<MapRec> MapBackup;  // 0 to 1
-extern std::vector<MapRec> ServerMap;  // 1 to MaxMaps
+extern std::vector<MapRec> Map;              // 0 to 45 once start-up sized it
+extern std::vector<MapRec> MapBackup;        // 0 to 1
+extern core::RecordTable<MapRec> ServerMap;  // 1 to MaxMaps; nothing reads it
 extern std::array<NotificationRec, MaxNotifications + 1> Notification;
 extern DoorTable DoorOpen;
 extern int32_t DoorOpenMap;  // the map DoorOpen was sized for

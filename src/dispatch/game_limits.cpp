@@ -135,7 +135,7 @@ void onMaxInfo(PacketReader& f) {
   CreateInvRowTable();
   PlayerChat.assign(static_cast<size_t>(MaxPlayers) + 1, PlayerChatRec{});
   CreateAnimationTable();
-  for (EmoticonRec& e : Emoticons) e = EmoticonRec{};
+  // Every emoticon entry now has picture 0 and no command: its table was just made anew.
 
   for (int32_t i = 1; i <= MaxPlayers; ++i) ClearPlayer(i);
 

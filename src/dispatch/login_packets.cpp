@@ -4,6 +4,7 @@
 
 #include "core/modConfig.h"
 #include "core/modTypes.h"
+#include "dispatch/server_boxes.h"
 #include "game/exit_routine.h"
 #include "game/frmSendGetData.h"
 #include "game/game_loop.h"
@@ -29,7 +30,7 @@ void onAlertMsg(PacketReader& f) {
   HideMainWindow();
   frmSendGetData::Hide();
   // The program ends once the box is closed; there is no other way out of it.
-  platform::messageBoxAsync(text, GameName, platform::MbOkOnly, [](int) { SaveAndQuit(); });
+  showLastServerBox(text, GameName, platform::MbOkOnly, [](int) { SaveAndQuit(); });
 }
 
 void onPlainMsg(PacketReader& f) {
@@ -41,7 +42,7 @@ void onPlainMsg(PacketReader& f) {
   f.number(2);  // read, not used
   if (!f.ok()) return;
   frmSendGetData::Hide();
-  platform::messageBoxAsync(text, GameName, platform::MbOkOnly);
+  showServerBox(text, GameName, platform::MbOkOnly);
 }
 
 void onAllChars(PacketReader& f) {

@@ -196,6 +196,8 @@ void DrawPlayerName(int32_t p) {
 void DrawPlayerInfo(int32_t p) {
   const PlayerRec* rec = core::playerSlot(p);
   if (!rec || hiddenFromViewer(*rec) || InMapEditor || p == LocalPlayerIndex || !rec->Hovered) return;
+  // A name colour beyond the palette means no panel at all, so no lines of it either.
+  if (!PlayerNameColour(p)) return;
   int32_t sx, sy;
   panelPosition(p, *rec, sx, sy);
   if (rec->GuildAccess != 0) outlined(sx - 21, sy - 13, GetPlayerGuild(p), PackArgb(255, 100, 255, 100));

@@ -6,6 +6,7 @@
 #include "core/modText.h"
 #include "core/modTypes.h"
 #include "dispatch/game_limits.h"
+#include "dispatch/server_boxes.h"
 #include "dispatch/weather_packets.h"
 #include "game/appearance.h"
 #include "game/frame_driver.h"
@@ -75,6 +76,7 @@ void (*const Clears[])() = {
     // dispatch
     &dispatch::clearGameLimits,
     &dispatch::resetWeather,
+    &dispatch::clearServerBoxes,
     // quest
     &frmAdmin::Hide,
     &frmPanelPomocnika::Hide,

@@ -27,10 +27,14 @@ int unshownAnswer(const MessageBoxRequest& r) {
   }
 }
 
+MessageBoxRequest requestOf(const std::string& text, const std::string& caption, int flags) {
+  return {text.substr(0, MessageBoxTextLimit), caption, flags};
+}
+
 }  // namespace
 
 int messageBox(const std::string& text, const std::string& caption, int flags, QWidget* parent) {
-  const MessageBoxRequest request{text, caption, flags};
+  const MessageBoxRequest request = requestOf(text, caption, flags);
   if (handler()) return handler()(request);
   if (windows().show) return windows().show(request, parent);
   return unshownAnswer(request);
@@ -38,7 +42,7 @@ int messageBox(const std::string& text, const std::string& caption, int flags, Q
 
 void messageBoxAsync(const std::string& text, const std::string& caption, int flags, std::function<void(int)> done,
                      QWidget* parent) {
-  const MessageBoxRequest request{text, caption, flags};
+  const MessageBoxRequest request = requestOf(text, caption, flags);
   if (!handler() && windows().showAsync) {
     windows().showAsync(request, std::move(done), parent);
     return;

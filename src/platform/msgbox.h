@@ -3,6 +3,7 @@
 // program turns on with useMessageBoxWindows().
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,10 @@ enum MsgBoxFlags : int {
 };
 
 enum MsgBoxResult : int { MbOk = 1, MbCancel = 2, MbYes = 6, MbNo = 7 };
+
+// A box shows at most this many characters of its text, as the system's own
+// message box does; the rest is cut before anything sees it.
+inline constexpr size_t MessageBoxTextLimit = 1024;
 
 struct MessageBoxRequest {
   std::string text;

@@ -134,7 +134,8 @@ TEST_F(MapStore, FileSizeFollowsTheGrid) {
   const struct {
     int maxX, maxY;
     size_t bytes;
-  } cases[] = {{30, 30, 60925}, {49, 29, 83563}, {254, 254, 20563 + 42 * 255 * 255}};
+  } cases[] = {
+      {30, 30, 60925}, {49, 29, 83563}, {254, 254, 20563 + 42 * 255 * 255}, {255, 255, 20563 + 42 * 256 * 256}};
   for (const auto& c : cases) {
     Map[1] = MapRec{};
     Map[1].MaxX = c.maxX;
@@ -200,7 +201,7 @@ TEST_F(MapStore, DamagedFilesLoadAsAbsent) {
       {"empty", ""},
       {"shorter than the header", std::string(500, '\1')},
       {"huge MaxX", withHeader(100000, 5, 6)},
-      {"MaxX 255", withHeader(255, 0, 256)},
+      {"MaxX 256", withHeader(256, 0, 257)},
       {"negative MaxY", withHeader(3, -1, 0)},
       {"grid cut short", withHeader(10, 10, 120)},
   };

@@ -61,6 +61,37 @@ TEST_F(GameLimits, MaxInfoSetsTheLimitsAndCreatesEveryTable) {
   EXPECT_EQ(Player[0].BrowStyle, 0);
 }
 
+TEST_F(GameLimits, AMaxInfoAtTheCapsMakesNoDefinitionUntilOneIsUsed) {
+  HandleData(inbound("maxinfo", {"Tarvolis", std::to_string(dispatch::PlayersCap), "65535", "65535", "65535", "65535",
+                                 "65535", std::to_string(dispatch::MapItemsCap), "0", "0", "65535", "65535", "1", "0",
+                                 "0", "0", "0", std::to_string(dispatch::PartyMembersCap)}));
+  ASSERT_TRUE(MaxInfoReceived);
+  struct Table {
+    const char* name;
+    size_t size, made;
+  } tables[] = {{"Item", Item.size(), Item.made()},
+                {"Npc", Npc.size(), Npc.made()},
+                {"Shop", Shop.size(), Shop.made()},
+                {"Spell", Spell.size(), Spell.made()},
+                {"Element", Element.size(), Element.made()},
+                {"Emoticons", Emoticons.size(), Emoticons.made()},
+                {"ServerMap", ServerMap.size(), ServerMap.made()}};
+  for (const Table& t : tables) {
+    EXPECT_EQ(t.size, 65536u) << t.name;
+    EXPECT_EQ(t.made, 0u) << t.name;
+  }
+  // The tables made in full stay small: the players with their chat lines,
+  // the items on the map and the tables of pointers above.
+  const size_t bytes = Player.capacity() * sizeof(PlayerRec) + PlayerChat.capacity() * sizeof(PlayerChatRec) +
+                       (MapItem.capacity() + TempMapItem.capacity()) * sizeof(MapItemRec) + 7 * 65536 * sizeof(void*);
+  EXPECT_LT(bytes, size_t{80} << 20);
+
+  // One shop used: one shop made.
+  Shop[65535].BuysItems = 1;
+  EXPECT_EQ(Shop.made(), 1u);
+  EXPECT_EQ(Shop[65535].TradeItem[200].Price, 0);
+}
+
 TEST_F(GameLimits, AnotherMaxInfoEmptiesEveryTableIncludingTheLoggedInPlayer) {
   maxInfo();
   HandleData(inbound("loginok", {"3"}));

@@ -155,6 +155,21 @@ TEST_F(MapPackets, MapDataFillsTheStoreAndTheFileByteExact) {
   EXPECT_EQ(reread.Tile(9, 6), sent.Tile(9, 6));
 }
 
+TEST_F(MapPackets, AMapReachingColumnOrRow255IsKeptAndNotAskedForAgain) {
+  // Positions are bytes, so column and row 255 are on the map.
+  for (const auto& [maxX, maxY] : {std::pair{255, 1}, std::pair{1, 255}}) {
+    std::filesystem::remove(folder.file("maps/map5.dat"));
+    const MapRec sent = sampleMap(maxX, maxY);
+    HandleData(inbound("mapdata", testsupport::mapDataFields(5, sent)));
+    EXPECT_EQ(testsupport::takeReceived(server, 0), Strings{}) << maxX;
+    EXPECT_EQ(Map[5].MaxX, maxX);
+    EXPECT_EQ(Map[5].Tile(maxX, maxY), sent.Tile(maxX, maxY)) << maxX;
+    EXPECT_EQ(mapFile(5), core::encodeMapFile(Map[5])) << maxX;
+    HandleData(inbound("checkformap", {"5", "12"}));
+    EXPECT_EQ(testsupport::takeReceived(server, 1), Strings{"needmap no"}) << maxX;
+  }
+}
+
 TEST_F(MapPackets, MapDataTextsAreCutOrPaddedToForty) {
   Strings fields = testsupport::mapDataFields(5, sampleMap(0, 0));
   fields[1] = std::string(45, 'n');

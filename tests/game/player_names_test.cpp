@@ -90,10 +90,14 @@ TEST_F(PlayerNames, OnlyOtherPlayersUnderTheMouseGetThePanel) {
   EXPECT_TRUE(texts.empty());
   EXPECT_TRUE(quads.empty());
 
+  // A name colour beyond the palette: no panel, neither its plate nor any of its lines.
   clear();
   Player[2].NameColor = 17;
   DrawPlayerName(2);
+  DrawPlayerInfo(2);
   EXPECT_TRUE(on(37).empty());
+  EXPECT_TRUE(on(155).empty());
+  EXPECT_EQ(drawnTexts(), std::vector<std::string>{});
 }
 
 TEST_F(PlayerNames, ConcealedPlayersAreNamedForStaffOnly) {
