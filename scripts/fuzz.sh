@@ -42,11 +42,11 @@ run_seeds() {
   seeds=$(find "../tests/fuzz/corpus/$t" -type f | wc -l)
   status=0
   find "../tests/fuzz/corpus/$t" -type f -print0 | sort -z | xargs -0 -r "tests/fuzz/${t}_fuzz" -detect_leaks=1 \
-    -timeout=60 -artifact_prefix="seeds-$t-" >"$t-seeds.log" 2>&1 || status=$?
-  runs=$(grep -c '^Executed ' "$t-seeds.log" || true)
-  echo "$t: $runs of $seeds seeds run, exit $status (log build-fuzz/$t-seeds.log)"
+    -timeout=60 -artifact_prefix="seeds-$t-" >"seeds-$t.log" 2>&1 || status=$?
+  runs=$(grep -c '^Executed ' "seeds-$t.log" || true)
+  echo "$t: $runs of $seeds seeds run, exit $status (log build-fuzz/seeds-$t.log)"
   if [ "$status" -ne 0 ] || [ "$runs" -ne "$seeds" ] || [ "$seeds" -eq 0 ]; then
-    tail -n 60 "$t-seeds.log"
+    tail -n 60 "seeds-$t.log"
     return 1
   fi
 }
