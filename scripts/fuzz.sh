@@ -10,8 +10,19 @@
 # leak-*, timeout-*, oom-*, prefixed with the target) land in build-fuzz/.
 # Fails when a target finds something, or when it ran fewer inputs than its
 # seeds (it stopped before it fuzzed anything).
+#
+# scripts/fuzz.sh --seeds [target...] builds the same and runs each target
+# once over every seed file, with leak detection, no fuzzing: the check that
+# scripts/test.sh makes, so that a target cannot break unseen. Fails on a
+# build error, a crash, a leak or a seed not run.
 set -e
 cd "$(dirname "$0")/.."
+SEEDS_ONLY=0
+if [ "${1:-}" = "--seeds" ]; then
+  SEEDS_ONLY=1
+  shift
+  set -- 0 1 "$@"
+fi
 SECONDS_TO_RUN=${1:-600}
 JOBS=${2:-1}
 [ $# -gt 0 ] && shift
@@ -24,6 +35,32 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
 ninja -C build-fuzz fuzz_targets
 cd build-fuzz
 export QT_QPA_PLATFORM=offscreen
+
+# Each seed once; a hang counts as a finding well before CI's time is up.
+run_seeds() {
+  t=$1
+  seeds=$(find "../tests/fuzz/corpus/$t" -type f | wc -l)
+  status=0
+  find "../tests/fuzz/corpus/$t" -type f -print0 | sort -z | xargs -0 -r "tests/fuzz/${t}_fuzz" -detect_leaks=1 \
+    -timeout=60 -artifact_prefix="seeds-$t-" >"seeds-$t.log" 2>&1 || status=$?
+  runs=$(grep -c '^Executed ' "seeds-$t.log" || true)
+  echo "$t: $runs of $seeds seeds run, exit $status (log build-fuzz/seeds-$t.log)"
+  if [ "$status" -ne 0 ] || [ "$runs" -ne "$seeds" ] || [ "$seeds" -eq 0 ]; then
+    tail -n 60 "seeds-$t.log"
+    return 1
+  fi
+}
+
+if [ "$SEEDS_ONLY" -eq 1 ]; then
+  passed=0
+  failed=0
+  for t in $TARGETS; do
+    if run_seeds "$t"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  done
+  echo "fuzz: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit
+fi
 
 run_target() {
   t=$1

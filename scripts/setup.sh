@@ -1,5 +1,8 @@
 #!/bin/sh
 # Installs every Debian package the project needs and builds it into build/.
+# clang with its sanitizer and libFuzzer runtimes (libclang-rt-14-dev) builds
+# the fuzz targets (scripts/fuzz.sh); llvm's symbolizer names the lines in
+# their reports.
 set -e
 cd "$(dirname "$0")/.."
 SUDO=""
@@ -10,6 +13,7 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommen
   qt6-base-dev qt6-multimedia-dev \
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsodium-dev \
   fonts-liberation fonts-dejavu-core \
+  clang libclang-rt-14-dev llvm \
   ca-certificates
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build

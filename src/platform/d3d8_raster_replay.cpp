@@ -16,6 +16,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 
 namespace platform::d3d::raster {
 
@@ -273,7 +276,12 @@ namespace {
 // while the caller records, instead of one wait after another.
 void prefetchForWriting(const void* p, size_t bytes) {
 #if defined(__x86_64__)
-  static const bool supported = __builtin_cpu_supports("prfchw");
+  // Asked of the CPU itself: clang 14 knows no "prfchw" for
+  // __builtin_cpu_supports.
+  static const bool supported = [] {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_PRFCHW) != 0;
+  }();
   if (!supported) return;
   const char* line = static_cast<const char*>(p);
   // In assembly: the compiler sees no effect of a prefetch and drops it.

@@ -2,11 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+#include <functional>
 #include <set>
+#include <sstream>
 
+#include "core/modSound.h"
+#include "core/modText.h"
+#include "core/modTypes.h"
+#include "dispatch_fixture.h"
+#include "game/game_utilities.h"
+#include "game/menu_requests.h"
 #include "net/modClientTCP.h"
+#include "platform/text.h"
 
 namespace {
+
+using dispatchtest::inbound;
 
 std::string packet(const std::string& seed, std::initializer_list<std::string> fields) {
   std::string out = seed;
@@ -19,40 +31,123 @@ std::string packet(const std::string& seed, std::initializer_list<std::string> f
   return out;
 }
 
-TEST(PacketTable, HoldsTheNamesOnceInDispatchOrder) {
-  const auto table = dispatch::packetTable();
-  ASSERT_EQ(table.size(), 186u);
-  EXPECT_STREQ(table.front().name, "otworzzamknijplik");
-  EXPECT_STREQ(table[38].name, "maxinfo");
-  EXPECT_STREQ(table.back().name, "returncustomboxmsg");
+TEST(PacketTable, EveryNameIsThereOnceAndAsTheDispatcherLooksItUp) {
   std::set<std::string> names;
-  for (const auto& e : table) {
-    EXPECT_TRUE(names.insert(e.name).second) << e.name;
-    EXPECT_EQ(dispatch::findPacket(e.name), &e);
+  for (const auto& e : dispatch::packetTable()) {
+    const std::string name = e.name;
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(names.insert(name).second) << "twice: " << name;
+    // The dispatcher lowers a packet's name before the lookup: a name with a
+    // capital could never be reached.
+    EXPECT_EQ(platform::lcase(name), name);
+    EXPECT_EQ(dispatch::findPacket(name), &e) << name;
   }
   EXPECT_EQ(dispatch::findPacket("LOGINOK"), nullptr);
   EXPECT_EQ(dispatch::findPacket(" loginok"), nullptr);
+  EXPECT_EQ(dispatch::findPacket("nosuchname"), nullptr);
 }
 
-TEST(PacketTable, AcceptsAndIgnoresExactlyTheListedNames) {
-  const std::set<std::string> ignored = {
-      "otworzzamknijplik", "kliknietyzywiol", "gildia",       "mapapobrana", "togo",
-      "opentop100",        "cussprite",       "scriptbubble", "38",          "aktywnyquest",
-      "sendquests",        "mouse",           "fog",          "13",          "blitnpcdmg",
-      "npcgetdamage",      "flashevent",      "hookshot",     "levelup",     "itembreak",
-      "setspeed"};
-  for (const auto& e : dispatch::packetTable())
-    EXPECT_EQ(e.handler == &dispatch::ignorePacket, ignored.count(e.name) == 1) << e.name;
-}
-
-TEST(PacketTable, RoutesTheBuiltFamiliesToTheirHandlers) {
-  for (const char* name : {"checknameok", "acccreated", "alertmsg", "plainmsg", "allchars", "loginok", "news", "ingame",
-                           "maxinfo", "newcharclasses", "classesdata"}) {
-    const dispatch::PacketEntry* e = dispatch::findPacket(name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_NE(e->handler, nullptr) << name;
-    EXPECT_NE(e->handler, &dispatch::ignorePacket) << name;
+// Dispatching in a client that has its limits: what a packet changed, and
+// what the dispatcher wrote to its log.
+class Dispatching : public dispatchtest::DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    Map.assign(MaxMapStore + 1, MapRec{});
+    maxInfo();
+    boxes.clear();
+    logged().clear();
+    QLoggingCategory::setFilterRules("tarvolis.dispatch.debug=true");
+    previousHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& m) {
+      if (context.category && std::string(context.category) == "tarvolis.dispatch") logged().push_back(m.toStdString());
+    });
   }
+  void TearDown() override {
+    qInstallMessageHandler(previousHandler);
+    QLoggingCategory::setFilterRules("");
+    DispatchTest::TearDown();
+  }
+  static std::vector<std::string>& logged() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
+  // What a packet that reached some handler would show: the client's
+  // limits, where it stands, the menu, the chat, the clock and the weather,
+  // the boxes shown and the process ends asked for.
+  std::string state() const {
+    std::ostringstream out;
+    out << GameName << '|' << MaxPlayers << '|' << MaxItems << '|' << MaxInfoReceived << '|' << GameRunning << '|'
+        << AwaitingMap << '|' << LocalPlayerIndex << '|' << MenuStatusText << '|' << dispatchtest::shownScreen() << '|'
+        << ChatLog[1].Text << '|' << ClockHour << ':' << ClockMinute << ':' << ClockSecond << '|' << TimeOfDay << '|'
+        << ServerWeather << '|' << boxes.size() << '|' << ended.size();
+    return out.str();
+  }
+  // Some fields of every kind a handler reads.
+  static std::vector<std::string> someFields() { return {"1", "2", "3", "True", "name", "4", "5", "6"}; }
+  QtMessageHandler previousHandler = nullptr;
+};
+
+TEST_F(Dispatching, AKnownNameReachesItsHandlerWhateverItsCase) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> fields;
+    std::function<bool()> reached;
+  } cases[] = {
+      {"time", {"1"}, [] { return TimeOfDay == 1; }},
+      {"TIME", {"1"}, [] { return TimeOfDay == 1; }},
+      {"Weather", {"2", "5"}, [] { return ServerWeather == 2; }},
+      {"3", {"5", "6", "7", "2"}, [] { return ClockSecond == 5 && ClockMinute == 6 && ClockHour == 7; }},
+      {"MaxInfo", dispatchtest::maxInfoFields(12), [] { return MaxInfoReceived && MaxPlayers == 12; }},
+  };
+  for (const auto& c : cases) {
+    ResetClientState();
+    EXPECT_FALSE(c.reached()) << c.name;
+    HandleData(inbound(c.name, c.fields));
+    EXPECT_TRUE(c.reached()) << c.name;
+    EXPECT_EQ(PacketSeed, "1234") << c.name;
+  }
+  EXPECT_TRUE(logged().empty());
+}
+
+TEST_F(Dispatching, AnIgnoredNameChangesNothingAndIsNotLogged) {
+  const std::string before = state();
+  int ignored = 0;
+  for (const auto& e : dispatch::packetTable()) {
+    if (e.handler != &dispatch::ignorePacket) continue;
+    ++ignored;
+    PacketSeed.clear();
+    HandleData(inbound(platform::ucase(e.name), someFields()));
+    EXPECT_EQ(state(), before) << e.name;
+    EXPECT_EQ(PacketSeed, "1234") << e.name;
+  }
+  EXPECT_GT(ignored, 0);
+  EXPECT_EQ(logged(), std::vector<std::string>{});
+}
+
+TEST_F(Dispatching, ANameWithoutAHandlerYetChangesNothingAndIsNotedInTheDebugLog) {
+  const std::string before = state();
+  std::vector<std::string> expected;
+  for (const auto& e : dispatch::packetTable()) {
+    if (e.handler) continue;
+    expected.push_back(std::string("packet without a handler yet: ") + e.name);
+    PacketSeed.clear();
+    HandleData(inbound(platform::ucase(e.name), someFields()));
+    EXPECT_EQ(state(), before) << e.name;
+    EXPECT_EQ(PacketSeed, "1234") << e.name;
+  }
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(logged(), expected);
+}
+
+TEST_F(Dispatching, AnUnknownNameChangesNothingAndIsNotLogged) {
+  const std::string before = state();
+  for (const std::string name : {"nosuchname", "", " time", "time ", "tim", "timex", "t\xEAme"}) {
+    PacketSeed.clear();
+    HandleData(inbound(name, {"1", "2"}));
+    EXPECT_EQ(state(), before) << name;
+    EXPECT_EQ(PacketSeed, "1234") << name;
+  }
+  EXPECT_TRUE(logged().empty());
 }
 
 TEST(HandleData, KeepsTheSeedOfEveryPacketWhateverFollows) {

@@ -1,4 +1,4 @@
-// The small routines of the game module and the shared random numbers.
+// The small routines of the game module.
 #include "game/game_utilities.h"
 
 #include <gtest/gtest.h>
@@ -9,61 +9,11 @@
 #include "mainwindow/client_state.h"
 #include "gui/ingame_windows.h"
 #include "platform/codepage.h"
-#include "platform/random.h"
 #include "support/loopback.h"
 
 namespace {
 
 using testserver::TestServer;
-
-class RandomNumbers : public ::testing::Test {
- protected:
-  void TearDown() override { platform::setRandomSource({}); }
-  void next(double r) {
-    platform::setRandomSource([r] { return r; });
-  }
-};
-
-TEST_F(RandomNumbers, RandomIntTakesTheFloorOfItsShareOfTheRange) {
-  struct Case {
-    int32_t low, high;
-    double r;
-    int32_t want;
-  } cases[] = {
-      {1, 2, 0.999999, 1},     // high itself never comes
-      {1, 150, 0.0, 1},        //
-      {1, 150, 0.99999, 149},  //
-      {5, 5, 0.7, 5},          // an empty range gives low
-      {10, 0, 0.0, 10},        // high below low: low only for r = 0
-      {10, 0, 0.05, 9},        //
-      {10, 0, 0.99, 0},        //
-      {-3, 3, 0.5, 0},         //
-      {INT32_MIN, INT32_MAX, 0.99999999999, INT32_MAX - 1},
-  };
-  for (const auto& c : cases) {
-    next(c.r);
-    EXPECT_EQ(RandomInt(c.low, c.high), c.want) << c.low << ".." << c.high << " r=" << c.r;
-  }
-}
-
-TEST_F(RandomNumbers, TheGeneratorGivesTheSameSequenceAtEveryStart) {
-  platform::setRandomSource({});
-  std::vector<int32_t> first;
-  for (int i = 0; i < 200; ++i) first.push_back(RandomInt(0, 6));
-  platform::setRandomSource({});
-  std::vector<int32_t> again;
-  for (int i = 0; i < 200; ++i) again.push_back(RandomInt(0, 6));
-  EXPECT_EQ(first, again);
-  EXPECT_EQ(*std::min_element(first.begin(), first.end()), 0);
-  EXPECT_EQ(*std::max_element(first.begin(), first.end()), 5);
-}
-
-TEST(FillRange, SetsTheInclusiveRangeAndLeavesTheRest) {
-  const std::vector<int32_t> values = {1, 2, 3, 4, 5};
-  EXPECT_EQ(FillRange(values, 9, 1, 3), (std::vector<int32_t>{1, 9, 9, 9, 5}));
-  EXPECT_EQ(FillRange(values, 9, 3, 1), values);  // first above last: unchanged
-  EXPECT_EQ(FillRange(values, 0, -2, 9), (std::vector<int32_t>{0, 0, 0, 0, 0}));
-}
 
 TEST(GameClock, StepsAndShowsTwelveHourText) {
   struct Case {

@@ -15,6 +15,7 @@
 #include "dispatch/modHandleData.h"
 #include "mainwindow/client_state.h"
 #include "game/exit_routine.h"
+#include "game/game_utilities.h"
 #include "game/modDeviceUpkeep.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
@@ -191,29 +192,95 @@ TEST_F(Upkeep, PassedEffectsAreClearedAlsoOutsideTheGame) {
   EXPECT_EQ(ActiveEffect[20].Level, 7);
 }
 
-TEST_F(Upkeep, TheBrowserTimerOnlyCountsToThirteen) {
-  for (int t = 1; t <= 12; ++t) frmHalcyra::Timer1_Timer();
-  EXPECT_EQ(BrowserTimerTicks, 12);
-  frmHalcyra::Timer1_Timer();
-  EXPECT_EQ(BrowserTimerTicks, 0);
+// ---- The window's own timers ---------------------------------------------
+
+// The window's timers ticked by the test, each tick through the timer's own
+// timeout, so that the ticks reach whatever the window connected to it.
+class WindowTimers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetWindowState();
+    InitGameConnection();
+  }
+  void TearDown() override {
+    Socket().close();
+    frmHalcyra::eventHooks() = {};
+    frmHalcyra::destroy();
+    resetWindowState();
+  }
+  static void fire(QTimer& timer, int times = 1) {
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(QMetaObject::invokeMethod(&timer, "timeout"));
+  }
+  // How often the timer fires in the given time.
+  static int ticksIn(const QTimer& timer, int ms) {
+    EXPECT_GT(timer.interval(), 0);
+    return timer.interval() > 0 ? ms / timer.interval() : 0;
+  }
+  platform::FakeClock clock;
+};
+
+TEST_F(WindowTimers, WithoutAServerTheWindowSaysOfflineAfterTwoAndAHalfSeconds) {
+  uint16_t port = 0;
+  {
+    TestServer probe;  // a port with nobody listening
+    ASSERT_TRUE(probe.listen());
+    port = probe.port();
+  }
+  Socket().RemotePort = port;
+  QTimer& keeper = frmHalcyra::window().Timer2;
+  EXPECT_TRUE(keeper.isActive());
+  const int ticks = ticksIn(keeper, 2500);
+  ASSERT_GT(ticks, 1);
+  for (int t = 1; t <= ticks; ++t) {
+    fire(keeper);
+    EXPECT_EQ(OnlineText, t < ticks ? "" : "Offline") << "after " << t << " ticks";
+    clock.advance(static_cast<uint32_t>(keeper.interval()));
+  }
 }
 
-TEST_F(Upkeep, TheWindowsTimersHaveTheirIntervals) {
-  frmHalcyra::Window& w = frmHalcyra::window();
-  EXPECT_EQ(w.Timer2.interval(), 500);
-  EXPECT_EQ(w.CheckSH.interval(), 1000);
-  EXPECT_EQ(w.Timer1.interval(), 60000);
-  EXPECT_TRUE(w.Timer2.isActive() && w.CheckSH.isActive() && w.Timer1.isActive());
-  EXPECT_FALSE(w.tmrGameClock.isActive());
-  int clockTicks = 0;
-  frmHalcyra::eventHooks().UpdateGameClockText = [&] { ++clockTicks; };
+TEST_F(WindowTimers, MarksAndRemainsAreGoneFiftyOneSecondsAfterTheyWerePlaced) {
+  QTimer& upkeep = frmHalcyra::window().CheckSH;
+  EXPECT_TRUE(upkeep.isActive());
+  GameLoopStarted = true;
+  BloodStain[1].Alpha = 255;
+  Corpse[20].Alpha = 255;
+  const int fiftySeconds = ticksIn(upkeep, 50000);
+  fire(upkeep, fiftySeconds);
+  EXPECT_GT(BloodStain[1].Alpha, 0);
+  EXPECT_GT(Corpse[20].Alpha, 0);
+  fire(upkeep, ticksIn(upkeep, 51000) - fiftySeconds);
+  EXPECT_EQ(BloodStain[1].Alpha, 0);
+  EXPECT_EQ(Corpse[20].Alpha, 0);
+}
+
+TEST_F(WindowTimers, TheHiddenBrowsersCountStartsOverEveryThirteenMinutes) {
+  QTimer& browsers = frmHalcyra::window().Timer1;
+  EXPECT_TRUE(browsers.isActive());
+  const int perLoad = ticksIn(browsers, 13 * 60 * 1000);
+  ASSERT_GT(perLoad, 1);
+  for (int round = 0; round < 2; ++round)
+    for (int t = 1; t <= perLoad; ++t) {
+      fire(browsers);
+      EXPECT_EQ(BrowserTimerTicks == 0, t == perLoad) << "round " << round << ", tick " << t;
+    }
+}
+
+TEST_F(WindowTimers, TheGameClockGoesWithTheSecondsOnlyOnceTheServerStartsIt) {
+  frmHalcyra::eventHooks().UpdateGameClockText = &UpdateGameClockText;
+  QTimer& gameClock = frmHalcyra::window().tmrGameClock;
+  EXPECT_FALSE(gameClock.isActive());
+  ClockHour = 7;
+  ClockMinute = 0;
+  ClockSecond = 0;
+  ClockStep = 1;
   frmHalcyra::setGameClockEnabled(true);
-  EXPECT_TRUE(w.tmrGameClock.isActive());
-  frmHalcyra::tmrGameClock_Timer();
-  EXPECT_EQ(clockTicks, 1);
+  EXPECT_TRUE(gameClock.isActive());
+  fire(gameClock, ticksIn(gameClock, 60000));
+  EXPECT_EQ(ClockMinute, 1);
+  EXPECT_EQ(ClockSecond, 0);
+  EXPECT_EQ(ClockText, "7:01:00 AM");
   frmHalcyra::setGameClockEnabled(false);
-  frmHalcyra::eventHooks() = {};
-  frmHalcyra::destroy();
+  EXPECT_FALSE(gameClock.isActive());
 }
 
 // ---- Input through the window --------------------------------------------
