@@ -18,7 +18,8 @@ other in a circle.
 import os
 import re
 import sys
-import tempfile
+
+from temp_tree import make_tree
 
 # Window events and packets on top, then the loops and drawing, the windows,
 # the player's actions, and the staff tools by what they call.
@@ -170,13 +171,7 @@ def check(root):
 
 def self_test():
     def tree(files):
-        root = tempfile.mkdtemp(prefix="layers-")
-        for rel, text in files.items():
-            path = os.path.join(root, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-        return root
+        return make_tree(files, "layers-")
 
     clean = {
         "src/core/a.cpp": '#include "platform/text.h"\n',

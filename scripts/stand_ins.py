@@ -18,7 +18,8 @@ the cascade or held twice.
 import os
 import re
 import sys
-import tempfile
+
+from temp_tree import make_tree
 
 MARKER = re.compile(r"^\s*// stand-in: (.+?)\s*$")
 OLD_MARKS = [re.compile(r"//.*\bStand-ins? until\b"), re.compile(r"//.*\bNot built yet\b")]
@@ -169,13 +170,7 @@ def report(root):
 
 def self_test():
     def tree(files):
-        root = tempfile.mkdtemp(prefix="stand-ins-")
-        for rel, text in files.items():
-            path = os.path.join(root, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-        return root
+        return make_tree(files, "stand-ins-")
 
     clean = {
         "src/render/a.cpp": "// Real.\nvoid Real() {}\n\n// stand-in: nothing is drawn\nvoid DrawThing(int32_t) {}\n",

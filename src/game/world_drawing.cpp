@@ -193,24 +193,17 @@ void mapName(const MapRec& map) {
   const std::string name = platform::trim(map.Name);
   if (name.empty()) return;
   static const std::string georgia = "Georgia";
-  DrawD3DText(TextArgs{.X = 361,
-                       .Y = 11,
-                       .Text = name,
-                       .Face = georgia,
-                       .Colour = PackArgb(255, 0, 0, 0),
-                       .Size = 10,
-                       .Width = 300,
-                       .Height = 20,
-                       .Format = 1});
-  DrawD3DText(TextArgs{.X = 360,
-                       .Y = 10,
-                       .Text = name,
-                       .Face = georgia,
-                       .Colour = PackArgb(255, 255, 255, 255),
-                       .Size = 10,
-                       .Width = 300,
-                       .Height = 20,
-                       .Format = 1});
+  // A black copy one pixel down and right, then the white name.
+  for (const auto& [at, colour] : {std::pair{1, PackArgb(255, 0, 0, 0)}, std::pair{0, PackArgb(255, 255, 255, 255)}})
+    DrawD3DText(TextArgs{.X = 360 + at,
+                         .Y = 10 + at,
+                         .Text = name,
+                         .Face = georgia,
+                         .Colour = colour,
+                         .Size = 10,
+                         .Width = 300,
+                         .Height = 20,
+                         .Format = 1});
 }
 
 void screenMessages() {

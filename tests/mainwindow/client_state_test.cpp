@@ -26,6 +26,7 @@
 #include "platform/keyboard_state.h"
 #include "render/modDirect3D.h"
 #include "support/loopback.h"
+#include "support/sample_world_client.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
@@ -52,15 +53,7 @@ void playRoad(Road& road) {
   testsupport::TempProgramFolder folder;
   platform::FakeClock clock;
   clock.set(100000);
-  folder.write("config.ini", "[CONFIG]\r\nZasieg=13\r\n");
-  std::filesystem::create_directories(folder.path() / "maps");
-  core::createMapStore();
-  FullScreen = false;
-  ViewRange = 13;
-  InitDirect3D(64);
-  SetRenderStates();
-  net::clientHooks() = {&HandleData, {}, &MoveReady};
-  platform::setInputFocus(true);
+  testsupport::startClientAsTheProgramDoes(folder);
   MoveKeyRight = VkRight;
   MenuRunning = true;
 

@@ -31,6 +31,18 @@ using testserver::TestServer;
 
 namespace {
 
+// The game connection aimed at a port with nobody listening; false when no port was found.
+bool aimAtAPortNobodyListensOn() {
+  uint16_t port = 0;
+  {
+    TestServer probe;
+    if (!probe.listen()) return false;
+    port = probe.port();
+  }
+  Socket().RemotePort = port;
+  return true;
+}
+
 using testsupport::waitFor;
 
 void resetWindowState() {
@@ -108,13 +120,7 @@ TEST_F(Keeper, AsksForTheLimitsTwiceASecondUntilMaxinfoComesThenSaysOnline) {
 }
 
 TEST_F(Keeper, SaysOfflineOnEveryFifthFailedTickAndOnlineWhenTheServerIsBack) {
-  uint16_t port = 0;
-  {
-    TestServer probe;  // a port with nobody listening
-    ASSERT_TRUE(probe.listen());
-    port = probe.port();
-  }
-  Socket().RemotePort = port;
+  ASSERT_TRUE(aimAtAPortNobodyListensOn());
   MaxInfoReceived = true;
   OnlineText = "Online";
   const std::vector<std::pair<int, std::string>> expected = {
@@ -132,7 +138,7 @@ TEST_F(Keeper, SaysOfflineOnEveryFifthFailedTickAndOnlineWhenTheServerIsBack) {
   EXPECT_EQ(OfflineTicks, 0);
 
   TestServer server;
-  ASSERT_TRUE(server.listen(port));
+  ASSERT_TRUE(server.listen(Socket().RemotePort));
   frmHalcyra::Timer2_Timer();
   ASSERT_TRUE(waitFor([] { return IsConnected(); }));
   frmHalcyra::Timer2_Timer();
@@ -220,13 +226,7 @@ class WindowTimers : public ::testing::Test {
 };
 
 TEST_F(WindowTimers, WithoutAServerTheWindowSaysOfflineAfterTwoAndAHalfSeconds) {
-  uint16_t port = 0;
-  {
-    TestServer probe;  // a port with nobody listening
-    ASSERT_TRUE(probe.listen());
-    port = probe.port();
-  }
-  Socket().RemotePort = port;
+  ASSERT_TRUE(aimAtAPortNobodyListensOn());
   QTimer& keeper = frmHalcyra::window().Timer2;
   EXPECT_TRUE(keeper.isActive());
   const int ticks = ticksIn(keeper, 2500);

@@ -33,6 +33,7 @@
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"
+#include "support/sample_world_client.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -49,16 +50,7 @@ class PlayingTheSampleWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetClientState();
-    // As the start-up makes it.
-    core::createMapStore();
-    folder.write("config.ini", "[CONFIG]\r\nZasieg=13\r\n");
-    std::filesystem::create_directories(folder.path() / "maps");
-    FullScreen = false;
-    ViewRange = 13;
-    InitDirect3D(64);
-    SetRenderStates();
-    net::clientHooks() = {&HandleData, {}, &MoveReady};
-    platform::setInputFocus(true);
+    testsupport::startClientAsTheProgramDoes(folder);
     MoveKeyRight = VkRight;
     clock.set(100000);
     MenuRunning = true;
