@@ -70,15 +70,7 @@ void playRoad(Road& road) {
 
   SendData("givemethemax" + END);
   ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
-  SendLogin("gracz", "haslo");
-  ASSERT_TRUE(waitFor([] { return LocalPlayerIndex == 1; }));
-  std::array<int32_t, 25> look{};
-  look[0] = 1;  // gender
-  look[2] = 1;  // the slot
-  ASSERT_TRUE(SendAddChar("Wojmir", look));
-  ASSERT_TRUE(waitFor([] { return CharacterList[1].Name == "Wojmir"; }));
-  SendUseChar(1);
-  ASSERT_TRUE(waitFor([] { return GameRunning && !AwaitingMap; }));
+  ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor));
   frame();
   road.firstFrame.assign(D3DDevice->backBuffer(), D3DDevice->backBuffer() + 1024 * 768);
 

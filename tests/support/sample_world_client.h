@@ -2,12 +2,17 @@
 // folder of the test's, for the tests that play the sample world.
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "actions/action_timers.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
+#include "core/modGeneral.h"
+#include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
+#include "game/menu_layout.h"
 #include "game/modDeviceUpkeep.h"
 #include "net/modClientTCP.h"
 #include "platform/keyboard_state.h"
@@ -26,6 +31,20 @@ inline void startClientAsTheProgramDoes(const TempProgramFolder& folder) {
   SetRenderStates();
   net::clientHooks() = {&HandleData, {}, &MoveReady};
   platform::setInputFocus(true);
+}
+
+// Logs in and creates the knight "Wojmir" in the first slot, then enters the
+// game with it; false where a step got no answer in time.
+inline bool logInCreateAndEnter(const std::function<bool(const std::function<bool()>&)>& waitFor) {
+  SendLogin("gracz", "haslo");
+  if (!waitFor([] { return LocalPlayerIndex == 1; })) return false;
+  std::array<int32_t, 25> look{};
+  look[0] = 1;  // gender
+  look[2] = 1;  // the slot
+  if (!SendAddChar("Wojmir", look)) return false;
+  if (!waitFor([] { return CharacterList[1].Name == "Wojmir"; })) return false;
+  SendUseChar(1);
+  return waitFor([] { return GameRunning && !AwaitingMap; });
 }
 
 }  // namespace testsupport

@@ -90,15 +90,7 @@ TEST_F(PlayingTheSampleWorld, ANewCharacterEntersTheMeadowAndWalksEastAsTheServe
   ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
   // A first visit: no map of the meadow in the store or on disk.
   ASSERT_EQ(Map[1].MaxX, 0);
-  SendLogin("gracz", "haslo");
-  ASSERT_TRUE(waitFor([] { return LocalPlayerIndex == 1; }));
-  std::array<int32_t, 25> look{};
-  look[0] = 1;  // gender
-  look[2] = 1;  // the slot
-  ASSERT_TRUE(SendAddChar("Wojmir", look));
-  ASSERT_TRUE(waitFor([] { return GuiElement[11].Caption != "Pusty slot"; }));
-  SendUseChar(1);
-  ASSERT_TRUE(waitFor([] { return GameRunning && !AwaitingMap; }));
+  ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor));
   ASSERT_EQ(GetPlayerMap(LocalPlayerIndex), 1);
   EXPECT_EQ(platform::trim(Map[1].Name), "Polana");
   // Where the server placed the new character, though its first record came before the map.
