@@ -1,5 +1,6 @@
 #include "dispatch/login_packets.h"
 
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "core/saved_login.h"
@@ -8,7 +9,6 @@
 #include "game/game_loop.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
-#include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"

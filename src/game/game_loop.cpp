@@ -4,6 +4,7 @@
 
 #include "actions/melee_attack.h"
 #include "core/interface_state.h"
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
@@ -291,7 +292,7 @@ void recreateMenuDevice() {
 }  // namespace
 
 void MenuLoop() {
-  frmHalcyra::window().showAndActivate();
+  ActivateMainWindow();
   OnMenuBegin = true;
   SetRenderStates();
   MenuFadeAlpha = 255;

@@ -15,3 +15,6 @@ void AddAnimation(int32_t& slot, int32_t anim, int32_t frameTime, int32_t cycles
                   int32_t targetY, uint8_t speed, int32_t hitValue, int16_t noReport, bool endAtTarget, bool reportHit);
 // Draws entry n's frame and ends it when its cycles are done.
 void DrawAnimation(int32_t n);
+// Fires player p's pending bow shot once its time has passed: the flying
+// arrow, and for the local player a second one whose arrival is reported.
+void ArrowShotEffect(int32_t p);
