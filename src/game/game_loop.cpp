@@ -25,7 +25,6 @@
 #include "gui/player_stall.h"
 #include "gui/scripted_window.h"
 #include "mainwindow/frame_driver.h"
-#include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
