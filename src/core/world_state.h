@@ -6,7 +6,7 @@
 #include <cstdint>
 
 struct WorldState {
-  int32_t ServerWeather = 0;     // the server-wide weather: 1 and 3 rain, 2 snow
+  int32_t ServerWeather = 0;     // the server-wide weather: 1 rain, 2 snow, 3 thunder
   int32_t WeatherIntensity = 0;  // the strength the server sends with its weather
   int32_t RainCount = 0;         // rain drops 0 to RainCount the rain drawing uses
   int32_t TimeOfDay = 0;         // 1 = night (also called IsNight)
