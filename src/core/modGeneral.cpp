@@ -58,7 +58,6 @@ int32_t VertexProcessingFor(const std::string& forceRender) {
 }
 
 bool InitGraphicsMode() {
-  // Border (none in full screen, else sizable), then shown and activated.
   SetMainWindowFrame(FullScreen);
   const int32_t flags = VertexProcessingFor(ReadIniValue(ConfigFile(), "DXCONFIG", "ForceRender"));
   if (hooks.InitDirect3D && !hooks.InitDirect3D(flags)) {
