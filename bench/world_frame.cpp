@@ -6,7 +6,7 @@
 #include "core/modConfig.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
-#include "dispatch/weather_packets.h"
+#include "core/world_state.h"
 #include "mainwindow/client_state.h"
 #include "game/modDeviceUpkeep.h"
 #include "game/particles.h"

@@ -3,6 +3,7 @@
 
 #include "actions/action_timers.h"
 #include "actions/profanity_filter.h"
+#include "core/main_window_state.h"
 #include "core/modGeneral.h"
 #include "dispatch/modHandleData.h"
 #include "game/exit_routine.h"
@@ -30,12 +31,12 @@ int main(int argc, char** argv) {
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
 
   net::clientHooks() = {&HandleData, &FilterChatText, &MoveReady};
+  core::mainWindowHooks().Apply = &frmHalcyra::applyShownState;
 
   StartupHooks& startup = startupHooks();
   startup.ShowLoadingWindow = &frmSendGetData::Show;
   startup.InitGameConnection = &InitGameConnection;
   startup.HideLoadingWindow = &frmSendGetData::Hide;
-  startup.SetMainWindowFrame = [&window](bool fullScreen) { window.setFrame(fullScreen); };
   startup.InitDirect3D = [](int32_t flags) {
     try {
       InitDirect3D(flags);
@@ -44,7 +45,6 @@ int main(int argc, char** argv) {
       return false;
     }
   };
-  startup.ShowMainWindow = [&window] { window.showAndActivate(); };
   startup.InitMenuLayout = &InitMenuLayout;
   startup.InitBadWords = &InitBadWords;
   startup.MenuLoop = &MenuLoop;

@@ -6,12 +6,9 @@
 #include "gui/scripted_window.h"
 #include "platform/clock.h"
 
-int32_t Effect6End = 0;
-int32_t Effect13End = 0;
-int32_t Effect19End = 0;
-int32_t Effect34End = 0;
-int32_t Effect66End = 0;
-int32_t Effect27End = 0;
+namespace actions {
+ActionTimers timers;
+}  // namespace actions
 
 bool AttackReady(int32_t) {
   const int32_t t = platform::signedTickCount();
@@ -37,5 +34,5 @@ bool MoveReady() {
 void CheckInfoFlags() {}
 
 namespace actions {
-void resetActionTimers() { Effect6End = Effect13End = Effect19End = Effect34End = Effect66End = Effect27End = 0; }
+void resetActionTimers() { timers = {}; }
 }  // namespace actions

@@ -7,12 +7,27 @@
 
 // Ticks until which each effect lasts; an effect runs while the tick count
 // is below its end. The dispatcher names them by the effect.
-extern int32_t Effect6End;   // StunEnd: no attack, no step
-extern int32_t Effect13End;  // StunShotEnd: no attack, no step
-extern int32_t Effect19End;  // FrostEnd: no attack, no step
-extern int32_t Effect34End;  // ParalysisEnd: no step
-extern int32_t Effect66End;  // SlowEnd, SlowUntilTick: the player walks at speed 1
-extern int32_t Effect27End;  // AggressionEnd: the target cannot change
+struct ActionTimers {
+  int32_t Effect6End = 0;   // StunEnd: no attack, no step
+  int32_t Effect13End = 0;  // StunShotEnd: no attack, no step
+  int32_t Effect19End = 0;  // FrostEnd: no attack, no step
+  int32_t Effect34End = 0;  // ParalysisEnd: no step
+  int32_t Effect66End = 0;  // SlowEnd, SlowUntilTick: the player walks at speed 1
+  int32_t Effect27End = 0;  // AggressionEnd: the target cannot change
+};
+
+namespace actions {
+extern ActionTimers timers;
+// The timers back to 0, as at program start.
+void resetActionTimers();
+}  // namespace actions
+
+inline int32_t& Effect6End = actions::timers.Effect6End;
+inline int32_t& Effect13End = actions::timers.Effect13End;
+inline int32_t& Effect19End = actions::timers.Effect19End;
+inline int32_t& Effect34End = actions::timers.Effect34End;
+inline int32_t& Effect66End = actions::timers.Effect66End;
+inline int32_t& Effect27End = actions::timers.Effect27End;
 
 // The index is the local player's slot; it is not read.
 bool AttackReady(int32_t index);
@@ -21,8 +36,3 @@ bool AttackReady(int32_t index);
 bool MoveReady();
 // Tests two status fields and changes nothing.
 void CheckInfoFlags();
-
-namespace actions {
-// The timers back to 0, as at program start.
-void resetActionTimers();
-}  // namespace actions

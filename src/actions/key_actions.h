@@ -9,15 +9,27 @@ void HandleKeyUpDown(bool down, int16_t keyCode, int16_t shift);
 
 // Held-key state of the game keys. The key handler sets a flag on key-down;
 // the game loop clears it in the first frame the key is no longer held.
-extern bool DirUp;
-extern bool DirDown;
-extern bool DirLeft;
-extern bool DirRight;
-extern bool ControlDown;
-extern bool ShiftDown;
-// Tick of the last slide.
-extern int32_t SlideTick;
+struct HeldKeys {
+  bool DirUp = false;
+  bool DirDown = false;
+  bool DirLeft = false;
+  bool DirRight = false;
+  bool ControlDown = false;
+  bool ShiftDown = false;
+  // Tick of the last slide.
+  int32_t SlideTick = 0;
+};
 
 namespace actions {
+extern HeldKeys heldKeys;
+// Every flag down, as at program start.
 void resetKeyActions();
 }  // namespace actions
+
+inline bool& DirUp = actions::heldKeys.DirUp;
+inline bool& DirDown = actions::heldKeys.DirDown;
+inline bool& DirLeft = actions::heldKeys.DirLeft;
+inline bool& DirRight = actions::heldKeys.DirRight;
+inline bool& ControlDown = actions::heldKeys.ControlDown;
+inline bool& ShiftDown = actions::heldKeys.ShiftDown;
+inline int32_t& SlideTick = actions::heldKeys.SlideTick;

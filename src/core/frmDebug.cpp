@@ -6,8 +6,7 @@
 
 namespace frmDebug {
 
-bool Visible = false;
-TextBoxText txtDebug;
+DebugWindowState state;
 
 void cmdClear_Click() { txtDebug = TextBoxText{}; }
 
@@ -17,5 +16,7 @@ bool cmdSave_Click() {
   out << '"' << txtDebug.Text << "\r\n\r\n" << '"' << "\r\n";
   return static_cast<bool>(out);
 }
+
+void clearState() { state = {}; }
 
 }  // namespace frmDebug

@@ -4,15 +4,23 @@
 
 #include "core/modText.h"
 
+struct DebugWindowState {
+  bool Visible = false;
+  TextBoxText txtDebug;
+};
+
 namespace frmDebug {
 
-extern bool Visible;
-extern TextBoxText txtDebug;
+extern DebugWindowState state;
+inline bool& Visible = state.Visible;
+inline TextBoxText& txtDebug = state.txtDebug;
 
 // "Clear Screen".
 void cmdClear_Click();
 // "Write To File": appends one quoted record to Debug.txt in the program
 // folder; false when the file cannot be written.
 bool cmdSave_Click();
+// The window as at program start.
+void clearState();
 
 }  // namespace frmDebug

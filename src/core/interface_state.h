@@ -4,34 +4,54 @@
 
 #include <cstdint>
 
-// The "Zwykły" tab of the chat panel is selected (also called ChatModeNormal).
-extern bool ChatChannelNormal;
-// 1 while the chat input line is open.
-extern uint8_t ChatLineOpen;
-// List kind sent with the top-100 ranking requests.
-extern int32_t Top100ListKind;
-// Aiming panel: its position (x -200 is off the screen), the target 1 to 4
-// ("Głowa", "Korpus", "Ręce", "Nogi") and the marker's target in the panel.
-extern int32_t AimPanelX;
-extern int32_t AimPanelY;
-extern int32_t AimTarget;
-extern int32_t AimMarkerX;
-extern int32_t AimMarkerY;
-// Opacity of the white full-screen flash.
-extern int16_t ScreenFlashAlpha;
-extern bool ShowHud;
-// The map editor's display of blocked tiles.
-extern bool ShowBlocks;
-// The "/fps" and "/loc" chat commands' displays.
-extern bool ShowFps;
-extern bool ShowLocation;
-// The map cell under the mouse pointer.
-extern int32_t CurX;
-extern int32_t CurY;
-// Bounce offset 0 to 29 of the start-map tutorial arrows.
-extern uint8_t TutorialArrowBounce;
+struct InterfaceState {
+  // The "Zwykły" tab of the chat panel is selected (also called ChatModeNormal).
+  bool ChatChannelNormal = false;
+  // 1 while the chat input line is open.
+  uint8_t ChatLineOpen = 0;
+  // List kind sent with the top-100 ranking requests.
+  int32_t Top100ListKind = 0;
+  // Aiming panel: its position (x -200 is off the screen), the target 1 to 4
+  // ("Głowa", "Korpus", "Ręce", "Nogi") and the marker's target in the panel.
+  int32_t AimPanelX = 0;
+  int32_t AimPanelY = 0;
+  int32_t AimTarget = 0;
+  int32_t AimMarkerX = 0;
+  int32_t AimMarkerY = 0;
+  // Opacity of the white full-screen flash.
+  int16_t ScreenFlashAlpha = 0;
+  bool ShowHud = false;
+  // The map editor's display of blocked tiles.
+  bool ShowBlocks = false;
+  // The "/fps" and "/loc" chat commands' displays.
+  bool ShowFps = false;
+  bool ShowLocation = false;
+  // The map cell under the mouse pointer.
+  int32_t CurX = 0;
+  int32_t CurY = 0;
+  // Bounce offset 0 to 29 of the start-map tutorial arrows.
+  uint8_t TutorialArrowBounce = 0;
+};
 
 namespace core {
+extern InterfaceState interfaceState;
 // Everything above as at program start.
 void resetInterfaceState();
 }  // namespace core
+
+inline bool& ChatChannelNormal = core::interfaceState.ChatChannelNormal;
+inline uint8_t& ChatLineOpen = core::interfaceState.ChatLineOpen;
+inline int32_t& Top100ListKind = core::interfaceState.Top100ListKind;
+inline int32_t& AimPanelX = core::interfaceState.AimPanelX;
+inline int32_t& AimPanelY = core::interfaceState.AimPanelY;
+inline int32_t& AimTarget = core::interfaceState.AimTarget;
+inline int32_t& AimMarkerX = core::interfaceState.AimMarkerX;
+inline int32_t& AimMarkerY = core::interfaceState.AimMarkerY;
+inline int16_t& ScreenFlashAlpha = core::interfaceState.ScreenFlashAlpha;
+inline bool& ShowHud = core::interfaceState.ShowHud;
+inline bool& ShowBlocks = core::interfaceState.ShowBlocks;
+inline bool& ShowFps = core::interfaceState.ShowFps;
+inline bool& ShowLocation = core::interfaceState.ShowLocation;
+inline int32_t& CurX = core::interfaceState.CurX;
+inline int32_t& CurY = core::interfaceState.CurY;
+inline uint8_t& TutorialArrowBounce = core::interfaceState.TutorialArrowBounce;

@@ -9,19 +9,13 @@
 
 namespace fs = std::filesystem;
 
-bool FullScreen = true;
-uint8_t ViewRange = 0;
-bool SoundOn = false;
-bool ShadowsOn = false;
-bool WeatherOn[2] = {false, false};
-bool OldComputer = false;
-bool BloodOn = false;
-bool BodiesOn[2] = {false, false};
-bool MusicOn = false;
-bool SavePasswordOn = false;
-bool WsadOn = false;
-bool ShowWornItems = false;
-bool SpellAnimOn = false;
+namespace core {
+
+ConfigOptions config;
+
+void resetConfig() { config = {}; }
+
+}  // namespace core
 
 fs::path ConfigFile() { return platform::programPath("config.ini"); }
 

@@ -7,19 +7,41 @@
 #include <string>
 
 // Option flags (read once by LoadConfig).
-extern bool FullScreen;
-extern uint8_t ViewRange;
-extern bool SoundOn;
-extern bool ShadowsOn;
-extern bool WeatherOn[2];
-extern bool OldComputer;
-extern bool BloodOn;
-extern bool BodiesOn[2];
-extern bool MusicOn;
-extern bool SavePasswordOn;
-extern bool WsadOn;
-extern bool ShowWornItems;
-extern bool SpellAnimOn;
+struct ConfigOptions {
+  bool FullScreen = true;
+  uint8_t ViewRange = 0;
+  bool SoundOn = false;
+  bool ShadowsOn = false;
+  bool WeatherOn[2] = {false, false};
+  bool OldComputer = false;
+  bool BloodOn = false;
+  bool BodiesOn[2] = {false, false};
+  bool MusicOn = false;
+  bool SavePasswordOn = false;
+  bool WsadOn = false;
+  bool ShowWornItems = false;
+  bool SpellAnimOn = false;
+};
+
+namespace core {
+extern ConfigOptions config;
+// The options as at program start, before config.ini was read.
+void resetConfig();
+}  // namespace core
+
+inline bool& FullScreen = core::config.FullScreen;
+inline uint8_t& ViewRange = core::config.ViewRange;
+inline bool& SoundOn = core::config.SoundOn;
+inline bool& ShadowsOn = core::config.ShadowsOn;
+inline bool (&WeatherOn)[2] = core::config.WeatherOn;
+inline bool& OldComputer = core::config.OldComputer;
+inline bool& BloodOn = core::config.BloodOn;
+inline bool (&BodiesOn)[2] = core::config.BodiesOn;
+inline bool& MusicOn = core::config.MusicOn;
+inline bool& SavePasswordOn = core::config.SavePasswordOn;
+inline bool& WsadOn = core::config.WsadOn;
+inline bool& ShowWornItems = core::config.ShowWornItems;
+inline bool& SpellAnimOn = core::config.SpellAnimOn;
 
 // The program folder's config.ini.
 std::filesystem::path ConfigFile();

@@ -223,6 +223,22 @@ void SetPlayerDir(int32_t n, int32_t dir) {
   storeByte(p->Dir, dir);
 }
 
+int32_t DirOffsetX(int32_t p, int32_t n) {
+  switch (GetPlayerDir(p)) {
+    case 2: return -n;
+    case 3: return n;
+    default: return 0;
+  }
+}
+
+int32_t DirOffsetY(int32_t p, int32_t n) {
+  switch (GetPlayerDir(p)) {
+    case 0: return -n;
+    case 1: return n;
+    default: return 0;
+  }
+}
+
 int32_t GetPlayerInvItemNum(int32_t n, int32_t s) {
   // The slot number itself is compared with MaxItems, as the callers expect.
   if (s > MaxItems) return 0;

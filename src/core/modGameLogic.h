@@ -48,6 +48,10 @@ uint8_t GetPlayerY(int32_t n);
 void SetPlayerY(int32_t n, int32_t y);
 uint8_t GetPlayerDir(int32_t n);
 void SetPlayerDir(int32_t n, int32_t dir);
+// A step of n along player p's facing: DirOffsetX gives -n facing left, +n
+// facing right, DirOffsetY -n facing up, +n facing down; the other axis 0.
+int32_t DirOffsetX(int32_t p, int32_t n);
+int32_t DirOffsetY(int32_t p, int32_t n);
 
 int32_t GetPlayerInvItemNum(int32_t n, int32_t s);
 void SetPlayerInvItemNum(int32_t n, int32_t s, int32_t value);

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
 #include "core/modSound.h"
@@ -13,13 +14,6 @@
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-
-int32_t MoveKeyUp = 0;
-int32_t MoveKeyDown = 0;
-int32_t MoveKeyLeft = 0;
-int32_t MoveKeyRight = 0;
-int32_t LastDir = 0;
-std::string MenuTitle;
 
 namespace {
 
@@ -64,7 +58,7 @@ int32_t VertexProcessingFor(const std::string& forceRender) {
 }
 
 bool InitGraphicsMode() {
-  run(hooks.SetMainWindowFrame, FullScreen);
+  SetMainWindowFrame(FullScreen);
   const int32_t flags = VertexProcessingFor(ReadIniValue(ConfigFile(), "DXCONFIG", "ForceRender"));
   if (hooks.InitDirect3D && !hooks.InitDirect3D(flags)) {
     startupFailed(platform::cp("Nie można utworzyć urządzenia grafiki."));
@@ -83,7 +77,7 @@ bool Main() {
   run(hooks.HideLoadingWindow);
   if (!InitGraphicsMode()) return false;
   MenuRunning = true;
-  run(hooks.ShowMainWindow);
+  ActivateMainWindow();
 
   core::createMapStore();
   for (int32_t n = 1; n <= MaxMapStore; ++n) {

@@ -7,13 +7,9 @@
 #include "core/modTypes.h"
 #include "platform/paths.h"
 
-std::unique_ptr<platform::SoundDevice> DS;
-int32_t NextSoundBuffer = 0;
-std::string CurrentMusic;
-std::string CurrentAmbience;
-int16_t CityWarActive = 0;
-int32_t TimeOfDay = 0;
-int32_t ServerWeather = 0;
+namespace core {
+SoundState sound;
+}  // namespace core
 
 namespace {
 
@@ -117,14 +113,6 @@ void CheckMapMusic(const std::string&) {}
 
 namespace core {
 
-void resetSound() {
-  DS.reset();
-  NextSoundBuffer = 0;
-  CurrentMusic.clear();
-  CurrentAmbience.clear();
-  CityWarActive = 0;
-  TimeOfDay = 0;
-  ServerWeather = 0;
-}
+void resetSound() { sound = {}; }
 
 }  // namespace core

@@ -6,20 +6,29 @@
 #include <memory>
 #include <string>
 
+#include "core/world_state.h"  // CityWarActive, TimeOfDay and ServerWeather, which the choosers read
 #include "platform/sound_device.h"
 
-// The sound device; none until InitDirectSound made one (and none without an
-// audio output), and then every call stays silent.
-extern std::unique_ptr<platform::SoundDevice> DS;
-// The buffer the next call uses: 0 music, 1 ambience, 2 to 7 effects.
-extern int32_t NextSoundBuffer;
-extern std::string CurrentMusic;
-extern std::string CurrentAmbience;
+struct SoundState {
+  // The sound device; none until InitDirectSound made one (and none without an
+  // audio output), and then every call stays silent.
+  std::unique_ptr<platform::SoundDevice> DS;
+  // The buffer the next call uses: 0 music, 1 ambience, 2 to 7 effects.
+  int32_t NextSoundBuffer = 0;
+  std::string CurrentMusic;
+  std::string CurrentAmbience;
+};
 
-// World state the choosers read; set by the server's packets.
-extern int16_t CityWarActive;
-extern int32_t TimeOfDay;  // 1 = night (also called IsNight)
-extern int32_t ServerWeather;
+namespace core {
+extern SoundState sound;
+// Drops the device and puts the buffer state back to program start.
+void resetSound();
+}  // namespace core
+
+inline std::unique_ptr<platform::SoundDevice>& DS = core::sound.DS;
+inline int32_t& NextSoundBuffer = core::sound.NextSoundBuffer;
+inline std::string& CurrentMusic = core::sound.CurrentMusic;
+inline std::string& CurrentAmbience = core::sound.CurrentAmbience;
 
 void InitDirectSound();
 // Returns at once and never fails; silent while SoundOn is off.
@@ -28,8 +37,3 @@ void PlayMapMusic();
 void PlayAmbientSound();
 // Called when a map transfer ends; it has no effect.
 void CheckMapMusic(const std::string& name);
-
-namespace core {
-// Drops the device and puts the buffer state back to program start.
-void resetSound();
-}  // namespace core

@@ -6,56 +6,17 @@
 
 #include <algorithm>
 
+#include "core/frmDebug.h"
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
+#include "core/modGeneral.h"
 #include "core/saved_login.h"
-#include "tarvolis_settings.h"
+#include "core/world_state.h"
 
-std::string GameName = settings::GameNameDefault;
-int32_t MaxPlayers = 0;
-int32_t MaxItems = 0;
-int32_t MaxNpcs = 0;
-int32_t MaxShops = 0;
-int32_t MaxSpells = 0;
-int32_t MaxMaps = 0;
-int32_t MaxMapItems = 0;
-int32_t MaxEmoticons = 0;
-int32_t MaxElements = 0;
-int32_t ServerSetting13 = 0;
-int32_t BigSprites = 0;
-int32_t ServerSetting16 = 0;
-int32_t ServerSetting17 = 0;
-int32_t MaxPartyMembers = 0;
-int32_t MaxPlayerSkills = 40;
-int32_t MaxAnimations = 150;
-int32_t MaxScreenTexts = 10;
-int32_t MaxPlayerEffects = 0;
-uint8_t MaxClasses = 0;
-
-int32_t LocalPlayerIndex = 0;
-bool MenuRunning = false;
-int32_t LastFrameTick = 0;
-bool GameRunning = false;
-bool GameLoopStarted = false;
-bool MaxInfoReceived = false;
-std::string StatName1;
-std::string StatName2;
-std::string StatName3;
-std::string GfxPassword;
-std::string GfxExtension;
-std::vector<PlayerChatRec> PlayerChat;
-bool AwaitingMap = false;
-bool InMapEditor = false;
-uint8_t ScreenshotMode = 0;
-uint8_t DayNightPreview = 0;
-uint8_t ShowGrid = 0;
-bool StallViewOpen = false;
-int32_t HudExp = 0;
-int32_t SelectedInvSlot = 0;
-
-bool InvWindow = false;
-bool AutoAttack = false;
-int32_t MyTarget = 0;
+namespace core {
+CoreSharedState shared;
+}  // namespace core
 
 std::vector<PlayerRec> Player;
 std::array<GuiElementRec, GuiElementCount> GuiElement;
@@ -71,6 +32,7 @@ std::vector<MapItemRec> TempMapItem;
 std::vector<ScreenTextRec> ScreenMessage;
 std::vector<ScreenTextRec> BubbleMessage;
 std::vector<AnimationRec> Animation;
+std::vector<PlayerChatRec> PlayerChat;
 std::array<MapNpcRec, MaxMapNpcs + 1> MapNpc{};
 std::array<MapNpcRec, MaxMapNpcs + 1> TempMapNpc{};
 std::array<ArrowRec, MaxArrows + 1> Arrow{};
@@ -85,7 +47,6 @@ std::vector<MapRec> MapBackup(2);
 core::RecordTable<MapRec> ServerMap;
 std::array<NotificationRec, MaxNotifications + 1> Notification{};
 DoorTable DoorOpen;
-int32_t DoorOpenMap = -1;
 
 void DoorTable::Create(int cols, int rows) {
   cols_ = std::max(cols, 0);
@@ -201,31 +162,9 @@ void createClassTable(int maxClasses) {
 }
 
 void resetGameState() {
-  MaxInfoReceived = false;
-  StatName1.clear();
-  StatName2.clear();
-  StatName3.clear();
-  GfxPassword.clear();
-  GfxExtension.clear();
+  shared = {};
   PlayerChat.clear();
   SavedPassword.clear();
-  GameName = settings::GameNameDefault;
-  MaxPlayers = MaxItems = MaxNpcs = MaxShops = MaxSpells = MaxMaps = MaxMapItems = 0;
-  MaxEmoticons = MaxElements = ServerSetting13 = BigSprites = ServerSetting16 = ServerSetting17 = 0;
-  MaxPartyMembers = 0;
-  MaxPlayerSkills = 40;
-  MaxAnimations = 150;
-  MaxScreenTexts = 10;
-  MaxPlayerEffects = 0;
-  MaxClasses = 0;
-  LocalPlayerIndex = 0;
-  MenuRunning = GameRunning = AwaitingMap = InMapEditor = StallViewOpen = false;
-  ScreenshotMode = DayNightPreview = ShowGrid = 0;
-  LastFrameTick = 0;
-  HudExp = 0;
-  SelectedInvSlot = 0;
-  InvWindow = AutoAttack = false;
-  MyTarget = 0;
   Animation.clear();
   Player.clear();
   Item.clear();
@@ -245,7 +184,6 @@ void resetGameState() {
   ActiveEffect.fill(ActiveEffectRec{});
   BloodStain.fill(BloodStainRec{});
   Corpse.fill(CorpseRec{});
-  GameLoopStarted = false;
   SkillList.fill(SkillSlotRec{});
   CraftSlot.fill(SkillSlotRec{});
   SkillBar.fill(SkillSlotRec{});
@@ -255,9 +193,13 @@ void resetGameState() {
   ServerMap.clear();
   Notification.fill(NotificationRec{});
   DoorOpen = DoorTable{};
-  DoorOpenMap = -1;
   resetInterfaceState();
   resetCamera();
+  resetWorldState();
+  resetMainWindowState();
+  resetStartupState();
+  resetConfig();
+  frmDebug::clearState();
 }
 
 }  // namespace core

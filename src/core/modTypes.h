@@ -9,28 +9,121 @@
 #include <vector>
 
 #include "core/record_table.h"
+#include "tarvolis_settings.h"
 
-// ---- Game limits (set by the server's "maxinfo") --------------------------
-extern std::string GameName;
-extern int32_t MaxPlayers;
-extern int32_t MaxItems;
-extern int32_t MaxNpcs;
-extern int32_t MaxShops;
-extern int32_t MaxSpells;
-extern int32_t MaxMaps;
-extern int32_t MaxMapItems;
-extern int32_t MaxEmoticons;
-extern int32_t MaxElements;
-extern int32_t ServerSetting13;
-extern int32_t BigSprites;
-extern int32_t ServerSetting16;
-extern int32_t ServerSetting17;
-extern int32_t MaxPartyMembers;
-extern int32_t MaxPlayerSkills;
-extern int32_t MaxAnimations;
-extern int32_t MaxScreenTexts;
-extern int32_t MaxPlayerEffects;
-extern uint8_t MaxClasses;
+// ---- The scalars of the game state -----------------------------------------
+struct CoreSharedState {
+  // Game limits (set by the server's "maxinfo").
+  std::string GameName = settings::GameNameDefault;
+  int32_t MaxPlayers = 0;
+  int32_t MaxItems = 0;
+  int32_t MaxNpcs = 0;
+  int32_t MaxShops = 0;
+  int32_t MaxSpells = 0;
+  int32_t MaxMaps = 0;
+  int32_t MaxMapItems = 0;
+  int32_t MaxEmoticons = 0;
+  int32_t MaxElements = 0;
+  int32_t ServerSetting13 = 0;
+  int32_t BigSprites = 0;
+  int32_t ServerSetting16 = 0;
+  int32_t ServerSetting17 = 0;
+  int32_t MaxPartyMembers = 0;
+  int32_t MaxPlayerSkills = 40;
+  int32_t MaxAnimations = 150;
+  int32_t MaxScreenTexts = 10;
+  int32_t MaxPlayerEffects = 0;
+  uint8_t MaxClasses = 0;
+
+  // Set by "maxinfo", read by the windows and editors.
+  // True once "maxinfo" has come; stops the "givemethemax" requests and allows the login.
+  bool MaxInfoReceived = false;
+  // The item editor's names of the three stats.
+  std::string StatName1;
+  std::string StatName2;
+  std::string StatName3;
+  // Key text and file extension of the editors' packed pictures.
+  std::string GfxPassword;
+  std::string GfxExtension;
+
+  // Shared state.
+  int32_t LocalPlayerIndex = 0;
+  bool MenuRunning = false;
+  // Tick at which the last menu or game frame started; both loops gate on it.
+  int32_t LastFrameTick = 0;
+  bool GameRunning = false;
+  bool AwaitingMap = false;
+  bool InMapEditor = false;
+  // The map editor's view switches; the map packets put them back to 0.
+  uint8_t ScreenshotMode = 0;
+  uint8_t DayNightPreview = 0;
+  uint8_t ShowGrid = 0;
+  bool GameLoopStarted = false;  // set at the end of every game frame, never cleared
+  bool StallViewOpen = false;    // the local player looks at another player's stall
+  int32_t HudExp = 0;
+  int32_t SelectedInvSlot = 0;
+
+  // Window and action state that the movement check, the movement step and the
+  // packets read; each is written by the subsystem named beside it. The chat
+  // line (ChatLineOpen) is in interface_state.h, the shop window in
+  // gui/ingame_windows.h, the scripted window in gui/scripted_window.h, the own
+  // cast in game/game_loop.h, the key timing in mainwindow/keyboard_events.h.
+  bool InvWindow = false;   // the bag window is shown
+  bool AutoAttack = false;  // the server's automatic-attack switch ("autoatak")
+  // The local player's target: a map NPC slot when positive, minus a player
+  // slot when negative, 0 none.
+  int32_t MyTarget = 0;
+
+  int32_t DoorOpenMap = -1;  // the map DoorOpen was sized for
+};
+
+namespace core {
+extern CoreSharedState shared;
+}  // namespace core
+
+inline std::string& GameName = core::shared.GameName;
+inline int32_t& MaxPlayers = core::shared.MaxPlayers;
+inline int32_t& MaxItems = core::shared.MaxItems;
+inline int32_t& MaxNpcs = core::shared.MaxNpcs;
+inline int32_t& MaxShops = core::shared.MaxShops;
+inline int32_t& MaxSpells = core::shared.MaxSpells;
+inline int32_t& MaxMaps = core::shared.MaxMaps;
+inline int32_t& MaxMapItems = core::shared.MaxMapItems;
+inline int32_t& MaxEmoticons = core::shared.MaxEmoticons;
+inline int32_t& MaxElements = core::shared.MaxElements;
+inline int32_t& ServerSetting13 = core::shared.ServerSetting13;
+inline int32_t& BigSprites = core::shared.BigSprites;
+inline int32_t& ServerSetting16 = core::shared.ServerSetting16;
+inline int32_t& ServerSetting17 = core::shared.ServerSetting17;
+inline int32_t& MaxPartyMembers = core::shared.MaxPartyMembers;
+inline int32_t& MaxPlayerSkills = core::shared.MaxPlayerSkills;
+inline int32_t& MaxAnimations = core::shared.MaxAnimations;
+inline int32_t& MaxScreenTexts = core::shared.MaxScreenTexts;
+inline int32_t& MaxPlayerEffects = core::shared.MaxPlayerEffects;
+inline uint8_t& MaxClasses = core::shared.MaxClasses;
+inline bool& MaxInfoReceived = core::shared.MaxInfoReceived;
+inline std::string& StatName1 = core::shared.StatName1;
+inline std::string& StatName2 = core::shared.StatName2;
+inline std::string& StatName3 = core::shared.StatName3;
+inline std::string& GfxPassword = core::shared.GfxPassword;
+inline std::string& GfxExtension = core::shared.GfxExtension;
+inline int32_t& LocalPlayerIndex = core::shared.LocalPlayerIndex;
+inline bool& MenuRunning = core::shared.MenuRunning;
+inline int32_t& LastFrameTick = core::shared.LastFrameTick;
+inline bool& GameRunning = core::shared.GameRunning;
+inline bool& AwaitingMap = core::shared.AwaitingMap;
+inline bool& InMapEditor = core::shared.InMapEditor;
+inline uint8_t& ScreenshotMode = core::shared.ScreenshotMode;
+inline uint8_t& DayNightPreview = core::shared.DayNightPreview;
+inline uint8_t& ShowGrid = core::shared.ShowGrid;
+inline bool& GameLoopStarted = core::shared.GameLoopStarted;
+inline bool& StallViewOpen = core::shared.StallViewOpen;
+inline int32_t& HudExp = core::shared.HudExp;
+inline int32_t& SelectedInvSlot = core::shared.SelectedInvSlot;
+inline bool& InvWindow = core::shared.InvWindow;
+inline bool& AutoAttack = core::shared.AutoAttack;
+inline int32_t& MyTarget = core::shared.MyTarget;
+inline int32_t& DoorOpenMap = core::shared.DoorOpenMap;
 
 // Fixed sizes of the records and the map store.
 constexpr int MaxInventory = 48;
@@ -48,34 +141,6 @@ constexpr int SkillDefLow = -48;
 constexpr int SkillDefHigh = 100;
 constexpr int MaxSkillSlots = 40;
 constexpr int MaxSkillBar = 15;
-
-// ---- Shared state --------------------------------------------------------
-extern int32_t LocalPlayerIndex;
-extern bool MenuRunning;
-// Tick at which the last menu or game frame started; both loops gate on it.
-extern int32_t LastFrameTick;
-extern bool GameRunning;
-extern bool AwaitingMap;
-extern bool InMapEditor;
-// The map editor's view switches; the map packets put them back to 0.
-extern uint8_t ScreenshotMode;
-extern uint8_t DayNightPreview;
-extern uint8_t ShowGrid;
-extern bool GameLoopStarted;  // set at the end of every game frame, never cleared
-extern bool StallViewOpen;    // the local player looks at another player's stall
-extern int32_t HudExp;
-extern int32_t SelectedInvSlot;
-
-// Window and action state that the movement check, the movement step and the
-// packets read; each is written by the subsystem named beside it. The chat
-// line (ChatLineOpen) is in interface_state.h, the shop window in
-// gui/ingame_windows.h, the scripted window in gui/scripted_window.h, the own
-// cast in game/game_loop.h, the key timing in mainwindow/keyboard_events.h.
-extern bool InvWindow;   // the bag window is shown
-extern bool AutoAttack;  // the server's automatic-attack switch ("autoatak")
-// The local player's target: a map NPC slot when positive, minus a player
-// slot when negative, 0 none.
-extern int32_t MyTarget;
 
 // ---- Player records ------------------------------------------------------
 struct InvSlotRec {
@@ -687,7 +752,6 @@ extern std::vector<MapRec> MapBackup;        // 0 to 1
 extern core::RecordTable<MapRec> ServerMap;  // 1 to MaxMaps; nothing reads it
 extern std::array<NotificationRec, MaxNotifications + 1> Notification;
 extern DoorTable DoorOpen;
-extern int32_t DoorOpenMap;  // the map DoorOpen was sized for
 
 // ---- Menu elements -------------------------------------------------------
 // One drawn button or text field of the menus: the menu layout places them,
@@ -790,17 +854,6 @@ void InitSkillTable();
 // AttackSpeed, 600 unarmed, never below 100.
 int32_t GetAttackInterval(int32_t n);
 
-// ---- Set by "maxinfo", read by the windows and editors --------------------
-// True once "maxinfo" has come; stops the "givemethemax" requests and allows the login.
-extern bool MaxInfoReceived;
-// The item editor's names of the three stats.
-extern std::string StatName1;
-extern std::string StatName2;
-extern std::string StatName3;
-// Key text and file extension of the editors' packed pictures.
-extern std::string GfxPassword;
-extern std::string GfxExtension;
-
 // A player's latest over-head chat text and the tick count when it came.
 struct PlayerChatRec {
   std::string Text;
@@ -819,7 +872,10 @@ void createLimitTables();
 // The class table 0 to maxClasses, new and empty.
 void createClassTable(int maxClasses);
 // Back to the state before the first limits packet: limits 0, tables empty,
-// fixed tables and shared flags cleared. For tests and a fresh start.
+// fixed tables and shared flags cleared, and with them the state of core's
+// other owners but the sound and the chat log (the interface, the camera, the
+// world, the main window's record, the start-up values, the options, the
+// debug window). For tests and a fresh start.
 void resetGameState();
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/main_window_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
@@ -10,7 +11,6 @@
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "gui/bank_window.h"
-#include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/animations.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "dispatch/server_boxes.h"
@@ -10,7 +11,6 @@
 #include "game/game_loop.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
-#include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"

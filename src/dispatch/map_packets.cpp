@@ -1,12 +1,12 @@
 #include "dispatch/map_packets.h"
 
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
 #include "game/game_loop.h"
-#include "mainwindow/frmHalcyra.h"
 #include "mapeditor/frmMapEditor.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"

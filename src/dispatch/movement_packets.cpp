@@ -7,8 +7,6 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "net/modClientTCP.h"
-#include "platform/clock.h"
-#include "render/animations.h"
 
 namespace dispatch {
 
@@ -95,49 +93,3 @@ void onChangeDir(PacketReader& f) {
 }
 
 }  // namespace dispatch
-
-void ArrowShotEffect(int32_t p) {
-  PlayerRec* rec = core::playerSlot(p);
-  if (!rec || rec->ShotDueTick == 0 || rec->ShotDueTick >= platform::signedTickCount()) return;
-  const int32_t startX = rec->ShotD - 16, startY = rec->ShotC - 16;
-  const int32_t targetX = rec->ShotA - 16, targetY = rec->ShotB - 32;
-  PlaySound("bow.wav", false, false, false);
-  const auto fly = [&](bool ownShot) {
-    AddAnimation(AnimationArgs{.Slot = 1,
-                               .Anim = 4,
-                               .FrameTime = 110,
-                               .X = startX,
-                               .Y = startY,
-                               .Low = true,
-                               .Rotate = 1,
-                               .Flying = true,
-                               .TargetX = targetX,
-                               .TargetY = targetY,
-                               .Speed = 10,
-                               .HitValue = MyTarget,
-                               .EndAtTarget = true,
-                               .ReportHit = ownShot});
-  };
-  fly(false);
-  // The local player's own arrow is the one whose arrival is reported.
-  if (p == LocalPlayerIndex) fly(true);
-  rec = core::playerSlot(p);
-  if (!rec) return;
-  rec->ShotDueTick = rec->ShotA = rec->ShotB = rec->ShotC = rec->ShotD = 0;
-}
-
-int32_t DirOffsetX(int32_t p, int32_t n) {
-  switch (GetPlayerDir(p)) {
-    case 2: return -n;
-    case 3: return n;
-    default: return 0;
-  }
-}
-
-int32_t DirOffsetY(int32_t p, int32_t n) {
-  switch (GetPlayerDir(p)) {
-    case 0: return -n;
-    case 1: return n;
-    default: return 0;
-  }
-}

@@ -1,23 +1,12 @@
 #include "dispatch/weather_packets.h"
 
-#include "core/modSound.h"
+#include "core/main_window_state.h"
 #include "core/modTypes.h"
+#include "core/world_state.h"
 #include "game/game_utilities.h"
 #include "game/particles.h"
-#include "mainwindow/frmHalcyra.h"
-#include "platform/codepage.h"
-
-int32_t WeatherIntensity = 0;
-int32_t RainCount = 0;
 
 namespace dispatch {
-
-namespace {
-const std::string& nowIs() {
-  static const std::string text = platform::cp("Teraz jest:");
-  return text;
-}
-}  // namespace
 
 void onWeather(PacketReader& f) {
   const int32_t kind = f.int32(1);
@@ -53,19 +42,16 @@ void onGameClock(PacketReader& f) {
   ClockMinute = minute;
   ClockHour = hour;
   ClockStep = step;
-  frmHalcyra::lblGameTime = {nowIs(), true};
+  ShowGameTimeLabel();
 }
 
 void onDTime(PacketReader& f) {
   const std::string off = f.text(1);
   if (!f.ok()) return;
   // Only the exact text switches the clock off.
-  const bool hide = off == "True";
-  frmHalcyra::lblGameTime = {hide ? std::string() : nowIs(), !hide};
-  frmHalcyra::lblGameClock = {std::string(), !hide};
-  if (frmHalcyra::exists()) frmHalcyra::setGameClockEnabled(!hide);
+  SetGameClockShown(off != "True");
 }
 
-void resetWeather() { WeatherIntensity = RainCount = 0; }
+void resetWeather() { core::resetWorldState(); }
 
 }  // namespace dispatch

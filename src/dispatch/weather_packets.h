@@ -1,15 +1,10 @@
 // The server's world state that belongs to no one player: the server-wide
-// and the maps' weather, day and night, and the game clock's labels.
+// and the maps' weather, day and night, and the game clock with its labels.
+// What they set is core's world state (core/world_state.h), the game clock
+// (game/game_utilities.h) and the main window's record (core/main_window_state.h).
 #pragma once
 
-#include <cstdint>
-
 #include "dispatch/packet_reader.h"
-
-// The strength the server sends with its weather, and how many rain drops
-// (0 to RainCount) the rain drawing uses.
-extern int32_t WeatherIntensity;
-extern int32_t RainCount;
 
 namespace dispatch {
 
@@ -19,7 +14,8 @@ void onTime(PacketReader& fields);
 void onGameClock(PacketReader& fields);
 void onDTime(PacketReader& fields);
 
-// The weather values back to program start.
+// The world state back to program start (core::resetWorldState). Kept while
+// the client's reset list names it; core::resetGameState clears the same.
 void resetWeather();
 
 }  // namespace dispatch

@@ -4,6 +4,7 @@
 
 #include "actions/melee_attack.h"
 #include "core/interface_state.h"
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
@@ -21,7 +22,6 @@
 #include "gui/input_box.h"
 #include "gui/window_table.h"
 #include "game/frame_driver.h"
-#include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -226,7 +226,7 @@ void recreateMenuDevice() {
 }  // namespace
 
 void MenuLoop() {
-  frmHalcyra::window().showAndActivate();
+  ActivateMainWindow();
   OnMenuBegin = true;
   SetRenderStates();
   MenuFadeAlpha = 255;

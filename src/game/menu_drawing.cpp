@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
@@ -11,7 +12,6 @@
 #include "game/menu_requests.h"
 #include "game/player_paperdoll.h"
 #include "game/particles.h"
-#include "mainwindow/frmHalcyra.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
 #include "render/modText.h"

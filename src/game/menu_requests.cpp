@@ -4,6 +4,7 @@
 
 #include "actions/action_timers.h"
 #include "core/interface_state.h"
+#include "core/main_window_state.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
@@ -11,7 +12,6 @@
 #include "game/frmNewAccount.h"
 #include "game/frmSendGetData.h"
 #include "gui/player_stall.h"
-#include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
@@ -70,7 +70,7 @@ void EnterGame() {
   TutorialArrowBounce = 10;
   GameRunning = true;
   frmSendGetData::Unload();
-  frmHalcyra::window().showAndActivate();
+  ActivateMainWindow();
 }
 
 void InitGameGui() {

@@ -1,8 +1,8 @@
 #include "game/modDeviceUpkeep.h"
 
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
-#include "mainwindow/frmHalcyra.h"
 #include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
@@ -14,7 +14,7 @@ namespace game {
 void handleLostDevice() {
   if (D3DDevice) D3DDevice->Clear(0);
   FullScreen = false;
-  frmHalcyra::makeSizable();
+  MakeMainWindowSizable();
   CheckDeviceReset();
 }
 

@@ -7,7 +7,7 @@
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
-#include "dispatch/weather_packets.h"
+#include "core/world_state.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 

@@ -9,7 +9,6 @@
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
-#include "dispatch/chat_packets.h"
 #include "game/damage_texts.h"
 #include "game/game_utilities.h"
 #include "game/map_items.h"

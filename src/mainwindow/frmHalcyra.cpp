@@ -20,7 +20,6 @@
 #include "platform/program_icon.h"
 #include "tarvolis_settings.h"
 
-std::string OnlineText;
 uint8_t OfflineTicks = 0;
 int32_t BrowserTimerTicks = 0;
 bool FileAccepted = false;
@@ -67,13 +66,8 @@ void reset() {
 
 }  // namespace keeper
 
-ClockLabel lblGameTime;
-ClockLabel lblGameClock;
-
 void clearState() {
-  lblGameTime = lblGameClock = ClockLabel{};
   keeper::reset();
-  OnlineText.clear();
   OfflineTicks = 0;
   BrowserTimerTicks = 0;
   FileAccepted = false;
@@ -171,7 +165,7 @@ QIcon gameIcon() {
 }  // namespace
 
 Window::Window() {
-  setWindowTitle(platform::toUnicode(GameName));
+  setWindowTitle(platform::toUnicode(core::mainWindow.Caption));
   setWindowIcon(gameIcon());
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::black);
@@ -329,22 +323,33 @@ void setGameClockEnabled(bool enabled) {
     window().tmrGameClock.stop();
 }
 
+void applyShownState(MainWindowChange what) {
+  using C = MainWindowChange;
+  const MainWindowState& shown = core::mainWindow;
+  if (what == C::ApplicationTitle) {
+    QApplication::setApplicationName(platform::toUnicode(shown.ApplicationTitle));
+    return;
+  }
+  // Only the start-up frame and the activation make the window; the rest
+  // change one that is there.
+  if (what != C::Frame && what != C::Activated && !exists()) return;
+  Window& w = window();
+  switch (what) {
+    case C::Frame: w.setFrame(!shown.Sizable); break;
+    case C::Shown: w.setVisible(shown.Shown); break;
+    case C::Activated: w.showAndActivate(); break;
+    case C::Caption: w.setWindowTitle(platform::toUnicode(shown.Caption)); break;
+    case C::MousePointer:
+      if (shown.MousePointer == PointerArrow)
+        w.setCursor(Qt::ArrowCursor);
+      else
+        w.unsetCursor();
+      break;
+    case C::Sizable: makeSizable(); break;
+    case C::GameClockRunning: setGameClockEnabled(shown.GameClockRunning); break;
+    case C::ApplicationTitle:
+    case C::GameClockLabels: break;
+  }
+}
+
 }  // namespace frmHalcyra
-
-void HideMainWindow() {
-  if (frmHalcyra::exists()) frmHalcyra::window().hide();
-}
-
-void ShowMainWindow() {
-  if (frmHalcyra::exists()) frmHalcyra::window().show();
-}
-
-void SetMainWindowPointerNormal() {
-  if (frmHalcyra::exists()) frmHalcyra::window().setCursor(Qt::ArrowCursor);
-}
-
-void SetMainWindowCaption(const std::string& caption) {
-  if (frmHalcyra::exists()) frmHalcyra::window().setWindowTitle(platform::toUnicode(caption));
-}
-
-void SetApplicationTitle(const std::string& title) { QApplication::setApplicationName(platform::toUnicode(title)); }

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-// The connection status text, "Online" or "Offline"; empty until the first verdict.
-extern std::string OnlineText;
+#include "core/main_window_state.h"
+
 // Keeper ticks in a row without a connection.
 extern uint8_t OfflineTicks;
 // Browser-timer ticks since the pages were last due.
@@ -26,14 +26,6 @@ extern int32_t OdlegloscBelkiX;
 extern int32_t OdlegloscBelkiY;
 extern bool TrzymaOkienko;
 extern int32_t RefreshTime;
-
-// The window's two game-clock labels: "Teraz jest:" and the clock text.
-struct ClockLabel {
-  std::string Caption;
-  bool Visible = false;
-};
-extern ClockLabel lblGameTime;
-extern ClockLabel lblGameClock;
 
 // Where the window's events go; the keyboard, mouse and game-clock handlers
 // fill them in. Key codes are virtual-key codes, Shift the bits 1 Shift,
@@ -107,7 +99,7 @@ bool exists();
 // Drops the window (tests).
 void destroy();
 
-// The server's "dtime" switches the game clock on and off.
+// The game clock's timer started or stopped.
 void setGameClockEnabled(bool enabled);
 
 // The lost-device step: border style sizable (a normal window, out of full
@@ -127,12 +119,9 @@ void reset();
 // The window's variables and the keeper back to program start.
 void clearState();
 
-}  // namespace frmHalcyra
+// Makes the window follow its record (core::mainWindow) in what changed; the
+// program puts it into core::mainWindowHooks(). The two clock labels have no
+// widget: the record is all of them.
+void applyShownState(MainWindowChange what);
 
-void HideMainWindow();
-void ShowMainWindow();
-// The normal arrow as the main window's mouse pointer.
-void SetMainWindowPointerNormal();
-void SetMainWindowCaption(const std::string& caption);
-// The program's name as the window system lists it.
-void SetApplicationTitle(const std::string& title);
+}  // namespace frmHalcyra

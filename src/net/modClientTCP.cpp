@@ -10,10 +10,9 @@
 #include "platform/text.h"
 #include "tarvolis_settings.h"
 
-std::string SEP(1, '\0');
-std::string END(1, '\xED');
-std::string RecvBuffer;
-std::string PacketSeed;
+namespace net {
+ConnectionState connection;
+}  // namespace net
 
 platform::TcpSocket& Socket() {
   static platform::TcpSocket socket;
@@ -80,10 +79,8 @@ ClientHooks& clientHooks() {
 }
 
 void clearConnectionState() {
-  SEP.assign(1, '\0');
-  END.assign(1, '\xED');
-  RecvBuffer.clear();
-  PacketSeed.clear();
+  Socket().close();
+  connection = {};
 }
 
 void receiveBytes(std::string_view data) {
@@ -186,8 +183,10 @@ void SendPlayerChat(const std::string& playerName) { SendData(net::packet("playe
 namespace {
 
 // Step sound: one per 200 ms, the two files in turn.
-int32_t nextStepSoundTime = 0;
-bool stepSoundToggle = false;
+struct StepSoundState {
+  int32_t nextStepSoundTime = 0;
+  bool stepSoundToggle = false;
+} stepSound;
 
 const MapRec* currentMap() {
   const int32_t n = GetPlayerMap(LocalPlayerIndex);
@@ -217,10 +216,10 @@ void SendPlayerMove(int32_t x, int32_t y, int16_t xOffset, int16_t yOffset) {
 
 void PlayStepSound() {
   const auto now = platform::signedTickCount();
-  if (now <= nextStepSoundTime) return;
-  nextStepSoundTime = now + 200;
-  stepSoundToggle = !stepSoundToggle;
-  PlaySound(stepSoundToggle ? "step1.wav" : "step2.wav", false, false, false);
+  if (now <= stepSound.nextStepSoundTime) return;
+  stepSound.nextStepSoundTime = now + 200;
+  stepSound.stepSoundToggle = !stepSound.stepSoundToggle;
+  PlaySound(stepSound.stepSoundToggle ? "step1.wav" : "step2.wav", false, false, false);
 }
 
 void SendClickXY(int32_t x, int32_t y) {
@@ -291,10 +290,7 @@ std::string mapDataPacket(int32_t n, const MapRec& m) {
   return out;
 }
 
-void resetStepSound() {
-  nextStepSoundTime = 0;
-  stepSoundToggle = false;
-}
+void resetStepSound() { stepSound = {}; }
 
 }  // namespace net
 void SendHotScript(int32_t number) { SendData(net::packet("hotscript", {num(number)})); }

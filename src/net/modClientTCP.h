@@ -11,14 +11,24 @@
 #include "core/modTypes.h"
 #include "platform/tcp_socket.h"
 
-// Field separator and end-of-packet marker of the wire.
-extern std::string SEP;
-extern std::string END;
+struct ConnectionState {
+  // Field separator and end-of-packet marker of the wire.
+  std::string SEP = std::string(1, '\0');
+  std::string END = std::string(1, '\xED');
+  // Received bytes not yet cut into packets.
+  std::string RecvBuffer;
+  // The number carried by the first four characters of the latest inbound packet.
+  std::string PacketSeed;
+};
 
-// Received bytes not yet cut into packets.
-extern std::string RecvBuffer;
-// The number carried by the first four characters of the latest inbound packet.
-extern std::string PacketSeed;
+namespace net {
+extern ConnectionState connection;
+}  // namespace net
+
+inline std::string& SEP = net::connection.SEP;
+inline std::string& END = net::connection.END;
+inline std::string& RecvBuffer = net::connection.RecvBuffer;
+inline std::string& PacketSeed = net::connection.PacketSeed;
 
 inline constexpr uint16_t GamePort = 4090;
 
@@ -101,7 +111,8 @@ ClientHooks& clientHooks();
 // the protocol: the connection is dropped and the buffer emptied.
 inline constexpr size_t RecvBufferLimit = size_t{64} * 1024 * 1024;
 
-// The receive buffer, the packet seed and the markers back to program start.
+// The connection dropped; the receive buffer, the packet seed and the markers
+// back to program start.
 void clearConnectionState();
 
 // Appends received bytes to RecvBuffer and hands every complete packet on.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/modGameLogic.h"
+#include "core/modSound.h"
 #include "core/modTypes.h"
 #include "platform/clock.h"
 
@@ -64,3 +66,33 @@ void AddAnimation(int32_t& slot, int32_t anim, int32_t frameTime, int32_t cycles
 
 // stand-in: the entry is not drawn and keeps running
 void DrawAnimation(int32_t) {}
+
+void ArrowShotEffect(int32_t p) {
+  PlayerRec* rec = core::playerSlot(p);
+  if (!rec || rec->ShotDueTick == 0 || rec->ShotDueTick >= platform::signedTickCount()) return;
+  const int32_t startX = rec->ShotD - 16, startY = rec->ShotC - 16;
+  const int32_t targetX = rec->ShotA - 16, targetY = rec->ShotB - 32;
+  PlaySound("bow.wav", false, false, false);
+  const auto fly = [&](bool ownShot) {
+    AddAnimation(AnimationArgs{.Slot = 1,
+                               .Anim = 4,
+                               .FrameTime = 110,
+                               .X = startX,
+                               .Y = startY,
+                               .Low = true,
+                               .Rotate = 1,
+                               .Flying = true,
+                               .TargetX = targetX,
+                               .TargetY = targetY,
+                               .Speed = 10,
+                               .HitValue = MyTarget,
+                               .EndAtTarget = true,
+                               .ReportHit = ownShot});
+  };
+  fly(false);
+  // The local player's own arrow is the one whose arrival is reported.
+  if (p == LocalPlayerIndex) fly(true);
+  rec = core::playerSlot(p);
+  if (!rec) return;
+  rec->ShotDueTick = rec->ShotA = rec->ShotB = rec->ShotC = rec->ShotD = 0;
+}

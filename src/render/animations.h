@@ -40,3 +40,6 @@ struct AnimationArgs {
 int32_t AddAnimation(const AnimationArgs& args);
 // Draws entry n's frame and ends it when its cycles are done.
 void DrawAnimation(int32_t n);
+// Fires player p's pending bow shot once its time has passed: the flying
+// arrow, and for the local player a second one whose arrival is reported.
+void ArrowShotEffect(int32_t p);

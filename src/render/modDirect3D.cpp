@@ -10,14 +10,15 @@
 
 using namespace platform::d3d;
 
-std::shared_ptr<DirectX8> DX;
-std::shared_ptr<Direct3D> D3D;
-DevicePtr D3DDevice;
-std::shared_ptr<D3DX8> D3DX;
-PresentParameters D3DPresent;
-std::string TextureFormat;
-
 namespace render {
+
+Direct3DState direct3d;
+
+void resetDirect3D() {
+  direct3d = {};
+  // The textures belong to the device that went with it.
+  Texture.clear();
+}
 
 namespace {
 uint32_t mainWindow = 0;

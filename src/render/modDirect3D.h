@@ -9,14 +9,30 @@
 #include <memory>
 #include <string>
 
-extern std::shared_ptr<platform::d3d::DirectX8> DX;
-extern std::shared_ptr<platform::d3d::Direct3D> D3D;
-extern platform::d3d::DevicePtr D3DDevice;
-extern std::shared_ptr<platform::d3d::D3DX8> D3DX;
-// Kept between set-ups and never cleared: a later set-up inherits what it does not write.
-extern platform::d3d::PresentParameters D3DPresent;
-// "21" (32-bit A8R8G8B8) or "26" (16-bit A4R4G4B4).
-extern std::string TextureFormat;
+struct Direct3DState {
+  std::shared_ptr<platform::d3d::DirectX8> DX;
+  std::shared_ptr<platform::d3d::Direct3D> D3D;
+  platform::d3d::DevicePtr D3DDevice;
+  std::shared_ptr<platform::d3d::D3DX8> D3DX;
+  // Kept between set-ups and never cleared: a later set-up inherits what it does not write.
+  platform::d3d::PresentParameters D3DPresent;
+  // "21" (32-bit A8R8G8B8) or "26" (16-bit A4R4G4B4).
+  std::string TextureFormat;
+};
+
+namespace render {
+extern Direct3DState direct3d;
+// Drops the device, its textures and its set-up values, as at program start
+// (the texture flags have their own clear, ClearTextureStates).
+void resetDirect3D();
+}  // namespace render
+
+inline std::shared_ptr<platform::d3d::DirectX8>& DX = render::direct3d.DX;
+inline std::shared_ptr<platform::d3d::Direct3D>& D3D = render::direct3d.D3D;
+inline platform::d3d::DevicePtr& D3DDevice = render::direct3d.D3DDevice;
+inline std::shared_ptr<platform::d3d::D3DX8>& D3DX = render::direct3d.D3DX;
+inline platform::d3d::PresentParameters& D3DPresent = render::direct3d.D3DPresent;
+inline std::string& TextureFormat = render::direct3d.TextureFormat;
 
 // Behaviour flags 32, 64 or 128 (vertex processing). A device that cannot be
 // made is reported and ends the set-up with an exception.

@@ -27,6 +27,28 @@ int32_t D3DColorRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha) {
   return PackArgb(alpha, red, green, blue);
 }
 
+int32_t ColorIndexToARGB(int32_t index) {
+  static constexpr std::array<std::array<uint8_t, 3>, 16> Table{{{0, 0, 0},
+                                                                 {0, 0, 255},
+                                                                 {0, 255, 0},
+                                                                 {255, 255, 0},
+                                                                 {190, 0, 0},
+                                                                 {0, 255, 255},
+                                                                 {255, 0, 255},
+                                                                 {100, 100, 100},
+                                                                 {50, 50, 50},
+                                                                 {100, 100, 255},
+                                                                 {100, 255, 100},
+                                                                 {255, 100, 255},
+                                                                 {255, 0, 0},
+                                                                 {255, 0, 100},
+                                                                 {255, 255, 0},
+                                                                 {255, 255, 255}}};
+  if (index < 0 || index > 15) return 0;
+  const auto& c = Table[static_cast<size_t>(index)];
+  return PackArgb(255, c[0], c[1], c[2]);
+}
+
 TLVertex MakeTLVertex(float x, float y, float z, float rhw, uint32_t color, uint32_t specular, float tu, float tv) {
   return TLVertex{x, y, z, rhw, color, specular, tu, tv};
 }

@@ -29,6 +29,12 @@ int32_t PackArgb(int32_t alpha, int32_t red, int32_t green, int32_t blue);
 // make their ready colours.
 int32_t D3DColorRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha);
 
+// Colour 0 to 15 of the game's 16-colour table (the chat colour numbers) as
+// packed ARGB with alpha 255; any other index gives 0, transparent black. The
+// chat packets' table, in render since the screen messages and the scripted
+// windows' labels are drawn with it.
+int32_t ColorIndexToARGB(int32_t index);
+
 TLVertex MakeTLVertex(float x, float y, float z, float rhw, uint32_t color, uint32_t specular, float tu, float tv);
 
 void BuildColorQuad(float x, float y, int16_t w, int16_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b);

@@ -6,9 +6,13 @@
 
 using namespace platform::d3d;
 
-std::unique_ptr<StdFont> FontDesc;
-FontPtr TextFont;
-int32_t TextColour = 0;
+namespace render {
+
+TextDrawState textDraw;
+
+void resetTextDraw() { textDraw = {}; }
+
+}  // namespace render
 
 namespace {
 

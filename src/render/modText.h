@@ -10,11 +10,23 @@
 #include <string>
 #include <vector>
 
-// The font object the descriptions are written into, made on first use.
-extern std::unique_ptr<platform::d3d::StdFont> FontDesc;
-// The text font and colour of the latest call.
-extern platform::d3d::FontPtr TextFont;
-extern int32_t TextColour;
+struct TextDrawState {
+  // The font object the descriptions are written into, made on first use.
+  std::unique_ptr<platform::d3d::StdFont> FontDesc;
+  // The text font and colour of the latest call.
+  platform::d3d::FontPtr TextFont;
+  int32_t TextColour = 0;
+};
+
+namespace render {
+extern TextDrawState textDraw;
+// No font object, font or colour yet, as at program start.
+void resetTextDraw();
+}  // namespace render
+
+inline std::unique_ptr<platform::d3d::StdFont>& FontDesc = render::textDraw.FontDesc;
+inline platform::d3d::FontPtr& TextFont = render::textDraw.TextFont;
+inline int32_t& TextColour = render::textDraw.TextColour;
 
 void DrawD3DText(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour, int32_t size,
                  bool bold, bool italic, int32_t width, int32_t height, int32_t format);

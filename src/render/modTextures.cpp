@@ -17,10 +17,10 @@
 using namespace platform::d3d;
 
 std::vector<TexturePtr> Texture;
-std::array<TextureStateRec, MaxTextureStateSlot + 1> TextureState{};
-int32_t CurrentTexture = 0;
 
 namespace render {
+
+TextureStates textureStates;
 
 namespace {
 
@@ -122,7 +122,10 @@ void swapKvxBlocks(std::string& bytes) {
 
 void InitTextureTable() { Texture.assign(MaxTextureSlot + 1, nullptr); }
 
-void ClearTextureStates() { TextureState.fill(TextureStateRec{}); }
+void ClearTextureStates() {
+  render::textureStates = {};
+  if (D3DDevice) D3DDevice->SetTexture(0, nullptr);
+}
 
 void LoadScrambledTexture(const std::string& path, int32_t slot) {
   if (slot < 0 || slot > MaxTextureSlot || !D3DDevice || !D3DX) return;

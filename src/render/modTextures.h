@@ -19,16 +19,29 @@ struct TextureStateRec {
 constexpr int MaxTextureSlot = 600;
 constexpr int MaxTextureStateSlot = 700;
 
-// Slots 0 to 600; slot 0 and an empty slot bind no texture.
+// Slots 0 to 600; slot 0 and an empty slot bind no texture. The device's
+// textures: InitTextureTable makes the table anew at every device set-up.
 extern std::vector<platform::d3d::TexturePtr> Texture;
-// Slots 0 to 700.
-extern std::array<TextureStateRec, MaxTextureStateSlot + 1> TextureState;
-// The slot last bound to stage 0.
-extern int32_t CurrentTexture;
+
+struct TextureStates {
+  // Slots 0 to 700.
+  std::array<TextureStateRec, MaxTextureStateSlot + 1> TextureState{};
+  // The slot last bound to stage 0.
+  int32_t CurrentTexture = 0;
+};
+
+namespace render {
+extern TextureStates textureStates;
+}  // namespace render
+
+inline std::array<TextureStateRec, MaxTextureStateSlot + 1>& TextureState = render::textureStates.TextureState;
+inline int32_t& CurrentTexture = render::textureStates.CurrentTexture;
 
 // Drops every texture and sizes the table to slots 0 to 600.
 void InitTextureTable();
-// Both flags false for every slot (program start).
+// Both flags false for every slot and no slot bound, as at program start; a
+// device that is kept has stage 0 emptied, so that the next bind of any slot
+// but 0 really binds.
 void ClearTextureStates();
 
 // Loads the slot's catalogued graphics unless it was handled already. A

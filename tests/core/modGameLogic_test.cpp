@@ -387,6 +387,17 @@ TEST_F(PlayerTable, ItemDisplayNames) {
         << c.item << "/" << c.rarity << "/" << c.bonus;
 }
 
+TEST_F(PlayerTable, DirectionOffsetsStepAlongTheFacing) {
+  const struct {
+    int dir, x, y;
+  } rows[] = {{0, 0, -4}, {1, 0, 4}, {2, -4, 0}, {3, 4, 0}, {7, 0, 0}};
+  for (const auto& r : rows) {
+    Player[2].Dir = static_cast<uint8_t>(r.dir);
+    EXPECT_EQ(DirOffsetX(2, 4), r.x) << r.dir;
+    EXPECT_EQ(DirOffsetY(2, 4), r.y) << r.dir;
+  }
+}
+
 TEST_F(PlayerTable, InventorySizeDoublesWithTheBigBackpack) {
   EXPECT_EQ(GetInventorySize(), 24);
   ActiveEffect[20].EffectId = 64;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
 #include "core/modSound.h"
@@ -35,6 +36,7 @@ class Startup : public ::testing::Test {
     platform::setSoundDeviceFactory({});
     core::resetSound();
     resetStartupHooks();
+    core::mainWindowHooks() = {};
   }
   // The hooks into the layers above note their calls, in order.
   void recordHooks() {
@@ -45,14 +47,16 @@ class Startup : public ::testing::Test {
     h.ShowLoadingWindow = record("ShowLoadingWindow");
     h.InitGameConnection = record("InitGameConnection");
     h.HideLoadingWindow = record("HideLoadingWindow");
-    h.SetMainWindowFrame = [this](bool fullScreen) {
-      calls.push_back(fullScreen ? "SetMainWindowFrame(borderless)" : "SetMainWindowFrame(sizable)");
-    };
     h.InitDirect3D = [this](int32_t flags) {
       calls.push_back("InitDirect3D(" + std::to_string(flags) + ")");
       return true;
     };
-    h.ShowMainWindow = record("ShowMainWindow");
+    // The main window follows its record; here the steps are noted with what the record then says.
+    core::mainWindowHooks().Apply = [this](MainWindowChange what) {
+      if (what == MainWindowChange::Frame)
+        calls.push_back(core::mainWindow.Sizable ? "SetMainWindowFrame(sizable)" : "SetMainWindowFrame(borderless)");
+      if (what == MainWindowChange::Activated && core::mainWindow.Shown) calls.emplace_back("ShowMainWindow");
+    };
     h.InitMenuLayout = record("InitMenuLayout");
     h.InitBadWords = record("InitBadWords");
     h.MenuLoop = record("MenuLoop");
@@ -97,6 +101,9 @@ TEST_F(Startup, RunsTheStepsInOrderOnAFreshFolder) {
       "InitDirect3D(128)", "ShowMainWindow",     "InitMenuLayout",    "InitBadWords",
       "MenuLoop"};
   EXPECT_EQ(calls, expected);
+  // Window=1: the record holds a shown window in a sizable frame.
+  EXPECT_TRUE(core::mainWindow.Shown);
+  EXPECT_TRUE(core::mainWindow.Sizable);
   // The sound device is made and the menu music asked for.
   EXPECT_NE(DS, nullptr);
   EXPECT_EQ(CurrentMusic, "main.wav");

@@ -1,7 +1,6 @@
 #include "dispatch/game_limits.h"
 
-#include <QCoreApplication>
-
+#include "core/main_window_state.h"
 #include "core/modGameLogic.h"
 #include "dispatch_fixture.h"
 #include "game/frmSendGetData.h"
@@ -52,7 +51,8 @@ TEST_F(GameLimits, MaxInfoSetsTheLimitsAndCreatesEveryTable) {
   EXPECT_EQ(GfxPassword, "8605");
   EXPECT_EQ(GfxExtension, "vyq");
   EXPECT_TRUE(MaxInfoReceived);
-  EXPECT_EQ(QCoreApplication::applicationName(), "Tarvolis");
+  EXPECT_EQ(core::mainWindow.Caption, "Tarvolis");
+  EXPECT_EQ(core::mainWindow.ApplicationTitle, "Tarvolis");
   // Slot 0 stands for the local player until the login.
   EXPECT_EQ(Player[0].Gender, 1);
   EXPECT_EQ(Player[0].SkinR, 255);

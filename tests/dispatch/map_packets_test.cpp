@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <filesystem>
 
+#include "core/main_window_state.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "dispatch_fixture.h"
@@ -128,6 +129,19 @@ TEST_F(MapPackets, CheckForMapClosesTheMapEditorButKeepsItsMap) {
   EXPECT_FALSE(InMapEditor);
   EXPECT_EQ(ScreenshotMode + DayNightPreview + ShowGrid, 0);
   EXPECT_EQ(Map[5].Name, core::fixedText("edited", 40));
+  EXPECT_EQ(core::mainWindow.MousePointer, PointerArrow);
+}
+
+TEST_F(MapPackets, MapDataLeavesTheMapEditorForTheMainWindow) {
+  InMapEditor = true;
+  HideMainWindow();
+  HandleData(inbound("mapdata", testsupport::mapDataFields(5, sampleMap(2, 2))));
+  EXPECT_FALSE(InMapEditor);
+  EXPECT_TRUE(core::mainWindow.Shown);
+  // Outside the editor the window is left as it is.
+  HideMainWindow();
+  HandleData(inbound("mapdata", testsupport::mapDataFields(5, sampleMap(2, 2))));
+  EXPECT_FALSE(core::mainWindow.Shown);
 }
 
 TEST_F(MapPackets, MapDataFillsTheStoreAndTheFileByteExact) {

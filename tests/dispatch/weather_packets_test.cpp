@@ -1,7 +1,8 @@
 // The server's weather, day and night and the game clock's labels.
 #include "dispatch/weather_packets.h"
 
-#include "core/modSound.h"
+#include "core/main_window_state.h"
+#include "core/world_state.h"
 #include "dispatch_fixture.h"
 #include "game/game_utilities.h"
 #include "platform/codepage.h"
@@ -48,24 +49,31 @@ TEST_F(WeatherPackets, TimeSetsTheNight) {
 }
 
 TEST_F(WeatherPackets, OnlyTheExactTrueHidesTheClock) {
-  frmHalcyra::window();
-  HandleData(inbound("dtime", {"True"}));
-  EXPECT_FALSE(frmHalcyra::lblGameTime.Visible);
-  EXPECT_FALSE(frmHalcyra::window().tmrGameClock.isActive());
+  const MainWindowState& w = core::mainWindow;
+  const std::string nowIs = platform::cp("Teraz jest:");
   HandleData(inbound("dtime", {"true"}));
-  EXPECT_TRUE(frmHalcyra::lblGameTime.Visible);
-  EXPECT_TRUE(frmHalcyra::lblGameClock.Visible);
-  EXPECT_EQ(frmHalcyra::lblGameTime.Caption, platform::cp("Teraz jest:"));
-  EXPECT_TRUE(frmHalcyra::window().tmrGameClock.isActive());
+  EXPECT_TRUE(w.lblGameTime.Visible);
+  EXPECT_TRUE(w.lblGameClock.Visible);
+  EXPECT_EQ(w.lblGameTime.Caption, nowIs);
+  EXPECT_EQ(w.lblGameClock.Caption, "");
+  EXPECT_TRUE(w.GameClockRunning);
+  HandleData(inbound("dtime", {"True"}));
+  EXPECT_FALSE(w.lblGameTime.Visible);
+  EXPECT_FALSE(w.lblGameClock.Visible);
+  EXPECT_EQ(w.lblGameTime.Caption, "");
+  EXPECT_FALSE(w.GameClockRunning);
 }
 
-TEST_F(WeatherPackets, TheClockPacketSetsTheClockAndShowsItsCaption) {
+TEST_F(WeatherPackets, TheClockPacketSetsTheClockAndShowsItsCaptionWithoutStartingIt) {
   HandleData(inbound("3", {"5", "6", "7", "2"}));
   EXPECT_EQ(ClockSecond, 5);
   EXPECT_EQ(ClockMinute, 6);
   EXPECT_EQ(ClockHour, 7);
   EXPECT_EQ(ClockStep, 2);
-  EXPECT_TRUE(frmHalcyra::lblGameTime.Visible);
+  EXPECT_TRUE(core::mainWindow.lblGameTime.Visible);
+  EXPECT_EQ(core::mainWindow.lblGameTime.Caption, platform::cp("Teraz jest:"));
+  EXPECT_FALSE(core::mainWindow.lblGameClock.Visible);
+  EXPECT_FALSE(core::mainWindow.GameClockRunning);
 }
 
 }  // namespace

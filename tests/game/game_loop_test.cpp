@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/interface_state.h"
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
@@ -48,6 +49,7 @@ class GameLoopTest : public ::testing::Test {
       centre = f.pixels[static_cast<size_t>(f.height / 2) * static_cast<size_t>(f.width) + f.width / 2];
     });
     frmHalcyra::window().setWindowFlag(Qt::FramelessWindowHint, true);
+    core::mainWindowHooks().Apply = &frmHalcyra::applyShownState;  // the window follows its record
     platform::setEndProcessHandler([this](int code) { ended = code; });
 
     // In the game the limits have come, so the connection keeper asks for nothing.
@@ -72,6 +74,7 @@ class GameLoopTest : public ::testing::Test {
     Socket().close();
     setCooperativeLevelSource({});
     setPresenter({});
+    core::mainWindowHooks() = {};
     frmHalcyra::destroy();
     platform::setEndProcessHandler({});
     ClearTextureStates();

@@ -11,6 +11,7 @@
 
 #include "actions/action_timers.h"
 #include "core/interface_state.h"
+#include "core/main_window_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "mainwindow/client_state.h"
@@ -272,7 +273,7 @@ TEST_F(MenuRequests, EnteringTheGameClosesTheLoadingWindowAndShowsTheMainWindow)
   EXPECT_TRUE(GameRunning);
   EXPECT_EQ(TutorialArrowBounce, 10);
   EXPECT_FALSE(frmSendGetData::loaded());
-  EXPECT_TRUE(frmHalcyra::window().isVisible());
+  EXPECT_TRUE(core::mainWindow.Shown);
 }
 
 TEST_F(MenuRequests, TheGameInterfaceStartsInItsState) {

@@ -1,5 +1,6 @@
 #include "game/modDeviceUpkeep.h"
 
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "mainwindow/frmHalcyra.h"
@@ -30,11 +31,13 @@ class DeviceUpkeep : public ::testing::Test {
       InitDirect3D(flags);
       return true;
     };
+    core::mainWindowHooks().Apply = &frmHalcyra::applyShownState;  // the window follows its record
     makeBorderless();
   }
   void TearDown() override {
     setCooperativeLevelSource({});
     resetStartupHooks();
+    core::mainWindowHooks() = {};
     frmHalcyra::destroy();
     ClearTextureStates();
     FullScreen = false;

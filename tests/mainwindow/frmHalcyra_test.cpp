@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
@@ -19,6 +20,7 @@
 #include "game/modDeviceUpkeep.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/d3d8_qt.h"
 #include "platform/keyboard_state.h"
 #include "platform/process_exit.h"
@@ -457,6 +459,75 @@ TEST_F(WindowInput, TheLostDeviceStepLeavesFullScreenForASizableWindow) {
   frmHalcyra::makeSizable();
   EXPECT_TRUE(w.isVisible());
   EXPECT_FALSE(w.isFullScreen());
+}
+
+// ---- The window follows its record ----------------------------------------
+
+class FollowingTheRecord : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetWindowState();
+    core::mainWindowHooks().Apply = &frmHalcyra::applyShownState;
+  }
+  void TearDown() override {
+    core::mainWindowHooks() = {};
+    frmHalcyra::destroy();
+    QApplication::setApplicationName(appName);
+    resetWindowState();
+  }
+  const QString appName = QApplication::applicationName();
+};
+
+TEST_F(FollowingTheRecord, RoutinesThatShowTheWindowMakeItTheOthersWaitForIt) {
+  // Without a window these change only the record.
+  HideMainWindow();
+  ShowMainWindow();
+  SetMainWindowCaption("Nic");
+  SetMainWindowPointerNormal();
+  MakeMainWindowSizable();
+  SetGameClockShown(true);
+  EXPECT_FALSE(frmHalcyra::exists());
+  EXPECT_EQ(core::mainWindow.Caption, "Nic");
+  EXPECT_EQ(core::mainWindow.MousePointer, PointerArrow);
+  EXPECT_TRUE(core::mainWindow.Shown && core::mainWindow.Sizable && core::mainWindow.GameClockRunning);
+
+  ActivateMainWindow();
+  ASSERT_TRUE(frmHalcyra::exists());
+  frmHalcyra::Window& w = frmHalcyra::window();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.windowTitle(), QString("Nic"));  // a new window takes the record's caption
+}
+
+TEST_F(FollowingTheRecord, TheWindowShowsWhatTheRecordSays) {
+  frmHalcyra::Window& w = frmHalcyra::window();
+  SetMainWindowFrame(false);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.windowFlags() & Qt::FramelessWindowHint);
+
+  SetMainWindowCaption(platform::cp("Zamek Ślęży"));
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Zamek Ślęży"));
+  SetApplicationTitle("Tarvolis");
+  EXPECT_EQ(QApplication::applicationName(), QString("Tarvolis"));
+
+  HideMainWindow();
+  EXPECT_FALSE(w.isVisible());
+  ShowMainWindow();
+  EXPECT_TRUE(w.isVisible());
+
+  w.setCursor(Qt::WaitCursor);
+  SetMainWindowPointerNormal();
+  EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+
+  SetGameClockShown(true);
+  EXPECT_TRUE(w.tmrGameClock.isActive());
+  ShowGameTimeLabel();
+  EXPECT_TRUE(w.tmrGameClock.isActive());
+  SetGameClockShown(false);
+  EXPECT_FALSE(w.tmrGameClock.isActive());
+
+  w.setWindowFlag(Qt::FramelessWindowHint, true);
+  MakeMainWindowSizable();
+  EXPECT_FALSE(w.windowFlags() & Qt::FramelessWindowHint);
 }
 
 // ---- Closing the window --------------------------------------------------

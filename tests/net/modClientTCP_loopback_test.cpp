@@ -125,6 +125,20 @@ TEST_F(Loopback, AFloodWithoutEndMarkerDropsTheConnectionAndTheBuffer) {
   EXPECT_FALSE(IsConnected());
 }
 
+TEST_F(Loopback, AResetDropsTheConnectionWithWhatItCarried) {
+  net::receiveBytes("half a packet");
+  PacketSeed = "77";
+  END = "!";
+  net::clearConnectionState();
+  EXPECT_FALSE(IsConnected());
+  EXPECT_TRUE(RecvBuffer.empty());
+  EXPECT_TRUE(PacketSeed.empty());
+  EXPECT_EQ(END, std::string(1, '\xED'));
+  EXPECT_EQ(SEP, std::string(1, '\0'));
+  // The next start connects anew.
+  ASSERT_TRUE(testsupport::connectToTestServer(server));
+}
+
 TEST_F(Loopback, IsPlayerOnlineAsksForANameInsideTheTable) {
   server.send("maxinfo", {"T", "4", "1", "1", "1", "1", "1", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "2"});
   ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));

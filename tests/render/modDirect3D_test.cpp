@@ -79,6 +79,21 @@ TEST_F(DeviceSetUp, FullScreenAsksForTheTextureFormatAtTheDesignSize) {
   EXPECT_EQ(D3DPresent.enableAutoDepthStencil, 0u);
 }
 
+TEST_F(DeviceSetUp, AResetForgetsTheDeviceAndWhatItsSetUpWrote) {
+  FullScreen = true;
+  InitDirect3D(64);
+  ASSERT_TRUE(D3DDevice);
+  render::resetDirect3D();
+  EXPECT_FALSE(D3DDevice || DX || D3D || D3DX);
+  EXPECT_TRUE(Texture.empty());
+  EXPECT_EQ(TextureFormat, "");
+  // A windowed set-up after the reset starts as the first one of a run does.
+  FullScreen = false;
+  InitDirect3D(64);
+  EXPECT_EQ(D3DPresent.backBufferCount, 0u);
+  EXPECT_EQ(D3DPresent.backBufferWidth, 0u);
+}
+
 TEST_F(DeviceSetUp, EmptiesTheTextureTableAndRunsTheParticlesForward) {
   oldComputer(nullptr);
   render::particleHooks().UpdateRain = [] { steps.push_back('r'); };

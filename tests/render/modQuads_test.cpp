@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -63,6 +64,17 @@ TEST(D3DColorRGBA, TakesRedGreenBlueAlphaAndGivesAlphaFirst) {
                {0, 0, 0, 128, static_cast<int32_t>(0x80000000u)},
                {0, 255, 16, 0, 0x0000FF10}};
   for (const Case& c : cases) EXPECT_EQ(D3DColorRGBA(c.r, c.g, c.b, c.a), c.want);
+}
+
+TEST(ColorIndexToARGB, GivesTheSixteenChatColoursOpaqueAndNothingElse) {
+  const struct {
+    int32_t index;
+    uint32_t want;
+  } cases[] = {{0, 0xFF000000u},  {1, 0xFF0000FFu},  {4, 0xFFBE0000u}, {7, 0xFF646464u}, {8, 0xFF323232u},
+               {13, 0xFFFF0064u}, {15, 0xFFFFFFFFu}, {-1, 0},          {16, 0},          {INT32_MIN, 0}};
+  for (const auto& c : cases) EXPECT_EQ(static_cast<uint32_t>(ColorIndexToARGB(c.index)), c.want) << c.index;
+  // Two numbers share yellow.
+  EXPECT_EQ(ColorIndexToARGB(3), ColorIndexToARGB(14));
 }
 
 TEST(BuildTexturedQuad, GivesTheVertexValuesOfTheRoutines) {

@@ -213,6 +213,26 @@ TEST_F(TextureTable, ARecreatedDeviceReloadsOnlyTheClearedSlots) {
   EXPECT_FALSE(Texture[126]) << "flags not cleared: stays empty on the new device";
 }
 
+TEST_F(TextureTable, AfterAResetTheFirstBindReallyBinds) {
+  writePacked("gfx/Effects.kvx", 4);
+  // On a new device, as the next start-up makes it.
+  BindTexture(4);
+  ClearTextureStates();
+  EXPECT_EQ(CurrentTexture, 0);
+  InitDirect3D(64);
+  BindTexture(4);
+  ASSERT_TRUE(Texture[4]);
+  EXPECT_EQ(D3DDevice->texture(), Texture[4]);
+
+  // On the device that was kept: the reset leaves its stage empty, as the
+  // record says, and the slot binds again.
+  ClearTextureStates();
+  EXPECT_FALSE(D3DDevice->texture());
+  BindTexture(4);
+  EXPECT_EQ(D3DDevice->texture(), Texture[4]);
+  EXPECT_EQ(CurrentTexture, 4);
+}
+
 TEST_F(TextureTable, PackedReloadReplacesTheSlotAndAFailedOneKeepsIt) {
   writePacked("gfx/aeros.kvx", 126);
   LoadScrambledTexture("\\GFX\\aeros.kvx", 126);
