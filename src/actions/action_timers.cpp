@@ -2,8 +2,8 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "game/game_loop.h"
-#include "gui/scripted_window.h"
+#include "actions/skills_targeting.h"
+#include "core/interface_state.h"
 #include "platform/clock.h"
 
 namespace actions {

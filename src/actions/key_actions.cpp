@@ -2,6 +2,7 @@
 
 namespace actions {
 HeldKeys heldKeys;
+KeyTiming keyTiming;
 }  // namespace actions
 
 // stand-in: changes nothing

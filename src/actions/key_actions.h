@@ -20,8 +20,21 @@ struct HeldKeys {
   int32_t SlideTick = 0;
 };
 
+// The key events' timing, which the movement check reads.
+struct KeyTiming {
+  // Virtual-key code of the latest key-down.
+  int16_t LastKeyDown = 0;
+  // Tick of the previous key-down of LastKeyDown; set only when that key repeats.
+  int32_t LastKeyDownTick = 0;
+  // The latest repeat of LastKeyDown came at most 500 ms after the one before.
+  bool KeyRepeated = false;
+  // When the movement key of the own facing was last released.
+  int32_t WalkKeyUpTick = 0;
+};
+
 namespace actions {
 extern HeldKeys heldKeys;
+extern KeyTiming keyTiming;
 // Every flag down, as at program start.
 void resetKeyActions();
 }  // namespace actions
@@ -33,3 +46,7 @@ inline bool& DirRight = actions::heldKeys.DirRight;
 inline bool& ControlDown = actions::heldKeys.ControlDown;
 inline bool& ShiftDown = actions::heldKeys.ShiftDown;
 inline int32_t& SlideTick = actions::heldKeys.SlideTick;
+inline int16_t& LastKeyDown = actions::keyTiming.LastKeyDown;
+inline int32_t& LastKeyDownTick = actions::keyTiming.LastKeyDownTick;
+inline bool& KeyRepeated = actions::keyTiming.KeyRepeated;
+inline int32_t& WalkKeyUpTick = actions::keyTiming.WalkKeyUpTick;

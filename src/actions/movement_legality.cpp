@@ -7,9 +7,9 @@
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "game/game_loop.h"
-#include "gui/scripted_window.h"
-#include "mainwindow/keyboard_events.h"
+#include "actions/skills_targeting.h"
+#include "core/interface_state.h"
+#include "actions/key_actions.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 

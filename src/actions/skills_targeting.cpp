@@ -1,5 +1,10 @@
 #include "actions/skills_targeting.h"
 
+namespace actions {
+OwnCastState ownCast;
+void resetOwnCast() { ownCast = {}; }
+}  // namespace actions
+
 namespace frmHalcyra {
 // stand-in: changes nothing
 void Use_Skill(int32_t) {}

@@ -5,6 +5,26 @@
 
 #include <cstdint>
 
+// The pending own cast: its start tick (0 = none), the walk lock, the skill
+// and the skill queued to replace it when it completes (0 = none). The skill
+// use starts it, the game loop completes it, the movement check reads it.
+struct OwnCastState {
+  int32_t OwnCastStart = 0;  // also called CastStart
+  uint8_t CastRoots = 0;     // also called SkillLoading
+  uint8_t CastSkillNumber = 0;
+  int32_t QueuedSkill = 0;
+};
+
+namespace actions {
+extern OwnCastState ownCast;
+void resetOwnCast();
+}  // namespace actions
+
+inline int32_t& OwnCastStart = actions::ownCast.OwnCastStart;
+inline uint8_t& CastRoots = actions::ownCast.CastRoots;
+inline uint8_t& CastSkillNumber = actions::ownCast.CastSkillNumber;
+inline int32_t& QueuedSkill = actions::ownCast.QueuedSkill;
+
 namespace frmHalcyra {
 // Uses skill-bar slot 1 to 9 (the function keys).
 void Use_Skill(int32_t slot);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct InterfaceState {
   // The "Zwykły" tab of the chat panel is selected (also called ChatModeNormal).
@@ -31,6 +32,10 @@ struct InterfaceState {
   int32_t CurY = 0;
   // Bounce offset 0 to 29 of the start-map tutorial arrows.
   uint8_t TutorialArrowBounce = 0;
+  // The window the server designs is shown, and its name; walking closes most
+  // of them, and the timers hold the player's actions while one is shown.
+  bool CustomWindow = false;
+  std::string CustomWindowName;
 };
 
 namespace core {
@@ -55,3 +60,5 @@ inline bool& ShowLocation = core::interfaceState.ShowLocation;
 inline int32_t& CurX = core::interfaceState.CurX;
 inline int32_t& CurY = core::interfaceState.CurY;
 inline uint8_t& TutorialArrowBounce = core::interfaceState.TutorialArrowBounce;
+inline bool& CustomWindow = core::interfaceState.CustomWindow;
+inline std::string& CustomWindowName = core::interfaceState.CustomWindowName;

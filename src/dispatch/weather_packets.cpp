@@ -52,6 +52,5 @@ void onDTime(PacketReader& f) {
   SetGameClockShown(off != "True");
 }
 
-void resetWeather() { core::resetWorldState(); }
 
 }  // namespace dispatch

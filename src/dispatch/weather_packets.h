@@ -14,8 +14,4 @@ void onTime(PacketReader& fields);
 void onGameClock(PacketReader& fields);
 void onDTime(PacketReader& fields);
 
-// The world state back to program start (core::resetWorldState). Kept while
-// the client's reset list names it; core::resetGameState clears the same.
-void resetWeather();
-
 }  // namespace dispatch

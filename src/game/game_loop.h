@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "actions/skills_targeting.h"  // the own cast the loop completes
+
 struct GameLoopState {
   int32_t LastPassTick = 0;
   int32_t LastCountdownTick = 0;
@@ -16,12 +18,6 @@ struct GameLoopState {
   int32_t ArenaInviteTime = 0;
   int32_t QuestNoticeGlow = 0;
   uint8_t ClipboardNoticeAlpha = 0;
-  // The pending own cast: its start tick (0 = none), the walk lock, the skill
-  // and the skill queued to replace it when it completes (0 = none).
-  int32_t OwnCastStart = 0;  // also called CastStart
-  uint8_t CastRoots = 0;     // also called SkillLoading
-  uint8_t CastSkillNumber = 0;
-  int32_t QueuedSkill = 0;
   // The aiming panel and its marker (AimPanelX and the marker's target are in
   // core/interface_state.h).
   bool AimPanelPinned = false;
@@ -60,10 +56,6 @@ inline int32_t& GuildWarInviteTime = game::gameLoop.GuildWarInviteTime;
 inline int32_t& ArenaInviteTime = game::gameLoop.ArenaInviteTime;
 inline int32_t& QuestNoticeGlow = game::gameLoop.QuestNoticeGlow;
 inline uint8_t& ClipboardNoticeAlpha = game::gameLoop.ClipboardNoticeAlpha;
-inline int32_t& OwnCastStart = game::gameLoop.OwnCastStart;
-inline uint8_t& CastRoots = game::gameLoop.CastRoots;
-inline uint8_t& CastSkillNumber = game::gameLoop.CastSkillNumber;
-inline int32_t& QueuedSkill = game::gameLoop.QueuedSkill;
 inline bool& AimPanelPinned = game::gameLoop.AimPanelPinned;
 inline bool& AttackChoice = game::gameLoop.AttackChoice;
 inline int32_t& AimMarkerDrawX = game::gameLoop.AimMarkerDrawX;

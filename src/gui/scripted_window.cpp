@@ -18,7 +18,11 @@ void backspaceScriptedWindow() {
 
 }  // namespace gui
 
-void ClearScriptedWindow() { gui::scriptedWindow = {}; }
+void ClearScriptedWindow() {
+  gui::scriptedWindow = {};
+  CustomWindow = false;
+  CustomWindowName.clear();
+}
 
 // stand-in: nothing is drawn
 void DrawScriptedWindow() {}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/interface_state.h"
+
 struct CustomTextBoxRec {
   bool Shown = false;
   // First the server's text, then what the player types.
@@ -15,9 +17,8 @@ struct CustomTextBoxRec {
   bool Focused = false;
 };
 
+// Whether it is shown and its name are in core (CustomWindow, CustomWindowName).
 struct ScriptedWindowState {
-  bool CustomWindow = false;
-  std::string CustomWindowName;
   std::array<CustomTextBoxRec, 5> CustomTextBox{};  // 0 to 4
 };
 
@@ -28,8 +29,6 @@ void typeIntoScriptedWindow(char c);
 void backspaceScriptedWindow();
 }  // namespace gui
 
-inline bool& CustomWindow = gui::scriptedWindow.CustomWindow;
-inline std::string& CustomWindowName = gui::scriptedWindow.CustomWindowName;
 inline std::array<CustomTextBoxRec, 5>& CustomTextBox = gui::scriptedWindow.CustomTextBox;
 
 void ClearScriptedWindow();

@@ -2,12 +2,12 @@
 
 #include "actions/action_timers.h"
 #include "actions/key_actions.h"
+#include "actions/skills_targeting.h"
 #include "core/modSound.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
 #include "dispatch/game_limits.h"
 #include "dispatch/server_boxes.h"
-#include "dispatch/weather_packets.h"
 #include "game/appearance.h"
 #include "game/frame_driver.h"
 #include "game/frmDeleteAccount.h"
@@ -53,6 +53,7 @@ void (*const Clears[])() = {
     // actions
     &actions::resetActionTimers,
     &actions::resetKeyActions,
+    &actions::resetOwnCast,
     // gui
     &gui::clearWindows,
     // game
@@ -75,7 +76,6 @@ void (*const Clears[])() = {
     [] { game::frameDriver().stop(); },
     // dispatch
     &dispatch::clearGameLimits,
-    &dispatch::resetWeather,
     &dispatch::clearServerBoxes,
     // quest
     &frmAdmin::Hide,

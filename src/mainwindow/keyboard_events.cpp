@@ -11,10 +11,6 @@
 #include "quest/frmAdmin.h"
 #include "quest/frmPanelPomocnika.h"
 
-int16_t LastKeyDown = 0;
-int32_t LastKeyDownTick = 0;
-bool KeyRepeated = false;
-int32_t WalkKeyUpTick = 0;
 
 namespace frmHalcyra {
 
@@ -103,11 +99,6 @@ void Form_KeyUp(int16_t& KeyCode, int16_t Shift) {
   }
 }
 
-void ClearKeyboardEvents() {
-  LastKeyDown = 0;
-  LastKeyDownTick = 0;
-  KeyRepeated = false;
-  WalkKeyUpTick = 0;
-}
+void ClearKeyboardEvents() { actions::keyTiming = {}; }
 
 }  // namespace frmHalcyra

@@ -5,14 +5,7 @@
 
 #include <cstdint>
 
-// Virtual-key code of the latest key-down.
-extern int16_t LastKeyDown;
-// Tick of the previous key-down of LastKeyDown; set only when that key repeats.
-extern int32_t LastKeyDownTick;
-// The latest repeat of LastKeyDown came at most 500 ms after the one before.
-extern bool KeyRepeated;
-// When the movement key of the own facing was last released.
-extern int32_t WalkKeyUpTick;
+#include "actions/key_actions.h"  // the key timing these events keep
 
 namespace frmHalcyra {
 
