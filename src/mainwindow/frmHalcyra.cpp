@@ -20,24 +20,16 @@
 #include "platform/program_icon.h"
 #include "tarvolis_settings.h"
 
-uint8_t OfflineTicks = 0;
-int32_t BrowserTimerTicks = 0;
-bool FileAccepted = false;
-
 namespace frmHalcyra {
 
-int32_t OdlegloscBelkiX = 0;
-int32_t OdlegloscBelkiY = 0;
-bool TrzymaOkienko = false;
-int32_t RefreshTime = 0;
+MainWindowTimersState windowState;
 
 namespace {
 
 std::unique_ptr<Window> theWindow;
 
-// When the keeper started the attempt still in progress.
-uint32_t attemptStartedAt = 0;
-bool attemptStarted = false;
+uint32_t& attemptStartedAt = windowState.attemptStartedAt;
+bool& attemptStarted = windowState.attemptStarted;
 
 // Marks are placed at 255 and fade in steps of 5; one left between steps
 // ends at 0 instead of wrapping round to nearly opaque.
@@ -66,15 +58,7 @@ void reset() {
 
 }  // namespace keeper
 
-void clearState() {
-  keeper::reset();
-  OfflineTicks = 0;
-  BrowserTimerTicks = 0;
-  FileAccepted = false;
-  OdlegloscBelkiX = OdlegloscBelkiY = 0;
-  TrzymaOkienko = false;
-  RefreshTime = 0;
-}
+void clearState() { windowState = {}; }
 
 void Form_Load() { FileAccepted = false; }
 

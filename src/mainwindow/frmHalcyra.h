@@ -12,20 +12,37 @@
 
 #include "core/main_window_state.h"
 
-// Keeper ticks in a row without a connection.
-extern uint8_t OfflineTicks;
-// Browser-timer ticks since the pages were last due.
-extern int32_t BrowserTimerTicks;
-// The file-transfer connection's "Accepted" flag; nothing opens that connection.
-extern bool FileAccepted;
+struct MainWindowTimersState {
+  // Keeper ticks in a row without a connection.
+  uint8_t OfflineTicks = 0;
+  // Browser-timer ticks since the pages were last due.
+  int32_t BrowserTimerTicks = 0;
+  // The file-transfer connection's "Accepted" flag; nothing opens that connection.
+  bool FileAccepted = false;
+  // Public variables of the window.
+  int32_t OdlegloscBelkiX = 0;
+  int32_t OdlegloscBelkiY = 0;
+  bool TrzymaOkienko = false;
+  int32_t RefreshTime = 0;
+  // When the keeper started the attempt still in progress.
+  uint32_t attemptStartedAt = 0;
+  bool attemptStarted = false;
+};
+
+namespace frmHalcyra {
+extern MainWindowTimersState windowState;
+}  // namespace frmHalcyra
+
+inline uint8_t& OfflineTicks = frmHalcyra::windowState.OfflineTicks;
+inline int32_t& BrowserTimerTicks = frmHalcyra::windowState.BrowserTimerTicks;
+inline bool& FileAccepted = frmHalcyra::windowState.FileAccepted;
 
 namespace frmHalcyra {
 
-// Public variables of the window.
-extern int32_t OdlegloscBelkiX;
-extern int32_t OdlegloscBelkiY;
-extern bool TrzymaOkienko;
-extern int32_t RefreshTime;
+inline int32_t& OdlegloscBelkiX = windowState.OdlegloscBelkiX;
+inline int32_t& OdlegloscBelkiY = windowState.OdlegloscBelkiY;
+inline bool& TrzymaOkienko = windowState.TrzymaOkienko;
+inline int32_t& RefreshTime = windowState.RefreshTime;
 
 // Where the window's events go; the keyboard, mouse and game-clock handlers
 // fill them in. Key codes are virtual-key codes, Shift the bits 1 Shift,

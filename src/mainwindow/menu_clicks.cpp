@@ -8,7 +8,6 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/saved_login.h"
-#include "dispatch/game_limits.h"
 #include "game/appearance.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
