@@ -9,8 +9,6 @@
 
 #include "dispatch/packet_reader.h"
 
-Q_DECLARE_LOGGING_CATEGORY(lcDispatch)
-
 void HandleData(const std::string& packet);
 
 // The dispatcher's log: packets without a handler yet, refusals of our own.
