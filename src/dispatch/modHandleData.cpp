@@ -11,6 +11,7 @@
 #include "dispatch/map_packets.h"
 #include "dispatch/movement_packets.h"
 #include "dispatch/player_packets.h"
+#include "dispatch/screen_text_packets.h"
 #include "dispatch/weather_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
@@ -160,7 +161,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"namecolor", onNameColor},
     {"fog", ignorePacket},
     {"onlinelist", nullptr},
-    {"40", nullptr},
+    {"40", onRisingText},
     {"31", nullptr},
     {"13", ignorePacket},
     {"blitnpcdmg", ignorePacket},
@@ -196,7 +197,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"scriptspellanim", nullptr},
     {"checkemoticons", nullptr},
     {"levelup", ignorePacket},
-    {"7", nullptr},
+    {"7", onScreenMessage},
     {"itembreak", ignorePacket},
     {"25", nullptr},
     {"scripttile", nullptr},

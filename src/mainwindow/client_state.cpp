@@ -34,6 +34,7 @@
 #include "quest/frmPanelPomocnika.h"
 #include "render/modTextures.h"
 #include "render/screen_overlays.h"
+#include "render/screen_texts.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void (*const Clears[])() = {
     // render
     &ClearTextureStates,
     &render::resetScreenOverlays,
+    &render::resetScreenTexts,
     // net
     &net::clearConnectionState,
     &net::resetStepSound,
