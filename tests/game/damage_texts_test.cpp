@@ -278,9 +278,29 @@ TEST_F(RisingTexts, ScreenMessagesStackUpwardNewestAtTheBottom) {
   clock.set(107000);
   clear();
   game::cameraAndWorld();
-  int lines = 0;
-  for (const DrawnText& t : texts) lines += t.text == "pierwszy" ? 100 : t.text == "drugi" ? 1 : 0;
-  EXPECT_EQ(lines, 2);
+  int first = 0, second = 0;
+  for (const DrawnText& t : texts) {
+    first += t.text == "pierwszy";
+    second += t.text == "drugi";
+  }
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 2);  // the shadow and the line
+}
+
+TEST_F(RisingTexts, TheWorldDrawingMovesAPlayersTextOncePerDrawingOfThePlayer) {
+  game::placeCamera();
+  AddPlayerHitText(1, "15");
+  AddNpcText("30", 3);
+  game::cameraAndWorld();
+  int hit = 0, damage = 0;
+  for (const DrawnText& t : texts) {
+    if (t.text == "15" && (colour(t) & 0xFFFFFFu) == 0xFF0000u) ++hit;
+    if (t.text == "30" && (colour(t) & 0xFFFFFFu) == 0xFFFFFFu) ++damage;
+  }
+  ASSERT_GE(hit, 1);
+  EXPECT_EQ(Player[1].HitText[1].Rise, 10 - hit);
+  EXPECT_EQ(damage, 1);
+  EXPECT_EQ(Player[1].NpcText[1].Rise, 5);
 }
 
 }  // namespace
