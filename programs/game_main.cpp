@@ -19,6 +19,7 @@
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
 #include "platform/msgbox.h"
+#include "render/animations.h"
 #include "render/modDirect3D.h"
 
 // The one place that fills the hooks through which the lower layers reach
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   startup.MenuLoop = &MenuLoop;
 
   game::frameHooks() = {&MenuFrame, &GameFrame};
+  render::animationHooks().SendData = &SendData;
   render::particleHooks() = {
       &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
       &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};

@@ -67,8 +67,8 @@ bool figureShown(int32_t i) {
 }
 
 void animationPass(bool low) {
-  const int32_t last = std::min<int32_t>(MaxAnimations, static_cast<int32_t>(Animation.size()) - 1);
-  for (int32_t i = 1; i <= last; ++i) {
+  // An arrival report sent while drawing lets a packet resize the list.
+  for (int32_t i = 1; i <= std::min<int32_t>(MaxAnimations, static_cast<int32_t>(Animation.size()) - 1); ++i) {
     const AnimationRec& a = Animation[static_cast<size_t>(i)];
     if (a.SpellNum >= 1 && a.SpellNum <= MaxSpells && a.Active == 1 && a.LowLayer == low) DrawAnimation(i);
   }

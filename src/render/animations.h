@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 // The list Animation, 1 to MaxAnimations, new and empty.
 void CreateAnimationTable();
@@ -38,8 +40,45 @@ struct AnimationArgs {
 };
 // Returns the slot taken, or the caller's Slot when there was none to take.
 int32_t AddAnimation(const AnimationArgs& args);
-// Draws entry n's frame and ends it when its cycles are done.
+// Moves a flight one step, advances the frame by its frame time and draws
+// it; ends the entry when its passes are done. A flight that reports its
+// arrival sends "36" with its hit value once and plays on where it is. A slot
+// outside the list or a spell number outside the spell table draws nothing.
 void DrawAnimation(int32_t n);
+
+// The three sheet drawers: the frame's quad from the 32-, 96- or 192-pixel
+// animation sheet that the row value (the band) picks. An alpha of 0 becomes
+// 255 in the caller's variable; the band may be moved into the piece chosen.
+void DrawAnimSheetSmall(int32_t x, int32_t y, int32_t w, int32_t h, int32_t& srcX, int32_t srcY, int32_t srcW,
+                        int32_t srcH, uint8_t& alpha, uint8_t r, uint8_t g, uint8_t b, int32_t& band, int32_t& angle);
+void DrawAnimSheetMedium(int32_t x, int32_t y, int32_t w, int32_t h, int32_t& srcX, int32_t srcY, int32_t srcW,
+                         int32_t srcH, uint8_t& alpha, uint8_t r, uint8_t g, uint8_t b, int32_t& band, int32_t& angle);
+// Always 192 pixels high, whatever the caller gave; the height and source y
+// are written back.
+void DrawAnimSheetLarge(int32_t x, int32_t y, int32_t& w, int32_t& h, int32_t& srcX, int32_t& srcY, int32_t& srcW,
+                        int32_t& srcH, uint8_t& alpha, uint8_t r, uint8_t g, uint8_t b, int32_t& band, int32_t& angle);
+
+// The spell effect of a kind from 1 to 16 with its sound: around the caster,
+// flying from it, or on the target (above 0 a map NPC slot, below 0 minus a
+// player). Any other kind, a caster outside the player table or a target
+// outside its table shows nothing.
+void PlaySpellEffect(int32_t kind, int32_t caster, int32_t target, int32_t direction);
+// Turns the caster and starts one flying effect at the target; nothing (and
+// no turn) when the target NPC slot is empty or the target player stands on
+// tile (0, 0). Target 0 flies toward the map's top-left corner.
+void StartTargetEffect(int32_t caster, int32_t target, int32_t anim, int32_t direction, uint8_t speed, int32_t timeFlag,
+                       int16_t noRotate, int16_t end);
+
+namespace render {
+
+// How an arrival report reaches the connection, which lies above the
+// renderer; programs/game_main.cpp fills it in. Empty: nothing is sent.
+struct AnimationHooks {
+  std::function<void(const std::string& packet)> SendData;
+};
+AnimationHooks& animationHooks();
+
+}  // namespace render
 // Fires player p's pending bow shot once its time has passed: the flying
 // arrow, and for the local player a second one whose arrival is reported.
 void ArrowShotEffect(int32_t p);
