@@ -18,12 +18,8 @@ constexpr int AmbienceBuffer = 1;
 constexpr int FirstEffectBuffer = 2;
 constexpr int LastEffectBuffer = 7;
 
-// Names come from the server and from files: only a bare file name under sfx
-// may be played, so a name can never reach outside that folder.
 std::optional<std::filesystem::path> soundFile(const std::string& name) {
-  if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name.find("..") != std::string::npos ||
-      name.find('\0') != std::string::npos)
-    return std::nullopt;
+  if (!IsBareSoundName(name)) return std::nullopt;
   return platform::resolveInProgramFolder("sfx\\" + name);
 }
 
@@ -40,6 +36,11 @@ void createAndPlay(int buffer, const std::string& name, bool looping) {
 }
 
 }  // namespace
+
+bool IsBareSoundName(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos &&
+         name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
 
 void InitDirectSound() {
   if (!SoundOn) return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/world_state.h"  // CityWarActive, TimeOfDay and ServerWeather, which the choosers read
 #include "platform/sound_device.h"
@@ -29,6 +30,11 @@ inline std::unique_ptr<platform::SoundDevice>& DS = core::sound.DS;
 inline int32_t& NextSoundBuffer = core::sound.NextSoundBuffer;
 inline std::string& CurrentMusic = core::sound.CurrentMusic;
 inline std::string& CurrentAmbience = core::sound.CurrentAmbience;
+
+// Names come from the server and from files: only a bare file name under sfx
+// may be played (no "/", "\", ":" or ".."), so a name never reaches outside
+// that folder; its letter case does not matter when the file is looked up.
+bool IsBareSoundName(std::string_view name);
 
 void InitDirectSound();
 // Returns at once and never fails; silent while SoundOn is off.

@@ -846,10 +846,22 @@ static_assert(AccountLast == GuiElementCount - 1);
 // SkillDef(n) for n in -48 to 100; other numbers reach a scratch entry.
 SkillDefRec& SkillDef(int n);
 
-// The skill window's and effect bar's icon places for MaxPlayerSkills slots.
-void LayoutSkillSlots();
-// Writes the built-in values into SkillDef.
+// Places the icons of SkillList and CraftSlot (1 to MaxPlayerSkills, six to
+// a row, relative to their windows) and of SkillBar 1 to 9 (on the screen,
+// from the in-game windows' origin, which the menu layout owns).
+void LayoutSkillSlots(int32_t guiX, int32_t guiY);
+// Writes the built-in names, icons, frame tints, poses and use rules into
+// SkillDef; what a skill's player state holds (known, level, cooldown, places)
+// is left alone, so filling it again changes nothing.
 void InitSkillTable();
+// Puts a skill, effect or (negative) bag slot number into quick-bar slot 1
+// to 15 with its frame tint. False, and nothing changes, for a number outside
+// SkillDef or a slot outside the bar.
+bool SetEffectBarSlot(int32_t skill, int32_t slot);
+// Adds skill 1 to 100 to the skill list at `slot` unless the list holds it
+// already; the skill becomes known with its level and place. False, and
+// nothing changes, for a number outside the table or a slot outside the list.
+bool AddSkillSlot(int32_t skill, int32_t slot, uint8_t level);
 // Milliseconds between two attacks of player n with the worn weapon: its
 // AttackSpeed, 600 unarmed, never below 100.
 int32_t GetAttackInterval(int32_t n);

@@ -81,7 +81,7 @@ void fillClasses(const std::vector<ClassGroup>& groups, std::initializer_list<in
 void onMaxInfo(PacketReader& f) {
   // These two run before any field is read, so even a malformed packet has done them.
   MaxPlayerSkills = 40;
-  LayoutSkillSlots();
+  LayoutSkillSlots(GuiX, GuiY);
   InitSkillTable();
 
   Limits l;

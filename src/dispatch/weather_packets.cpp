@@ -1,12 +1,77 @@
 #include "dispatch/weather_packets.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/main_window_state.h"
+#include "core/modSound.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
+#include "dispatch/modHandleData.h"
 #include "game/game_utilities.h"
 #include "game/particles.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "platform/text.h"
 
 namespace dispatch {
+namespace {
+
+// The event whose dark red tint covers the screen while it runs.
+constexpr uint8_t DemonAttackEvent = 4;
+constexpr TintRec DemonAttackTint{.Alpha = 80, .Red = 150, .Green = 30, .Blue = 30};
+
+void playEffect(const std::string& name) { PlaySound(name, false, false, false); }
+
+bool warpSoundPresent() {
+  const auto path = platform::resolveInProgramFolder("SFX\\warp.wav");
+  std::error_code ec;
+  return path && std::filesystem::is_regular_file(*path, ec);
+}
+
+}  // namespace
+
+void onEvent(PacketReader& f) {
+  const uint8_t event = f.strictByte(1);
+  if (!f.ok()) return;
+  CurrentEvent = event;
+  EventTintTarget = event == DemonAttackEvent ? DemonAttackTint : TintRec{};
+}
+
+void onFilter(PacketReader& f) {
+  TintRec target;
+  target.Alpha = f.strictByte(1);
+  target.Red = f.strictByte(2);
+  target.Green = f.strictByte(3);
+  target.Blue = f.strictByte(4);
+  if (!f.ok()) return;
+  EventTintTarget = target;
+}
+
+void onSoundCue(PacketReader& f) {
+  const std::string cue = platform::lcase(platform::trim(f.text(1)));
+  if (!f.ok()) return;
+  if (cue == "critical" || cue == "miss" || cue == "key") {
+    playEffect(cue + ".wav");
+  } else if (cue == "magic") {
+    const double n = f.number(2);
+    if (!f.ok()) return;
+    playEffect("magic" + platform::str(n) + ".wav");
+  } else if (cue == "warp") {
+    if (warpSoundPresent()) playEffect("warp.wav");
+  } else if (cue == "soundattribute") {
+    const std::string name = platform::trim(f.text(2));
+    if (!f.ok()) return;
+    // A name with a folder part plays nothing, as every other sound name.
+    if (!IsBareSoundName(name)) {
+      if (!name.empty())
+        qCWarning(lcDispatch).noquote() << "sound cue refused, not a bare file name:" << platform::toUnicode(name);
+      return;
+    }
+    playEffect(name);
+  }
+  // "5", "pain" and any other cue play nothing.
+}
 
 void onWeather(PacketReader& f) {
   const int32_t kind = f.int32(1);
@@ -51,6 +116,5 @@ void onDTime(PacketReader& f) {
   // Only the exact text switches the clock off.
   SetGameClockShown(off != "True");
 }
-
 
 }  // namespace dispatch

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 
-// One easing step of the full-screen event tint toward its target.
+// Moves each byte of EventTint one unit toward EventTintTarget (core's world
+// state); once a frame.
 void EaseTintColor();
-// The step by which a shown bar value moves toward its target.
+// The step by which a shown bar value moves toward its target: it grows with
+// the distance, from 1 (a distance of 10 or less, also 0) to 50 000.
 int32_t GetEasingStep(int32_t target, int32_t shown);
 // Counts this frame for the frame-rate display (FrameRate).
 void UpdateFps();

@@ -56,9 +56,13 @@ TEST(CoreReset, LeavesEveryCoreOwnerAsAtProgramStart) {
          WeatherIntensity = RainCount = 150;
          TimeOfDay = 1;
          CityWarActive = 1;
+         CurrentEvent = 4;
+         EventTintTarget = {80, 150, 30, 30};
+         EventTint = {40, 40, 30, 30};
        },
        [] {
-         return ServerWeather == 0 && WeatherIntensity == 0 && RainCount == 0 && TimeOfDay == 0 && CityWarActive == 0;
+         return ServerWeather == 0 && WeatherIntensity == 0 && RainCount == 0 && TimeOfDay == 0 && CityWarActive == 0 &&
+                CurrentEvent == 0 && EventTintTarget == TintRec{} && EventTint == TintRec{};
        }},
       {"main window",
        [] {

@@ -137,6 +137,23 @@ TEST_F(GameLimits, AMalformedMaxInfoChangesNoLimitOrTable) {
   }
 }
 
+TEST_F(GameLimits, MaxInfoFillsTheSkillTableAndPlacesTheQuickBarFromTheWindowsOrigin) {
+  GuiX = 113;
+  GuiY = 94;
+  SkillDef(8).CooldownEnd = 5000;  // a cooldown already running outlives it
+  HandleData(inbound("maxinfo", maxInfoFields()));
+  EXPECT_EQ(SkillDef(8).Name, platform::cp("Podwójny Strzał"));
+  EXPECT_EQ(SkillDef(8).Range, 14);
+  EXPECT_TRUE(SkillDef(8).FaceTarget);
+  EXPECT_FALSE(SkillDef(8).NoTargetNeeded);
+  EXPECT_TRUE(SkillDef(1).NoTargetNeeded);
+  EXPECT_EQ(SkillDef(8).CooldownEnd, 5000);
+  EXPECT_EQ(SkillList[7].X, 24);
+  EXPECT_EQ(SkillList[7].Y, 84);
+  EXPECT_EQ(SkillBar[1].X, 168);
+  EXPECT_EQ(SkillBar[1].Y, 715);
+}
+
 TEST_F(GameLimits, ARefusedMaxInfoIsToldOnceAndItsFieldLogged) {
   static Strings warnings;
   warnings.clear();
