@@ -148,8 +148,12 @@ void setUpOverlays() {
   RainCount = 150;
   CreateAnimationTable();
   for (int i = 0; i < 20; ++i)
-    AddAnimation(AnimationArgs{.Anim = 1 + i % 8, .FrameTime = 150, .Cycles = 100000, .X = 44 + i % 10,
-                               .Y = 46 + (i / 10) * 6, .Size = i % 3});
+    AddAnimation(AnimationArgs{.Anim = 1 + i % 8,
+                               .FrameTime = 150,
+                               .Cycles = 100000,
+                               .X = 44 + i % 10,
+                               .Y = 46 + (i / 10) * 6,
+                               .Size = i % 3});
   PlayerChat.assign(static_cast<size_t>(MaxPlayers) + 1, PlayerChatRec{});
   for (int p = 2; p <= 11; ++p)
     PlayerChat[static_cast<size_t>(p)] = {platform::cp("Witaj w lesie, wędrowcze!"), platform::signedTickCount()};

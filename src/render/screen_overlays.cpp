@@ -65,8 +65,8 @@ void DrawFog() {
   ++FogDrift1;
   const double base = 32.0 * (1.0 - ViewLeft) - ViewOffsetX;
   BindTexture(FogSlot);
-  DrawTexturedQuad(0, 0, ScreenW, ScreenH, static_cast<float>(-FogDrift1 - base), static_cast<float>(150 - CloudOffsetY),
-                   640, 480, 40, 255, 255, 255, 640, 480, 0);
+  DrawTexturedQuad(0, 0, ScreenW, ScreenH, static_cast<float>(-FogDrift1 - base),
+                   static_cast<float>(150 - CloudOffsetY), 640, 480, 40, 255, 255, 255, 640, 480, 0);
   DrawTexturedQuad(0, 0, ScreenW, ScreenH, static_cast<float>(-FogDrift2 / 2.0 - base),
                    static_cast<float>(-CloudOffsetY), 640, 480, 40, 255, 255, 255, 640, 480, 0);
 }
@@ -166,14 +166,9 @@ void DrawMapWeather() {
       }
       break;
     }
-    case 6:
-      DrawCloudShadows();
-      break;
-    case 7:
-      DrawFog();
-      break;
-    default:
-      break;
+    case 6: DrawCloudShadows(); break;
+    case 7: DrawFog(); break;
+    default: break;
   }
 }
 

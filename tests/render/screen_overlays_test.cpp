@@ -129,8 +129,8 @@ TEST_F(Overlays, MapAndServerWeatherDrawTheirLayersInOrder) {
       {4, -3, "clouds ray ray", 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "map " << c.map << " server " << c.server << " night " << c.night
-                                    << " shadows " << c.shadows << " preview " << int(c.preview));
+    SCOPED_TRACE(testing::Message() << "map " << c.map << " server " << c.server << " night " << c.night << " shadows "
+                                    << c.shadows << " preview " << int(c.preview));
     quads.clear();
     rainSteps = snowSteps = rippleSteps = 0;
     map().Weather = c.map;

@@ -135,7 +135,7 @@ const std::vector<WorldWeather>& WorldServer::weatherSpells() {
   static const std::vector<WorldWeather> all = {
       {1, 1, 150, 0, 7, 0},  // a rainy night in the fog
       {0, 0, 0, 0, 4, 1},    // clouds with light rays; double experience
-      {0, 0, 0, 0, 1, 0},    // rain from the forest's own clouds, the rays through them
+      {0, 0, 150, 0, 1, 0},  // the forest's own rain under clouds, the rays through them; all 151 drops
       {1, 0, 0, 0, 7, 4},    // a foggy night of the demons' attack
       {0, 3, 100, 0, 4, 0},  // thunder: the clouds vanish in each flash
       {0, 0, 0, 0, 5, 0},    // pollen under the clouds
