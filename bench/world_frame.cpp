@@ -2,7 +2,10 @@
 // placeholder graphics, 30 players about the local one (a few under the mouse,
 // some with stalls), rain and water sparkles, names; drawn by the world
 // drawing into the device and presented, at 1 and 4 workers. The goal is the
-// game loop's 31 ms frame.
+// game loop's 31 ms frame. The overlays case adds what lies over the world:
+// clouds with light rays, rain, fog and the night tint, 20 animations, chat
+// bubbles and NPC health bars (each drawn as far as its routine draws), at one
+// worker and the default count.
 #include "core/modConfig.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
@@ -12,8 +15,12 @@
 #include "game/particles.h"
 #include "game/world_drawing.h"
 #include "platform/d3d8_raster.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
+#include "render/animations.h"
 #include "render/modDirect3D.h"
+#include "render/screen_overlays.h"
 #include "sample_world/sample_graphics.h"
 #include "testserver/world_server.h"
 
@@ -21,6 +28,8 @@
 #include <QGuiApplication>
 #include "render/modQuads.h"
 #include "render/modText.h"
+
+#include <tarvolis_settings.h>
 
 #include <filesystem>
 #include <string>
@@ -122,6 +131,70 @@ void BM_WorldFrameOnTheSampleWorld(benchmark::State& state) {
   platform::d3d::raster::setWorkerCount(1);
 }
 BENCHMARK(BM_WorldFrameOnTheSampleWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The forest's own rain under clouds with light rays; the fog and the night
+// tint on top, drawn as a night on a foggy map would (no one map weather has
+// them all).
+void overlays() {
+  game::cameraAndWorld();
+  DrawFog();
+  DrawNightTint();
+}
+
+void setUpOverlays() {
+  Map[ForestMap].Weather = 1;
+  ServerWeather = 0;
+  TimeOfDay = 0;
+  RainCount = 150;
+  CreateAnimationTable();
+  for (int i = 0; i < 20; ++i)
+    AddAnimation(AnimationArgs{.Anim = 1 + i % 8,
+                               .FrameTime = 150,
+                               .Cycles = 100000,
+                               .X = 44 + i % 10,
+                               .Y = 46 + (i / 10) * 6,
+                               .Size = i % 3});
+  PlayerChat.assign(static_cast<size_t>(MaxPlayers) + 1, PlayerChatRec{});
+  for (int p = 2; p <= 11; ++p)
+    PlayerChat[static_cast<size_t>(p)] = {platform::cp("Witaj w lesie, wędrowcze!"), platform::signedTickCount()};
+  for (int n = 1; n <= 10; ++n) {
+    MapNpcRec& npc = MapNpc[static_cast<size_t>(n)];
+    npc.Num = 1;
+    npc.X = static_cast<uint8_t>(42 + n);
+    npc.Y = 53;
+    npc.MaxHP = 100;
+    npc.HP = npc.BarHP = 10 * n;
+  }
+}
+
+void BM_OverlaysFrameOnTheSampleForest(benchmark::State& state) {
+  platform::d3d::raster::setWorkerCount(static_cast<int>(state.range(0)));
+  setUpWorld(TARVOLIS_PROGRAM_DIR);
+  setUpOverlays();
+  {
+    std::vector<render::DrawnQuad> quads;
+    render::recordQuads(&quads);
+    D3DDevice->BeginScene();
+    overlays();
+    D3DDevice->EndScene();
+    render::recordQuads(nullptr);
+    state.counters["quads"] = static_cast<double>(quads.size());
+  }
+  for (auto _ : state) {
+    D3DDevice->Clear(0xFF000000u);
+    D3DDevice->BeginScene();
+    overlays();
+    D3DDevice->EndScene();
+    D3DDevice->Present();
+    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+  }
+  platform::d3d::raster::setWorkerCount(1);
+}
+BENCHMARK(BM_OverlaysFrameOnTheSampleForest)
+    ->Arg(1)
+    ->Arg(settings::RasterWorkers)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

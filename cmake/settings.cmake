@@ -44,6 +44,8 @@ list(GET TARVOLIS_PASSWORD_SCRAMBLE 4 TARVOLIS_PW_W)
 set(TARVOLIS_RASTER_WORKERS "4" CACHE STRING "Rasterizer: threads drawing a frame's bands")
 # The sample world of tools/testserver (--world): how often its other players take a step.
 set(TARVOLIS_SAMPLE_BOT_STEP_MS "600" CACHE STRING "Sample world: milliseconds between the other players' steps")
+# The sample world: how long each of its weather spells (night, rain, fog, clouds, an event) lasts.
+set(TARVOLIS_SAMPLE_WEATHER_STEP_MS "45000" CACHE STRING "Sample world: milliseconds between its weather changes")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

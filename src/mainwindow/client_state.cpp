@@ -34,7 +34,6 @@
 #include "quest/frmPanelPomocnika.h"
 #include "render/modTextures.h"
 #include "render/screen_overlays.h"
-#include "render/screen_texts.h"
 
 namespace {
 
@@ -48,7 +47,6 @@ void (*const Clears[])() = {
     // render
     &ClearTextureStates,
     &render::resetScreenOverlays,
-    &render::resetScreenTexts,
     // net
     &net::clearConnectionState,
     &net::resetStepSound,

@@ -9,12 +9,6 @@
 
 Q_LOGGING_CATEGORY(lcScreenTexts, "tarvolis.screentexts", QtWarningMsg)
 
-namespace render {
-ScreenTextsState screenTexts;
-
-void resetScreenTexts() { screenTexts = {}; }
-}  // namespace render
-
 namespace {
 
 // Each newer line sits this many pixels below the one before it.

@@ -7,18 +7,7 @@
 #include <cstdint>
 #include <string>
 
-struct ScreenTextsState {
-  // Opacity of the red hurt flash, 0 while none shows; the overlays fade it.
-  int32_t HurtFlashAlpha = 0;
-};
-
-namespace render {
-extern ScreenTextsState screenTexts;
-// No hurt flash, as at program start.
-void resetScreenTexts();
-}  // namespace render
-
-inline int32_t& HurtFlashAlpha = render::screenTexts.HurtFlashAlpha;
+#include "render/screen_overlays.h"  // HurtFlashAlpha, which the overlays fade
 
 // A new line of the screen messages; the older lines move up a row.
 void AddScreenMessage(const std::string& text, uint8_t colour);

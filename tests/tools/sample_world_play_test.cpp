@@ -18,6 +18,7 @@
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "core/world_state.h"
 #include "dispatch/modHandleData.h"
 #include "mainwindow/client_state.h"
 #include "game/game_loop.h"
@@ -96,6 +97,12 @@ TEST_F(PlayingTheSampleWorld, ANewCharacterEntersTheMeadowAndWalksEastAsTheServe
   // Where the server placed the new character, though its first record came before the map.
   EXPECT_EQ(GetPlayerX(LocalPlayerIndex), world.localPlayer().look.x);
   EXPECT_EQ(GetPlayerY(LocalPlayerIndex), world.localPlayer().look.y);
+  // The world's weather came with the map: a rainy night, the forest in fog.
+  EXPECT_EQ(TimeOfDay, 1);
+  EXPECT_EQ(ServerWeather, 1);
+  EXPECT_EQ(RainCount, 150);
+  EXPECT_EQ(Map[1].Weather, 0);
+  EXPECT_EQ(Map[2].Weather, 7);
 
   // The first frame draws the meadow with the player on it.
   std::vector<render::DrawnQuad> quads;

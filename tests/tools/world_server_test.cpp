@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -53,6 +55,12 @@ class RawClient {
       TestServer::pump(2);
       read();
     }
+  }
+  // Every packet come so far, in order.
+  const std::vector<Packet>& all() {
+    TestServer::pump(20);
+    read();
+    return packets_;
   }
   // Names of the packets after the last one waited for, as far as they have come.
   Strings namesSinceLast() {
@@ -334,6 +342,60 @@ TEST_F(SampleWorld, WalkingOffTheMeadowsEastEdgeBringsTheForest) {
   for (const Packet* p; (p = client.waitFor("37", 300));) names.push_back(p->fields[1]);
   EXPECT_EQ(names, (Strings{"Rycerz", "Leszek", "Ola"}));
   EXPECT_EQ(client.namesSinceLast(), Strings{}) << "no second ingame";
+}
+
+// The last fields of each weather packet among these: what the client was left with.
+std::map<std::string, Strings> weatherOf(const std::vector<Packet>& packets, size_t from = 0) {
+  std::map<std::string, Strings> last;
+  for (size_t i = from; i < packets.size(); ++i) {
+    const Packet& p = packets[i];
+    if (p.name == "mapweather" && !p.fields.empty()) last["mapweather " + p.fields[0]] = p.fields;
+    if (p.name == "time" || p.name == "weather" || p.name == "event") last[p.name] = p.fields;
+  }
+  return last;
+}
+
+TEST_F(SampleWorld, TheWorldTellsItsWeatherWithEveryMapAndEachChangeOfIt) {
+  world.setWeatherInterval(0);
+  world.stepWeather();  // before the game: nothing sent, the next spell kept
+  client.send("givemethemax");
+  ASSERT_TRUE(client.waitFor("maxinfo"));
+  EXPECT_TRUE(weatherOf(client.all()).empty());
+  for (size_t i = 1; i < WorldServer::weatherSpells().size(); ++i) world.stepWeather();
+
+  // Back at the first: a rainy night, the forest in fog, no event; sent with the map, before "mapdone".
+  enterWorld();
+  const std::map<std::string, Strings> first = {{"time", {"1"}},
+                                                {"weather", {"1", "150"}},
+                                                {"mapweather 1", {"1", "0", "0"}},
+                                                {"mapweather 2", {"2", "7", "0"}},
+                                                {"event", {"0"}}};
+  EXPECT_EQ(weatherOf(client.all()), first);
+  size_t done = 0;
+  while (client.all()[done].name != "mapdone") ++done;
+  EXPECT_EQ(weatherOf(std::vector<Packet>(client.all().begin(), client.all().begin() + done)), first);
+
+  // Each change comes at once; over the cycle the forest sees fog and clouds, night and day, an event
+  // that starts and ends, thunder; every packet well formed for the client.
+  std::set<Strings> forest, events, nights, kinds;
+  for (size_t i = 0; i < WorldServer::weatherSpells().size(); ++i) {
+    const size_t from = client.all().size();
+    world.stepWeather();
+    ASSERT_TRUE(client.waitFor("event"));
+    const auto w = weatherOf(client.all(), from);
+    ASSERT_EQ(w.size(), 5u);
+    forest.insert(w.at("mapweather 2"));
+    events.insert(w.at("event"));
+    nights.insert(w.at("time"));
+    kinds.insert({w.at("weather")[0]});
+    EXPECT_LE(std::stoi(w.at("weather")[1]), 150);
+    EXPECT_EQ(w.at("mapweather 1"), (Strings{"1", "0", "0"})) << "the meadow stays clear";
+  }
+  EXPECT_EQ(weatherOf(client.all()), first) << "the cycle starts over";
+  EXPECT_TRUE(forest.count({"2", "7", "0"}) && forest.count({"2", "4", "0"}) && forest.count({"2", "1", "0"}));
+  EXPECT_TRUE(events.count({"0"}) && events.count({"4"}));
+  EXPECT_EQ(nights, (std::set<Strings>{{"0"}, {"1"}}));
+  EXPECT_TRUE(kinds.count({"0"}) && kinds.count({"1"}) && kinds.count({"3"}));
 }
 
 TEST(SampleWorldMaps, EveryMapsEdgesLeadToMapsThatExistAndItsStartIsFree) {

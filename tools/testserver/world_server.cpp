@@ -129,6 +129,20 @@ std::array<int, 22> lookOf(int skin, int hair) {
 
 }  // namespace
 
+const std::vector<WorldWeather>& WorldServer::weatherSpells() {
+  // Night, kind, intensity, the meadow's and the forest's weather, event. The meadow stays clear but for the
+  // night; rain, fog and clouds are seen in the forest.
+  static const std::vector<WorldWeather> all = {
+      {1, 1, 150, 0, 7, 0},  // a rainy night in the fog
+      {0, 0, 0, 0, 4, 1},    // clouds with light rays; double experience
+      {0, 0, 150, 0, 1, 0},  // the forest's own rain under clouds, the rays through them; all 151 drops
+      {1, 0, 0, 0, 7, 4},    // a foggy night of the demons' attack
+      {0, 3, 100, 0, 4, 0},  // thunder: the clouds vanish in each flash
+      {0, 0, 0, 0, 5, 0},    // pollen under the clouds
+  };
+  return all;
+}
+
 const std::vector<WorldMap>& WorldServer::maps() {
   static const std::vector<WorldMap> all = {meadow(), forest()};
   return all;
@@ -164,7 +178,7 @@ std::vector<std::string> WorldServer::mapDataFields(const WorldMap& m) {
 }
 
 WorldServer::WorldServer(TestServer& server, QObject* parent)
-    : QObject(parent), server_(server), botTimer_(new QTimer(this)) {
+    : QObject(parent), server_(server), botTimer_(new QTimer(this)), weatherTimer_(new QTimer(this)) {
   int slot = 2;
   for (const BotStart& b : BotStarts) {
     WorldPlayer bot;
@@ -183,6 +197,8 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
 
   connect(botTimer_, &QTimer::timeout, this, [this] { stepBots(); });
   setBotInterval(settings::SampleBotStepMs);
+  connect(weatherTimer_, &QTimer::timeout, this, [this] { stepWeather(); });
+  setWeatherInterval(settings::SampleWeatherStepMs);
 
   server_.onConnect([this](TestServer&) { reset(); });
   server_.onPacket("givemethemax", [this](const ReceivedPacket&, TestServer&) { sendMaxInfo(); });
@@ -212,6 +228,29 @@ void WorldServer::setBotInterval(int ms) {
   } else {
     botTimer_->stop();
   }
+}
+
+void WorldServer::setWeatherInterval(int ms) {
+  if (ms > 0) {
+    weatherTimer_->start(ms);
+  } else {
+    weatherTimer_->stop();
+  }
+}
+
+void WorldServer::stepWeather() {
+  weatherIndex_ = (weatherIndex_ + 1) % weatherSpells().size();
+  if (inGame_) sendWeather();
+}
+
+void WorldServer::sendWeather() {
+  const WorldWeather& w = weather();
+  server_.send("time", {num(w.night)});
+  server_.send("weather", {num(w.kind), num(w.intensity)});
+  // Map, weather and a third field the client does not read.
+  server_.send("mapweather", {"1", num(w.meadowWeather), "0"});
+  server_.send("mapweather", {"2", num(w.forestWeather), "0"});
+  server_.send("event", {num(w.event)});
 }
 
 void WorldServer::reset() {
@@ -351,6 +390,8 @@ void WorldServer::sendMapContents() {
   server_.send("mapitemdata", items);
   // No NPC lives in the sample world: every slot empty (number, x, y, facing, list number, mage, size).
   server_.send("mapnpcdata", std::vector<std::string>(MapNpcSlots * 7, "0"));
+  // The map's weather after its data, which brought none.
+  sendWeather();
   server_.send("mapdone");
 }
 

@@ -1,7 +1,8 @@
 // The sample world: a game server on top of TestServer that accepts any
 // login, keeps each account's characters while it runs, sends its maps in the
 // map transfer, keeps the player's position from the move packets and walks a
-// few other players about on a timer.
+// few other players about on a timer; its weather, night and world events
+// change on another.
 #pragma once
 
 #include <QObject>
@@ -53,6 +54,16 @@ struct WorldCharacter {
   int dir = 1;
 };
 
+// One spell of the sample world's weather: what the client is told while it lasts.
+struct WorldWeather {
+  int night = 0;          // "time"
+  int kind = 0;           // "weather": 1 rain, 2 snow, 3 thunder
+  int intensity = 0;      // rain drops 0 to it, at most 150
+  int meadowWeather = 0;  // "mapweather" of each map: 1 rain, 4 clouds, 5 pollen, 7 fog...
+  int forestWeather = 0;
+  int event = 0;  // "event": 0 none, 1 double experience, 4 the demons' attack (a red tint)
+};
+
 struct WorldPlayer {
   int slot = 0;
   WorldCharacter look;
@@ -75,6 +86,14 @@ class WorldServer : public QObject {
   void setBotInterval(int ms);
   // One step (or pause) of every other player.
   void stepBots();
+
+  // The spells of weather in their turn; the first holds from the start.
+  static const std::vector<WorldWeather>& weatherSpells();
+  // The weather changes on this timer; 0 stops it (tests change it by hand).
+  void setWeatherInterval(int ms);
+  // The next spell, sent to a player in the game.
+  void stepWeather();
+  const WorldWeather& weather() const { return weatherSpells()[weatherIndex_]; }
 
   // The slot of the connected player, 0 before the login.
   int localSlot() const { return local_.slot; }
@@ -99,11 +118,14 @@ class WorldServer : public QObject {
   void sendPlayer(const WorldPlayer& player);
   void sendMapCheck();
   void sendMapContents();
+  void sendWeather();
   bool nameTaken(const std::string& name) const;
   int nextRandom(int below);
 
   TestServer& server_;
   QTimer* botTimer_ = nullptr;
+  QTimer* weatherTimer_ = nullptr;
+  size_t weatherIndex_ = 0;
   std::map<std::string, std::array<WorldCharacter, 10>> accounts_;  // by lower-case account name
   std::string account_;
   int characterSlot_ = 0;
