@@ -505,13 +505,13 @@ struct MapItemRec {
   int32_t Bonus3 = 0;
   uint8_t Rarity = 0;
   int32_t DropLift = 0;
-  int32_t DropSpin = 0;
+  int32_t DropSpin = 0;  // also called DropAngle
   bool DropRising = false;
   bool DropDone = false;
-  int32_t VanishLift = 0;
-  int32_t VanishSpin = 0;
-  bool VanishRising = false;
-  bool VanishDone = false;
+  int32_t VanishLift = 0;     // also called PickLift
+  int32_t VanishSpin = 0;     // also called PickAngle
+  bool VanishRising = false;  // also called PickRising
+  bool VanishDone = false;    // also called PickDone
   uint8_t X = 0;
   uint8_t Y = 0;
 };

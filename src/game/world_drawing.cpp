@@ -74,6 +74,11 @@ void animationPass(bool low) {
   }
 }
 
+void sendArrowHit(const ArrowHit& hit) {
+  SendData(net::packet("arrowhit", {std::to_string(hit.Kind), std::to_string(hit.Target), std::to_string(hit.X),
+                                    std::to_string(hit.Y)}));
+}
+
 void expireChat(int32_t i) {
   if (i < 0 || static_cast<size_t>(i) >= PlayerChat.size()) return;
   PlayerChatRec& chat = PlayerChat[static_cast<size_t>(i)];
@@ -100,7 +105,7 @@ void sprites() {
     DrawStallSign(i);
     bool upper = false;
     DrawPlayer(i, upper);
-    DrawPlayerArrows(i);
+    if (const auto hit = DrawPlayerArrows(i)) sendArrowHit(*hit);
     expireChat(i);
   }
   for (int32_t i = 1; i <= MaxMapNpcs; ++i) {
@@ -289,10 +294,10 @@ void placeCamera() {
 
   // The view window widened by ViewRange - 12 cells on every side.
   const int32_t range = ViewRange;
-  DrawMinX = (x - 15) - 1 - range + 13;
-  DrawMinY = (y - 11) - 1 - range + 13;
-  DrawMaxX = (x + 16) + 1 + range - 13;
-  DrawMaxY = (y + 11) + 1 + range - 13;
+  DrawMinX = GetViewLeft(LocalPlayerIndex) - 1 - range + 13;
+  DrawMinY = GetViewTop(LocalPlayerIndex) - 1 - range + 13;
+  DrawMaxX = GetViewRight(LocalPlayerIndex) + 1 + range - 13;
+  DrawMaxY = GetViewBottom(LocalPlayerIndex) + 1 + range - 13;
   if (DrawMinX < 0) {
     DrawMinX = 0;
     DrawMaxX = 32;
