@@ -46,7 +46,9 @@ inline uint64_t cellBits(int c0, int c1, int r0, int r1) {
 // work) finds the job closed and skips it, so no frame waits for a thread
 // to be given a core. A worker out of pieces leaves the job and waits for a
 // poke that says more came: spinning a little first, as waking a sleeping
-// thread costs more than a set-up chunk, then asleep on a futex.
+// thread costs more than a set-up chunk, then asleep on a futex. A worker
+// the system sets aside inside a piece still holds the frame up; after
+// such a frame the caller draws alone for a while (HelperRest).
 class BandPool;
 void stopSettingUp(BandPool& pool);
 
@@ -67,6 +69,8 @@ class BandPool {
     workers = std::max(1, workers);
     close();
     std::lock_guard lock(m_);
+    rest_ = {};
+    stalled_ = false;
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_.store(true);
     calls_.fetch_add(1, std::memory_order_release);
@@ -79,13 +83,13 @@ class BandPool {
   }
 
   // Opens job(worker) to the workers, this thread not among them, and
-  // returns at once; false when there are none. A worker runs it until it
+  // returns at once; false when there are none or they rest. A worker runs it until it
   // finds no piece left, and again after each poke(), until close(). The
   // job must outlive close().
   bool start(std::function<void(int)> job) {
     close();
     std::lock_guard lock(m_);
-    if (threads_.empty()) return false;
+    if (threads_.empty() || !rest_.helping()) return false;
     job_ = std::move(job);
     state_.store(Open, std::memory_order_release);
     poke();
@@ -103,11 +107,20 @@ class BandPool {
   void close() {
     uint32_t s = state_.fetch_and(~Open, std::memory_order_acq_rel) & ~Open;
     if (s == 0) return;
+    const auto since = std::chrono::steady_clock::now();
     spinWhile([&] { return (s = state_.load(std::memory_order_acquire)) != 0; });
     while (s != 0) {
       state_.wait(s, std::memory_order_acquire);
       s = state_.load(std::memory_order_acquire);
     }
+    // Longer than any piece takes a thread that runs.
+    stalled_ |= std::chrono::steady_clock::now() - since > std::chrono::microseconds(500);
+  }
+
+  // After each frame drawn: whether the next ones have helpers.
+  void frameDone() {
+    rest_.frameDone(stalled_);
+    stalled_ = false;
   }
 
   // Runs job(worker) on this thread, as worker 0, and on the workers that
@@ -159,6 +172,9 @@ class BandPool {
   std::atomic<uint32_t> calls_{0};  // start() and poke() so far
   std::atomic<uint32_t> state_{0};
   std::atomic<bool> stopping_{false};
+  // Only the calling thread reads these.
+  HelperRest rest_;
+  bool stalled_ = false;  // this frame waited long for a worker
 };
 
 BandPool& pool() {
@@ -638,6 +654,7 @@ void Recording::replay(const Target& target) {
     }
   });
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[a] > cost[b]; });
+  pool().frameDone();
   discard();
 }
 
