@@ -383,14 +383,14 @@ bool steppedRowsReadColumns(bool tint);
 
 // Whether the workers help with the next frame. A frame that waited long for
 // a worker inside a piece of it (the system gave that worker's core to other
-// work) has the caller draw alone for a while, twice as long each time that
-// comes again soon after; as long calm again halves it. While every core is
-// busy the frame so costs about what the caller alone takes.
+// work) has the caller draw alone for a while, four times as long each time
+// that comes again soon after; as long calm again quarters it. While every
+// core is busy the frame so soon costs about what the caller alone takes.
 struct HelperRest {
-  static constexpr int FirstRest = 8, LongestRest = 1024;  // frames
+  static constexpr int FirstRest = 16, LongestRest = 4096;  // frames
   int rest = FirstRest;  // frames drawn alone after the next stall
   int left = 0;          // frames still to be drawn alone
-  int calm = 0;          // frames with helpers since the last stall or halving
+  int calm = 0;          // frames with helpers since the last stall or shortening
 
   bool helping() const { return left == 0; }
   // After each frame; stalled: it waited long for a worker.
@@ -399,10 +399,10 @@ struct HelperRest {
       --left;
     } else if (stalled) {
       left = rest;
-      rest = std::min(rest * 2, LongestRest);
+      rest = std::min(rest * 4, LongestRest);
       calm = 0;
     } else if (++calm >= rest && rest > FirstRest) {
-      rest /= 2;
+      rest /= 4;
       calm = 0;
     }
   }

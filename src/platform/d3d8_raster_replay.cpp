@@ -83,9 +83,9 @@ class BandPool {
   }
 
   // Opens job(worker) to the workers, this thread not among them, and
-  // returns at once; false when there are none or they rest. A worker runs it until it
-  // finds no piece left, and again after each poke(), until close(). The
-  // job must outlive close().
+  // returns at once; false when there are none or they rest. A worker runs
+  // it until it finds no piece left, and again after each poke(), until
+  // close(). The job must outlive close().
   bool start(std::function<void(int)> job) {
     close();
     std::lock_guard lock(m_);

@@ -986,21 +986,21 @@ TEST(D3dRasterizerHelpers, RestAfterAStallGrowsWhileStallsComeAndShrinksInCalm) 
   // Frames drawn alone after each stall, the frame after a rest stalling again.
   HelperRest h;
   std::vector<int> alone;
-  for (int stall = 0; stall < 10; ++stall) {
+  for (int stall = 0; stall < 7; ++stall) {
     ASSERT_TRUE(h.helping());
     h.frameDone(true);
     int frames = 0;
     for (; !h.helping(); ++frames) h.frameDone(true);  // a frame drawn alone cannot stall
     alone.push_back(frames);
   }
-  EXPECT_EQ(alone, (std::vector<int>{8, 16, 32, 64, 128, 256, 512, 1024, 1024, 1024}));
+  EXPECT_EQ(alone, (std::vector<int>{16, 64, 256, 1024, 4096, 4096, 4096}));
 
-  // Calm frames halve the rest once per rest's length of them, down to the first.
+  // Calm frames quarter the rest once per rest's length of them, down to the first.
   struct Case {
     int calmFrames, restAfter;
   };
-  for (const Case& c : {Case{1023, 1024}, Case{1024, 512}, Case{1024 + 511, 512}, Case{1024 + 512, 256},
-                        Case{1024 + 512 + 256 + 128 + 64 + 32 + 16, 8}, Case{100000, 8}}) {
+  for (const Case& c : {Case{4095, 4096}, Case{4096, 1024}, Case{4096 + 1023, 1024}, Case{4096 + 1024, 256},
+                        Case{4096 + 1024 + 256 + 64, 16}, Case{100000, 16}}) {
     HelperRest calm = h;
     for (int i = 0; i < c.calmFrames; ++i) calm.frameDone(false);
     EXPECT_EQ(calm.rest, c.restAfter) << c.calmFrames << " calm frames";
