@@ -117,6 +117,12 @@ class BandPool {
     stalled_ |= std::chrono::steady_clock::now() - since > std::chrono::microseconds(500);
   }
 
+  // Whether the workers would help with a job started now.
+  bool helping() {
+    std::lock_guard lock(m_);
+    return !threads_.empty() && rest_.helping();
+  }
+
   // After each frame drawn: whether the next ones have helpers.
   void frameDone() {
     rest_.frameDone(stalled_);
@@ -633,8 +639,9 @@ void Recording::replay(const Target& target) {
     }
   };
   if (bands == 0 || count == 0) return discard();
-  if (workers == 1) {
+  if (!pool().helping()) {  // top to bottom, as the caller alone draws best
     for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
+    pool().frameDone();
     return discard();
   }
   // The bands dearest in the last frame first, so that the last ones taken
