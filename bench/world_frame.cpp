@@ -29,10 +29,14 @@
 #include "render/modQuads.h"
 #include "render/modText.h"
 
-#include <tarvolis_settings.h>
-
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "tarvolis_settings.h"
 
 namespace {
 
@@ -191,6 +195,56 @@ void BM_OverlaysFrameOnTheSampleForest(benchmark::State& state) {
   platform::d3d::raster::setWorkerCount(1);
 }
 BENCHMARK(BM_OverlaysFrameOnTheSampleForest)
+    ->Arg(1)
+    ->Arg(settings::RasterWorkers)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// As many threads as the machine has cores, spinning on arithmetic from
+// before the first measured frame to after the last: the frame drawn while
+// the player's machine is busy with other work.
+class EveryCoreBusy {
+ public:
+  EveryCoreBusy() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < cores; ++i)
+      threads_.emplace_back([this, i] {
+        uint64_t x = i + 1;
+        while (!stop_.load(std::memory_order_relaxed))
+          for (int k = 0; k < 4096; ++k) x = x * 6364136223846793005u + 1442695040888963407u;
+        sink_.fetch_add(x, std::memory_order_relaxed);
+      });
+  }
+  ~EveryCoreBusy() {
+    stop_.store(true);
+    for (std::thread& t : threads_) t.join();
+  }
+  int threads() const { return static_cast<int>(threads_.size()); }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<uint64_t> sink_{0};
+  std::vector<std::thread> threads_;
+};
+
+void BM_WorldFrameWithEveryCoreBusy(benchmark::State& state) {
+  platform::d3d::raster::setWorkerCount(static_cast<int>(state.range(0)));
+  setUpWorld(TARVOLIS_PROGRAM_DIR);
+  {
+    EveryCoreBusy busy;
+    state.counters["busy"] = busy.threads();
+    for (auto _ : state) {
+      D3DDevice->Clear(0xFF000000u);
+      D3DDevice->BeginScene();
+      game::cameraAndWorld();
+      D3DDevice->EndScene();
+      D3DDevice->Present();
+      benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+    }
+  }
+  platform::d3d::raster::setWorkerCount(1);
+}
+BENCHMARK(BM_WorldFrameWithEveryCoreBusy)
     ->Arg(1)
     ->Arg(settings::RasterWorkers)
     ->Unit(benchmark::kMillisecond)

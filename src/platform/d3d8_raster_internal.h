@@ -381,6 +381,33 @@ void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumn
 // Whether the kernel steppedRows picks reads `cols` (the eight-pixel kernels read only lanes and bases).
 bool steppedRowsReadColumns(bool tint);
 
+// Whether the workers help with the next frame. A frame that waited long for
+// a worker inside a piece of it (the system gave that worker's core to other
+// work) has the caller draw alone for a while, four times as long each time
+// that comes again soon after; as long calm again quarters it. While every
+// core is busy the frame so soon costs about what the caller alone takes.
+struct HelperRest {
+  static constexpr int FirstRest = 16, LongestRest = 4096;  // frames
+  int rest = FirstRest;  // frames drawn alone after the next stall
+  int left = 0;          // frames still to be drawn alone
+  int calm = 0;          // frames with helpers since the last stall or shortening
+
+  bool helping() const { return left == 0; }
+  // After each frame; stalled: it waited long for a worker.
+  void frameDone(bool stalled) {
+    if (left > 0) {
+      --left;
+    } else if (stalled) {
+      left = rest;
+      rest = std::min(rest * 4, LongestRest);
+      calm = 0;
+    } else if (++calm >= rest && rest > FirstRest) {
+      rest /= 4;
+      calm = 0;
+    }
+  }
+};
+
 }  // namespace platform::d3d::raster::detail
 
 namespace platform::d3d::raster {
@@ -405,7 +432,7 @@ struct Recording::Impl {
     // records, and the caller's own fields stay in its cache.
     alignas(64) std::atomic<int> full{0};  // chunks whose calls are all kept
     std::atomic<int> claimed{0};           // chunks a worker has taken
-    std::atomic<bool> closed{false}, stop{false};
+    std::atomic<bool> stop{false};
   } early;
 
   // The number `textures` gives tex, added when new.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -38,10 +37,18 @@ inline uint64_t cellBits(int c0, int c1, int r0, int r1) {
 }
 // Bands of the frame drawn side by side: a band is a run of rows that no
 // draw of another band writes, so any number of them can be drawn at once.
-// The workers stay for the program's life and wait between frames. A frame
-// runs jobs back to back (the set-up, then the bands), so a worker that
-// finishes one, and the thread that waits for it, first spin a little:
-// waking a sleeping thread costs more than a set-up chunk on a busy machine.
+// The workers stay for the program's life and wait between frames.
+//
+// A job is a heap of small pieces (chunks to set up, bands to draw) that
+// whoever runs takes one by one: the caller takes its share too, and when
+// none is left it closes the job and waits only for the workers inside a
+// piece. A worker the system has not run yet (every core busy with other
+// work) finds the job closed and skips it, so no frame waits for a thread
+// to be given a core. A worker out of pieces leaves the job and waits for a
+// poke that says more came: spinning a little first, as waking a sleeping
+// thread costs more than a set-up chunk, then asleep on a futex. A worker
+// the system sets aside inside a piece still holds the frame up; after
+// such a frame the caller draws alone for a while (HelperRest).
 class BandPool;
 void stopSettingUp(BandPool& pool);
 
@@ -60,72 +67,80 @@ class BandPool {
 
   void resize(int workers) {
     workers = std::max(1, workers);
-    wait();
-    std::unique_lock lock(m_);
+    close();
+    std::lock_guard lock(m_);
+    rest_ = {};
+    stalled_ = false;
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
-    stopping_ = true;
-    wake_.notify_all();
-    std::vector<std::thread> old = std::move(threads_);
-    lock.unlock();
-    for (std::thread& t : old) t.join();
-    lock.lock();
-    stopping_ = false;
+    stopping_.store(true);
+    calls_.fetch_add(1, std::memory_order_release);
+    calls_.notify_all();
+    for (std::thread& t : threads_) t.join();
     threads_.clear();
-    for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen = generation_.load()] { loop(i, seen); });
+    stopping_.store(false);
+    const uint32_t seen = calls_.load();
+    for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen] { loop(i, seen); });
   }
 
-  // Starts job(worker) on every worker but this thread and returns at once;
-  // false when there are none. The job must outlive wait().
+  // Opens job(worker) to the workers, this thread not among them, and
+  // returns at once; false when there are none or they rest. A worker runs
+  // it until it finds no piece left, and again after each poke(), until
+  // close(). The job must outlive close().
   bool start(std::function<void(int)> job) {
-    wait();
+    close();
     std::lock_guard lock(m_);
-    if (threads_.empty()) return false;
+    if (threads_.empty() || !rest_.helping()) return false;
     job_ = std::move(job);
-    busy_.store(static_cast<int>(threads_.size()));
-    generation_.fetch_add(1);
-    // Workers still spinning see the new job without a wake-up call.
-    if (sleeping_) wake_.notify_all();
+    state_.store(Open, std::memory_order_release);
+    poke();
     return true;
   }
 
-  // Returns when the workers are done with the job started last.
-  void wait() {
-    spinWhile([&] { return busy_.load(std::memory_order_acquire) != 0; });
-    std::unique_lock lock(m_);
-    finished_.wait(lock, [this] { return busy_.load() == 0; });
-    job_ = nullptr;
+  // After the job has more pieces to take: the workers out of it look again.
+  void poke() {
+    calls_.fetch_add(1, std::memory_order_release);
+    calls_.notify_all();  // no system call while none sleeps
   }
 
-  // Runs job(worker) on every worker, this thread being worker 0, and returns when all are done.
+  // No worker enters the job started last from now on; returns when those
+  // inside it are out.
+  void close() {
+    uint32_t s = state_.fetch_and(~Open, std::memory_order_acq_rel) & ~Open;
+    if (s == 0) return;
+    const auto since = std::chrono::steady_clock::now();
+    spinWhile([&] { return (s = state_.load(std::memory_order_acquire)) != 0; });
+    while (s != 0) {
+      state_.wait(s, std::memory_order_acquire);
+      s = state_.load(std::memory_order_acquire);
+    }
+    // Longer than any piece takes a thread that runs.
+    stalled_ |= std::chrono::steady_clock::now() - since > std::chrono::microseconds(500);
+  }
+
+  // Whether the workers would help with a job started now.
+  bool helping() {
+    std::lock_guard lock(m_);
+    return !threads_.empty() && rest_.helping();
+  }
+
+  // After each frame drawn: whether the next ones have helpers.
+  void frameDone() {
+    rest_.frameDone(stalled_);
+    stalled_ = false;
+  }
+
+  // Runs job(worker) on this thread, as worker 0, and on the workers that
+  // join it, and returns when all are out; job returns when no piece is left.
   template <typename Job>
   void run(const Job& job) {
     if (!start([&job](int worker) { job(worker); })) return job(0);
     job(0);
-    wait();
-  }
-
-  // Inside a job: returns once ready() holds, spinning a little first, then
-  // asleep until poke().
-  template <typename Ready>
-  void waitInJob(const Ready& ready) {
-    spinWhile([&] { return !ready(); });
-    if (ready()) return;
-    std::unique_lock lock(m_);
-    idle_.fetch_add(1);
-    more_.wait(lock, ready);
-    idle_.fetch_sub(1);
-  }
-  // After what a waitInJob's ready() reads has changed; cheap while none sleeps.
-  void poke() {
-    // The change is seen before idle_ is read, or a worker that is about to
-    // sleep would see neither it nor a wake-up call.
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (idle_.load() == 0) return;
-    std::lock_guard lock(m_);
-    more_.notify_all();
+    close();
   }
 
  private:
+  static constexpr uint32_t Open = 1u << 31;  // state_: the job takes workers; the rest counts those inside
+
   // Spins while busy() holds, for at most about a fifth of a millisecond.
   template <typename Busy>
   static void spinWhile(const Busy& busy) {
@@ -138,35 +153,34 @@ class BandPool {
     }
   }
 
-  // `seen` is the last job before the worker started, so it joins the next one.
-  void loop(int worker, uint64_t seen) {
+  // `seen` is the count of calls before the worker started, so it joins the next job.
+  void loop(int worker, uint32_t seen) {
     for (;;) {
-      spinWhile([&] { return generation_.load(std::memory_order_acquire) == seen && !stopping_.load(); });
-      {
-        std::unique_lock lock(m_);
-        ++sleeping_;
-        wake_.wait(lock, [&] { return stopping_.load() || generation_.load() != seen; });
-        --sleeping_;
-        if (stopping_.load()) return;
-        seen = generation_.load();
+      uint32_t now;
+      spinWhile([&] { return (now = calls_.load(std::memory_order_acquire)) == seen; });
+      while ((now = calls_.load(std::memory_order_acquire)) == seen) calls_.wait(seen, std::memory_order_acquire);
+      seen = now;
+      if (stopping_.load()) return;
+      // In only while the job is open, in one step with the count, so that
+      // close() never waits for a worker between looking and entering.
+      uint32_t s = state_.load(std::memory_order_relaxed);
+      while ((s & Open) && !state_.compare_exchange_weak(s, s + 1, std::memory_order_acquire)) {
       }
+      if (!(s & Open)) continue;
       job_(worker);
-      if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        std::lock_guard lock(m_);
-        finished_.notify_one();
-      }
+      if (state_.fetch_sub(1, std::memory_order_release) == 1) state_.notify_all();
     }
   }
 
-  std::mutex m_;
-  std::condition_variable wake_, finished_, more_;
+  std::mutex m_;  // threads_ and job_ against resize()
   std::vector<std::thread> threads_;
   std::function<void(int)> job_;
-  std::atomic<uint64_t> generation_{0};
-  std::atomic<int> busy_{0};
+  std::atomic<uint32_t> calls_{0};  // start() and poke() so far
+  std::atomic<uint32_t> state_{0};
   std::atomic<bool> stopping_{false};
-  std::atomic<int> idle_{0};  // workers asleep in waitInJob
-  int sleeping_ = 0;          // workers waiting on wake_, under m_
+  // Only the calling thread reads these.
+  HelperRest rest_;
+  bool stalled_ = false;  // this frame waited long for a worker
 };
 
 BandPool& pool() {
@@ -220,25 +234,12 @@ bool claimChunk(Recording::Impl::Early& e, int& c) {
   return false;
 }
 
-// A worker's share while the frame is recorded: full chunks as they come,
-// until the frame is closed and all are taken, or it is stopped.
+// A worker's share while the frame is recorded: the full chunks not taken
+// yet; the caller pokes the pool as more fill.
 void setUpWhileRecorded(Recording::Impl& rec) {
   Recording::Impl::Early& e = rec.early;
   const Target tg{nullptr, rec.width, rec.height};
-  for (;;) {
-    if (e.stop.load(std::memory_order_acquire)) return;
-    int c;
-    if (claimChunk(e, c)) {
-      setUpChunk(rec, c, tg, e.rows);
-      continue;
-    }
-    if (e.closed.load(std::memory_order_acquire)) {
-      if (e.claimed.load() < e.full.load()) continue;
-      return;
-    }
-    pool().waitInJob(
-        [&] { return e.stop.load() || e.closed.load() || e.claimed.load(std::memory_order_relaxed) < e.full.load(); });
-  }
+  for (int c; !e.stop.load(std::memory_order_acquire) && claimChunk(e, c);) setUpChunk(rec, c, tg, e.rows);
 }
 
 // The workers leave the recording that set them up to its replay, which sets
@@ -247,8 +248,7 @@ void stopSettingUp(BandPool& workers) {
   if (!settingUp) return;
   Recording::Impl::Early& e = settingUp->early;
   e.stop.store(true);
-  workers.poke();
-  workers.wait();
+  workers.close();
   e.stopped = true;
   settingUp = nullptr;
 }
@@ -325,7 +325,6 @@ void Recording::Impl::chunkFull() {
     early.rows = bandRows();
     early.full.store(chunksUsed);
     early.claimed.store(0);
-    early.closed.store(false);
     early.stop.store(false);
     if (!pool().start([this](int) { setUpWhileRecorded(*this); })) {
       early.stopped = true;
@@ -531,11 +530,10 @@ void setUpKept(Recording::Impl& rec, const Target& target, int rows) {
   if (settingUp == &rec) {
     // The frame is closed: the caller takes what is left beside the workers.
     e.full.store(rec.chunksUsed, std::memory_order_release);
-    e.closed.store(true, std::memory_order_release);
     pool().poke();
     const Target tg{nullptr, rec.width, rec.height};
     for (int c; claimChunk(e, c);) setUpChunk(rec, c, tg, e.rows);
-    pool().wait();
+    pool().close();
     settingUp = nullptr;
     from = rec.chunksUsed;
   } else if (e.started) {
@@ -641,8 +639,9 @@ void Recording::replay(const Target& target) {
     }
   };
   if (bands == 0 || count == 0) return discard();
-  if (workers == 1) {
+  if (!pool().helping()) {  // top to bottom, as the caller alone draws best
     for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
+    pool().frameDone();
     return discard();
   }
   // The bands dearest in the last frame first, so that the last ones taken
@@ -662,6 +661,7 @@ void Recording::replay(const Target& target) {
     }
   });
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[a] > cost[b]; });
+  pool().frameDone();
   discard();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/d3d8.h"
 
 #include "platform/d3d8_raster.h"
+#include "platform/d3d8_raster_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -973,6 +974,37 @@ TEST_P(D3dRasterizer, FramesSetUpWhileRecordedComeOutAsSetUpAtTheEnd) {
       for (int i = 0; i < W * H; ++i)
         ASSERT_EQ(got[i], want[i]) << "case " << what << ", " << workers << " workers, at " << i % W << "," << i / W;
     }
+  }
+}
+
+// After a frame that waited long for a worker the system had set aside, the
+// caller draws alone for a while: longer while such frames keep coming soon
+// after, never longer than the cap, and back to the first rest after as
+// long calm; a quiet machine always gets its helpers back.
+TEST(D3dRasterizerHelpers, RestAfterAStallGrowsWhileStallsComeAndShrinksInCalm) {
+  using raster::detail::HelperRest;
+  // Frames drawn alone after each stall, the frame after a rest stalling again.
+  HelperRest h;
+  std::vector<int> alone;
+  for (int stall = 0; stall < 7; ++stall) {
+    ASSERT_TRUE(h.helping());
+    h.frameDone(true);
+    int frames = 0;
+    for (; !h.helping(); ++frames) h.frameDone(true);  // a frame drawn alone cannot stall
+    alone.push_back(frames);
+  }
+  EXPECT_EQ(alone, (std::vector<int>{16, 64, 256, 1024, 4096, 4096, 4096}));
+
+  // Calm frames quarter the rest once per rest's length of them, down to the first.
+  struct Case {
+    int calmFrames, restAfter;
+  };
+  for (const Case& c : {Case{4095, 4096}, Case{4096, 1024}, Case{4096 + 1023, 1024}, Case{4096 + 1024, 256},
+                        Case{4096 + 1024 + 256 + 64, 16}, Case{100000, 16}}) {
+    HelperRest calm = h;
+    for (int i = 0; i < c.calmFrames; ++i) calm.frameDone(false);
+    EXPECT_EQ(calm.rest, c.restAfter) << c.calmFrames << " calm frames";
+    EXPECT_TRUE(calm.helping());
   }
 }
 
