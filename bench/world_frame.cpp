@@ -107,6 +107,18 @@ void setUpWorld(const std::filesystem::path& folder) {
   PrewarmParticles();
 }
 
+// The measured frames: cleared, drawn by `scene`, presented.
+void drawFrames(benchmark::State& state, void (*scene)()) {
+  for (auto _ : state) {
+    D3DDevice->Clear(0xFF000000u);
+    D3DDevice->BeginScene();
+    scene();
+    D3DDevice->EndScene();
+    D3DDevice->Present();
+    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+  }
+}
+
 void BM_WorldFrameOnTheSampleWorld(benchmark::State& state) {
   platform::d3d::raster::setWorkerCount(static_cast<int>(state.range(0)));
   setUpWorld(TARVOLIS_PROGRAM_DIR);
@@ -124,14 +136,7 @@ void BM_WorldFrameOnTheSampleWorld(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(quads.size());
     state.counters["texts"] = static_cast<double>(texts.size());
   }
-  for (auto _ : state) {
-    D3DDevice->Clear(0xFF000000u);
-    D3DDevice->BeginScene();
-    game::cameraAndWorld();
-    D3DDevice->EndScene();
-    D3DDevice->Present();
-    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
-  }
+  drawFrames(state, &game::cameraAndWorld);
   platform::d3d::raster::setWorkerCount(1);
 }
 BENCHMARK(BM_WorldFrameOnTheSampleWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -184,14 +189,7 @@ void BM_OverlaysFrameOnTheSampleForest(benchmark::State& state) {
     render::recordQuads(nullptr);
     state.counters["quads"] = static_cast<double>(quads.size());
   }
-  for (auto _ : state) {
-    D3DDevice->Clear(0xFF000000u);
-    D3DDevice->BeginScene();
-    overlays();
-    D3DDevice->EndScene();
-    D3DDevice->Present();
-    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
-  }
+  drawFrames(state, &overlays);
   platform::d3d::raster::setWorkerCount(1);
 }
 BENCHMARK(BM_OverlaysFrameOnTheSampleForest)
@@ -233,14 +231,7 @@ void BM_WorldFrameWithEveryCoreBusy(benchmark::State& state) {
   {
     EveryCoreBusy busy;
     state.counters["busy"] = busy.threads();
-    for (auto _ : state) {
-      D3DDevice->Clear(0xFF000000u);
-      D3DDevice->BeginScene();
-      game::cameraAndWorld();
-      D3DDevice->EndScene();
-      D3DDevice->Present();
-      benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
-    }
+    drawFrames(state, &game::cameraAndWorld);
   }
   platform::d3d::raster::setWorkerCount(1);
 }
