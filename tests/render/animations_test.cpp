@@ -5,6 +5,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "platform/clock.h"
+#include "support/animation_tables.h"
 #include "render/modQuads.h"
 
 #include <gtest/gtest.h>
@@ -188,13 +189,7 @@ namespace {
 class Animations : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    MaxAnimations = 150;
-    MaxSpells = 150;
-    MaxPlayers = 4;
-    core::createLimitTables();
-    CreateAnimationTable();
-    Spell.create(151);
+    testsupport::makeAnimationTables();
     clock.set(10000);
     ViewLeft = ViewTop = ViewOffsetX = ViewOffsetY = 0;
     render::recordQuads(&quads);

@@ -9,6 +9,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "platform/clock.h"
+#include "support/animation_tables.h"
 #include "platform/sound_device.h"
 #include "render/animations.h"
 #include "support/recording_sound.h"
@@ -26,13 +27,7 @@ const char* const Sounds[] = {"fire.wav",          "expl.wav",  "bow2.wav",  "fi
 class SpellEffects : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    MaxAnimations = 150;
-    MaxSpells = 150;
-    MaxPlayers = 4;
-    core::createLimitTables();
-    CreateAnimationTable();
-    Spell.create(151);
+    testsupport::makeAnimationTables();
     for (int n = 1; n <= MaxPlayers; ++n) ClearPlayer(n);
     clock.set(50000);
     Player[1].X = 10;
