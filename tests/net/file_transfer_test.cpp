@@ -206,7 +206,8 @@ TEST_F(FileTransfer, ReceivedFileLandsInTheProgramFolderByItsLastNameOnly) {
       {"sub/..\\" + escape, escape},
       {"/etc/passwd", "passwd"},
       {"C:\\Windows\\evil.dll", "evil.dll"},
-      {"x,y,last.txt", "last.txt"},  // the argument is the text after the last comma
+      {"x,y,last.txt", "last.txt"},                      // the argument is the text after the last comma
+      {platform::cp("Dane\\zażółć.txt"), "zażółć.txt"},  // Windows-1250 on the wire, UTF-8 on the disk
       {"", ""},
       {".", ""},
       {"..", ""},
