@@ -318,10 +318,15 @@ TEST_F(FileTransfer, UploadGoesOutInPiecesWithAPauseAfterEachMessage) {
     std::string stream;
   };
   const Step steps[] = {{200, open}, {1, first}, {200, first}, {1, second}, {200, second}, {1, closed}};
+  size_t before = peer.stream.size();
   for (const Step& s : steps) {
     advance(s.ms);
-    waitFor([&] { return peer.stream.size() >= s.stream.size(); }, 300);
+    if (s.stream.size() > before)
+      waitFor([&] { return peer.stream.size() >= s.stream.size(); });
+    else
+      testserver::TestServer::pump(100);  // time for anything sent too early to arrive
     EXPECT_EQ(peer.stream, s.stream) << "after " << s.ms << " ms more";
+    before = s.stream.size();
   }
   // A second upload waits for the last pause too.
   SendFile("temp.ini");
@@ -394,7 +399,10 @@ TEST_F(FileTransfer, WithoutAcceptedInTimeTheConnectionFailsWithItsBox) {
     TFilePolacz();
     if (r.listening) {
       ASSERT_TRUE(waitFor([&] { return here.hasClient(); }));
-      if (r.accepted) here.send("Accepted,ok");
+      if (r.accepted) {
+        here.send("Accepted,ok");
+        ASSERT_TRUE(waitFor([] { return FileAccepted; }));
+      }
     }
     testserver::TestServer::pump(50);
     advance(settings::FileTransferAcceptWaitMs);
