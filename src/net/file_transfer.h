@@ -21,7 +21,8 @@
 
 struct FileTransferState {
   // True once the server has answered "Accepted"; cleared when a connection
-  // attempt starts, by TFileRozlacz and on the server's "ServerClosed".
+  // attempt starts, by TFileRozlacz, on the server's "ServerClosed" and when
+  // the main window loads.
   bool FileAccepted = false;
   // A connection attempt waiting for "Accepted": its number (the latest one
   // counts) and whether it still waits.
