@@ -47,5 +47,11 @@ set(TARVOLIS_SAMPLE_BOT_STEP_MS "600" CACHE STRING "Sample world: milliseconds b
 # The sample world: how long each of its weather spells (night, rain, fog, clouds, an event) lasts.
 set(TARVOLIS_SAMPLE_WEATHER_STEP_MS "45000" CACHE STRING "Sample world: milliseconds between its weather changes")
 
+# The file-transfer connection: its port on the game server's host, how long a
+# connection waits for the server's "Accepted", and the largest file it takes.
+set(TARVOLIS_FILE_TRANSFER_PORT "4010" CACHE STRING "File transfer: port on the game server's host")
+set(TARVOLIS_FILE_TRANSFER_ACCEPT_WAIT_MS "5000" CACHE STRING "File transfer: milliseconds a connection waits for the server's acceptance")
+set(TARVOLIS_FILE_TRANSFER_MAX_BYTES "67108864" CACHE STRING "File transfer: a received file past this many bytes is dropped")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -28,6 +28,7 @@
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
+#include "net/file_transfer.h"
 #include "net/modClientTCP.h"
 #include "platform/keyboard_state.h"
 #include "quest/frmAdmin.h"
@@ -50,6 +51,7 @@ void (*const Clears[])() = {
     // net
     &net::clearConnectionState,
     &net::resetStepSound,
+    &net::clearFileTransferState,
     // actions
     &actions::resetActionTimers,
     &actions::resetKeyActions,

@@ -13,6 +13,7 @@
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
 #include "mainwindow/input_adapter.h"
+#include "net/file_transfer.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"

@@ -17,8 +17,6 @@ struct MainWindowTimersState {
   uint8_t OfflineTicks = 0;
   // Browser-timer ticks since the pages were last due.
   int32_t BrowserTimerTicks = 0;
-  // The file-transfer connection's "Accepted" flag; nothing opens that connection.
-  bool FileAccepted = false;
   // Public variables of the window.
   int32_t OdlegloscBelkiX = 0;
   int32_t OdlegloscBelkiY = 0;
@@ -35,7 +33,6 @@ extern MainWindowTimersState windowState;
 
 inline uint8_t& OfflineTicks = frmHalcyra::windowState.OfflineTicks;
 inline int32_t& BrowserTimerTicks = frmHalcyra::windowState.BrowserTimerTicks;
-inline bool& FileAccepted = frmHalcyra::windowState.FileAccepted;
 
 namespace frmHalcyra {
 

@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <limits>
 
+#include "platform/codepage.h"
+
 namespace platform {
 
 TcpSocket::TcpSocket() = default;
@@ -26,6 +28,9 @@ QTcpSocket* TcpSocket::socket() {
       const qint64 waiting = socket_->bytesAvailable();
       if (waiting <= 0) return;
       dataArrival_(static_cast<int32_t>(std::min<qint64>(waiting, std::numeric_limits<int32_t>::max())));
+    });
+    QObject::connect(socket_.data(), &QTcpSocket::disconnected, socket_.data(), [this] {
+      if (closed_) closed_();
     });
   }
   return socket_.data();
@@ -80,6 +85,22 @@ int64_t TcpSocket::bytesAvailable() const { return socket_ ? socket_->bytesAvail
 void TcpSocket::setDataArrival(std::function<void(int32_t)> handler) {
   dataArrival_ = std::move(handler);
   socket();
+}
+
+void TcpSocket::setClosed(std::function<void()> handler) {
+  closed_ = std::move(handler);
+  socket();
+}
+
+int TcpSocket::errorNumber() const {
+  if (!socket_ || socket_->error() == QAbstractSocket::UnknownSocketError)
+    return static_cast<int>(QAbstractSocket::OperationError);
+  return static_cast<int>(socket_->error());
+}
+
+std::string TcpSocket::errorText() const {
+  if (!socket_ || socket_->error() == QAbstractSocket::UnknownSocketError) return "The socket is not connected.";
+  return fromUnicode(socket_->errorString());
 }
 
 }  // namespace platform

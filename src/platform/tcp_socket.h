@@ -48,11 +48,19 @@ class TcpSocket {
 
   // Called with the number of waiting bytes whenever data arrives.
   void setDataArrival(std::function<void(int32_t)> handler);
+  // Called when a connection ends, whichever side ended it.
+  void setClosed(std::function<void()> handler);
+
+  // The latest failure as the user is told it: a number and its description
+  // (Windows-1250); "not connected" when nothing failed but no connection is up.
+  int errorNumber() const;
+  std::string errorText() const;
 
  private:
   QTcpSocket* socket();
   QPointer<QTcpSocket> socket_;
   std::function<void(int32_t)> dataArrival_;
+  std::function<void()> closed_;
 };
 
 }  // namespace platform
