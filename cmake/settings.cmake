@@ -47,5 +47,12 @@ set(TARVOLIS_SAMPLE_BOT_STEP_MS "600" CACHE STRING "Sample world: milliseconds b
 # The sample world: how long each of its weather spells (night, rain, fog, clouds, an event) lasts.
 set(TARVOLIS_SAMPLE_WEATHER_STEP_MS "45000" CACHE STRING "Sample world: milliseconds between its weather changes")
 
+# Staff tools: the largest picture the bitmap utility unpacks (its packed
+# files name their own length), and the sample world's staff account: logging
+# in under this name gives that access level (the staff panels open from 1).
+set(TARVOLIS_BITMAP_MAX_UNPACKED_BYTES "67108864" CACHE STRING "Bitmap utility: largest length a packed buffer may declare")
+set(TARVOLIS_SAMPLE_STAFF_ACCOUNT "admin" CACHE STRING "Sample world: the account name that logs in with staff access")
+set(TARVOLIS_SAMPLE_STAFF_ACCESS "4" CACHE STRING "Sample world: the access level of the staff account")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)
