@@ -56,7 +56,8 @@ Step<Rec> textInto(Get get) {
   };
 }
 
-#define FIELD(Rec, member) [](Rec& rec) -> auto& { return rec.member; }
+#define FIELD(Rec, member) \
+  [](Rec & rec) -> auto& { return rec.member; }
 
 // Steps for fields 2 onwards, in wire order.
 const std::vector<Step<ItemRec>>& itemSteps() {
@@ -82,21 +83,21 @@ const std::vector<Step<ItemRec>>& itemSteps() {
 const std::vector<Step<NpcRec>>& npcSteps() {
   static const std::vector<Step<NpcRec>> steps = [] {
     std::vector<Step<NpcRec>> s = {
-        fixedTextInto<NpcRec>(FIELD(NpcRec, Name), 20),  fixedTextInto<NpcRec>(FIELD(NpcRec, AttackSay), 100),
-        int32Into<NpcRec>(FIELD(NpcRec, Sprite)),        int32Into<NpcRec>(FIELD(NpcRec, SpawnSecs)),
-        byteInto<NpcRec>(FIELD(NpcRec, Behavior)),       byteInto<NpcRec>(FIELD(NpcRec, Range)),
-        int32Into<NpcRec>(FIELD(NpcRec, Strength)),      int32Into<NpcRec>(FIELD(NpcRec, Defense)),
-        int32Into<NpcRec>(FIELD(NpcRec, MagicDefense)),  int32Into<NpcRec>(FIELD(NpcRec, Magic)),
-        int32Into<NpcRec>(FIELD(NpcRec, Big)),           int32Into<NpcRec>(FIELD(NpcRec, MaxHP)),
-        int32Into<NpcRec>(FIELD(NpcRec, Exp)),           int32Into<NpcRec>(FIELD(NpcRec, SpawnTime)),
-        int32Into<NpcRec>(FIELD(NpcRec, Element)),       int32Into<NpcRec>(FIELD(NpcRec, TallSprite)),
+        fixedTextInto<NpcRec>(FIELD(NpcRec, Name), 20), fixedTextInto<NpcRec>(FIELD(NpcRec, AttackSay), 100),
+        int32Into<NpcRec>(FIELD(NpcRec, Sprite)),       int32Into<NpcRec>(FIELD(NpcRec, SpawnSecs)),
+        byteInto<NpcRec>(FIELD(NpcRec, Behavior)),      byteInto<NpcRec>(FIELD(NpcRec, Range)),
+        int32Into<NpcRec>(FIELD(NpcRec, Strength)),     int32Into<NpcRec>(FIELD(NpcRec, Defense)),
+        int32Into<NpcRec>(FIELD(NpcRec, MagicDefense)), int32Into<NpcRec>(FIELD(NpcRec, Magic)),
+        int32Into<NpcRec>(FIELD(NpcRec, Big)),          int32Into<NpcRec>(FIELD(NpcRec, MaxHP)),
+        int32Into<NpcRec>(FIELD(NpcRec, Exp)),          int32Into<NpcRec>(FIELD(NpcRec, SpawnTime)),
+        int32Into<NpcRec>(FIELD(NpcRec, Element)),      int32Into<NpcRec>(FIELD(NpcRec, TallSprite)),
         int32Into<NpcRec>(FIELD(NpcRec, Level)),
     };
     // Within a drop slot the chance comes first.
     for (size_t i = 1; i <= MaxNpcDrops; ++i) {
-      s.push_back(int32Into<NpcRec>([i](NpcRec& r) -> auto& { return r.Drop[i].Chance; }));
-      s.push_back(int32Into<NpcRec>([i](NpcRec& r) -> auto& { return r.Drop[i].ItemNum; }));
-      s.push_back(int32Into<NpcRec>([i](NpcRec& r) -> auto& { return r.Drop[i].ItemValue; }));
+      s.push_back(int32Into<NpcRec>([i](NpcRec & r) -> auto& { return r.Drop[i].Chance; }));
+      s.push_back(int32Into<NpcRec>([i](NpcRec & r) -> auto& { return r.Drop[i].ItemNum; }));
+      s.push_back(int32Into<NpcRec>([i](NpcRec & r) -> auto& { return r.Drop[i].ItemValue; }));
     }
     s.push_back(int32Into<NpcRec>(FIELD(NpcRec, Standing)));
     return s;
@@ -122,9 +123,9 @@ std::vector<Step<ShopRec>> makeShopSteps(size_t goods) {
       int16Into<ShopRec>(FIELD(ShopRec, CurrencyItem)),
   };
   for (size_t i = 1; i <= goods; ++i) {
-    s.push_back(int16Into<ShopRec>([i](ShopRec& r) -> auto& { return r.TradeItem[i].ItemNum; }));
-    s.push_back(int16Into<ShopRec>([i](ShopRec& r) -> auto& { return r.TradeItem[i].Amount; }));
-    s.push_back(int32Into<ShopRec>([i](ShopRec& r) -> auto& { return r.TradeItem[i].Price; }));
+    s.push_back(int16Into<ShopRec>([i](ShopRec & r) -> auto& { return r.TradeItem[i].ItemNum; }));
+    s.push_back(int16Into<ShopRec>([i](ShopRec & r) -> auto& { return r.TradeItem[i].Amount; }));
+    s.push_back(int32Into<ShopRec>([i](ShopRec & r) -> auto& { return r.TradeItem[i].Price; }));
   }
   return s;
 }
@@ -195,13 +196,20 @@ const std::vector<Step<ArrowRec>>& arrowNameSteps() {
 template <EditorKind K>
 auto& entry(int32_t n) {
   const auto i = static_cast<size_t>(n);
-  if constexpr (K == EditorKind::Item) return Item[i];
-  else if constexpr (K == EditorKind::Npc) return Npc[i];
-  else if constexpr (K == EditorKind::Shop) return Shop[i];
-  else if constexpr (K == EditorKind::Spell) return Spell[i];
-  else if constexpr (K == EditorKind::Element) return Element[i];
-  else if constexpr (K == EditorKind::Emoticon) return Emoticons[i];
-  else return Arrow[i];
+  if constexpr (K == EditorKind::Item)
+    return Item[i];
+  else if constexpr (K == EditorKind::Npc)
+    return Npc[i];
+  else if constexpr (K == EditorKind::Shop)
+    return Shop[i];
+  else if constexpr (K == EditorKind::Spell)
+    return Spell[i];
+  else if constexpr (K == EditorKind::Element)
+    return Element[i];
+  else if constexpr (K == EditorKind::Emoticon)
+    return Emoticons[i];
+  else
+    return Arrow[i];
 }
 
 void refuse(PacketReader& f, const char* what) {

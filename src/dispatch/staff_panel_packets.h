@@ -8,7 +8,7 @@
 
 namespace dispatch {
 
-void onPlayersOnline(PacketReader& fields);  // "graczeonline"
+void onPlayersOnline(PacketReader& fields);   // "graczeonline"
 void onAdminPanelData(PacketReader& fields);  // "sendpaneladminadata"
 void onMapReport(PacketReader& fields);
 void onScriptTile(PacketReader& fields);

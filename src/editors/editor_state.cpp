@@ -57,9 +57,7 @@ size_t tableSize(EditorKind kind) {
 
 const EditorKindInfo& kindInfo(EditorKind kind) { return Kinds[static_cast<size_t>(kind)]; }
 
-int32_t firstRecord(EditorKind kind) {
-  return kind == EditorKind::Element || kind == EditorKind::Emoticon ? 0 : 1;
-}
+int32_t firstRecord(EditorKind kind) { return kind == EditorKind::Element || kind == EditorKind::Emoticon ? 0 : 1; }
 
 int32_t lastRecord(EditorKind kind) {
   const int64_t inTable = static_cast<int64_t>(tableSize(kind)) - 1;

@@ -63,13 +63,13 @@ Window::Window() : SSTab1(this), lstIndex(this), cmdOk(this), cmdCancel(this) {
   cmdCancel.setGeometry(192, 464, 161, 17);
   cmdOk.setText(QStringLiteral("Ok"));
   cmdCancel.setText(QStringLiteral("Cancel"));
-  for (QWidget* w : {static_cast<QWidget*>(&lstIndex), static_cast<QWidget*>(&cmdOk), static_cast<QWidget*>(&cmdCancel)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(&lstIndex), static_cast<QWidget*>(&cmdOk), static_cast<QWidget*>(&cmdCancel)})
     w->setFont(chooserFont());
   lstIndex.raise();
   cmdOk.raise();
   cmdCancel.raise();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
   onCancel = [] { cmdCancel_Click(); };
   QObject::connect(&cmdOk, &QPushButton::clicked, this, [] { cmdOk_Click(); });
   QObject::connect(&cmdCancel, &QPushButton::clicked, this, [] { cmdCancel_Click(); });

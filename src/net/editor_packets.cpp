@@ -71,7 +71,8 @@ std::optional<std::string> saveNpcPacket(int32_t n) {
   f.number(r.Strength).number(r.Defense).number(r.MagicDefense).number(r.Magic).number(r.Big);
   f.number(r.MaxHP).number(r.Exp).number(r.SpawnTime).number(r.Element).number(r.TallSprite).number(r.Level);
   // Within a drop slot the chance goes first.
-  for (int i = 1; i <= MaxNpcDrops; ++i) f.number(r.Drop[i].Chance).number(r.Drop[i].ItemNum).number(r.Drop[i].ItemValue);
+  for (int i = 1; i <= MaxNpcDrops; ++i)
+    f.number(r.Drop[i].Chance).number(r.Drop[i].ItemNum).number(r.Drop[i].ItemValue);
   f.number(r.Standing).trailingSep();
   return f.finish();
 }
@@ -115,7 +116,13 @@ std::optional<std::string> saveElementPacket(int32_t n) {
 std::optional<std::string> saveArrowPacket(int32_t n) {
   if (!inTable(Arrow, n, 1, "arrow")) return std::nullopt;
   const ArrowRec& r = Arrow[static_cast<size_t>(n)];
-  return Fields("savearrow").number(n).text(platform::trim(r.Name)).number(r.Pic).number(r.Range).number(r.Amount).finish();
+  return Fields("savearrow")
+      .number(n)
+      .text(platform::trim(r.Name))
+      .number(r.Pic)
+      .number(r.Range)
+      .number(r.Amount)
+      .finish();
 }
 
 }  // namespace net

@@ -25,9 +25,7 @@ int32_t readInt32(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
                               static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
 }
-uint16_t readUint16(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
+uint16_t readUint16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
 
 void putLength(std::vector<uint8_t>& out, int32_t n) {
   const auto u = static_cast<uint32_t>(n);
@@ -62,7 +60,8 @@ std::vector<uint8_t> rc4(const std::vector<uint8_t>& key, std::vector<uint8_t> d
 
 void BitmapUtils::record(uint32_t number, std::string text) {
   failures_.push_back({FailureBase + number, FailureSource, std::move(text)});
-  qCDebug(lcBitmapUtils).noquote() << "bitmap utility failure" << number << platform::toUnicode(failures_.back().Description);
+  qCDebug(lcBitmapUtils).noquote() << "bitmap utility failure" << number
+                                   << platform::toUnicode(failures_.back().Description);
 }
 
 void BitmapUtils::recordPlatform(int code, std::string text) {
@@ -89,8 +88,8 @@ QImage BitmapUtils::decodeBitmap() {
   const int32_t compression = readInt32(buffer_, 30);
   const int64_t rows = height < 0 ? -height : height;
   const int64_t stride = ((width * bits + 31) / 32) * 4;
-  const bool headerFits = buffer_[0] == 'B' && buffer_[1] == 'M' && infoSize >= 40 &&
-                          static_cast<int64_t>(14) + infoSize <= offset;
+  const bool headerFits =
+      buffer_[0] == 'B' && buffer_[1] == 'M' && infoSize >= 40 && static_cast<int64_t>(14) + infoSize <= offset;
   const bool sizeFits = width > 0 && rows > 0 && width <= 32767 && rows <= 32767 &&
                         (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32) &&
                         (compression == 0 || compression == 3);
@@ -123,8 +122,7 @@ void BitmapUtils::Blt(QImage& hDestDC) {
   const int h = std::min(picture.height(), hDestDC.height());
   const QImage source = picture.convertToFormat(hDestDC.format());
   const int bytes = source.depth() / 8;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(hDestDC.scanLine(y), source.constScanLine(y), static_cast<size_t>(w) * bytes);
+  for (int y = 0; y < h; ++y) std::memcpy(hDestDC.scanLine(y), source.constScanLine(y), static_cast<size_t>(w) * bytes);
 }
 
 void BitmapUtils::CompressByteData() {
@@ -170,7 +168,8 @@ void BitmapUtils::DecompressByteData_ZLib() {
   uLongf length = static_cast<uLongf>(n);
   // uncompress wants a non-null output even for an empty result.
   uint8_t none = 0;
-  const int rc = uncompress(plain.empty() ? &none : plain.data(), &length, packed.data(), static_cast<uLong>(packed.size()));
+  const int rc =
+      uncompress(plain.empty() ? &none : plain.data(), &length, packed.data(), static_cast<uLong>(packed.size()));
   if (rc != Z_OK) {
     record(1014, "An unknown error occured. (" + std::to_string(rc) + ") " + zError(rc));
     return;

@@ -30,8 +30,7 @@ QImage drawInto(const QImage& image, int32_t x, int32_t y, int32_t width, int32_
 
 }  // namespace
 
-PictureLoadError::PictureLoadError(const std::string& path)
-    : std::runtime_error("Error loading picture " + path) {}
+PictureLoadError::PictureLoadError(const std::string& path) : std::runtime_error("Error loading picture " + path) {}
 
 std::optional<QImage> LoadImageRedirected(std::string& path, int32_t x, int32_t y, int32_t& width, int32_t& height) {
   static const std::string from = "\\GFX\\";

@@ -80,7 +80,8 @@ TEST_F(EditorPackets, ASecondChooserPacketRefillsTheChooserAndKeepsTheFirstFlag)
 }
 
 TEST_F(EditorPackets, TheItemPacketsFillEveryFieldInWireOrderCutAndPadded) {
-  const Strings fields = join({"2", std::string(31, 'N')}, join(numbered(3, 22), {"Opis", "600", "41", "1", "2", "2", "-5"}));
+  const Strings fields =
+      join({"2", std::string(31, 'N')}, join(numbered(3, 22), {"Opis", "600", "41", "1", "2", "2", "-5"}));
   for (const char* packet : {"17", "edititem"}) {
     SCOPED_TRACE(packet);
     Item[2] = ItemRec{};
@@ -88,10 +89,9 @@ TEST_F(EditorPackets, TheItemPacketsFillEveryFieldInWireOrderCutAndPadded) {
     const ItemRec& r = Item[2];
     EXPECT_EQ(r.Name, std::string(30, 'N'));
     EXPECT_EQ(r.Desc, core::fixedText("Opis", 150));
-    const std::vector<long long> got = {r.Pic,    r.Type,     r.Data1,  r.Data2,  r.Data3,     r.StrReq,
-                                        r.LevelReq, r.DefReq, r.SpeedReq, r.MagicReq, r.ClassReq, r.AccessReq,
-                                        r.AddHP,  r.AddMP,    r.AddSP,  r.AddStr, r.AddDef,    r.AddMagi,
-                                        r.AddSpeed, r.AddEXP};
+    const std::vector<long long> got = {r.Pic,    r.Type,     r.Data1,    r.Data2,    r.Data3,     r.StrReq, r.LevelReq,
+                                        r.DefReq, r.SpeedReq, r.MagicReq, r.ClassReq, r.AccessReq, r.AddHP,  r.AddMP,
+                                        r.AddSP,  r.AddStr,   r.AddDef,   r.AddMagi,  r.AddSpeed,  r.AddEXP};
     std::vector<long long> want;
     for (int v = 3; v <= 22; ++v) want.push_back(v);
     EXPECT_EQ(got, want);
@@ -126,13 +126,20 @@ TEST_F(EditorPackets, ARecordNumberOutsideItsTableStoresNothingAndOpensNothing) 
     std::string packet;
     Strings fields;
   } cases[] = {
-      {"edititem", join({"0"}, item)},          {"edititem", join({"4"}, item)},
-      {"17", join({"4"}, item)},                {"editnpc", join({"31"}, npc)},
+      {"edititem", join({"0"}, item)},
+      {"edititem", join({"4"}, item)},
+      {"17", join({"4"}, item)},
+      {"editnpc", join({"31"}, npc)},
       {"19", {"0", "a", "1", "1", "1", "1", "1", "1"}},
-      {"20", join({"0"}, numbered(2, 606))},    {"editspell", join({"41"}, spell)},
-      {"21", {"0", "x"}},                       {"editelement", {"5", "x", "1", "1"}},
-      {"updateelement", {"-1", "x", "1", "1"}}, {"editemoticon", {"4", "/x", "1"}},
-      {"updateemoticon", {"-1", "/x", "1"}},    {"editarrow", {"101", "x"}},
+      {"20", join({"0"}, numbered(2, 606))},
+      {"editshop", join({"6"}, numbered(2, 606))},
+      {"editspell", join({"41"}, spell)},
+      {"21", {"0", "x"}},
+      {"editelement", {"5", "x", "1", "1"}},
+      {"updateelement", {"-1", "x", "1", "1"}},
+      {"editemoticon", {"4", "/x", "1"}},
+      {"updateemoticon", {"-1", "/x", "1"}},
+      {"editarrow", {"101", "x"}},
       {"18", {"0", "x", "1", "1", "1"}},
   };
   for (const auto& c : cases) {
@@ -196,8 +203,8 @@ TEST_F(EditorPackets, TheShopEditPacketTakesEitherFormAndEmptiesTheGoodsTheShort
 }
 
 TEST_F(EditorPackets, TheSmallRecordPacketsFillTheirFields) {
-  HandleData(inbound("editspell", {"4", "Ogień", "1", "2", "3", "4", "5", "6", "7", "8", "0", "10", "40", "2", "1", "1",
-                                   "2", "1"}));
+  HandleData(inbound("editspell",
+                     {"4", "Ogień", "1", "2", "3", "4", "5", "6", "7", "8", "0", "10", "40", "2", "1", "1", "2", "1"}));
   EXPECT_EQ(Spell[4].MPCost, 7);
   EXPECT_EQ(Spell[4].Sound, 8);
   EXPECT_EQ(Spell[4].Huge, 1);

@@ -14,7 +14,7 @@ TEST(EditorNumbers, NumberTextIsThePolishFormat) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{0, "0"}, {-12, "-12"}, {0.4, "0,4"}, {2.5, "2,5"}, {123456789012345.0, "123456789012345"},
+  } cases[] = {{0, "0"},       {-12, "-12"}, {0.4, "0,4"}, {2.5, "2,5"}, {123456789012345.0, "123456789012345"},
                {1e20, "1E+20"}};
   for (const auto& c : cases) EXPECT_EQ(editors::numberText(c.value), c.text) << c.value;
 }
@@ -24,8 +24,8 @@ TEST(EditorNumbers, TheLeadingNumberReadingSkipsBlanksAndKnowsHexAndOctal) {
     const char* text;
     double value;
   } cases[] = {
-      {"12abc", 12},   {" 1 2\t3", 123}, {"-4.5x", -4.5}, {"0,4", 0}, {"", 0},     {"abc", 0},
-      {"&H1F", 31},    {"&hff", 255},    {"&HFFFF", -1},  {"&O17", 15}, {"&HFFFFFFFF", -1}, {"1e3", 1000},
+      {"12abc", 12}, {" 1 2\t3", 123}, {"-4.5x", -4.5}, {"0,4", 0},         {"", 0},       {"abc", 0}, {"&H1F", 31},
+      {"&hff", 255}, {"&HFFFF", -1},   {"&O17", 15},    {"&HFFFFFFFF", -1}, {"1e3", 1000},
   };
   for (const auto& c : cases) EXPECT_EQ(editors::leadingNumber(c.text), c.value) << c.text;
 }
@@ -35,8 +35,18 @@ TEST(EditorNumbers, TheStrictReadingWantsTheWholeTextInThePolishFormat) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {" 12 ", 12},     {"0,5", 0.5},        {"-3,25", -3.25}, {"1\xA0" "000", 1000},
-      {"12a", {}},      {"0.5", {}},         {"", {}},         {"\xA0" "1", {}},
+      {" 12 ", 12},
+      {"0,5", 0.5},
+      {"-3,25", -3.25},
+      {"1\xA0"
+       "000",
+       1000},
+      {"12a", {}},
+      {"0.5", {}},
+      {"", {}},
+      {"\xA0"
+       "1",
+       {}},
       {"1,2,3", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(editors::strictReading(c.text), c.value) << c.text;

@@ -69,8 +69,13 @@ TEST_F(IndexChooser, TheRequestIsExactlyTheNameASeparatorAndTheNumber) {
   frmIndex::cmdOk_Click();
   ASSERT_TRUE(server.waitForPackets(1));
   const auto& p = server.received().front();
-  EXPECT_EQ(p.raw.substr(p.raw.size() - std::string("editelement\0" "1", 13).size()),
-            std::string("editelement\0" "1", 13));
+  EXPECT_EQ(p.raw.substr(p.raw.size() - std::string("editelement\0"
+                                                    "1",
+                                                    13)
+                                            .size()),
+            std::string("editelement\0"
+                        "1",
+                        13));
   EXPECT_TRUE(p.prefixOk);
   EXPECT_EQ(p.fields, Strings{"1"});  // the first line, element 0, asks for 1
 }

@@ -50,11 +50,10 @@ TEST_F(SavePackets, ItemTravelsReorderedWithItsFullDescriptionAndTrimmedName) {
   r.AddHP = 31, r.AddMP = 32, r.AddSP = 33, r.AddStr = 34, r.AddDef = 35, r.AddMagi = 36, r.AddSpeed = 37;
   r.AddEXP = 38, r.AttackSpeed = 600, r.Price = 41, r.Stackable = 1, r.Bound = 2, r.MagicReq = 24;
   r.LevelReq = 25, r.Weight = 2, r.AddDodge = -5;
-  const auto expected =
-      wire("saveitem", numbers({2}) + std::vector<std::string>{"Miecz"} +
-                           numbers({7, 1, 11, 12, 13, 21, 22, 23, 24, -1, 4, 31, 32, 33, 34, 35, 37, 36, 38}) +
-                           std::vector<std::string>{"Ostry." + std::string(144, ' ')} +
-                           numbers({600, 41, 1, 2, 25, 2, -5}));
+  const auto expected = wire(
+      "saveitem", numbers({2}) + std::vector<std::string>{"Miecz"} +
+                      numbers({7, 1, 11, 12, 13, 21, 22, 23, 24, -1, 4, 31, 32, 33, 34, 35, 37, 36, 38}) +
+                      std::vector<std::string>{"Ostry." + std::string(144, ' ')} + numbers({600, 41, 1, 2, 25, 2, -5}));
   EXPECT_EQ(net::saveItemPacket(2), expected);
 }
 
@@ -92,8 +91,9 @@ TEST_F(SavePackets, SpellLeavesOutItsSpareFields) {
   r.ClassReq = 1, r.LevelReq = 2, r.Sound = 3, r.MPCost = 4, r.Type = 5, r.Data1 = 6, r.Data2 = 7, r.Data3 = 8;
   r.Range = 9, r.SpellAnim = 10, r.SpellTime = 11, r.SpellDone = 12, r.AreaEffect = 1, r.Big = 1, r.Element = 2;
   r.Spare1 = 77, r.Huge = 1, r.Spare2 = 88;
-  EXPECT_EQ(net::saveSpellPacket(1), wire("savespell", numbers({1}) + std::vector<std::string>{"Ogień"} +
-                                                           numbers({1, 2, 5, 6, 7, 8, 4, 3, 9, 10, 11, 12, 1, 1, 2, 1})));
+  EXPECT_EQ(net::saveSpellPacket(1),
+            wire("savespell", numbers({1}) + std::vector<std::string>{"Ogień"} +
+                                  numbers({1, 2, 5, 6, 7, 8, 4, 3, 9, 10, 11, 12, 1, 1, 2, 1})));
 }
 
 TEST_F(SavePackets, SmallRecordsAreNumberedAsTheirTables) {

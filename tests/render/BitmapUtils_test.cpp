@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <zlib.h>
+#include <QCryptographicHash>
 
 #include "platform/codepage.h"
 #include "support/temp_folder.h"
@@ -115,17 +115,42 @@ TEST(BitmapUtils, EachFailureIsRecordedWithItsCodeAndLeavesTheBufferAsStated) {
     uint32_t number;
     Bytes after;
   } cases[] = {
-      {"save onto a file that exists", {1, 2}, [&](BitmapUtils& b) { b.SaveByteData(folder.file("taken.bin").string()); },
-       1002, {1, 2}},
-      {"draw from a short buffer", {1, 2}, [](BitmapUtils& b) { QImage i(4, 4, QImage::Format_ARGB32); b.Blt(i); },
-       1003, {1, 2}},
-      {"draw into no picture", bmp(2, 2, sheetColour), [](BitmapUtils& b) { QImage none; b.Blt(none); }, 1004,
-       bmp(2, 2, sheetColour)},
-      {"pixels cut short", shortPicture, [](BitmapUtils& b) { QImage i(4, 4, QImage::Format_ARGB32); b.Blt(i); }, 1005,
-       shortPicture},
-      {"pixel offset past the end", farOffset, [](BitmapUtils& b) { QImage i(4, 4, QImage::Format_ARGB32); b.Blt(i); },
+      {"save onto a file that exists",
+       {1, 2},
+       [&](BitmapUtils& b) { b.SaveByteData(folder.file("taken.bin").string()); },
+       1002,
+       {1, 2}},
+      {"draw from a short buffer",
+       {1, 2},
+       [](BitmapUtils& b) {
+         QImage i(4, 4, QImage::Format_ARGB32);
+         b.Blt(i);
+       },
+       1003,
+       {1, 2}},
+      {"draw into no picture", bmp(2, 2, sheetColour),
+       [](BitmapUtils& b) {
+         QImage none;
+         b.Blt(none);
+       },
+       1004, bmp(2, 2, sheetColour)},
+      {"pixels cut short", shortPicture,
+       [](BitmapUtils& b) {
+         QImage i(4, 4, QImage::Format_ARGB32);
+         b.Blt(i);
+       },
+       1005, shortPicture},
+      {"pixel offset past the end", farOffset,
+       [](BitmapUtils& b) {
+         QImage i(4, 4, QImage::Format_ARGB32);
+         b.Blt(i);
+       },
        1005, farOffset},
-      {"width past any picture", hugeWidth, [](BitmapUtils& b) { QImage i(4, 4, QImage::Format_ARGB32); b.Blt(i); },
+      {"width past any picture", hugeWidth,
+       [](BitmapUtils& b) {
+         QImage i(4, 4, QImage::Format_ARGB32);
+         b.Blt(i);
+       },
        1005, hugeWidth},
       {"half a character", {1, 2, 3}, [](BitmapUtils& b) { b.DecryptByteData("k"); }, 1011, {1, 2, 3}},
       {"blank key", {1, 2}, [](BitmapUtils& b) { b.EncryptByteData("   "); }, 1012, {1, 2}},

@@ -361,8 +361,9 @@ void WorldServer::sendPlayer(const WorldPlayer& pl) {
   // Slot, name, sprite, map, x, y, facing, access, status, guild, guild rank, class; four unread; level, gender,
   // one unread, coins, two unread, hidden, stall open, stall name, one unread, concealed; the look; alchemy, one
   // unread, the PvP record.
+  const std::string access = num(pl.bot ? 0 : staffAccess());
   std::vector<std::string> f = {num(pl.slot), c.name, "1", num(c.map), num(c.x),     num(c.y),
-                                num(c.dir),   num(pl.bot ? 0 : staffAccess()), "0", "", "0", num(c.classIndex),
+                                num(c.dir),   access, "0", "",         "0",          num(c.classIndex),
                                 "0",          "0",    "0", "0",        num(c.level), num(c.gender),
                                 "0",          "0",    "0", "0",        "0",          "0",
                                 "",           "0",    "0"};

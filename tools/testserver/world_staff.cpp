@@ -36,15 +36,17 @@ constexpr int SampleItemLimit = 100;  // the "maxinfo" of the world
 std::vector<std::string> itemFields(int n) {
   const bool known = n >= 1 && n <= static_cast<int>(SampleItems.size());
   const SampleItem item = known ? SampleItems[n - 1] : SampleItem{"", 0, 0, 0, 0, ""};
-  // Number, name, picture, type, three data, the requirements (strength, level, defence, speed, magic, class,
-  // access), eight bonuses, description, attack speed, price, stackable, bound, weight, dodge.
-  return {num(n),       platform::cp(item.name),
-          num(item.pic), num(item.type),
-          num(item.data1), num(item.data2), "0",
-          "0", "1", "0", "0", "0", known ? "-1" : "0", "0",
-          "0", "0", "0", "0", "0", "0", "0", "0",
-          platform::cp(item.desc), known && item.type == 1 ? "600" : "0", num(known ? 10 * n : 0), item.type == 8 ? "1" : "0",
-          "0", "0", "0"};
+  std::vector<std::string> f = {
+      num(n), platform::cp(item.name), num(item.pic), num(item.type), num(item.data1), num(item.data2), "0"};
+  // The requirements: strength, level, defence, speed, magic, class (-1 any), access.
+  for (const char* v : {"0", "1", "0", "0", "0", known ? "-1" : "0", "0"}) f.push_back(v);
+  f.insert(f.end(), 8, "0");  // the eight bonuses
+  f.push_back(platform::cp(item.desc));
+  f.push_back(item.type == 1 ? "600" : "0");             // a weapon's attack speed
+  f.push_back(num(known ? 10 * n : 0));                  // price
+  f.push_back(item.type == 8 ? "1" : "0");               // potions stack
+  for (const char* v : {"0", "0", "0"}) f.push_back(v);  // bound, weight, dodge
+  return f;
 }
 
 }  // namespace
@@ -55,9 +57,9 @@ int WorldServer::staffAccess() const {
 
 void WorldServer::installStaff() {
   const std::pair<const char*, const char*> choosers[] = {
-      {"requesteditnpc", "npceditor"},           {"requesteditshop", "shopeditor"},
-      {"requesteditspell", "spelleditor"},       {"requesteditemoticon", "emoticoneditor"},
-      {"requesteditelement", "elementeditor"},   {"requesteditarrow", "arroweditor"},
+      {"requesteditnpc", "npceditor"},         {"requesteditshop", "shopeditor"},
+      {"requesteditspell", "spelleditor"},     {"requesteditemoticon", "emoticoneditor"},
+      {"requesteditelement", "elementeditor"}, {"requesteditarrow", "arroweditor"},
   };
   for (const auto& [request, chooser] : choosers)
     server_.onPacket(request, [this, chooser](const ReceivedPacket&, TestServer&) {
