@@ -204,4 +204,20 @@ TEST(BitmapUtils, APackedEmoticonSheetReadsBackToItsPicture) {
   EXPECT_TRUE(reader.failures().empty());
 }
 
+TEST(BitmapUtils, TheFixtureSheetFromTheIndependentPackerDecodesToItsPicture) {
+  BitmapUtils reader;
+  reader.LoadByteData(std::string(TARVOLIS_FIXTURES) + "/editors/emoticons.vyq");
+  reader.DecryptByteData(" 8605 ");  // the key text the fixture was packed with
+  reader.DecompressByteData_ZLib();
+  ASSERT_TRUE(reader.failures().empty());
+  ASSERT_EQ(reader.ImageWidth(), 4);
+  ASSERT_EQ(reader.ImageHeight(), 3);
+  QImage box(4, 3, QImage::Format_ARGB32);
+  box.fill(0);
+  reader.Blt(box);
+  const QRgb palette[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(box.pixel(x, y), palette[(x + y) % 4]) << x << "," << y;
+}
+
 }  // namespace
