@@ -227,19 +227,22 @@ void BitmapUtils::SaveByteData(const std::string& Filename) {
 }
 
 void BitmapUtils::LoadByteData(const std::string& Filename) {
-  std::ifstream in(Filename, std::ios::binary | std::ios::ate);
-  if (!in) {
-    recordPlatform(errno, std::strerror(errno));
+  std::error_code ec;
+  const auto status = std::filesystem::status(Filename, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) {
+    const int code = ec ? ec.value() : std::filesystem::is_directory(status) ? EISDIR : ENOENT;
+    recordPlatform(code, std::strerror(code));
     return;
   }
-  const std::streamoff length = in.tellg();
-  if (length < 0) {
-    recordPlatform(EIO, "Cannot read the file's length.");
+  const uintmax_t length = std::filesystem::file_size(Filename, ec);
+  // A packed picture is at most twice its packed form; anything far larger is not one.
+  if (ec || length > static_cast<uintmax_t>(4 * settings::BitmapMaxUnpackedBytes)) {
+    recordPlatform(ec ? ec.value() : EFBIG, ec ? ec.message() : std::strerror(EFBIG));
     return;
   }
   std::vector<uint8_t> data(static_cast<size_t>(length));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(data.data()), length);
+  std::ifstream in(Filename, std::ios::binary);
+  if (in && length > 0) in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(length));
   if (!in) {
     recordPlatform(EIO, "Cannot read the file.");
     return;

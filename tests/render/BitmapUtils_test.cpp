@@ -176,6 +176,10 @@ TEST(BitmapUtils, EachFailureIsRecordedWithItsCodeAndLeavesTheBufferAsStated) {
   empty.LoadByteData(folder.file("missing.bin").string());
   EXPECT_EQ(lastNumber(empty), static_cast<uint32_t>(ENOENT));
   EXPECT_EQ(empty.ByteDataLen(), 0);
+  BitmapUtils kept = holding({4, 5});
+  kept.LoadByteData(folder.path().string());  // a folder is no file
+  EXPECT_EQ(lastNumber(kept), static_cast<uint32_t>(EISDIR));
+  EXPECT_EQ(kept.buffer(), (Bytes{4, 5}));
 }
 
 TEST(BitmapUtils, APackedEmoticonSheetReadsBackToItsPicture) {
@@ -218,6 +222,28 @@ TEST(BitmapUtils, TheFixtureSheetFromTheIndependentPackerDecodesToItsPicture) {
   const QRgb palette[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(box.pixel(x, y), palette[(x + y) % 4]) << x << "," << y;
+}
+
+TEST(BitmapUtils, EveryDamageToAPackedSheetIsRecordedOrTheSheetReadsWhole) {
+  BitmapUtils whole;
+  whole.LoadByteData(std::string(TARVOLIS_FIXTURES) + "/editors/emoticons.vyq");
+  const Bytes packed = whole.buffer();
+  ASSERT_FALSE(packed.empty());
+  // Every cut and every flipped byte: each step either works or records why.
+  for (size_t n = 0; n <= packed.size() + 1; ++n) {
+    Bytes damaged = packed;
+    if (n < packed.size()) {
+      damaged[n] ^= 0x5A;
+    } else {
+      damaged.resize(packed.size() / 2);
+    }
+    BitmapUtils b = damaged.empty() ? BitmapUtils{} : holding(damaged);
+    b.DecryptByteData("8605");
+    b.DecompressByteData_ZLib();
+    QImage box(8, 8, QImage::Format_ARGB32);
+    b.Blt(box);
+    EXPECT_TRUE(!b.failures().empty() || b.ImageWidth() == 4) << n;
+  }
 }
 
 }  // namespace
