@@ -10,6 +10,7 @@
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/frmIndex.h"
+#include "mapeditor/frmMapEditor.h"
 
 namespace dispatch {
 namespace {
@@ -322,5 +323,7 @@ void onUpdateArrow(PacketReader& f) { storeWhole<EditorKind::Arrow>(f, arrowStep
 void onEditArrow(PacketReader& f) {
   if (storeWhole<EditorKind::Arrow>(f, arrowNameSteps(), "editarrow")) editors::openEditorOnRecord(EditorKind::Arrow);
 }
+
+void onEditMap(PacketReader&) { MapEditorInit(); }
 
 }  // namespace dispatch

@@ -36,4 +36,7 @@ void onEditEmoticon(PacketReader& fields);
 void onUpdateArrow(PacketReader& fields);  // "18"
 void onEditArrow(PacketReader& fields);    // the name only
 
+// "editmap": the map editor on the current map.
+void onEditMap(PacketReader& fields);
+
 }  // namespace dispatch

@@ -150,7 +150,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"19", onUpdateNpc},
     {"editnpc", onEditNpc},
     {"mapkey", onMapKey},
-    {"editmap", nullptr},
+    {"editmap", onEditMap},
     {"shopeditor", onShopChooser},
     {"20", onUpdateShop},
     {"editshop", onEditShop},

@@ -256,4 +256,9 @@ TEST_F(EditorPackets, AnEditPacketOpensItsEditorOnEditorIndexAndRefillsAnOpenOne
   EXPECT_FALSE(anyFlag());  // record packets set no flag
 }
 
+TEST_F(EditorPackets, EditMapOpensTheMapEditor) {
+  HandleData(inbound("editmap"));
+  EXPECT_TRUE(InMapEditor);
+}
+
 }  // namespace
