@@ -106,7 +106,11 @@ void cmdOk_Click() {
   // Only the kind the list shows: a flag still set from another editor would
   // ask for a record of that kind under the same number.
   const editors::EditorKindInfo& info = editors::kindInfo(*state.FilledFor);
-  if (editors::state.*info.flag) SendData(net::packet(info.request, {std::to_string(EditorIndex)}));
+  if (editors::state.*info.flag) {
+    SendData(net::packet(info.request, {std::to_string(EditorIndex)}));
+  } else {
+    qCWarning(lcIndexChooser) << "chooser Ok sends nothing: the editor of its kind was closed meanwhile";
+  }
   close();
 }
 
