@@ -53,5 +53,12 @@ set(TARVOLIS_FILE_TRANSFER_PORT "4010" CACHE STRING "File transfer: port on the 
 set(TARVOLIS_FILE_TRANSFER_ACCEPT_WAIT_MS "5000" CACHE STRING "File transfer: milliseconds a connection waits for the server's acceptance")
 set(TARVOLIS_FILE_TRANSFER_MAX_BYTES "67108864" CACHE STRING "File transfer: a received file past this many bytes is dropped")
 
+# Staff tools: the largest picture the bitmap utility unpacks (its packed
+# files name their own length), and the sample world's staff account: logging
+# in under this name gives that access level (the staff panels open from 1).
+set(TARVOLIS_BITMAP_MAX_UNPACKED_BYTES "67108864" CACHE STRING "Bitmap utility: largest length a packed buffer may declare")
+set(TARVOLIS_SAMPLE_STAFF_ACCOUNT "admin" CACHE STRING "Sample world: the account name that logs in with staff access")
+set(TARVOLIS_SAMPLE_STAFF_ACCESS "4" CACHE STRING "Sample world: the access level of the staff account")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -11,7 +11,7 @@ $SUDO apt-get update -q
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends \
   build-essential cmake ninja-build pkg-config python3 \
   qt6-base-dev qt6-multimedia-dev \
-  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsodium-dev \
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsodium-dev nettle-dev \
   fonts-liberation fonts-dejavu-core \
   clang libclang-rt-14-dev llvm \
   ca-certificates

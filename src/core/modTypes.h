@@ -402,8 +402,8 @@ struct ItemRec {
   int32_t Bound = 0;
   int32_t MagicReq = 0;
   int32_t LevelReq = 0;
-  uint8_t Weight = 0;
-  int32_t AddDodge = 0;
+  uint8_t Weight = 0;    // 0 light, 1 medium, 2 heavy
+  int32_t AddDodge = 0;  // also called DodgeBonus
 };
 
 struct NpcDropRec {
@@ -419,15 +419,15 @@ struct NpcRec {
   int32_t SpawnSecs = 0;
   uint8_t Behavior = 0;
   uint8_t Range = 0;
-  int32_t TallSprite = 0;
-  int32_t Strength = 0;
-  int32_t Defense = 0;
-  int32_t MagicDefense = 0;
+  int32_t TallSprite = 0;    // also called Tall and SpriteSize: not 0, 32 x 64 frames
+  int32_t Strength = 0;      // also called STR
+  int32_t Defense = 0;       // also called DEF
+  int32_t MagicDefense = 0;  // also called MagDef
   int32_t Magic = 0;
   int32_t Big = 0;
   int32_t MaxHP = 0;
   int32_t Exp = 0;
-  int32_t SpawnTime = 0;
+  int32_t SpawnTime = 0;  // also called DayNight: 0 day and night, 1 day only, 2 night only
   int32_t Spare = 0;
   std::array<NpcDropRec, MaxNpcDrops + 1> Drop{};
   int32_t Element = 0;
@@ -462,7 +462,7 @@ struct SpellRec {
   int32_t SpellAnim = 0;
   int32_t SpellTime = 0;
   int32_t SpellDone = 0;
-  int32_t AreaEffect = 0;
+  int32_t AreaEffect = 0;  // also called AE
   int32_t Big = 0;
   int32_t Element = 0;
   int32_t Spare1 = 0;

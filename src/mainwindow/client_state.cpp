@@ -8,6 +8,9 @@
 #include "core/modTypes.h"
 #include "dispatch/game_limits.h"
 #include "dispatch/server_boxes.h"
+#include "editors/editor_state.h"
+#include "editors/editor_windows.h"
+#include "editors/frmIndex.h"
 #include "game/appearance.h"
 #include "game/frame_driver.h"
 #include "game/frmDeleteAccount.h"
@@ -28,10 +31,12 @@
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
+#include "mapeditor/frmScript.h"
 #include "net/file_transfer.h"
 #include "net/modClientTCP.h"
 #include "platform/keyboard_state.h"
 #include "quest/frmAdmin.h"
+#include "quest/frmMapReport.h"
 #include "quest/frmPanelPomocnika.h"
 #include "render/modTextures.h"
 #include "render/screen_overlays.h"
@@ -80,8 +85,15 @@ void (*const Clears[])() = {
     &dispatch::clearGameLimits,
     &dispatch::clearServerBoxes,
     // quest
-    &frmAdmin::Hide,
-    &frmPanelPomocnika::Hide,
+    &frmAdmin::clearState,
+    &frmPanelPomocnika::clearState,
+    &frmMapReport::clearState,
+    // editors
+    &editors::clearEditorState,
+    &editors::clearEditorWindows,
+    &frmIndex::Unload,
+    // mapeditor
+    &frmScript::clearState,
     // mainwindow
     &frmHalcyra::ClearMouseDown,
     &frmHalcyra::ClearKeyboardEvents,

@@ -1,5 +1,10 @@
 #include "mapeditor/frmMapEditor.h"
 
+#include "core/modTypes.h"
+
+// stand-in: sets InMapEditor; no window is shown
+void MapEditorInit() { InMapEditor = true; }
+
 namespace frmMapEditor {
 // stand-in: there is no window to close
 void Unload() {}

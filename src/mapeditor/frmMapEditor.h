@@ -1,6 +1,9 @@
 // The map editor window and the two dialogs the map packets close.
 #pragma once
 
+// Opens the map editor on the local player's current map, not modal.
+void MapEditorInit();
+
 namespace frmMapEditor {
 void Unload();
 void Hide();

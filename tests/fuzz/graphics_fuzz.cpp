@@ -1,6 +1,7 @@
 // Arbitrary bytes as a packed graphics file and as a picture file, through
 // the block swap and the picture decoding into textures of the sizes the
-// catalogue asks for.
+// catalogue asks for, and as an editor's packed picture through the bitmap
+// utility.
 #include <QCoreApplication>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "platform/d3d8.h"
 #include "platform/d3dx.h"
+#include "render/BitmapUtils.h"
 #include "render/modTextures.h"
 
 using namespace platform::d3d;
@@ -52,5 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   decode(packed, 0, 0, FormatA8R8G8B8, FilterPoint);
   decode(bytes, 0, 0, FormatA4R4G4B4, FilterPoint);
   decode(bytes, 32, 32, FormatA8R8G8B8, D3dxDefault);
+
+  // The editors' packed pictures: unpacked as the emoticon editor does, and drawn as they stand.
+  if (size > 0 && size <= INT32_MAX) {
+    BitmapUtils sheet;
+    sheet.SetByteData(data, static_cast<int32_t>(size));
+    BitmapUtils drawn = sheet;
+    QImage box(16, 16, QImage::Format_ARGB32);
+    drawn.Blt(box);
+    sheet.DecryptByteData("8605");
+    sheet.DecompressByteData_ZLib();
+    sheet.Blt(box);
+  }
   return 0;
 }

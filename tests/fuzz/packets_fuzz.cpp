@@ -11,6 +11,7 @@
 
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
+#include "editors/frmIndex.h"
 #include "mainwindow/client_state.h"
 #include "game/frmSendGetData.h"
 #include "mainwindow/frmHalcyra.h"
@@ -39,10 +40,18 @@ void startState() {
 // application object at the end.
 void closeWindows() {
   frmSendGetData::Unload();
+  frmIndex::Unload();
   if (frmHalcyra::exists()) frmHalcyra::destroy();
 }
 
 }  // namespace
+
+// The font libraries and Qt's font and glyph caches (in its GUI library) keep
+// what they load for the rest of the run; windows with text (the index
+// chooser) load them. The inputs call the client directly, not from Qt.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libfreetype.so\nleak:libharfbuzz.so\nleak:libQt6Gui.so\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -220,6 +220,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   server_.onPacket("needmap", [this](const ReceivedPacket& p, TestServer&) { onNeedMap(p); });
   server_.onPacket("1", [this](const ReceivedPacket& p, TestServer&) { onMove(p); });
   server_.onPacket("requestnewmap", [this](const ReceivedPacket& p, TestServer&) { onRequestNewMap(p); });
+  installStaff();
 }
 
 void WorldServer::setBotInterval(int ms) {
@@ -360,8 +361,9 @@ void WorldServer::sendPlayer(const WorldPlayer& pl) {
   // Slot, name, sprite, map, x, y, facing, access, status, guild, guild rank, class; four unread; level, gender,
   // one unread, coins, two unread, hidden, stall open, stall name, one unread, concealed; the look; alchemy, one
   // unread, the PvP record.
+  const std::string access = num(pl.bot ? 0 : staffAccess());
   std::vector<std::string> f = {num(pl.slot), c.name, "1", num(c.map), num(c.x),     num(c.y),
-                                num(c.dir),   "0",    "0", "",         "0",          num(c.classIndex),
+                                num(c.dir),   access, "0", "",         "0",          num(c.classIndex),
                                 "0",          "0",    "0", "0",        num(c.level), num(c.gender),
                                 "0",          "0",    "0", "0",        "0",          "0",
                                 "",           "0",    "0"};

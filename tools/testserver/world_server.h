@@ -112,6 +112,9 @@ class WorldServer : public QObject {
   void onNeedMap(const ReceivedPacket& p);
   void onMove(const ReceivedPacket& p);
   void onRequestNewMap(const ReceivedPacket& p);
+  // world_staff.cpp: the staff account's access level (0 for any other) and its editor requests.
+  int staffAccess() const;
+  void installStaff();
 
   void sendMaxInfo();
   void sendCharacters();

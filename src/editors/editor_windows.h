@@ -1,0 +1,38 @@
+// The content editors' load routines, which the record packets call once the
+// record is stored, and which editor is open on which record. Each fills its
+// window from the record EditorIndex names (EditorIndex - 1 for emoticons and
+// elements) and shows it; an editor already open is filled again, never
+// opened a second time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "editors/editor_state.h"
+
+struct EditorWindowsState {
+  // By EditorKind: whether the kind's editor is open, and on which record.
+  std::array<bool, EditorKindCount> Open{};
+  std::array<int32_t, EditorKindCount> ShownRecord{};
+};
+
+namespace editors {
+extern EditorWindowsState windows;
+// Back to program start: every editor closed.
+void clearEditorWindows();
+// Whether the kind's editor is open.
+bool editorOpen(EditorKind kind);
+// The load routine of the kind, when EditorIndex names a record of it; an
+// editor never opens on a record that does not exist (logged instead).
+void openEditorOnRecord(EditorKind kind);
+}  // namespace editors
+
+// Not modal: the item and NPC editors.
+void ItemEditorInit();
+void NpcEditorInit();
+// Modal: each returns when its editor closes.
+void ShopEditorInit();
+void SpellEditorInit();
+void ElementEditorInit();
+void EmoticonEditorInit();
+void ArrowEditorInit();
