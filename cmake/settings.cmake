@@ -47,5 +47,10 @@ set(TARVOLIS_SAMPLE_BOT_STEP_MS "600" CACHE STRING "Sample world: milliseconds b
 # The sample world: how long each of its weather spells (night, rain, fog, clouds, an event) lasts.
 set(TARVOLIS_SAMPLE_WEATHER_STEP_MS "45000" CACHE STRING "Sample world: milliseconds between its weather changes")
 
+# The chat word filter's list, one entry a line, under the program folder.
+set(TARVOLIS_BAD_WORDS_FILE "Data/slowa.txt" CACHE STRING "Client: the chat word filter's list under the program folder")
+# The sample world: how often one of its other players says something.
+set(TARVOLIS_SAMPLE_CHAT_MS "7000" CACHE STRING "Sample world: milliseconds between the other players' chat lines")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)
