@@ -19,9 +19,9 @@ namespace {
 const std::string Censored = "[cenzura]";
 
 // Removed in this order before the last test; "*" and "_" come twice.
-constexpr const char* Punctuation[] = {".", "-", ",", " ", "!", "@", "#", "$", "%", "^", "&",
-                                       "*", "(", ")", "/", "\\", "=", "[", "]", ";", "'", ":",
-                                       "\"", "_", "0", "*", "+", "{", "}", "?", ">", "<", "_"};
+constexpr const char* Punctuation[] = {".",  "-", ",", " ", "!",  "@", "#", "$", "%", "^", "&",
+                                       "*",  "(", ")", "/", "\\", "=", "[", "]", ";", "'", ":",
+                                       "\"", "_", "0", "*", "+",  "{", "}", "?", ">", "<", "_"};
 
 void replaceAll(std::string& text, const std::string& find, const std::string& with) {
   if (find.empty()) return;

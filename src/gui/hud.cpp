@@ -44,10 +44,10 @@ constexpr int32_t OldestScroll = -(ChatLogLines - ShownLogLines);
 struct LineColour {
   uint8_t r, g, b;
 };
-constexpr LineColour LineColours[16] = {{0, 0, 0},       {0, 0, 0},       {0, 0, 255},     {0, 255, 255},
-                                        {150, 0, 0},     {236, 0, 140},   {175, 90, 40},   {200, 200, 200},
-                                        {80, 80, 80},    {100, 100, 255}, {100, 255, 100}, {100, 255, 255},
-                                        {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255}};
+constexpr LineColour LineColours[16] = {{0, 0, 0},    {0, 0, 0},       {0, 0, 255},     {0, 255, 255},
+                                        {150, 0, 0},  {236, 0, 140},   {175, 90, 40},   {200, 200, 200},
+                                        {80, 80, 80}, {100, 100, 255}, {100, 255, 100}, {100, 255, 255},
+                                        {255, 0, 0},  {255, 0, 255},   {255, 255, 0},   {255, 255, 255}};
 
 void plainRect(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
   DrawColorRect(static_cast<float>(x), static_cast<float>(y), static_cast<int16_t>(w), static_cast<int16_t>(h), a, r, g,

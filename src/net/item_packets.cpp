@@ -46,9 +46,7 @@ void SendAttackChoice(int32_t choice) { SendData(net::packet("wyborataku", {num(
 
 void SendUseStatPoint(uint8_t stat) { SendData(net::packet("usestatpoint", {num(stat)})); }
 void SendGetStats() { SendData(net::packet("getstats", {GetPlayerName(LocalPlayerIndex)})); }
-void SendTop100Request(int32_t page, int32_t kind) {
-  SendData(net::packet("sendtop100", {num(page), num(kind), "0"}));
-}
+void SendTop100Request(int32_t page, int32_t kind) { SendData(net::packet("sendtop100", {num(page), num(kind), "0"})); }
 
 void SendHotScript1() { numbered("hotscript1"); }
 void SendHotScript5() { numbered("hotscript5"); }

@@ -11,9 +11,9 @@ void bare(const char* name) { SendData(net::packet(name, {})); }
 
 }  // namespace
 
-void SendAdminPanelCommand(const std::string& t1, const std::string& t2, const std::string& t3,
-                           const std::string& t4, const std::string& t5, const std::string& t6,
-                           const std::string& t7, const std::string& t8, const std::string& t9) {
+void SendAdminPanelCommand(const std::string& t1, const std::string& t2, const std::string& t3, const std::string& t4,
+                           const std::string& t5, const std::string& t6, const std::string& t7, const std::string& t8,
+                           const std::string& t9) {
   // The server reads a tenth, empty field.
   SendData(net::packet("paneladmina", {t1, t2, t3, t4, t5, t6, t7, t8, t9, ""}));
 }

@@ -8,9 +8,9 @@
 
 // "paneladmina" with a sub-command word and its eight arguments, sent as given,
 // with one more separator before the end.
-void SendAdminPanelCommand(const std::string& t1, const std::string& t2, const std::string& t3,
-                           const std::string& t4, const std::string& t5, const std::string& t6,
-                           const std::string& t7, const std::string& t8, const std::string& t9);
+void SendAdminPanelCommand(const std::string& t1, const std::string& t2, const std::string& t3, const std::string& t4,
+                           const std::string& t5, const std::string& t6, const std::string& t7, const std::string& t8,
+                           const std::string& t9);
 void SendWarpMeTo(const std::string& name);
 void SendWarpToMe(const std::string& name);
 void SendWarpTo(int32_t map, int32_t x, int32_t y);

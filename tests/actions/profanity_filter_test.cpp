@@ -30,17 +30,17 @@ TEST_F(WordFilter, WordsInTheListsCaseAreMaskedAndOtherwiseTheLineIsCensoredOrKe
       {"dobry wieczór, co słychać?", "dobry wieczór, co słychać?"},
       {"superzupa na obiad", "super**** na obiad"},            // inside a longer word: the word's length of stars
       {"brzydal zjadl zupa", "******* zjadl ****"},            // two words, each its own run
-      {"zupa i zupa", "**** i ****"},                           // every occurrence
-      {"Zupa na obiad", cenzura},                               // another case: found, not masked
-      {"z u p a", cenzura},                                     // split by spaces
-      {"z.u-p,a!", cenzura},                                    // split by punctuation
-      {"zu0pa", cenzura},                                       // the digit 0 is stripped
-      {"zu1pa", "zu1pa"},                                       // other digits stay
-      {"zu pa jest", cenzura},                                  // across two words once spaces go
-      {platform::cp("duża żaba"), platform::cp("duża ****")},   // Polish letters
-      {platform::cp("ŻABA"), cenzura},                          // upper-case Polish letters are found
-      {"kot pies", "********"},                                 // an entry with a space
-      {"Kot Pies", "Kot Pies"},  // found, not masked, and no stripped line holds a space
+      {"zupa i zupa", "**** i ****"},                          // every occurrence
+      {"Zupa na obiad", cenzura},                              // another case: found, not masked
+      {"z u p a", cenzura},                                    // split by spaces
+      {"z.u-p,a!", cenzura},                                   // split by punctuation
+      {"zu0pa", cenzura},                                      // the digit 0 is stripped
+      {"zu1pa", "zu1pa"},                                      // other digits stay
+      {"zu pa jest", cenzura},                                 // across two words once spaces go
+      {platform::cp("duża żaba"), platform::cp("duża ****")},  // Polish letters
+      {platform::cp("ŻABA"), cenzura},                         // upper-case Polish letters are found
+      {"kot pies", "********"},                                // an entry with a space
+      {"Kot Pies", "Kot Pies"},                                // found, not masked, and no stripped line holds a space
   };
   for (const Row& r : rows) EXPECT_EQ(FilterChatText(r.line), r.result) << r.line;
 }
@@ -49,7 +49,8 @@ TEST_F(WordFilter, MaskedRunsNeverCauseTheCensorAndTheHelpersDoWhatTheySay) {
   BadWords.push_back("**");
   // The stars of a mask are stripped before the last test, so they do not count.
   EXPECT_EQ(FilterChatText("zupa"), "****");
-  EXPECT_EQ(StripPunctuation("a.b-c,d e!f@g#h$i%j^k&l*m(n)o/p\\q=r[s]t;u'v:w\"x_y0z+{}?><9"), "abcdefghijklmnopqrstuvwxyz9");
+  EXPECT_EQ(StripPunctuation("a.b-c,d e!f@g#h$i%j^k&l*m(n)o/p\\q=r[s]t;u'v:w\"x_y0z+{}?><9"),
+            "abcdefghijklmnopqrstuvwxyz9");
   EXPECT_EQ(RemoveText("aXbXXc", "X"), "abc");
   EXPECT_EQ(RemoveText("abc", ""), "abc");
   EXPECT_EQ(ContainsBadWord("BRZYDAL"), "[cenzura]");

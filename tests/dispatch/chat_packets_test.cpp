@@ -35,9 +35,9 @@ TEST_F(ChatPackets, EveryChatChannelAddsALineInItsColourAndABadColourIsWhite) {
     std::string colour;
     int32_t logged;
   } rows[] = {
-      {"saymsg", "7", 7},        {"broadcastmsg", "9", 9}, {"globalmsg", "14", 14},
-      {"39", "13", 13},          {"mapmsg", "0", 0},       {"adminmsg", "12", 12},
-      {"saymsg", "16", 15},      {"saymsg", "-1", 15},     {"saymsg", "1e12", 15},
+      {"saymsg", "7", 7},   {"broadcastmsg", "9", 9}, {"globalmsg", "14", 14},
+      {"39", "13", 13},     {"mapmsg", "0", 0},       {"adminmsg", "12", 12},
+      {"saymsg", "16", 15}, {"saymsg", "-1", 15},     {"saymsg", "1e12", 15},
   };
   for (const Row& r : rows) {
     core::clearChatLog();
@@ -69,7 +69,7 @@ TEST_F(ChatPackets, PartnerSpeechAndEmoticonsGoToTheirRecordsAndBadSlotsChangeNo
   HandleData(inbound("checkemoticons", {"3", "2"}));
   EXPECT_EQ(Player[3].EmoticonNum, 2);
   EXPECT_EQ(Player[3].EmoticonTick, 5700);
-  EXPECT_EQ(Player[3].EmoticonFrame, 0);  // restarted from its first frame
+  EXPECT_EQ(Player[3].EmoticonFrame, 0);              // restarted from its first frame
   HandleData(inbound("checkemoticons", {"0", "5"}));  // the table starts at 0
   EXPECT_EQ(Player[0].EmoticonNum, 5);
   const int32_t before = Player[10].EmoticonNum;

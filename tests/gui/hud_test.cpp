@@ -17,9 +17,9 @@
 
 namespace {
 
-using worldtest::argb;
 using render::DrawnQuad;
 using render::DrawnText;
+using worldtest::argb;
 
 class Hud : public worldtest::World {
  protected:
@@ -97,10 +97,10 @@ TEST_F(Hud, TheScrollStaysWithinTheLog) {
     int32_t scroll, kept;
     std::string bottom;
   } rows[] = {
-      {5, 0, "linia 256"},          // a positive scroll goes back to 0 first
+      {5, 0, "linia 256"},  // a positive scroll goes back to 0 first
       {-3, -3, "linia 253"},
-      {-249, -249, "linia 7"},      // the oldest seven lines
-      {-100000, -249, "linia 7"},   // no further than the log goes
+      {-249, -249, "linia 7"},     // the oldest seven lines
+      {-100000, -249, "linia 7"},  // no further than the log goes
   };
   for (const Row& r : rows) {
     ChatScroll = r.scroll;
@@ -119,12 +119,9 @@ TEST_F(Hud, BarsAreEmptyAtZeroHalfAtHalfFullAtTheMaximumAndStartAgainAboveIt) {
     const char* what;
     int32_t shown, maximum, length, shownAfter;
   } rows[] = {
-      {"empty", 0, 100, 0, 0},
-      {"half, rounded half to even", 50, 100, 76, 50},
-      {"full", 100, 100, 153, 100},
-      {"above a lowered maximum: from nearly empty", 150, 100, 2, 1},
-      {"no maximum yet", 0, 0, 0, 0},
-      {"a maximum below 0", 0, -5, 0, 1},
+      {"empty", 0, 100, 0, 0},        {"half, rounded half to even", 50, 100, 76, 50},
+      {"full", 100, 100, 153, 100},   {"above a lowered maximum: from nearly empty", 150, 100, 2, 1},
+      {"no maximum yet", 0, 0, 0, 0}, {"a maximum below 0", 0, -5, 0, 1},
   };
   for (const Row& r : rows) {
     Player[1].MaxHP = r.maximum;
@@ -171,10 +168,8 @@ TEST_F(Hud, TheChatLineShowsItsTabsTheWhisperFieldOnlyForPrivateAndTheClockOnlyW
     const char* channel;
     bool normal, guild, global, whisper, edit, nameField;
   } rows[] = {
-      {"normal", true, false, false, false, false, false},
-      {"guild", false, true, false, false, false, false},
-      {"global", false, false, true, false, false, false},
-      {"private", false, false, false, true, false, true},
+      {"normal", true, false, false, false, false, false},          {"guild", false, true, false, false, false, false},
+      {"global", false, false, true, false, false, false},          {"private", false, false, false, true, false, true},
       {"editing the name", false, false, false, false, true, true},
   };
   for (const Row& r : rows) {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/profanity_filter.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "mainwindow/menu_fixture.h"  // tests/mainwindow
-#include "actions/profanity_filter.h"
 #include "mainwindow/text_entry.h"
 
 namespace {

@@ -140,7 +140,8 @@ TEST_F(RequestPackets, ItemTwoWaitsUntilThePlayerStandsStillAndIsNotAttacking) {
     Player[3].ActionState = r.actionState;
     EXPECT_EQ(IsItemUseBlocked(1), !r.itemTwoGoes) << r.state;
     EXPECT_FALSE(IsItemUseBlocked(2)) << r.state;
-    const std::vector<std::string> itemTwo = r.itemTwoGoes ? std::vector{wire({"useitem", "1"})} : std::vector<std::string>{};
+    const std::vector<std::string> itemTwo =
+        r.itemTwoGoes ? std::vector{wire({"useitem", "1"})} : std::vector<std::string>{};
     EXPECT_EQ(sentBy([] { SendUseItem(1); }, r.itemTwoGoes ? 1 : 0), itemTwo) << r.state;
     // Any other item is used whatever the player does.
     EXPECT_EQ(sentBy([] { SendUseItem(2); }), std::vector{wire({"useitem", "2"})}) << r.state;

@@ -117,15 +117,14 @@ TEST_F(ChatInTheSampleWorld, EachChannelComesBackInItsColourFilteredWhereTheFilt
 }
 
 TEST_F(ChatInTheSampleWorld, TheOtherPlayersTalkOnEveryChannelAndWhoListsThem) {
-  const auto heard = [](int32_t colour) {
-    return waitFor([colour] { return newest().colour == colour; });
-  };
+  const auto heard = [](int32_t colour) { return waitFor([colour] { return newest().colour == colour; }); };
   world.chat().talk();
   ASSERT_TRUE(heard(WorldChat::SayColour));
   const WorldPlayer& first = world.bots()[0];
   EXPECT_EQ(newest().text, first.look.name + platform::cp(": Witajcie na łące!"));
   if (first.look.map == world.localPlayer().look.map)
-    EXPECT_TRUE(waitFor([&] { return PlayerChat[static_cast<size_t>(first.slot)].Text == platform::cp("Witajcie na łące!"); }));
+    EXPECT_TRUE(
+        waitFor([&] { return PlayerChat[static_cast<size_t>(first.slot)].Text == platform::cp("Witajcie na łące!"); }));
   world.chat().talk();
   EXPECT_TRUE(heard(WorldChat::BroadcastColour));
   world.chat().talk();

@@ -49,7 +49,8 @@ WorldChat::WorldChat(TestServer& server, const WorldServer& world, QObject* pare
     line("saymsg", me() + ": " + *t, SayColour);
     server_.send("mapmsg2", {*t, num(world_.localSlot())});
   });
-  text("broadcastmsg", "broadcastmsg", BroadcastColour, [this](const std::string& t) { return me() + " (do wszystkich): " + t; });
+  text("broadcastmsg", "broadcastmsg", BroadcastColour,
+       [this](const std::string& t) { return me() + " (do wszystkich): " + t; });
   text("emotemsg", "mapmsg", EmoteColour, [this](const std::string& t) { return "* " + me() + " " + t; });
   text("globalmsg", "globalmsg", GlobalColour, [](const std::string& t) { return t; });
   text("adminmsg", "adminmsg", AdminColour, [this](const std::string& t) { return "[Admin] " + me() + ": " + t; });
