@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "actions/skills_targeting.h"  // the own cast the loop completes
-#include "gui/hud.h"  // the HUD values the loop eases and fades
+#include "gui/hud.h"                   // the HUD values the loop eases and fades
 
 struct GameLoopState {
   int32_t LastPassTick = 0;
