@@ -60,5 +60,10 @@ set(TARVOLIS_BITMAP_MAX_UNPACKED_BYTES "67108864" CACHE STRING "Bitmap utility: 
 set(TARVOLIS_SAMPLE_STAFF_ACCOUNT "admin" CACHE STRING "Sample world: the account name that logs in with staff access")
 set(TARVOLIS_SAMPLE_STAFF_ACCESS "4" CACHE STRING "Sample world: the access level of the staff account")
 
+# The chat word filter's list, one entry a line, under the program folder.
+set(TARVOLIS_BAD_WORDS_FILE "Data/slowa.txt" CACHE STRING "Client: the chat word filter's list under the program folder")
+# The sample world: how often one of its other players says something.
+set(TARVOLIS_SAMPLE_CHAT_MS "7000" CACHE STRING "Sample world: milliseconds between the other players' chat lines")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -1,6 +1,7 @@
-// The slash commands of the chat line.
+// The slash commands of the chat line, by the player's access level.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace actions {
@@ -10,3 +11,7 @@ namespace actions {
 bool runChatCommand(const std::string& line, bool& keepLine);
 
 }  // namespace actions
+
+// The lowest online player slot whose name begins with the trimmed text, in
+// any case; 0 when none. An empty text finds the first online player.
+int32_t FindPlayerByPrefix(const std::string& text);

@@ -19,6 +19,9 @@ struct InterfaceState {
   int32_t AimTarget = 0;
   int32_t AimMarkerX = 0;
   int32_t AimMarkerY = 0;
+  // Origin of the in-game windows, set by the menu layout.
+  int32_t GuiX = 0;
+  int32_t GuiY = 0;
   // Opacity of the white full-screen flash.
   int16_t ScreenFlashAlpha = 0;
   bool ShowHud = false;
@@ -52,6 +55,8 @@ inline int32_t& AimPanelY = core::interfaceState.AimPanelY;
 inline int32_t& AimTarget = core::interfaceState.AimTarget;
 inline int32_t& AimMarkerX = core::interfaceState.AimMarkerX;
 inline int32_t& AimMarkerY = core::interfaceState.AimMarkerY;
+inline int32_t& GuiX = core::interfaceState.GuiX;
+inline int32_t& GuiY = core::interfaceState.GuiY;
 inline int16_t& ScreenFlashAlpha = core::interfaceState.ScreenFlashAlpha;
 inline bool& ShowHud = core::interfaceState.ShowHud;
 inline bool& ShowBlocks = core::interfaceState.ShowBlocks;

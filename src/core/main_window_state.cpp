@@ -80,3 +80,5 @@ void SetGameClockShown(bool shown) {
   core::mainWindow.GameClockRunning = shown;
   apply(MainWindowChange::GameClockRunning);
 }
+
+void SetOnlineList(std::vector<std::string> names) { core::mainWindow.lstOnline = std::move(names); }

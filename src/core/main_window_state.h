@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tarvolis_settings.h"
 
@@ -35,6 +36,8 @@ struct MainWindowState {
   // The connection status text, "Online" or "Offline"; empty until the first
   // verdict. Only the window's connection keeper writes it; the menus draw it.
   std::string OnlineText;
+  // The list box of the players online (lstOnline), in the server's order.
+  std::vector<std::string> lstOnline;
 };
 
 // What a routine below changed, for the window to apply.
@@ -66,6 +69,8 @@ MainWindowHooks& mainWindowHooks();
 
 inline std::string& OnlineText = core::mainWindow.OnlineText;
 
+// The players-online list replaced by the server's names.
+void SetOnlineList(std::vector<std::string> names);
 // Start-up: the border for full screen or a window, then shown and activated.
 void SetMainWindowFrame(bool fullScreen);
 void HideMainWindow();

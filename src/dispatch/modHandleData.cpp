@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dispatch/chat_packets.h"
 #include "dispatch/editor_packets.h"
 #include "dispatch/game_limits.h"
 #include "dispatch/login_packets.h"
@@ -52,7 +53,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"question_quit", nullptr},
     {"pasek", nullptr},
     {"umiejetnosc", nullptr},
-    {"prywatnyczat", nullptr},
+    {"prywatnyczat", onPrivateChatPartner},
     {"wojnamiast", nullptr},
     {"ogladajsklepik", nullptr},
     {"wyslijzadanie", nullptr},
@@ -61,7 +62,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"aktywacjazywiolu", nullptr},
     {"playerhpreturn", nullptr},
     {"opentop100", ignorePacket},
-    {"questinfo", nullptr},
+    {"questinfo", onNotification},
     {"filtr", onFilter},
     {"maxinfo", onMaxInfo},
     {"14", nullptr},
@@ -94,7 +95,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"26", nullptr},
     {"sendnpcdeath", nullptr},
     {"playermp", nullptr},
-    {"mapmsg2", nullptr},
+    {"mapmsg2", onSpeech},
     {"scriptbubble", ignorePacket},
     {"playersp", nullptr},
     {"11", nullptr},
@@ -132,12 +133,12 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"questscrollodpowiedz", nullptr},
     {"mapnpcdata", onMapNpcData},
     {"mapdone", onMapDone},
-    {"saymsg", nullptr},
-    {"broadcastmsg", nullptr},
-    {"globalmsg", nullptr},
-    {"39", nullptr},
-    {"mapmsg", nullptr},
-    {"adminmsg", nullptr},
+    {"saymsg", onChatLine},
+    {"broadcastmsg", onChatLine},
+    {"globalmsg", onChatLine},
+    {"39", onChatLine},
+    {"mapmsg", onChatLine},
+    {"adminmsg", onChatLine},
     {"8", nullptr},
     {"itemeditor", onItemChooser},
     {"17", onUpdateItem},
@@ -162,7 +163,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"weather", onWeather},
     {"namecolor", onNameColor},
     {"fog", ignorePacket},
-    {"onlinelist", nullptr},
+    {"onlinelist", onOnlineList},
     {"40", onRisingText},
     {"31", nullptr},
     {"13", ignorePacket},
@@ -197,7 +198,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"35", nullptr},
     {"spellanim", nullptr},
     {"scriptspellanim", nullptr},
-    {"checkemoticons", nullptr},
+    {"checkemoticons", onEmoticon},
     {"levelup", ignorePacket},
     {"7", onScreenMessage},
     {"itembreak", ignorePacket},

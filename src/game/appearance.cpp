@@ -82,29 +82,6 @@ void RandomizeAppearance() {
   p->ExtraB = randomByte(10, 239);
 }
 
-void DrawFace(int32_t player, float x, float y, int32_t source) {
-  const PlayerRec* p = core::playerSlot(player);
-  if (!p) return;
-  struct Layer {
-    uint8_t style;
-    int row;
-    Tint tint;
-  };
-  const Layer layers[] = {
-      {p->FaceShape, 0, SkinTint},
-      {p->BrowStyle, 288, SkinTint},
-      {p->EyeStyle, 145, EyeTint},
-      {p->MouthStyle, 193, MouthTint},
-      {p->NoseStyle, 241, SkinTint},
-      {p->ExtraStyle, 337, ExtraTint},
-      {p->HairStyle, p->Gender == 1 ? 49 : 97, HairTint},
-  };
-  BindTexture(game::FaceSheetSlot);
-  for (const Layer& l : layers)
-    DrawTexturedQuad(x, y, 48, 48, 48.0f * l.style + 1, static_cast<float>(l.row), 48, 48, 255, p->*l.tint.r,
-                     p->*l.tint.g, p->*l.tint.b, 1024, 512, 0);
-}
-
 namespace game {
 
 bool applyAppearanceButton(int element) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "gui/face.h"  // DrawFace and its sheet
+
 struct AppearanceState {
   // The chosen city's skin range, set by RandomizeAppearance.
   uint8_t SkinToneMin = 0;
@@ -21,12 +23,10 @@ inline uint8_t& SkinToneMax = game::appearance.SkinToneMax;
 // A new random look for the record of LocalPlayerIndex; Gender and the eye
 // tint are kept.
 void RandomizeAppearance();
-// The 48 x 48 portrait of a player at (x, y); source 0 takes the look from the record.
-void DrawFace(int32_t player, float x, float y, int32_t source);
 
 namespace game {
 
-inline constexpr int32_t FaceSheetSlot = 120;
+using ::FaceSheetSlot;
 
 // The appearance screen's buttons on the local player's record: the gender
 // buttons choose and roll again, the grid's "<" ">" "-" "+" step a style or

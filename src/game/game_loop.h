@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "actions/skills_targeting.h"  // the own cast the loop completes
+#include "gui/hud.h"                   // the HUD values the loop eases and fades
 
 struct GameLoopState {
   int32_t LastPassTick = 0;
@@ -16,20 +17,12 @@ struct GameLoopState {
   int32_t TradeInviteTime = 0;
   int32_t GuildWarInviteTime = 0;
   int32_t ArenaInviteTime = 0;
-  int32_t QuestNoticeGlow = 0;
-  uint8_t ClipboardNoticeAlpha = 0;
   // The aiming panel and its marker (AimPanelX and the marker's target are in
   // core/interface_state.h).
   bool AimPanelPinned = false;
   bool AttackChoice = false;
   int32_t AimMarkerDrawX = 0;
   int32_t AimMarkerDrawY = 0;
-  // The values the HUD bars show, eased toward the real ones.
-  int32_t ShownHP = 0;
-  int32_t ShownMP = 0;
-  int32_t ShownSP = 0;
-  int32_t ShownExp = 0;
-  int32_t ActionBarOffset = 0;
   // Frame 1 to 6 of the animated map tiles, one step per 100 ms.
   uint8_t TileAnimFrame = 0;
   int32_t TileAnimTick = 0;
@@ -54,17 +47,10 @@ inline int32_t& PartyInviteTime = game::gameLoop.PartyInviteTime;
 inline int32_t& TradeInviteTime = game::gameLoop.TradeInviteTime;
 inline int32_t& GuildWarInviteTime = game::gameLoop.GuildWarInviteTime;
 inline int32_t& ArenaInviteTime = game::gameLoop.ArenaInviteTime;
-inline int32_t& QuestNoticeGlow = game::gameLoop.QuestNoticeGlow;
-inline uint8_t& ClipboardNoticeAlpha = game::gameLoop.ClipboardNoticeAlpha;
 inline bool& AimPanelPinned = game::gameLoop.AimPanelPinned;
 inline bool& AttackChoice = game::gameLoop.AttackChoice;
 inline int32_t& AimMarkerDrawX = game::gameLoop.AimMarkerDrawX;
 inline int32_t& AimMarkerDrawY = game::gameLoop.AimMarkerDrawY;
-inline int32_t& ShownHP = game::gameLoop.ShownHP;
-inline int32_t& ShownMP = game::gameLoop.ShownMP;
-inline int32_t& ShownSP = game::gameLoop.ShownSP;
-inline int32_t& ShownExp = game::gameLoop.ShownExp;
-inline int32_t& ActionBarOffset = game::gameLoop.ActionBarOffset;
 inline uint8_t& TileAnimFrame = game::gameLoop.TileAnimFrame;
 inline int32_t& TileAnimTick = game::gameLoop.TileAnimTick;
 inline int32_t& MapWaitTick = game::gameLoop.MapWaitTick;

@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/hud.h"  // ClockText, which the clock writes and the HUD shows
+
 struct GameUtilitiesState {
   // The game clock: hour 1 to 24, minute and second 0 to 59, game seconds per
-  // real second (set by the server's time packets), and the text the HUD shows.
+  // real second (set by the server's time packets); its text is the HUD's.
   int16_t ClockHour = 0;
   int16_t ClockMinute = 0;
   int16_t ClockSecond = 0;
   int16_t ClockStep = 0;
-  std::string ClockText;  // also called GameClockText
 };
 
 namespace game {
@@ -23,7 +24,6 @@ inline int16_t& ClockHour = game::gameUtilities.ClockHour;
 inline int16_t& ClockMinute = game::gameUtilities.ClockMinute;
 inline int16_t& ClockSecond = game::gameUtilities.ClockSecond;
 inline int16_t& ClockStep = game::gameUtilities.ClockStep;
-inline std::string& ClockText = game::gameUtilities.ClockText;
 
 // One real second of the game clock; the main window's clock timer calls it.
 void UpdateGameClockText();

@@ -139,6 +139,8 @@ void EaseMenuPanel() {
 
 void ClearMenuLayout() {
   game::menuLayout = {};
+  // The in-game windows' origin is the layout's, though core holds it.
+  GuiX = GuiY = 0;
   GuiElement.fill(GuiElementRec{});
   SavedPassword.clear();
   // Declared in core, since Main gives it its first text.

@@ -3,6 +3,8 @@
 // the menu panel's height. The table itself (GuiElement) is in core.
 #pragma once
 
+#include "core/interface_state.h"  // GuiX, GuiY: the in-game windows' origin, which the layout sets
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,9 +39,6 @@ struct MenuLayoutState {
   // Element range of the current screen; 0 and 0 when no screen is set.
   int32_t MenuFirstElement = 0;
   int32_t MenuLastElement = 0;
-  // Origin of the in-game windows.
-  int32_t GuiX = 0;
-  int32_t GuiY = 0;
   // Scroll offset of the nearest menu background.
   int32_t ParallaxX3 = -600;
   // The new account's two passwords as typed (the second also called
@@ -74,8 +73,6 @@ inline int32_t& MenuOffsetX = game::menuLayout.MenuOffsetX;
 inline int32_t& MenuOffsetY = game::menuLayout.MenuOffsetY;
 inline int32_t& MenuFirstElement = game::menuLayout.MenuFirstElement;
 inline int32_t& MenuLastElement = game::menuLayout.MenuLastElement;
-inline int32_t& GuiX = game::menuLayout.GuiX;
-inline int32_t& GuiY = game::menuLayout.GuiY;
 inline int32_t& ParallaxX3 = game::menuLayout.ParallaxX3;
 inline std::string& NewAccountPassword = game::menuLayout.NewAccountPassword;
 inline std::string& NewAccountPassword2 = game::menuLayout.NewAccountPassword2;

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "gui/hud.h"  // DragFadeAlpha, which the drawing eases
+
 struct WorldDrawingState {
   // Pulsing opacity 0 to 150 of the slot bar, and its direction.
   uint8_t SlotPulseAlpha = 0;
   bool SlotPulseRising = false;
-  // Opacity 0 to 150 of the drag highlight of the HUD and crafting window.
-  uint8_t DragFadeAlpha = 0;
 };
 
 namespace game {
@@ -18,7 +18,6 @@ extern WorldDrawingState worldDrawing;
 
 inline uint8_t& SlotPulseAlpha = game::worldDrawing.SlotPulseAlpha;
 inline bool& SlotPulseRising = game::worldDrawing.SlotPulseRising;
-inline uint8_t& DragFadeAlpha = game::worldDrawing.DragFadeAlpha;
 
 namespace game {
 

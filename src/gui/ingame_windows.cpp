@@ -54,10 +54,6 @@ void EaseTintColor() {
   stepToward(EventTint.Blue, EventTintTarget.Blue);
 }
 
-// stand-in: FrameRate stays 0
-void UpdateFps() {}
-// stand-in: nothing is drawn
-void DrawFadeOverlay() {}
 // stand-in: nothing is drawn
 void DrawSlotIcon(int32_t, int32_t, int32_t, int32_t, uint8_t) {}
 
@@ -96,15 +92,11 @@ void DrawAimPanel() {}
 // stand-in: nothing is drawn
 void DrawQuestLog() {}
 // stand-in: nothing is drawn
-void DrawNotifications() {}
-// stand-in: nothing is drawn
 void DrawPremiumShop() {}
 // stand-in: nothing is drawn
 void DrawPremiumOptionInfo() {}
 // stand-in: nothing is drawn
 void DrawStallGoodTooltip(int32_t) {}
-// stand-in: nothing is drawn
-void DrawHud() {}
 // stand-in: nothing is drawn
 void DrawSlotBar() {}
 // stand-in: nothing is drawn

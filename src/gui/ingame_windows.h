@@ -2,7 +2,10 @@
 // have no file of their own.
 #pragma once
 
+#include "gui/frame_counter.h"
+#include "gui/hud.h"
 #include "gui/input_box.h"
+#include "gui/notifications.h"
 
 #include <cstdint>
 #include <string>
@@ -13,10 +16,6 @@ void EaseTintColor();
 // The step by which a shown bar value moves toward its target: it grows with
 // the distance, from 1 (a distance of 10 or less, also 0) to 50 000.
 int32_t GetEasingStep(int32_t target, int32_t shown);
-// Counts this frame for the frame-rate display (FrameRate).
-void UpdateFps();
-// The near-black fade quad over the map, lighter by 8 each frame.
-void DrawFadeOverlay();
 // Skill icon of `skill` at (x, y) in tint style `tint`.
 void DrawSlotIcon(int32_t x, int32_t y, int32_t skill, int32_t tint, uint8_t alpha);
 
@@ -37,11 +36,9 @@ void DrawGuildWarInvite();
 void DrawPartyWindow();
 void DrawAimPanel();
 void DrawQuestLog();
-void DrawNotifications();
 void DrawPremiumShop();
 void DrawPremiumOptionInfo();
 void DrawStallGoodTooltip(int32_t index);
-void DrawHud();
 void DrawSlotBar();
 void DrawDraggedIcon();
 void DrawTutorialHints();
@@ -59,7 +56,7 @@ struct InGameWindowsState {
   int32_t DragId = 0;
   // The stall entry under the pointer, for the goods tooltip.
   int32_t StallTooltipIndex = 0;
-  // The last full second's frame count.
+  // The last full second's frame count (also called FpsShown).
   int32_t FrameRate = 0;
 };
 

@@ -71,7 +71,7 @@ const WindowRow Table[] = {
      .backspace = &backspaceScriptedWindow,
      .clear = &ClearScriptedWindow,
      .shown = [] { return CustomWindow; }},
-    {.name = "hud", .draw = &DrawHud, .withHud = true},
+    {.name = "hud", .draw = &DrawHud, .withHud = true, .clear = &ClearHud},
     {.name = "slot bar", .draw = &DrawSlotBar, .withHud = true},
     {.name = "dragged icon", .draw = &DrawDraggedIcon, .withHud = true},
     // The chat panel is drawn by the HUD; its two fields take keys apart.

@@ -27,6 +27,7 @@
 #include "game/player_names.h"
 #include "game/player_paperdoll.h"
 #include "game/world_drawing.h"
+#include "gui/frame_counter.h"
 #include "gui/window_table.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
@@ -63,6 +64,7 @@ void (*const Clears[])() = {
     &actions::resetOwnCast,
     // gui
     &gui::clearWindows,
+    &gui::resetFrameCounter,
     // game
     &ClearMenuLayout,
     &ClearMenuRequests,

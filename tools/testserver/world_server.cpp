@@ -1,4 +1,5 @@
 #include "testserver/world_server.h"
+#include "testserver/world_chat.h"
 
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -221,6 +222,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   server_.onPacket("1", [this](const ReceivedPacket& p, TestServer&) { onMove(p); });
   server_.onPacket("requestnewmap", [this](const ReceivedPacket& p, TestServer&) { onRequestNewMap(p); });
   installStaff();
+  chat_ = new WorldChat(server_, *this, this);
 }
 
 void WorldServer::setBotInterval(int ms) {

@@ -18,6 +18,7 @@ class QTimer;
 namespace testserver {
 
 class TestServer;
+class WorldChat;
 struct ReceivedPacket;
 
 struct WorldTile {
@@ -101,6 +102,8 @@ class WorldServer : public QObject {
   const WorldPlayer& localPlayer() const { return local_; }
   bool inGame() const { return inGame_; }
   const std::vector<WorldPlayer>& bots() const { return bots_; }
+  // The world's chat: its answers and the other players' lines.
+  WorldChat& chat() { return *chat_; }
 
  private:
   void reset();
@@ -128,6 +131,7 @@ class WorldServer : public QObject {
   TestServer& server_;
   QTimer* botTimer_ = nullptr;
   QTimer* weatherTimer_ = nullptr;
+  WorldChat* chat_ = nullptr;
   size_t weatherIndex_ = 0;
   std::map<std::string, std::array<WorldCharacter, 10>> accounts_;  // by lower-case account name
   std::string account_;

@@ -1,0 +1,93 @@
+// The head-up display: the chat panel with its log, tabs and clock, the
+// emoticon window's slide, the bottom bar and its buttons, the status block
+// with the face and the three bars, and the player action bar drawn first.
+// The game loop eases the bars and fades the flashes; the mouse handlers set
+// the hover flags.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// One emoticon's cell of the emoticon window, laid out when it opens.
+struct EmoticonCellRec {
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t Unused = 0;
+  bool Hovered = false;
+};
+
+inline constexpr int EmoticonCells = 30;
+// The full length of each status bar, in pixels.
+inline constexpr int32_t HudBarLength = 153;
+
+struct HudState {
+  // The values the bars show, eased toward the real ones by the game loop.
+  int32_t ShownHP = 0;
+  int32_t ShownMP = 0;
+  int32_t ShownSP = 0;
+  int32_t ShownExp = 0;
+  // Experience needed for the next level, from the stats packet.
+  int32_t ExpToNextLevel = 0;
+  // Alpha of the red flash over the quest-log button (also called QuestButtonFlash).
+  int32_t QuestNoticeGlow = 0;
+  // Blue of the tall chat panel after a copy to the clipboard (also called ChatCopyFlash).
+  uint8_t ClipboardNoticeAlpha = 0;
+  // Alpha of the white highlight over the slot bar while something is dragged
+  // (also called DropHighlight).
+  uint8_t DragFadeAlpha = 0;
+  std::string ClockText;  // also called GameClockText
+  // The emoticon window: open, the width of its slide (0 to 360), its cells 1 to 30.
+  bool EmoticonWindow = false;
+  int32_t EmoticonSlide = 0;
+  std::array<EmoticonCellRec, EmoticonCells + 1> EmoticonCell{};
+  // The pointer lies over a button of the bottom bar or the "Opcje gry" label.
+  bool HoverQuestButton = false;
+  bool HoverGuildButton = false;
+  bool HoverBagButton = false;
+  bool HoverPremiumButton = false;
+  bool HoverVoteButton = false;
+  bool HoverOptionsButton = false;
+  // The player action bar: left edge, top edge (40 hidden, 70 shown; also
+  // called ActionBarY) and the entry under the pointer (1 to 3, 0 none).
+  int32_t ActionBarX = 0;
+  int32_t ActionBarOffset = 0;
+  uint8_t ActionBarHover = 0;
+};
+
+namespace gui {
+extern HudState hud;
+}  // namespace gui
+
+inline int32_t& ShownHP = gui::hud.ShownHP;
+inline int32_t& ShownMP = gui::hud.ShownMP;
+inline int32_t& ShownSP = gui::hud.ShownSP;
+inline int32_t& ShownExp = gui::hud.ShownExp;
+inline int32_t& ExpToNextLevel = gui::hud.ExpToNextLevel;
+inline int32_t& QuestNoticeGlow = gui::hud.QuestNoticeGlow;
+inline uint8_t& ClipboardNoticeAlpha = gui::hud.ClipboardNoticeAlpha;
+inline uint8_t& DragFadeAlpha = gui::hud.DragFadeAlpha;
+inline std::string& ClockText = gui::hud.ClockText;
+inline bool& EmoticonWindow = gui::hud.EmoticonWindow;
+inline int32_t& EmoticonSlide = gui::hud.EmoticonSlide;
+inline std::array<EmoticonCellRec, EmoticonCells + 1>& EmoticonCell = gui::hud.EmoticonCell;
+inline bool& HoverQuestButton = gui::hud.HoverQuestButton;
+inline bool& HoverGuildButton = gui::hud.HoverGuildButton;
+inline bool& HoverBagButton = gui::hud.HoverBagButton;
+inline bool& HoverPremiumButton = gui::hud.HoverPremiumButton;
+inline bool& HoverVoteButton = gui::hud.HoverVoteButton;
+inline bool& HoverOptionsButton = gui::hud.HoverOptionsButton;
+inline int32_t& ActionBarX = gui::hud.ActionBarX;
+inline int32_t& ActionBarOffset = gui::hud.ActionBarOffset;
+inline uint8_t& ActionBarHover = gui::hud.ActionBarHover;
+
+// Draws the HUD once, and steps its slides: the emoticon window, the aiming
+// panel's height with the chat panel, the player action bar.
+void DrawHud();
+// One step of the player action bar's slide and, unless hidden, its drawing.
+void DrawPlayerActionBar();
+// A bar's length in pixels: value / maximum of the full length, rounded half
+// to even, within 0 and the full length; empty for a maximum of 0 or less.
+int32_t HudBarPixels(int32_t value, int32_t maximum);
+// Back to program start.
+void ClearHud();
