@@ -18,6 +18,7 @@ class QTimer;
 namespace testserver {
 
 class TestServer;
+class WorldNpcs;
 struct ReceivedPacket;
 
 struct WorldTile {
@@ -101,6 +102,7 @@ class WorldServer : public QObject {
   const WorldPlayer& localPlayer() const { return local_; }
   bool inGame() const { return inGame_; }
   const std::vector<WorldPlayer>& bots() const { return bots_; }
+  WorldNpcs& npcs() { return *npcs_; }
 
  private:
   void reset();
@@ -133,6 +135,7 @@ class WorldServer : public QObject {
   bool inGame_ = false;
   std::vector<WorldPlayer> bots_;
   uint32_t random_ = 20240501u;
+  WorldNpcs* npcs_ = nullptr;
 };
 
 }  // namespace testserver
