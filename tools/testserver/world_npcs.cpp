@@ -46,6 +46,8 @@ constexpr int GuardSlot = 4;   // stands and shoots
 constexpr int Wander = 3;      // tiles from home
 constexpr int DeathEvery = 24, DeadFor = 6, RingEvery = 9, ShotEvery = 3, GuardRange = 6;
 constexpr int RingX = 14, RingY = 8, RingItem = 5;
+// Where a new character enters the meadow: kept free for it.
+constexpr int StartX = 12, StartY = 9;
 
 }  // namespace
 
@@ -132,6 +134,7 @@ int WorldNpcs::nextRandom(int below) {
 bool WorldNpcs::free(const WorldNpc& n, int x, int y) const {
   const WorldMap* m = WorldServer::map(n.map);
   if (!m || !m->walkable(x, y) || std::abs(x - n.homeX) > Wander || std::abs(y - n.homeY) > Wander) return false;
+  if (n.map == Meadow && x == StartX && y == StartY) return false;
   const WorldPlayer& me = world_.localPlayer();
   if (world_.inGame() && me.look.map == n.map && me.look.x == x && me.look.y == y) return false;
   for (const WorldPlayer& b : world_.bots())
