@@ -3,6 +3,7 @@
 #include "game/map_items.h"
 #include "game/npc_names.h"
 #include "game/npc_sprites.h"
+#include "gui/item_icon.h"
 
 #include <tuple>
 
