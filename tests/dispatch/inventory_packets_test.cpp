@@ -169,6 +169,10 @@ TEST_F(InventoryPackets, TheBankWindowOpensAndItsRowsFollowThePackets) {
   BankWindow = 1;
   HandleData(inbound("23", list));
   EXPECT_EQ(BankRow[1].Caption, "Tarcza");  // rarity 4 has no prefix
+
+  // The client's reset closes the window and forgets its rows.
+  ResetClientState();
+  EXPECT_EQ(std::tuple(BankWindow, BankRow[30].Top, InvRow[0].Caption), std::tuple(0, 0, std::string()));
 }
 
 TEST_F(InventoryPackets, AnItemPutOnTheMapBouncesAndATakenOneVanishes) {
