@@ -138,7 +138,9 @@ void onNpcRemains(PacketReader& f) {
     CorpseRec& c = Corpse[i];
     if (c.Alpha != 0) continue;
     if (def.Big != 0 && def.Big != 1) return;
-    c.SheetY = def.Sprite * 64 + 32;
+    const int64_t sheetY = int64_t{def.Sprite} * 64 + 32;
+    if (!f.require(sheetY >= INT32_MIN && sheetY <= INT32_MAX)) return;
+    c.SheetY = static_cast<int32_t>(sheetY);
     c.SheetX = n.Dir * 3 * (def.Big == 1 ? 64 : 32);
     c.Alpha = 255;
     c.X = n.X;

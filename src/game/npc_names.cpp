@@ -1,5 +1,8 @@
 #include "game/npc_names.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/camera.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
@@ -33,7 +36,8 @@ int32_t shownLevel(int32_t i) {
 
 int32_t GetNpcLevelDiff(int32_t i) {
   const NpcRec* def = definition(i);
-  return GetPlayerLevel(LocalPlayerIndex) - (def ? def->Level : 0);
+  const int64_t d = int64_t{GetPlayerLevel(LocalPlayerIndex)} - (def ? def->Level : 0);
+  return static_cast<int32_t>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
 }
 
 uint32_t NpcNameColour(int32_t d, int32_t level) {

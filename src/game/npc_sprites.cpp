@@ -25,10 +25,16 @@ struct Colour {
   uint8_t r = 255, g = 255, b = 255;
 };
 
-// The definition behind a map NPC, or none for a number outside the table.
+// Sprite rows beyond this lie on no sheet, and their pixel rows would not fit the source rectangle.
+constexpr int32_t MaxSpriteRow = 1 << 24;
+
+// The definition behind a map NPC, or none for a number outside the table
+// or a sprite row that no sheet holds.
 const NpcRec* definition(int32_t num) {
   if (num < 1 || num > MaxNpcs || static_cast<size_t>(num) >= Npc.size()) return nullptr;
-  return &std::as_const(Npc)[static_cast<size_t>(num)];
+  const NpcRec& def = std::as_const(Npc)[static_cast<size_t>(num)];
+  if (def.Sprite < -MaxSpriteRow || def.Sprite > MaxSpriteRow) return nullptr;
+  return &def;
 }
 
 MapNpcRec* slotOf(int32_t i) { return i >= 1 && i <= MaxMapNpcs ? &MapNpc[static_cast<size_t>(i)] : nullptr; }

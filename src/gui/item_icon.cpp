@@ -17,6 +17,7 @@ void DrawItemIcon(int32_t x, int32_t y, int32_t item, uint8_t red, uint8_t green
   const int32_t pic = std::as_const(Item)[static_cast<size_t>(item)].Pic;
   if (pic < 0) return;
   BindTexture(IconSheet);
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), 32, 32, static_cast<float>(pic % IconsPerRow * 32),
-                   static_cast<float>(pic / IconsPerRow * 32), 32, 32, alpha, red, green, blue, 512, 2048, rotation);
+  const int64_t column = pic % IconsPerRow, row = pic / IconsPerRow;
+  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), 32, 32, static_cast<float>(column * 32),
+                   static_cast<float>(row * 32), 32, 32, alpha, red, green, blue, 512, 2048, rotation);
 }

@@ -221,6 +221,11 @@ TEST_F(NpcPackets, RemainsFillTheFirstFreeOfTwentyEntries) {
     HandleData(inbound("cialo", {field}));
     EXPECT_EQ(Corpse[4].Alpha, 0) << field;
   }
+  // A sprite row whose sheet row does not fit 32 bits is malformed.
+  Npc[6].Sprite = 40000000;
+  npc(12) = MapNpcRec{.Num = 6, .X = 1, .Y = 2};
+  HandleData(inbound("cialo", {"-12"}));
+  EXPECT_EQ(Corpse[4].Alpha, 0);
   // Halves round to even before the sign turns.
   HandleData(inbound("cialo", {"-7.5"}));
   EXPECT_EQ(Corpse[4].NpcNum, 4);

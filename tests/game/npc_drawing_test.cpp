@@ -253,6 +253,13 @@ TEST_F(NpcDrawing, WhatIsNotDrawn) {
   MapNpcRec& far = put(4, 31, 70, 45, 1);
   EXPECT_TRUE(both(4).empty());
   EXPECT_EQ(far.X, 70);
+  // A sprite row that no sheet holds.
+  Npc[4] = Npc[1];
+  Npc[4].Sprite = (1 << 24) + 1;
+  put(7, 4, 50, 45, 1);
+  EXPECT_TRUE(both(7).empty());
+  Npc[4].Sprite = -(1 << 24) - 1;
+  EXPECT_TRUE(both(7).empty());
   // No known place.
   put(5, 1, 0, 0, 1);
   EXPECT_TRUE(both(5).empty());
@@ -428,6 +435,7 @@ TEST_F(NpcDrawing, NamePlatesOutlinedAboveTheFigure) {
       {"level 0 mage", 1, 0, 1, 2, platform::cp("Potężny Wilk Mag "), sy(45) - 44, White},
       {"neither big nor tall", 3, 10, 0, 0, "Wilk (10)", sy(45) - 16, argb(255, 150, 100, 200)},
       {"definition 21 shows no level", 21, 50, 0, 0, "Wilk", sy(45) - 16, White},
+      {"the lowest level, far below the player", 3, INT32_MIN, 0, 0, "Wilk", sy(45) - 16, argb(255, 150, 100, 200)},
   };
   for (const Case& c : cases) {
     Npc[static_cast<size_t>(c.num)].Name = "Wilk";
@@ -458,6 +466,11 @@ TEST_F(NpcDrawing, ItemIconsFromTheSheetOfSix) {
   clear();
   for (int item : {0, -1, 11}) DrawItemIcon(10, 20, item, 255, 255, 255, 255, angle);
   EXPECT_TRUE(quads.empty());
+  // The highest picture number still finds its square.
+  Item[3].Pic = INT32_MAX;
+  DrawItemIcon(10, 20, 3, 255, 255, 255, 255, angle);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(std::tuple(quads[0].srcX, quads[0].srcY), std::tuple(32.f, float(int64_t{INT32_MAX / 6} * 32)));
 }
 
 TEST_F(NpcDrawing, AnItemAtRestIsDrawnTwice) {
