@@ -93,10 +93,21 @@ void onEquipment(PacketReader& f) {
   for (size_t k = 1; k <= 14; ++k) worn[k] = f.int32(k + 1);
   if (!f.ok() || p < 1) return;
   using Setter = void (*)(int32_t, int32_t);
-  static constexpr Setter setters[] = {
-      nullptr,              &SetPlayerEquipSlot1,  &SetPlayerWeaponSlot,  &SetPlayerEquipSlot3,  &SetPlayerEquipSlot4,
-      &SetPlayerEquipSlot5, &SetPlayerEquipSlot6,  &SetPlayerEquipSlot7,  &SetPlayerEquipSlot8,  &SetPlayerEquipSlot9,
-      &SetPlayerEquipSlot10, &SetPlayerEquipSlot11, &SetPlayerEquipSlot12, &SetPlayerEquipSlot13, &SetPlayerEquipSlot14};
+  static constexpr Setter setters[] = {nullptr,
+                                       &SetPlayerEquipSlot1,
+                                       &SetPlayerWeaponSlot,
+                                       &SetPlayerEquipSlot3,
+                                       &SetPlayerEquipSlot4,
+                                       &SetPlayerEquipSlot5,
+                                       &SetPlayerEquipSlot6,
+                                       &SetPlayerEquipSlot7,
+                                       &SetPlayerEquipSlot8,
+                                       &SetPlayerEquipSlot9,
+                                       &SetPlayerEquipSlot10,
+                                       &SetPlayerEquipSlot11,
+                                       &SetPlayerEquipSlot12,
+                                       &SetPlayerEquipSlot13,
+                                       &SetPlayerEquipSlot14};
   for (size_t k = 1; k <= 14; ++k) setters[k](p, worn[k]);
 }
 

@@ -70,8 +70,8 @@ void onNpcMove(PacketReader& f) {
   MapNpcRec& n = npcSlot(slot);
   if (n.X == 0 && n.Y == 0) {
     // An NPC without a known position appears where it steps.
-    AddAnimation(AnimationArgs{.Slot = 48, .Anim = 48, .FrameTime = 150, .Cycles = 1, .Size = 1, .Target = -slot,
-                               .Alpha = 0, .Speed = 0});
+    AddAnimation(AnimationArgs{
+        .Slot = 48, .Anim = 48, .FrameTime = 150, .Cycles = 1, .Size = 1, .Target = -slot, .Alpha = 0, .Speed = 0});
   }
   n.X = x;
   n.Y = y;
@@ -116,8 +116,16 @@ void onNpcDeath(PacketReader& f) {
   const int32_t slot = f.strictInt32(1);
   if (!f.ok() || !f.require(slot >= 1 && slot <= MaxMapNpcs)) return;
   MapNpcRec& n = npcSlot(slot);
-  AddAnimation(AnimationArgs{.Slot = 22, .Anim = 22, .FrameTime = 80, .Cycles = 1, .X = n.X + 1, .Y = n.Y - 1,
-                             .Size = 1, .Target = 0, .Alpha = 170, .Speed = 0});
+  AddAnimation(AnimationArgs{.Slot = 22,
+                             .Anim = 22,
+                             .FrameTime = 80,
+                             .Cycles = 1,
+                             .X = n.X + 1,
+                             .Y = n.Y - 1,
+                             .Size = 1,
+                             .Target = 0,
+                             .Alpha = 170,
+                             .Speed = 0});
   PlaySound("monsterdeath.WAV", false, false, false);
   // The aiming panel goes away with the NPC it aimed at.
   if (n.Targeted == 1) AttackChoice = false;

@@ -39,9 +39,7 @@ const NpcRec* definition(int32_t num) {
 
 MapNpcRec* slotOf(int32_t i) { return i >= 1 && i <= MaxMapNpcs ? &MapNpc[static_cast<size_t>(i)] : nullptr; }
 
-bool inDrawnRect(const MapNpcRec& n) {
-  return !(n.X < DrawMinX || n.Y < DrawMinY || n.X > DrawMaxX || n.Y > DrawMaxY);
-}
+bool inDrawnRect(const MapNpcRec& n) { return !(n.X < DrawMinX || n.Y < DrawMinY || n.X > DrawMaxX || n.Y > DrawMaxY); }
 
 // Tinted sizes, reddened while the hit flash lasts.
 Colour colourOf(const MapNpcRec& n) {
@@ -118,17 +116,35 @@ void drawMarker(int32_t x, int32_t y) {
 
 void questMark(int32_t i, const MapNpcRec& n) {
   if (!(platform::signedTickCount() > int64_t{PulseTimer} + 1000 && n.QuestMark == 1)) return;
-  AddAnimation(AnimationArgs{.Slot = 1, .Anim = 1, .FrameTime = 100, .Cycles = 1, .X = 0, .Y = -25, .Size = 1,
-                             .Target = -i, .Alpha = 100, .Low = true, .Speed = 0});
-  AddAnimation(AnimationArgs{.Slot = 68, .Anim = 68, .FrameTime = 50, .Cycles = 1, .X = n.X, .Y = n.Y - 2,
-                             .Size = 1, .Target = 0, .Alpha = 255, .Low = false, .Speed = 0});
+  AddAnimation(AnimationArgs{.Slot = 1,
+                             .Anim = 1,
+                             .FrameTime = 100,
+                             .Cycles = 1,
+                             .X = 0,
+                             .Y = -25,
+                             .Size = 1,
+                             .Target = -i,
+                             .Alpha = 100,
+                             .Low = true,
+                             .Speed = 0});
+  AddAnimation(AnimationArgs{.Slot = 68,
+                             .Anim = 68,
+                             .FrameTime = 50,
+                             .Cycles = 1,
+                             .X = n.X,
+                             .Y = n.Y - 2,
+                             .Size = 1,
+                             .Target = 0,
+                             .Alpha = 255,
+                             .Low = false,
+                             .Speed = 0});
 }
 
 void quad(int32_t x, double y, int32_t w, double h, int32_t sx, int32_t sy, int32_t sw, int32_t sh, uint8_t a,
           uint8_t r, uint8_t g, uint8_t b, int32_t texW, int32_t texH) {
   DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), static_cast<int16_t>(w), static_cast<int16_t>(h),
-                   static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw), static_cast<float>(sh), a,
-                   r, g, b, texW, texH, 0);
+                   static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw), static_cast<float>(sh), a, r,
+                   g, b, texW, texH, 0);
 }
 
 }  // namespace
@@ -153,9 +169,9 @@ void MoveNpcOffset(int32_t i) {
   if (n.XOffset == 0 && n.YOffset == 0) n.Moving = 0;
 }
 
-void DrawBigNpcSprite(int32_t x, int32_t y, int32_t width, int32_t height, int32_t srcX, int32_t srcY,
-                      int32_t srcWidth, int32_t srcHeight, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue,
-                      int32_t size, int32_t noShadow, bool hit, int32_t noShadow2) {
+void DrawBigNpcSprite(int32_t x, int32_t y, int32_t width, int32_t height, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                      int32_t srcHeight, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue, int32_t size,
+                      int32_t noShadow, bool hit, int32_t noShadow2) {
   if (size < 0 || size > 3) return;
   BindTexture(BigSheet);
   const bool shadow = noShadow == 0 && noShadow2 == 0;

@@ -18,9 +18,9 @@ void ResetNpcPosition(int32_t i);
 int32_t ClampColour(int32_t value);
 // A frame of the big NPC sheet (texture 30) with its shadow unless either
 // no-shadow flag is set; size 3 doubles it, sizes above 3 draw nothing.
-void DrawBigNpcSprite(int32_t x, int32_t y, int32_t width, int32_t height, int32_t srcX, int32_t srcY,
-                      int32_t srcWidth, int32_t srcHeight, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue,
-                      int32_t size, int32_t noShadow, bool hit, int32_t noShadow2);
+void DrawBigNpcSprite(int32_t x, int32_t y, int32_t width, int32_t height, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                      int32_t srcHeight, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue, int32_t size,
+                      int32_t noShadow, bool hit, int32_t noShadow2);
 // A frame of the tall NPC sheet, whose texture the band (a sheet row) picks.
 // The shadow flag is written back: 1 stays 1 only while shadows are on.
 void DrawNpcSprite(int32_t x, int32_t y, int32_t width, int32_t height, int32_t srcX, int32_t srcY, int32_t srcWidth,

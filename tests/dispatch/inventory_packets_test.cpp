@@ -70,12 +70,11 @@ TEST_F(InventoryPackets, TheWholeBagAndOneSlot) {
   // Field 6 of "30" is not read: bonus 1 comes from field 7.
   HandleData(inbound("30", {"2", "9", "3", "50", "7", "999", "1", "2", "8", "3"}));
   EXPECT_EQ(bag(2, 9), std::tuple(3, 50, 7, 1, 2, 8, 3));
-  for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"2", "49", "4", "1", "0", "0", "0", "0", "0", "0"},
-           {"2", "0", "4", "1", "0", "0", "0", "0", "0", "0"},
-           {"11", "9", "4", "1", "0", "0", "0", "0", "0", "0"},
-           {"2", "9", "4", "1", "0", "0", "0", "0", "0", "256"},
-           {"2", "9", "4", "1", "0", "0", "0", "0", "0"}}) {
+  for (const auto& bad : std::vector<std::vector<std::string>>{{"2", "49", "4", "1", "0", "0", "0", "0", "0", "0"},
+                                                               {"2", "0", "4", "1", "0", "0", "0", "0", "0", "0"},
+                                                               {"11", "9", "4", "1", "0", "0", "0", "0", "0", "0"},
+                                                               {"2", "9", "4", "1", "0", "0", "0", "0", "0", "256"},
+                                                               {"2", "9", "4", "1", "0", "0", "0", "0", "0"}}) {
     HandleData(inbound("30", bad));
     EXPECT_EQ(std::get<0>(bag(2, 9)), 3) << bad[0] << " " << bad[1];
   }
@@ -85,8 +84,8 @@ TEST_F(InventoryPackets, EquipmentInPositionOrder) {
   std::vector<std::string> f = {"3"};
   for (int k = 1; k <= 14; ++k) f.push_back(std::to_string(k + 20));
   HandleData(inbound("24", f));
-  EXPECT_EQ(std::tuple(GetPlayerEquipSlot1(3), GetPlayerWeaponSlot(3), GetPlayerEquipSlot3(3),
-                       GetPlayerEquipSlot7(3), GetPlayerEquipSlot8(3), GetPlayerEquipSlot14(3)),
+  EXPECT_EQ(std::tuple(GetPlayerEquipSlot1(3), GetPlayerWeaponSlot(3), GetPlayerEquipSlot3(3), GetPlayerEquipSlot7(3),
+                       GetPlayerEquipSlot8(3), GetPlayerEquipSlot14(3)),
             std::tuple(21, 22, 23, 27, 28, 34));
   // Player slot 0 is ignored.
   f[0] = "0";
@@ -116,8 +115,9 @@ TEST_F(InventoryPackets, TheBankListWithAndWithoutRarities) {
     HandleData(inbound("23", f));
     for (int s : {1, 2, 17, 30}) {
       const int rarity = c.withRarity ? s % 4 : 0;
-      const auto want = c.stored ? std::tuple(s * 10, s * 10 + 1, s * 10 + 2, s * 10 + 3, s * 10 + 4, s * 10 + 5, rarity)
-                                 : std::tuple(0, 0, 0, 0, 0, 0, 0);
+      const auto want = c.stored
+                            ? std::tuple(s * 10, s * 10 + 1, s * 10 + 2, s * 10 + 3, s * 10 + 4, s * 10 + 5, rarity)
+                            : std::tuple(0, 0, 0, 0, 0, 0, 0);
       EXPECT_EQ(bank(s), want) << c.what << ", slot " << s;
     }
   }

@@ -40,8 +40,8 @@ class NpcPackets : public testsupport::WalkWorld {
     for (size_t i = 1; i < Animation.size(); ++i) {
       const AnimationRec& a = Animation[i];
       if (a.Active != 1) continue;
-      out.push_back({Spell[static_cast<size_t>(a.SpellNum)].SpellAnim, a.X, a.Y, a.Target, a.Alpha, a.LowLayer,
-                     a.Flying});
+      out.push_back(
+          {Spell[static_cast<size_t>(a.SpellNum)].SpellAnim, a.X, a.Y, a.Target, a.Alpha, a.LowLayer, a.Flying});
     }
     return out;
   }
@@ -60,11 +60,10 @@ TEST_F(NpcPackets, SpawnPlacesAndKeepsHitPoints) {
   EXPECT_EQ(std::tuple(n.HP, n.MaxHP), std::tuple(40, 50));
 
   // A slot past 100, a byte past 255 or a missing field change nothing.
-  for (const auto& fields : std::vector<std::vector<std::string>>{
-           {"101", "3", "4", "6", "2", "9", "8", "1", "3"},
-           {"0", "3", "4", "6", "2", "9", "8", "1", "3"},
-           {"7", "5", "256", "6", "2", "9", "8", "1", "3"},
-           {"7", "5", "4", "6", "2", "9", "8", "1"}}) {
+  for (const auto& fields : std::vector<std::vector<std::string>>{{"101", "3", "4", "6", "2", "9", "8", "1", "3"},
+                                                                  {"0", "3", "4", "6", "2", "9", "8", "1", "3"},
+                                                                  {"7", "5", "256", "6", "2", "9", "8", "1", "3"},
+                                                                  {"7", "5", "4", "6", "2", "9", "8", "1"}}) {
     HandleData(inbound("spawnnpc", fields));
     EXPECT_EQ(npc(7).Num, 3) << fields[0] << " " << fields[2];
     EXPECT_EQ(npc(7).Y, 6);

@@ -103,7 +103,9 @@ TEST_F(NpcDrawing, BigFiguresWithShadowFadeAndGiantSize) {
        {{30, x - 32, y - 25, 128, 128, 0, 960, 64, 64, Shadow},
         {30, x - 32, y - 54, 128, 118, 192, 130, 64, 64, argb(255, 255, 160, 160)},
         {30, x - 32, y - 54, 128, 54, 192, 130, 64, 32, argb(255, 255, 160, 160)}}},
-      {"size 1 tinted", 1, 0,
+      {"size 1 tinted",
+       1,
+       0,
        {{30, x, y - 9, 64, 64, 0, 960, 64, 64, Shadow},
         {30, x, y - 32, 64, 64, 192, 130, 64, 64, argb(255, 0, 255, 200)},
         {30, x, y - 32, 64, 32, 192, 130, 64, 32, argb(255, 0, 255, 200)}}},
@@ -135,37 +137,60 @@ TEST_F(NpcDrawing, TallFiguresDrawTheLowerHalfThenTheUpper) {
   } cases[] = {
       // Facing up at rest shows frame 1.
       {"plain",
-       0, 0, 1, true,
+       0,
+       0,
+       1,
+       true,
        {{281, x - 15, y + 10, 64, 32, 447, 1, 64, 32, Shadow},
         {281, x, y, 32, 32, 32, 97, 32, 32, White},
         {281, x, y - 32, 32, 32, 32, 65, 32, 32, White}}},
       {"no shadows",
-       0, 0, 1, false,
+       0,
+       0,
+       1,
+       false,
        {{281, x, y, 32, 32, 32, 97, 32, 32, White}, {281, x, y - 32, 32, 32, 32, 65, 32, 32, White}}},
       // A hit squashes by 2.5 pixels, the height rounded to even (29.5 to 30);
       // the upper half goes down twice that.
       {"hit",
-       0, 100, 1, true,
+       0,
+       100,
+       1,
+       true,
        {{281, x - 15, y + 10, 64, 32, 447, 1, 64, 32, Shadow},
         {281, x, y + 2.5f, 32, 30, 32, 97, 32, 32, argb(255, 255, 160, 160)},
         {281, x, y - 27, 32, 30, 32, 65, 32, 32, argb(255, 255, 160, 160)}}},
       {"giant",
-       3, 0, 1, true,
+       3,
+       0,
+       1,
+       true,
        {{281, x - 48, y + 10, 128, 64, 447, 1, 64, 32, Shadow},
         {281, x - 16, y - 16, 64, 64, 32, 97, 32, 32, White},
         {281, x - 16, y - 80, 64, 64, 32, 65, 32, 32, White}}},
       {"giant and hit",
-       3, 100, 1, true,
+       3,
+       100,
+       1,
+       true,
        {{281, x - 48, y + 10, 128, 64, 447, 1, 64, 32, Shadow},
         {281, x - 16, y - 6, 64, 54, 32, 97, 32, 32, argb(255, 255, 160, 160)},
         {281, x - 16, y - 60, 64, 54, 32, 65, 32, 32, argb(255, 255, 160, 160)}}},
       // Rows from 1024 on are the second texture, from 2048 the third.
       {"second band",
-       0, 0, 16, false,
-       {{282, x, y, 32, 32, 32, 16 * 64 + 33, 32, 32, White}, {282, x, y - 32, 32, 32, 32, 16 * 64 + 1, 32, 32, White}}},
+       0,
+       0,
+       16,
+       false,
+       {{282, x, y, 32, 32, 32, 16 * 64 + 33, 32, 32, White},
+        {282, x, y - 32, 32, 32, 32, 16 * 64 + 1, 32, 32, White}}},
       {"third band",
-       0, 0, 32, false,
-       {{283, x, y, 32, 32, 32, 32 * 64 + 33, 32, 32, White}, {283, x, y - 32, 32, 32, 32, 32 * 64 + 1, 32, 32, White}}},
+       0,
+       0,
+       32,
+       false,
+       {{283, x, y, 32, 32, 32, 32 * 64 + 33, 32, 32, White},
+        {283, x, y - 32, 32, 32, 32, 32 * 64 + 1, 32, 32, White}}},
   };
   for (const Case& c : cases) {
     ShadowsOn = c.shadows;
@@ -183,15 +208,9 @@ TEST_F(NpcDrawing, FramesOfWalkingAndShooting) {
     int dir, xOffset, yOffset, shotAgo;  // shotAgo -1: not shooting
     int frame;
   } cases[] = {
-      {"up at rest", 0, 0, 0, -1, 1},
-      {"down at rest", 1, 0, 0, -1, 0},
-      {"left at rest", 2, 0, 0, -1, 1},
-      {"right at rest", 3, 0, 0, -1, 0},
-      {"up, 16 to go", 0, 0, 16, -1, 0},
-      {"down, 17 to go", 1, 0, -17, -1, 1},
-      {"right, 16 to go", 3, -16, 0, -1, 0},
-      {"shot 100 ms ago", 1, 0, 0, 100, 1},
-      {"shot 300 ms ago", 1, 0, 0, 300, 2},
+      {"up at rest", 0, 0, 0, -1, 1},        {"down at rest", 1, 0, 0, -1, 0},     {"left at rest", 2, 0, 0, -1, 1},
+      {"right at rest", 3, 0, 0, -1, 0},     {"up, 16 to go", 0, 0, 16, -1, 0},    {"down, 17 to go", 1, 0, -17, -1, 1},
+      {"right, 16 to go", 3, -16, 0, -1, 0}, {"shot 100 ms ago", 1, 0, 0, 100, 1}, {"shot 300 ms ago", 1, 0, 0, 300, 2},
       {"shot 600 ms ago", 1, 0, 0, 600, 0},
   };
   for (const Case& c : cases) {
@@ -334,7 +353,7 @@ TEST_F(NpcDrawing, QuestMarksStartOncePerPulse) {
     if (a.Active)
       started.emplace_back(Spell[static_cast<size_t>(a.SpellNum)].SpellAnim, a.X, a.Y, a.Target, a.Alpha, a.LowLayer);
   EXPECT_EQ(started, (std::vector<std::tuple<int, int, int, int, int, bool>>{{1, 0, -25, -7, 100, true},
-                                                                              {68, 50, 43, 0, 255, false}}));
+                                                                             {68, 50, 43, 0, 255, false}}));
 }
 
 TEST_F(NpcDrawing, NpcsSlideTwoPixelsAFrame) {
@@ -376,8 +395,13 @@ TEST_F(NpcDrawing, RemainsAreSquashedGreyFigures) {
       {"outside the NPC table", 31, 0, 0, {}},
   };
   for (const Case& c : cases) {
-    Corpse[1] = CorpseRec{.X = 50, .Y = 45, .SheetY = Npc[static_cast<size_t>(std::min(c.npc, 30))].Sprite * 64 + 32,
-                          .SheetX = c.sheetX, .Alpha = 200, .NpcNum = c.npc, .Size = static_cast<uint8_t>(c.size)};
+    Corpse[1] = CorpseRec{.X = 50,
+                          .Y = 45,
+                          .SheetY = Npc[static_cast<size_t>(std::min(c.npc, 30))].Sprite * 64 + 32,
+                          .SheetX = c.sheetX,
+                          .Alpha = 200,
+                          .NpcNum = c.npc,
+                          .Size = static_cast<uint8_t>(c.size)};
     clear();
     DrawCorpse(1);
     EXPECT_EQ(drawn(), c.want) << c.what;
@@ -393,9 +417,9 @@ TEST(NpcNameColour, ByLevelDifference) {
     int d;
     uint32_t rgb;
   } cases[] = {
-      {-20, 0xFF3232}, {-16, 0xFF3232}, {-15, 0xFF9632}, {-11, 0xFF9632}, {-10, 0xFFFF64}, {-6, 0xFFFF64},
-      {-5, 0xFFFFFF},  {0, 0xFFFFFF},   {5, 0xFFFFFF},   {6, 0x96FFFF},   {10, 0x96FFFF},  {11, 0x96C8FF},
-      {15, 0x96C8FF},  {16, 0x9664C8},  {200, 0x9664C8},
+      {-20, 0xFF3232}, {-16, 0xFF3232}, {-15, 0xFF9632}, {-11, 0xFF9632}, {-10, 0xFFFF64},
+      {-6, 0xFFFF64},  {-5, 0xFFFFFF},  {0, 0xFFFFFF},   {5, 0xFFFFFF},   {6, 0x96FFFF},
+      {10, 0x96FFFF},  {11, 0x96C8FF},  {15, 0x96C8FF},  {16, 0x9664C8},  {200, 0x9664C8},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NpcNameColour(c.d, 50), 0xFF000000u | c.rgb) << c.d;
@@ -488,8 +512,15 @@ TEST_F(NpcDrawing, AnItemAtRestIsDrawnTwice) {
       {"both running", false, false, {}},
   };
   for (const Case& c : cases) {
-    MapItem[3] = MapItemRec{.Num = 2, .DropLift = 20, .DropSpin = 30, .DropDone = c.dropDone, .VanishLift = 10,
-                            .VanishSpin = 15, .VanishDone = c.vanishDone, .X = 52, .Y = 47};
+    MapItem[3] = MapItemRec{.Num = 2,
+                            .DropLift = 20,
+                            .DropSpin = 30,
+                            .DropDone = c.dropDone,
+                            .VanishLift = 10,
+                            .VanishSpin = 15,
+                            .VanishDone = c.vanishDone,
+                            .X = 52,
+                            .Y = 47};
     clear();
     DrawMapItem(3);
     std::vector<std::tuple<float, int>> got;

@@ -41,9 +41,9 @@ const NpcDef Npcs[] = {
 };
 
 constexpr int Meadow = 1;
-constexpr int SlimeSlot = 5;   // dies now and then and comes back
-constexpr int GuardSlot = 4;   // stands and shoots
-constexpr int Wander = 3;      // tiles from home
+constexpr int SlimeSlot = 5;  // dies now and then and comes back
+constexpr int GuardSlot = 4;  // stands and shoots
+constexpr int Wander = 3;     // tiles from home
 constexpr int DeathEvery = 24, DeadFor = 6, RingEvery = 9, ShotEvery = 3, GuardRange = 6;
 constexpr int RingX = 14, RingY = 8, RingItem = 5;
 // Where a new character enters the meadow: kept free for it.
@@ -55,7 +55,7 @@ WorldNpcs::WorldNpcs(TestServer& server, const WorldServer& world, QObject* pare
     : QObject(parent), server_(server), world_(world), timer_(new QTimer(this)) {
   // Slot, definition, map, home, size, mage.
   const int starts[][7] = {
-      {1, 1, Meadow, 15, 11, 0, 0}, {2, 2, Meadow, 8, 12, 1, 0}, {3, 3, Meadow, 21, 6, 3, 0},
+      {1, 1, Meadow, 15, 11, 0, 0},        {2, 2, Meadow, 8, 12, 1, 0},         {3, 3, Meadow, 21, 6, 3, 0},
       {GuardSlot, 4, Meadow, 10, 7, 0, 1}, {SlimeSlot, 1, Meadow, 5, 14, 2, 0},
   };
   for (const auto& s : starts) {
@@ -86,8 +86,8 @@ void WorldNpcs::sendMapNpcs(int map) {
   // attack speed, price, stackable, bound, weight, dodge.
   for (size_t i = 0; i < std::size(Items); ++i) {
     const ItemDef& d = Items[i];
-    std::vector<std::string> f = {num(static_cast<long long>(i) + 1), platform::cp(d.name), num(d.pic), num(d.type),
-                                  "10", "5", "0"};
+    std::vector<std::string> f = {
+        num(static_cast<long long>(i) + 1), platform::cp(d.name), num(d.pic), num(d.type), "10", "5", "0"};
     for (int k = 0; k < 15; ++k) f.push_back("0");
     f.push_back(platform::cp(d.name));
     for (const char* v : {"0", "10", "0", "0", "0", "0"}) f.push_back(v);
@@ -158,8 +158,8 @@ void WorldNpcs::step() {
       n.y = n.homeY;
       n.hp = Npcs[n.number - 1].maxHp;
       if (seen) {
-        server_.send("spawnnpc", {num(n.slot), num(n.number), num(n.x), num(n.y), num(n.dir), "0", "0",
-                                  num(n.mage), num(n.size)});
+        server_.send("spawnnpc",
+                     {num(n.slot), num(n.number), num(n.x), num(n.y), num(n.dir), "0", "0", num(n.mage), num(n.size)});
         sendHp(n);
       }
       continue;
@@ -197,8 +197,8 @@ void WorldNpcs::step() {
   // The ring on the road: dropped, and taken again.
   if (playing && me.look.map == Meadow && ticks_ % RingEvery == 0) {
     ringDropped_ = !ringDropped_;
-    server_.send("8", {num(RingSlot), num(ringDropped_ ? RingItem : 0), "1", "0", num(RingX), num(RingY), "0", "0",
-                       "0", "0"});
+    server_.send(
+        "8", {num(RingSlot), num(ringDropped_ ? RingItem : 0), "1", "0", num(RingX), num(RingY), "0", "0", "0", "0"});
   }
 }
 

@@ -18,13 +18,13 @@ class TestServer;
 class WorldServer;
 
 struct WorldNpc {
-  int slot = 0;      // of the map's 100
-  int number = 0;    // the definition
+  int slot = 0;    // of the map's 100
+  int number = 0;  // the definition
   int map = 0;
   int homeX = 0, homeY = 0;
   int x = 0, y = 0;
   int dir = 1;
-  int size = 0;      // 1 and 2 tinted, 3 giant
+  int size = 0;  // 1 and 2 tinted, 3 giant
   int mage = 0;
   bool alive = true;
   int hp = 0;
