@@ -46,6 +46,8 @@ set(TARVOLIS_RASTER_WORKERS "4" CACHE STRING "Rasterizer: threads drawing a fram
 set(TARVOLIS_SAMPLE_BOT_STEP_MS "600" CACHE STRING "Sample world: milliseconds between the other players' steps")
 # The sample world: how long each of its weather spells (night, rain, fog, clouds, an event) lasts.
 set(TARVOLIS_SAMPLE_WEATHER_STEP_MS "45000" CACHE STRING "Sample world: milliseconds between its weather changes")
+# The sample world: how often its NPCs step, shoot, die and come back, and its ring is dropped or taken.
+set(TARVOLIS_SAMPLE_NPC_STEP_MS "700" CACHE STRING "Sample world: milliseconds between the NPCs' steps")
 
 # The file-transfer connection: its port on the game server's host, how long a
 # connection waits for the server's "Accepted", and the largest file it takes.

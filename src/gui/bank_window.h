@@ -1,8 +1,55 @@
-// The bank window.
+// The bank window: the player's bag on the left, the bank on the right, one
+// text row per slot.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// A row of the bag column (row i for bag slot i + 1).
+struct InvRowRec {
+  int32_t Left = 0;
+  int32_t Right = 0;
+  int32_t Top = 0;
+  int32_t Bottom = 0;
+  std::string Caption;
+  int32_t Marked = 0;  // -1 while the row is marked
+};
+
+// A row of the bank column (row i for bank slot i + 1).
+struct ListRowRec {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+  std::string Caption;
+  int32_t Marked = 0;
+};
+
+struct BankWindowState {
+  int32_t BankWindow = 0;  // shown while above 0
+  std::array<InvRowRec, 51> InvRow{};
+  std::array<ListRowRec, 31> BankRow{};
+};
+
+namespace gui {
+extern BankWindowState bankWindow;
+}  // namespace gui
+
+inline int32_t& BankWindow = gui::bankWindow.BankWindow;
+inline std::array<InvRowRec, 51>& InvRow = gui::bankWindow.InvRow;
+inline std::array<ListRowRec, 31>& BankRow = gui::bankWindow.BankRow;
+
+void ClearBankWindow();
 
 // The rows InvRow, 0 to 50, of the window's inventory column, new and empty.
 void CreateInvRowTable();
+// Lays out both columns, names every row after the local player's slots
+// ("Pusty" for an empty one) and marks the window open.
+void RefreshInventoryLists();
+// Lays out and names the rows as RefreshInventoryLists does, for all 48 bag
+// slots, and opens the window.
+void OpenBankWindow();
 
 // Draws the bank window while it is open.
 void DrawBankWindow();

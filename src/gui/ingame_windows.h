@@ -58,6 +58,9 @@ struct InGameWindowsState {
   int32_t StallTooltipIndex = 0;
   // The last full second's frame count (also called FpsShown).
   int32_t FrameRate = 0;
+  // The start map's hint on picking items up: 0 until an item was seen on a
+  // map, 1 while it may show, 2 after the first pick-up.
+  uint8_t PickUpHintState = 0;
 };
 
 namespace gui {
@@ -72,6 +75,7 @@ inline int16_t& SellShopNum = gui::inGameWindows.SellShopNum;
 inline int32_t& DragId = gui::inGameWindows.DragId;
 inline int32_t& StallTooltipIndex = gui::inGameWindows.StallTooltipIndex;
 inline int32_t& FrameRate = gui::inGameWindows.FrameRate;
+inline uint8_t& PickUpHintState = gui::inGameWindows.PickUpHintState;
 
 namespace gui {
 // The shop, drag and tooltip state back to program start.

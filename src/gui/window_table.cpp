@@ -42,7 +42,7 @@ const WindowRow Table[] = {
     {.name = "sell list", .draw = &DrawSellList},
     {.name = "options window", .draw = &DrawOptionsWindow},
     {.name = "statistics window", .draw = &DrawStatsWindow},
-    {.name = "bank window", .draw = &DrawBankWindow},
+    {.name = "bank window", .draw = &DrawBankWindow, .clear = &ClearBankWindow},
     {.name = "party invitation", .draw = &DrawPartyInvite},
     {.name = "trade request", .draw = &DrawTradeInvite},
     {.name = "arena invitation", .draw = &DrawArenaInvite},

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "actions/action_timers.h"
 #include "core/interface_state.h"
@@ -37,6 +38,7 @@
 #include "support/sample_world_client.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
+#include "testserver/world_npcs.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ class PlayingTheSampleWorld : public ::testing::Test {
     clock.set(100000);
     MenuRunning = true;
     world.setBotInterval(0);
+    world.npcs().setInterval(0);
     ASSERT_TRUE(server.listen());
     ASSERT_TRUE(testsupport::connectToTestServer(server));
   }
@@ -128,6 +131,48 @@ TEST_F(PlayingTheSampleWorld, ANewCharacterEntersTheMeadowAndWalksEastAsTheServe
   ASSERT_TRUE(waitFor([&] { return world.localPlayer().look.x == endX; }));
   EXPECT_EQ(world.localPlayer().look.y, y);
   EXPECT_EQ(world.localPlayer().look.map, 1);
+}
+
+TEST_F(PlayingTheSampleWorld, TheMeadowsNpcsWalkDieAndLeaveRemainsAndTheRingComesAndGoes) {
+  SendData("givemethemax" + END);
+  ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
+  ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor));
+  // The list came with the map, the hit points after it.
+  ASSERT_TRUE(waitFor([] { return MapNpc[5].MaxHP > 0; }));
+  for (const testserver::WorldNpc& n : world.npcs().npcs()) {
+    const MapNpcRec& m = MapNpc[static_cast<size_t>(n.slot)];
+    EXPECT_EQ(std::tuple(m.Num, m.X, m.Y, m.Size, m.Mage), std::tuple(n.number, n.x, n.y, n.size, n.mage)) << n.slot;
+    EXPECT_EQ(m.HP, n.hp) << n.slot;
+  }
+  EXPECT_EQ(MapNpc[3].MaxHP, 400);
+
+  // The ring is dropped on the road at step 9: it bounces in.
+  for (int i = 0; i < 9; ++i) world.npcs().step();
+  ASSERT_TRUE(waitFor([] { return MapItem[4].Num == 5; }));
+  EXPECT_EQ(std::tuple(MapItem[4].X, MapItem[4].Y, MapItem[4].DropDone, MapItem[4].VanishDone),
+            std::tuple(14, 8, false, true));
+  // Every step the server takes arrives as a slide toward the NPC's new tile;
+  // the ring is taken at step 18 and starts to vanish.
+  for (int i = 9; i < 23; ++i) world.npcs().step();
+  ASSERT_TRUE(waitFor([this] {
+    for (const testserver::WorldNpc& n : world.npcs().npcs()) {
+      const MapNpcRec& m = MapNpc[static_cast<size_t>(n.slot)];
+      if (m.X != n.x || m.Y != n.y || m.Dir != n.dir) return false;
+    }
+    return !MapItem[4].VanishDone;
+  }));
+
+  // Step 24: the slime in slot 5 dies, leaves remains where it stood and is taken off.
+  const testserver::WorldNpc& slime = world.npcs().npcs()[4];
+  ASSERT_EQ(slime.slot, 5);
+  world.npcs().step();
+  ASSERT_TRUE(waitFor([] { return MapNpc[5].Num == 0; }));
+  EXPECT_EQ(std::tuple(Corpse[1].Alpha, Corpse[1].NpcNum, Corpse[1].X, Corpse[1].Y, Corpse[1].Size),
+            std::tuple(255, 1, slime.x, slime.y, 2));
+  // Six steps later it is back at home.
+  for (int i = 0; i < 6; ++i) world.npcs().step();
+  ASSERT_TRUE(waitFor([] { return MapNpc[5].Num == 1; }));
+  EXPECT_EQ(std::tuple(MapNpc[5].X, MapNpc[5].Y), std::tuple(slime.homeX, slime.homeY));
 }
 
 }  // namespace

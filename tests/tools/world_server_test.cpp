@@ -6,12 +6,15 @@
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "testserver/test_server.h"
+#include "testserver/world_npcs.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -396,6 +399,78 @@ TEST_F(SampleWorld, TheWorldTellsItsWeatherWithEveryMapAndEachChangeOfIt) {
   EXPECT_TRUE(events.count({"0"}) && events.count({"4"}));
   EXPECT_EQ(nights, (std::set<Strings>{{"0"}, {"1"}}));
   EXPECT_TRUE(kinds.count({"0"}) && kinds.count({"1"}) && kinds.count({"3"}));
+}
+
+TEST_F(SampleWorld, TheMeadowsNpcsAndItemDefinitionsComeWithTheMap) {
+  world.npcs().setInterval(0);
+  enterWorld();
+  std::map<std::string, std::vector<Strings>> byName;
+  Strings order;
+  for (const Packet& p : client.all()) {
+    byName[p.name].push_back(p.fields);
+    order.push_back(p.name);
+  }
+  // Five items, the meadow's three among them, each with its icon and all 29 fields.
+  ASSERT_EQ(byName["17"].size(), 5u);
+  for (const Strings& f : byName["17"]) EXPECT_EQ(f.size(), 29u);
+  EXPECT_EQ((Strings{byName["17"][0][0], byName["17"][0][1], byName["17"][0][2], byName["17"][0][3]}),
+            (Strings{"1", platform::cp("Złoto"), "3", "15"}));
+  ASSERT_EQ(byName["19"].size(), 4u);
+  EXPECT_EQ(byName["19"][1], (Strings{"2", "Wilk", "1", "0", "1", "120", "0", "8"}));
+  const Strings& list = byName["mapnpcdata"].at(0);
+  ASSERT_EQ(list.size(), 700u);
+  const auto slot = [&](int s) { return Strings(list.begin() + (s - 1) * 7, list.begin() + s * 7); };
+  EXPECT_EQ(slot(1), (Strings{"1", "15", "11", "1", "0", "0", "0"}));
+  EXPECT_EQ(slot(3), (Strings{"3", "21", "6", "1", "0", "0", "3"}));
+  EXPECT_EQ(slot(4), (Strings{"4", "10", "7", "1", "0", "1", "0"}));
+  EXPECT_EQ(slot(6), Strings(7, "0"));
+  // The definitions before the list; the hit points after "mapdone", which would replace them.
+  const auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+  EXPECT_LT(at("19"), at("mapnpcdata"));
+  EXPECT_GT(at("14"), at("mapdone"));
+  ASSERT_EQ(byName["14"].size(), 5u);
+  EXPECT_EQ(byName["14"][2], (Strings{"3", "200", "400"}));
+}
+
+TEST_F(SampleWorld, NpcsWalkNearTheirHomesAndTheSlimeDiesAndComesBack) {
+  world.npcs().setInterval(0);
+  enterWorld();
+  client.all();
+  const size_t from = client.all().size();
+  std::map<int, std::pair<int, int>> at;
+  for (const auto& n : world.npcs().npcs()) at[n.slot] = {n.x, n.y};
+  for (int i = 0; i < 48; ++i) world.npcs().step();
+  const std::vector<Packet>& all = client.all();
+  int steps = 0, shots = 0;
+  Strings deaths, ring;
+  for (size_t i = from; i < all.size(); ++i) {
+    const Packet& p = all[i];
+    if (p.name == "4") {
+      ++steps;
+      const int s = std::stoi(p.fields[0]), x = std::stoi(p.fields[1]), y = std::stoi(p.fields[2]);
+      EXPECT_EQ(std::abs(x - at[s].first) + std::abs(y - at[s].second), 1) << "slot " << s;
+      EXPECT_EQ(p.fields[4], "1");
+      EXPECT_TRUE(WorldServer::map(1)->walkable(x, y));
+      at[s] = {x, y};
+    }
+    if (p.name == "shotnpc") {
+      ++shots;
+      EXPECT_EQ(p.fields, (Strings{"4", "1", "0"}));
+    }
+    if (p.name == "sendnpcdeath" || p.name == "cialo" || p.name == "9" || p.name == "spawnnpc")
+      deaths.push_back(p.name + " " + p.fields[0]);
+    if (p.name == "spawnnpc") at[std::stoi(p.fields[0])] = {std::stoi(p.fields[2]), std::stoi(p.fields[3])};
+    if (p.name == "8") ring.push_back(p.fields[1]);
+  }
+  EXPECT_GT(steps, 10);
+  // The guard stands two tiles from the start and shoots every third step.
+  EXPECT_EQ(shots, 16);
+  EXPECT_EQ(deaths, (Strings{"sendnpcdeath 5", "cialo -5", "9 5", "spawnnpc 5", "sendnpcdeath 5", "cialo -5", "9 5"}));
+  EXPECT_EQ(ring, (Strings{"5", "0", "5", "0", "5"}));
+  for (const auto& n : world.npcs().npcs()) {
+    EXPECT_LE(std::abs(n.x - n.homeX), 3) << n.slot;
+    EXPECT_LE(std::abs(n.y - n.homeY), 3) << n.slot;
+  }
 }
 
 TEST(SampleWorldMaps, EveryMapsEdgesLeadToMapsThatExistAndItsStartIsFree) {

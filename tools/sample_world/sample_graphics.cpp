@@ -571,6 +571,8 @@ QImage npcSheet(int w, int h, int cellW, int cellH, QPoint shadow, QSize shadowS
     for (int k = 0; k < 12 && (k + 1) * cellW <= w; ++k) {
       const int d = k / 3, f = k % 3;
       const QRect c(k * cellW, s * cellH, cellW, cellH);
+      // The shadow's own cell holds the shadow alone.
+      if (c.intersects(QRect(shadow, shadowSize))) continue;
       const QColor colour = hsv(s * 53 + 90, 170, 200);
       p.setBrush(colour);
       const int bounce = f == 1 ? -2 : f == 2 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "sample_world/sample_tiles.h"
 #include "testserver/test_server.h"
+#include "testserver/world_npcs.h"
 
 #include <tarvolis_settings.h>
 
@@ -180,6 +181,7 @@ std::vector<std::string> WorldServer::mapDataFields(const WorldMap& m) {
 
 WorldServer::WorldServer(TestServer& server, QObject* parent)
     : QObject(parent), server_(server), botTimer_(new QTimer(this)), weatherTimer_(new QTimer(this)) {
+  npcs_ = new WorldNpcs(server_, *this, this);
   int slot = 2;
   for (const BotStart& b : BotStarts) {
     WorldPlayer bot;
@@ -392,11 +394,11 @@ void WorldServer::sendMapContents() {
       items.push_back(v);
   }
   server_.send("mapitemdata", items);
-  // No NPC lives in the sample world: every slot empty (number, x, y, facing, list number, mage, size).
-  server_.send("mapnpcdata", std::vector<std::string>(MapNpcSlots * 7, "0"));
+  npcs_->sendMapNpcs(mapNumber);
   // The map's weather after its data, which brought none.
   sendWeather();
   server_.send("mapdone");
+  npcs_->afterMapDone(mapNumber);
 }
 
 void WorldServer::onNeedMap(const ReceivedPacket& p) {

@@ -19,6 +19,7 @@ namespace testserver {
 
 class TestServer;
 class WorldChat;
+class WorldNpcs;
 struct ReceivedPacket;
 
 struct WorldTile {
@@ -104,6 +105,7 @@ class WorldServer : public QObject {
   const std::vector<WorldPlayer>& bots() const { return bots_; }
   // The world's chat: its answers and the other players' lines.
   WorldChat& chat() { return *chat_; }
+  WorldNpcs& npcs() { return *npcs_; }
 
  private:
   void reset();
@@ -140,6 +142,7 @@ class WorldServer : public QObject {
   bool inGame_ = false;
   std::vector<WorldPlayer> bots_;
   uint32_t random_ = 20240501u;
+  WorldNpcs* npcs_ = nullptr;
 };
 
 }  // namespace testserver

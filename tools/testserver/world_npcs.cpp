@@ -1,0 +1,205 @@
+#include "testserver/world_npcs.h"
+
+#include "platform/codepage.h"
+#include "platform/text.h"
+#include "testserver/test_server.h"
+#include "testserver/world_server.h"
+
+#include <tarvolis_settings.h>
+
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace testserver {
+
+namespace {
+
+std::string num(long long v) { return platform::str(v); }
+
+struct ItemDef {
+  const char* name;
+  int pic;   // the icon: column pic mod 6, row pic div 6 of the icon sheet
+  int type;  // 1 weapon, 4 shield, 6 ring, 8 a healing potion, 15 currency
+  int stackable;
+};
+// Items 1 to 5; the meadow holds 1, 2 and 3 from the start.
+const ItemDef Items[] = {
+    {"Złoto", 3, 15, 1}, {"Miecz", 0, 1, 0}, {"Mikstura życia", 2, 8, 1}, {"Tarcza", 1, 4, 0}, {"Pierścień", 4, 6, 0},
+};
+
+struct NpcDef {
+  const char* name;
+  int sprite, tall, big, maxHp, standing, level;
+};
+// NPCs 1 to 4.
+const NpcDef Npcs[] = {
+    {"Szlam", 0, 1, 0, 60, 0, 2},
+    {"Wilk", 1, 0, 1, 120, 0, 8},
+    {"Niedźwiedź", 2, 0, 1, 400, 0, 25},
+    {"Strażnik", 3, 1, 0, 300, 1, 40},
+};
+
+constexpr int Meadow = 1;
+constexpr int SlimeSlot = 5;  // dies now and then and comes back
+constexpr int GuardSlot = 4;  // stands and shoots
+constexpr int Wander = 3;     // tiles from home
+constexpr int DeathEvery = 24, DeadFor = 6, RingEvery = 9, ShotEvery = 3, GuardRange = 6;
+constexpr int RingX = 14, RingY = 8, RingItem = 5;
+// Where a new character enters the meadow: kept free for it.
+constexpr int StartX = 12, StartY = 9;
+
+}  // namespace
+
+WorldNpcs::WorldNpcs(TestServer& server, const WorldServer& world, QObject* parent)
+    : QObject(parent), server_(server), world_(world), timer_(new QTimer(this)) {
+  // Slot, definition, map, home, size, mage.
+  const int starts[][7] = {
+      {1, 1, Meadow, 15, 11, 0, 0},        {2, 2, Meadow, 8, 12, 1, 0},         {3, 3, Meadow, 21, 6, 3, 0},
+      {GuardSlot, 4, Meadow, 10, 7, 0, 1}, {SlimeSlot, 1, Meadow, 5, 14, 2, 0},
+  };
+  for (const auto& s : starts) {
+    WorldNpc n;
+    n.slot = s[0];
+    n.number = s[1];
+    n.map = s[2];
+    n.homeX = n.x = s[3];
+    n.homeY = n.y = s[4];
+    n.size = s[5];
+    n.mage = s[6];
+    n.hp = Npcs[n.number - 1].maxHp * (2 + n.slot % 3) / 4;
+    npcs_.push_back(n);
+  }
+  connect(timer_, &QTimer::timeout, this, [this] { step(); });
+  setInterval(settings::SampleNpcStepMs);
+}
+
+void WorldNpcs::setInterval(int ms) {
+  if (ms > 0)
+    timer_->start(ms);
+  else
+    timer_->stop();
+}
+
+void WorldNpcs::sendMapNpcs(int map) {
+  // Number, name, picture, type, three data values, the requirements, the bonuses, the description,
+  // attack speed, price, stackable, bound, weight, dodge.
+  for (size_t i = 0; i < std::size(Items); ++i) {
+    const ItemDef& d = Items[i];
+    std::vector<std::string> f = {
+        num(static_cast<long long>(i) + 1), platform::cp(d.name), num(d.pic), num(d.type), "10", "5", "0"};
+    for (int k = 0; k < 15; ++k) f.push_back("0");
+    f.push_back(platform::cp(d.name));
+    for (const char* v : {"0", "10", "0", "0", "0", "0"}) f.push_back(v);
+    f[25] = num(d.stackable);
+    server_.send("17", f);
+  }
+  // Number, name, sprite, tall, big, hit points, standing, level.
+  for (size_t i = 0; i < std::size(Npcs); ++i) {
+    const NpcDef& d = Npcs[i];
+    server_.send("19", {num(static_cast<long long>(i) + 1), platform::cp(d.name), num(d.sprite), num(d.tall),
+                        num(d.big), num(d.maxHp), num(d.standing), num(d.level)});
+  }
+  // Number, x, y, facing, list number, mage, size; every other slot empty.
+  std::vector<std::string> list(100 * 7, "0");
+  for (const WorldNpc& n : npcs_) {
+    if (n.map != map || !n.alive) continue;
+    const size_t at = static_cast<size_t>(n.slot - 1) * 7;
+    list[at] = num(n.number);
+    list[at + 1] = num(n.x);
+    list[at + 2] = num(n.y);
+    list[at + 3] = num(n.dir);
+    list[at + 5] = num(n.mage);
+    list[at + 6] = num(n.size);
+  }
+  server_.send("mapnpcdata", list);
+  // The map's items came without the ring.
+  ringDropped_ = false;
+}
+
+void WorldNpcs::sendHp(const WorldNpc& n) {
+  server_.send("14", {num(n.slot), num(n.hp), num(Npcs[n.number - 1].maxHp)});
+}
+
+void WorldNpcs::afterMapDone(int map) {
+  for (const WorldNpc& n : npcs_)
+    if (n.map == map && n.alive) sendHp(n);
+}
+
+int WorldNpcs::nextRandom(int below) {
+  random_ = random_ * 1103515245u + 12345u;
+  return static_cast<int>((random_ >> 16) % static_cast<unsigned>(below));
+}
+
+bool WorldNpcs::free(const WorldNpc& n, int x, int y) const {
+  const WorldMap* m = WorldServer::map(n.map);
+  if (!m || !m->walkable(x, y) || std::abs(x - n.homeX) > Wander || std::abs(y - n.homeY) > Wander) return false;
+  if (n.map == Meadow && x == StartX && y == StartY) return false;
+  const WorldPlayer& me = world_.localPlayer();
+  if (world_.inGame() && me.look.map == n.map && me.look.x == x && me.look.y == y) return false;
+  for (const WorldPlayer& b : world_.bots())
+    if (b.look.map == n.map && b.look.x == x && b.look.y == y) return false;
+  for (const WorldNpc& o : npcs_)
+    if (&o != &n && o.alive && o.map == n.map && o.x == x && o.y == y) return false;
+  return true;
+}
+
+void WorldNpcs::step() {
+  ++ticks_;
+  const WorldPlayer& me = world_.localPlayer();
+  const bool playing = world_.inGame();
+  static const int dx[] = {0, 0, -1, 1}, dy[] = {-1, 1, 0, 0};
+  for (WorldNpc& n : npcs_) {
+    const bool seen = playing && me.look.map == n.map;
+    if (!n.alive) {
+      if (ticks_ - deadSince_ < DeadFor) continue;
+      n.alive = true;
+      n.x = n.homeX;
+      n.y = n.homeY;
+      n.hp = Npcs[n.number - 1].maxHp;
+      if (seen) {
+        server_.send("spawnnpc",
+                     {num(n.slot), num(n.number), num(n.x), num(n.y), num(n.dir), "0", "0", num(n.mage), num(n.size)});
+        sendHp(n);
+      }
+      continue;
+    }
+    if (Npcs[n.number - 1].standing) {
+      const bool near = seen && std::abs(me.look.x - n.x) <= GuardRange && std::abs(me.look.y - n.y) <= GuardRange;
+      if (near && ticks_ % ShotEvery == 0) server_.send("shotnpc", {num(n.slot), num(me.slot), "0"});
+      continue;
+    }
+    if (n.slot == SlimeSlot && ticks_ % DeathEvery == 0) {
+      n.alive = false;
+      deadSince_ = ticks_;
+      if (seen) {
+        server_.send("sendnpcdeath", {num(n.slot)});
+        server_.send("cialo", {num(-n.slot)});
+        server_.send("9", {num(n.slot)});
+      }
+      continue;
+    }
+    // Half the time a step, now and then a turn on the spot.
+    const int roll = nextRandom(6);
+    if (roll >= 3) continue;
+    const int dir = nextRandom(4);
+    const int x = n.x + dx[dir], y = n.y + dy[dir];
+    if (roll < 2 && free(n, x, y)) {
+      n.x = x;
+      n.y = y;
+      n.dir = dir;
+      if (seen) server_.send("4", {num(n.slot), num(x), num(y), num(dir), "1"});
+    } else if (dir != n.dir) {
+      n.dir = dir;
+      if (seen) server_.send("6", {num(n.slot), num(dir)});
+    }
+  }
+  // The ring on the road: dropped, and taken again.
+  if (playing && me.look.map == Meadow && ticks_ % RingEvery == 0) {
+    ringDropped_ = !ringDropped_;
+    server_.send(
+        "8", {num(RingSlot), num(ringDropped_ ? RingItem : 0), "1", "0", num(RingX), num(RingY), "0", "0", "0", "0"});
+  }
+}
+
+}  // namespace testserver
