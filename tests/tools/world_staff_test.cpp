@@ -87,9 +87,10 @@ TEST_F(StaffInTheSampleWorld, TheChooserOpensOnTheItemsAndOkAsksForExactlyTheCho
   ASSERT_TRUE(waitFor([] { return frmIndex::state.Visible; }));
   EXPECT_TRUE(InItemEditor);
   ASSERT_EQ(frmIndex::state.lstIndex.size(), 100u);
-  EXPECT_EQ(frmIndex::state.lstIndex[0], "1: Miecz");
-  EXPECT_EQ(frmIndex::state.lstIndex[2], platform::cp("3: Mikstura zdrowia"));
-  EXPECT_EQ(frmIndex::state.lstIndex[3], "4: ");
+  EXPECT_EQ(frmIndex::state.lstIndex[0], platform::cp("1: Złoto"));
+  EXPECT_EQ(frmIndex::state.lstIndex[2], platform::cp("3: Mikstura życia"));
+  EXPECT_EQ(frmIndex::state.lstIndex[4], platform::cp("5: Pierścień"));
+  EXPECT_EQ(frmIndex::state.lstIndex[5], "6: ");
 
   server.clearReceived();
   frmIndex::form().lstIndex.setCurrentRow(1);
@@ -97,9 +98,9 @@ TEST_F(StaffInTheSampleWorld, TheChooserOpensOnTheItemsAndOkAsksForExactlyTheCho
   ASSERT_TRUE(waitFor([] { return editors::editorOpen(EditorKind::Item); }));
   EXPECT_EQ(sent(1), Strings{"edititem 2"});
   EXPECT_EQ(editors::windows.ShownRecord[static_cast<size_t>(EditorKind::Item)], 2);
-  EXPECT_EQ(platform::trim(Item[2].Name), "Tarcza");
-  EXPECT_EQ(Item[2].Type, 4);
-  EXPECT_EQ(Item[2].Desc, core::fixedText("Drewniana tarcza.", 150));
+  EXPECT_EQ(platform::trim(Item[2].Name), "Miecz");
+  EXPECT_EQ(Item[2].Type, 1);
+  EXPECT_EQ(Item[2].Desc, core::fixedText(platform::cp("Zwykły żelazny miecz."), 150));
 }
 
 TEST_F(StaffInTheSampleWorld, CancelClearsEveryFlagAndAsksForNothing) {
@@ -117,12 +118,14 @@ TEST_F(StaffInTheSampleWorld, CancelClearsEveryFlagAndAsksForNothing) {
 TEST_F(StaffInTheSampleWorld, AnOrdinaryPlayerGetsNoAnswer) {
   ASSERT_TRUE(enterAs("gracz"));
   EXPECT_EQ(GetPlayerAccess(LocalPlayerIndex), 0);
+  // The map transfer defines the items; an answer to "edititem" would write item 1 again.
+  Item[1].Name = core::fixedText("", 30);
   SendData(net::packet("requestedititem", {}));
   SendData(net::packet("edititem", {"1"}));
   TestServer::pump(200);
   EXPECT_FALSE(frmIndex::state.Visible);
   EXPECT_FALSE(anyFlag());
-  EXPECT_EQ(Item.made(), 0u);
+  EXPECT_EQ(platform::trim(Item[1].Name), "");
 }
 
 }  // namespace

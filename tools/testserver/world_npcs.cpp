@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "testserver/test_server.h"
+#include "testserver/world_items.h"
 #include "testserver/world_server.h"
 
 #include <tarvolis_settings.h>
@@ -16,17 +17,6 @@ namespace testserver {
 namespace {
 
 std::string num(long long v) { return platform::str(v); }
-
-struct ItemDef {
-  const char* name;
-  int pic;   // the icon: column pic mod 6, row pic div 6 of the icon sheet
-  int type;  // 1 weapon, 4 shield, 6 ring, 8 a healing potion, 15 currency
-  int stackable;
-};
-// Items 1 to 5; the meadow holds 1, 2 and 3 from the start.
-const ItemDef Items[] = {
-    {"Złoto", 3, 15, 1}, {"Miecz", 0, 1, 0}, {"Mikstura życia", 2, 8, 1}, {"Tarcza", 1, 4, 0}, {"Pierścień", 4, 6, 0},
-};
 
 struct NpcDef {
   const char* name;
@@ -82,18 +72,7 @@ void WorldNpcs::setInterval(int ms) {
 }
 
 void WorldNpcs::sendMapNpcs(int map) {
-  // Number, name, picture, type, three data values, the requirements, the bonuses, the description,
-  // attack speed, price, stackable, bound, weight, dodge.
-  for (size_t i = 0; i < std::size(Items); ++i) {
-    const ItemDef& d = Items[i];
-    std::vector<std::string> f = {
-        num(static_cast<long long>(i) + 1), platform::cp(d.name), num(d.pic), num(d.type), "10", "5", "0"};
-    for (int k = 0; k < 15; ++k) f.push_back("0");
-    f.push_back(platform::cp(d.name));
-    for (const char* v : {"0", "10", "0", "0", "0", "0"}) f.push_back(v);
-    f[25] = num(d.stackable);
-    server_.send("17", f);
-  }
+  for (int n = 1; n <= sampleItemCount(); ++n) server_.send("17", sampleItemFields(n));
   // Number, name, sprite, tall, big, hit points, standing, level.
   for (size_t i = 0; i < std::size(Npcs); ++i) {
     const NpcDef& d = Npcs[i];

@@ -1,0 +1,17 @@
+// The sample world's items: one table that the map transfer, the item editor's
+// chooser and its "edititem" answer all send from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+// How many items the world's "maxinfo" allows.
+constexpr int SampleItemLimit = 100;
+// Items 1 to this are defined; the meadow holds 1, 2 and 3 from the start, 5 is the ring on the road.
+int sampleItemCount();
+// The fields of "17" and "edititem" after the name: item n of the sample, or an empty record.
+std::vector<std::string> sampleItemFields(int n);
+
+}  // namespace testserver
