@@ -1,10 +1,12 @@
 // What playing costs the machine: the client as the program starts it, with
 // its window (offscreen), logged in on the sample world, for a fixed number
-// of game frames in each scene: standing in the meadow, walking there, in
-// the forest at night in rain and fog, in the forest's rain under clouds,
-// and standing while every core runs a thread of other work. For each it
-// prints the processor time of the whole client per frame (every thread,
-// user and system), the wall time inside a frame and between frames.
+// of game frames in each scene: standing in the meadow (with the raster
+// workers as configured and with one), walking there, in the forest at night
+// in rain and fog, in the forest's rain under clouds, and standing in both
+// while every core runs a thread of other work. For each it prints the
+// processor time of the whole client per frame (every thread, user and
+// system) and of its main thread alone, the wall time per frame and inside
+// one, the median interval between frames and the paints that reached the window.
 //
 // The sample world runs in a child process, so that its work is not the
 // client's; so does the load that keeps the cores busy.
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -55,6 +58,7 @@
 #include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
+#include "platform/d3d8_raster.h"
 #include "platform/keyboard_state.h"
 #include "platform/paths.h"
 #include "render/animations.h"
@@ -167,6 +171,13 @@ double cpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// The main thread's alone: the frame itself, without the raster workers.
+double mainThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -181,6 +192,8 @@ struct Watch {
   std::vector<double> insideMs;
   double cpuAtFirst = 0;
   double cpuAtLast = 0;
+  double mainAtFirst = 0;
+  double mainAtLast = 0;
   int paints = 0;
   std::function<void(int)> onFrame;  // the scene's own step, by frame number
   QEventLoop* loop = nullptr;
@@ -191,10 +204,14 @@ void watchedGameFrame() {
   const int32_t before = LastFrameTick;
   const Clock::time_point start = Clock::now();
   const bool measuring = watch.wanted > 0 && static_cast<int>(watch.starts.size()) <= watch.wanted;
-  if (measuring && watch.starts.empty()) watch.cpuAtFirst = cpuSeconds();
+  if (measuring && watch.starts.empty()) {
+    watch.cpuAtFirst = cpuSeconds();
+    watch.mainAtFirst = mainThreadCpuSeconds();
+  }
   if (measuring && static_cast<int>(watch.starts.size()) == watch.wanted) {
     // The start of the frame after the last one measured closes the count.
     watch.cpuAtLast = cpuSeconds();
+    watch.mainAtLast = mainThreadCpuSeconds();
     watch.starts.push_back(start);
     watch.wanted = 0;
     if (watch.loop) watch.loop->quit();
@@ -239,6 +256,7 @@ void settle(int frames) {
 struct Scene {
   const char* label;
   double cpuMs = 0;
+  double mainMs = 0;
   double wallMs = 0;
   double insideMs = 0;
   double intervalMs = 0;
@@ -261,6 +279,7 @@ Scene measure(const char* label, int frames, std::function<void(int)> step = {})
   if (n < 1) return s;
   s.frames = n;
   s.cpuMs = (watch.cpuAtLast - watch.cpuAtFirst) * 1000 / n;
+  s.mainMs = (watch.mainAtLast - watch.mainAtFirst) * 1000 / n;
   s.wallMs = std::chrono::duration<double, std::milli>(watch.starts.back() - watch.starts.front()).count() / n;
   s.insideMs = median(watch.insideMs);
   std::vector<double> gaps;
@@ -272,10 +291,10 @@ Scene measure(const char* label, int frames, std::function<void(int)> step = {})
 }
 
 void print(const Scene& s) {
-  std::printf("%-34s cpu %6.3f ms/frame (%5.1f %% of a core)  wall %6.2f ms/frame  inside %6.3f ms  "
-              "interval median %6.2f ms  paints/frame %.2f  (%d frames)\n",
-              s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.wallMs, s.insideMs, s.intervalMs,
-              s.paintsPerFrame, s.frames);
+  std::printf("%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f)  wall %6.2f ms/frame  "
+              "inside %6.3f ms  interval median %6.2f ms  paints/frame %.2f  (%d frames)\n",
+              s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.wallMs, s.insideMs,
+              s.intervalMs, s.paintsPerFrame, s.frames);
   std::fflush(stdout);
 }
 
@@ -409,8 +428,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "play_cost: could not enter the game\n");
     finish(1);
   }
-  std::printf("play_cost: %d frames a scene, %u cores, raster workers as configured, offscreen\n", frames,
-              std::max(1u, std::thread::hardware_concurrency()));
+  std::printf("play_cost: %d frames a scene, %u cores, %d raster workers, offscreen\n", frames,
+              std::max(1u, std::thread::hardware_concurrency()), platform::d3d::raster::workerCount());
 
   std::vector<Scene> scenes;
   weather(ClearDay);
@@ -426,6 +445,13 @@ int main(int argc, char** argv) {
   }));
   holdKey(MoveKeyLeft, false);
   holdKey(MoveKeyRight, false);
+  print(scenes.back());
+
+  const int workers = platform::d3d::raster::workerCount();
+  platform::d3d::raster::setWorkerCount(1);
+  settle(32);
+  scenes.push_back(measure("standing, meadow, one raster worker", frames));
+  platform::d3d::raster::setWorkerCount(workers);
   print(scenes.back());
 
   load(true);
