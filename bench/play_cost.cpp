@@ -72,8 +72,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // The weather spells of the sample world the scenes use (WorldServer::weatherSpells).
-constexpr int ClearDay = 1;      // the meadow clear, by day
-constexpr int RainyNight = 0;    // night; rain everywhere, fog in the forest
+constexpr int ClearDay = 1;         // the meadow clear, by day
+constexpr int RainyNight = 0;       // night; rain everywhere, fog in the forest
 constexpr int RainUnderClouds = 2;  // the forest's own rain under clouds with light rays
 
 // ---- the sample world, in its own process -------------------------------
@@ -194,8 +194,8 @@ struct Watch {
   double cpuAtLast = 0;
   double mainAtFirst = 0;
   double mainAtLast = 0;
-  int paints = 0;
-  std::function<void(int)> onFrame;  // the scene's own step, by frame number
+  std::vector<Clock::time_point> paints;  // of the window's surface
+  std::function<void(int)> onFrame;       // the scene's own step, by frame number
   QEventLoop* loop = nullptr;
 };
 Watch watch;
@@ -225,13 +225,21 @@ void watchedGameFrame() {
   watch.insideMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 }
 
-// Paints that reach the window's surfaces while a scene is measured.
-class PaintCounter : public QObject {
+// Paints of the surface that covers the main window, while a scene is measured: the frames that reached it.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(const QWidget& window) : window_(window) {}
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watch.wanted > 0 && watched->isWidgetType()) ++watch.paints;
+    if (event->type() != QEvent::Paint || watch.wanted == 0 || !watched->isWidgetType()) return false;
+    const auto* w = static_cast<const QWidget*>(watched);
+    if (w->parentWidget() == &window_ && w->size() == window_.size()) watch.paints.push_back(Clock::now());
     return false;
   }
+
+ private:
+  const QWidget& window_;
 };
 
 // Delivers events until `done` holds or the time is up.
@@ -259,7 +267,8 @@ struct Scene {
   double mainMs = 0;
   double wallMs = 0;
   double insideMs = 0;
-  double intervalMs = 0;
+  double intervalMs = 0;       // between frame starts
+  double paintIntervalMs = 0;  // between the window's paints
   double paintsPerFrame = 0;
   int frames = 0;
 };
@@ -282,19 +291,24 @@ Scene measure(const char* label, int frames, std::function<void(int)> step = {})
   s.mainMs = (watch.mainAtLast - watch.mainAtFirst) * 1000 / n;
   s.wallMs = std::chrono::duration<double, std::milli>(watch.starts.back() - watch.starts.front()).count() / n;
   s.insideMs = median(watch.insideMs);
-  std::vector<double> gaps;
-  for (size_t i = 1; i < watch.starts.size(); ++i)
-    gaps.push_back(std::chrono::duration<double, std::milli>(watch.starts[i] - watch.starts[i - 1]).count());
-  s.intervalMs = median(gaps);
-  s.paintsPerFrame = static_cast<double>(watch.paints) / n;
+  const auto medianGap = [](const std::vector<Clock::time_point>& times) {
+    std::vector<double> gaps;
+    for (size_t i = 1; i < times.size(); ++i)
+      gaps.push_back(std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
+    return median(gaps);
+  };
+  s.intervalMs = medianGap(watch.starts);
+  s.paintIntervalMs = medianGap(watch.paints);
+  s.paintsPerFrame = static_cast<double>(watch.paints.size()) / n;
   return s;
 }
 
 void print(const Scene& s) {
-  std::printf("%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f)  wall %6.2f ms/frame  "
-              "inside %6.3f ms  interval median %6.2f ms  paints/frame %.2f  (%d frames)\n",
-              s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.wallMs, s.insideMs,
-              s.intervalMs, s.paintsPerFrame, s.frames);
+  std::printf(
+      "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f)  wall %6.2f ms/frame  "
+      "inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f  (%d frames)\n",
+      s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.wallMs, s.insideMs, s.intervalMs,
+      s.paintIntervalMs, s.paintsPerFrame, s.frames);
   std::fflush(stdout);
 }
 
@@ -405,7 +419,7 @@ int main(int argc, char** argv) {
   events.KeyPress = &frmHalcyra::Form_KeyPress;
   events.KeyUp = &frmHalcyra::Form_KeyUp;
   events.MouseDown = &frmHalcyra::Form_MouseDown;
-  PaintCounter paints;
+  PaintWatch paints(window);
   app.installEventFilter(&paints);
 
   if (!Main()) {
@@ -438,14 +452,19 @@ int main(int argc, char** argv) {
   print(scenes.back());
 
   // East and back, three tiles each way, along the road.
-  scenes.push_back(measure("walking, meadow, clear day", frames, [](int frame) {
+  int westmost = 1000, eastmost = -1;
+  scenes.push_back(measure("walking, meadow, clear day", frames, [&](int frame) {
     const bool east = (frame / 32) % 2 == 0;
     holdKey(MoveKeyLeft, !east);
     holdKey(MoveKeyRight, east);
+    westmost = std::min<int>(westmost, GetPlayerX(LocalPlayerIndex));
+    eastmost = std::max<int>(eastmost, GetPlayerX(LocalPlayerIndex));
   }));
   holdKey(MoveKeyLeft, false);
   holdKey(MoveKeyRight, false);
   print(scenes.back());
+  if (eastmost - westmost < 2)
+    std::fprintf(stderr, "play_cost: the walk went from x %d to %d only\n", westmost, eastmost);
 
   const int workers = platform::d3d::raster::workerCount();
   platform::d3d::raster::setWorkerCount(1);
@@ -484,5 +503,15 @@ int main(int argc, char** argv) {
   load(false);
   print(scenes.back());
 
+  // The goals of a frame's cost, each against its scene.
+  const auto goal = [&](const char* what, double value, double limit) {
+    std::printf("goal: %-58s %7.3f ms  (at most %.1f)  %s\n", what, value, limit, value <= limit ? "met" : "NOT MET");
+  };
+  goal("standing: processor time per frame", scenes[0].cpuMs, 1.5);
+  goal("walking: processor time per frame", scenes[1].cpuMs, 2.0);
+  goal("forest at night in rain and fog: processor time per frame", scenes[4].cpuMs, 3.0);
+  goal("forest's rain under clouds: processor time per frame", scenes[5].cpuMs, 3.0);
+  goal("every core busy, meadow: median interval between paints", scenes[3].paintIntervalMs, 33.0);
+  goal("every core busy, forest: median interval between paints", scenes[6].paintIntervalMs, 33.0);
   finish(0);
 }
