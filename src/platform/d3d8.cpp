@@ -2,6 +2,7 @@
 
 #include "platform/d3d8_raster.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -105,7 +106,7 @@ Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
       present_(present),
       width_(backBufferSide(present, true)),
       height_(backBufferSide(present, false)),
-      back_(static_cast<size_t>(width_) * height_, 0u),
+      back_(std::make_shared<Buffer>(static_cast<size_t>(width_) * height_, 0u)),
       recording_(std::make_unique<raster::Recording>()),
       states_(std::make_unique<raster::States>()) {
   // The documented defaults of the states we model.
@@ -126,9 +127,28 @@ Device::Device(uint32_t behaviourFlags, const PresentParameters& present)
 // The workers may still be setting up kept draws that read the textures.
 Device::~Device() { recording_->discard(); }
 
+namespace {
+// A buffer of n pixels that no one else holds: `mine` when free, else the
+// spare when free, else a new one; the one given up becomes the spare.
+template <typename B>
+void takeUnheld(std::shared_ptr<B>& mine, std::shared_ptr<B>& spare, size_t n, bool keep) {
+  if (mine && mine.use_count() == 1) return;
+  std::shared_ptr<B> next = spare && spare.use_count() == 1 ? std::move(spare) : std::make_shared<B>(n);
+  if (keep && mine) std::copy(mine->begin(), mine->end(), next->begin());
+  spare = std::move(mine);
+  mine = std::move(next);
+}
+}  // namespace
+
+uint32_t* Device::writable(bool keep) const {
+  takeUnheld(back_, spare_, static_cast<size_t>(width_) * height_, keep);
+  ++serial_;
+  return back_->data();
+}
+
 void Device::flush() const {
   if (recording_->empty()) return;
-  recording_->replay(raster::Target{back_.data(), width_, height_});
+  recording_->replay(raster::Target{writable(true), width_, height_});
   keptTextures_.clear();
   textureKept_ = false;
 }
@@ -144,7 +164,8 @@ int32_t Device::Clear(uint32_t color) {
   recording_->discard();
   keptTextures_.clear();
   textureKept_ = false;
-  raster::clearTarget(raster::Target{back_.data(), width_, height_, recording_.get()}, color);
+  // Every pixel is cleared: a buffer the window still holds is left to it and not copied.
+  raster::clearTarget(raster::Target{writable(false), width_, height_, recording_.get()}, color);
   return D3D_OK;
 }
 
@@ -164,11 +185,16 @@ int32_t Device::Present() {
   frame.width = width_;
   frame.height = height_;
   frame.format = present_.backBufferFormat;
-  frame.pixels = back_.data();
+  frame.pixels = back_->data();
+  frame.hold = back_;
+  frame.serial = serial_;
   if (frame.format == FormatA4R4G4B4) {
-    presentScratch_.resize(back_.size());
-    for (size_t i = 0; i < back_.size(); ++i) presentScratch_[i] = quantise(FormatA4R4G4B4, back_[i]);
-    frame.pixels = presentScratch_.data();
+    takeUnheld(presentScratch_, presentSpare_, back_->size(), false);
+    const Buffer& back = *back_;
+    Buffer& scratch = *presentScratch_;
+    for (size_t i = 0; i < back.size(); ++i) scratch[i] = quantise(FormatA4R4G4B4, back[i]);
+    frame.pixels = scratch.data();
+    frame.hold = presentScratch_;
   }
   if (presenter()) presenter()(frame);
   return D3D_OK;
@@ -246,7 +272,7 @@ int32_t Device::DrawPrimitiveUP(uint32_t type, uint32_t primitiveCount, const vo
   // A lost device draws nothing, as the loops expect.
   if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
 
-  const raster::Target target{back_.data(), width_, height_, recording_.get()};
+  const raster::Target target{back_->data(), width_, height_, recording_.get()};
   const raster::States& states = drawStates();
   const auto* bytes = static_cast<const unsigned char*>(vertices);
   if (primitiveCount == 2) {
@@ -272,7 +298,7 @@ int32_t Device::DrawQuads(uint32_t quads, const void* vertices, uint32_t stride)
   if (!vertices || stride < static_cast<uint32_t>(VertexStride) || fvf_ != FvfTransformedTextured)
     return D3DERR_INVALIDCALL;
   if (TestCooperativeLevel() != D3D_OK) return D3D_OK;
-  const raster::Target target{back_.data(), width_, height_, recording_.get()};
+  const raster::Target target{back_->data(), width_, height_, recording_.get()};
   const raster::States& states = drawStates();
   const auto* bytes = static_cast<const unsigned char*>(vertices);
   for (uint32_t i = 0; i < quads; ++i) {

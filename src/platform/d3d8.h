@@ -201,6 +201,11 @@ struct PresentedFrame {
   int height = 0;
   uint32_t format = 0;
   const uint32_t* pixels = nullptr;  // 0xAARRGGBB (already reduced for a 16-bit buffer)
+  // Keeps `pixels` for whoever holds it after Present returns: the device
+  // draws on into another buffer meanwhile, so the window needs no copy.
+  std::shared_ptr<const void> hold;
+  // The same number as the frame presented before: the same pixels, nothing new to show.
+  uint64_t serial = 0;
 };
 using Presenter = std::function<void(const PresentedFrame&)>;
 
@@ -256,11 +261,11 @@ class Device {
   // Reading the buffer first draws what the scene has kept.
   const uint32_t* backBuffer() const {
     flush();
-    return back_.data();
+    return back_->data();
   }
   uint32_t* backBuffer() {
     flush();
-    return back_.data();
+    return writable(true);
   }
   uint32_t pixel(int x, int y) const { return backBuffer()[static_cast<size_t>(y) * width_ + x]; }
 
@@ -275,8 +280,16 @@ class Device {
   PresentParameters present_;
   int width_;
   int height_;
-  mutable std::vector<uint32_t, LineAligned<uint32_t>> back_;
-  std::vector<uint32_t> presentScratch_;
+  using Buffer = std::vector<uint32_t, LineAligned<uint32_t>>;
+  // The buffer drawn into. A presented one may be held by the window; the
+  // next write then goes into `spare_` (or a new buffer) instead.
+  mutable std::shared_ptr<Buffer> back_;
+  mutable std::shared_ptr<Buffer> spare_;
+  mutable uint64_t serial_ = 1;  // raised by every write into the back buffer
+  std::shared_ptr<Buffer> presentScratch_;
+  std::shared_ptr<Buffer> presentSpare_;
+  // The back buffer ready for writing, with its pixels kept when `keep`.
+  uint32_t* writable(bool keep) const;
   std::array<uint32_t, 256> rs_{};
   std::array<uint32_t, 32> tss_{};
   uint32_t fvf_ = 0;

@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <cstring>
 #include <map>
+#include <memory>
 
 namespace platform::d3d {
 
@@ -30,11 +30,22 @@ class PresentSurface : public QWidget {
     show();
   }
 
+  // The frame's own buffer is kept and painted straight into the window: the
+  // one copy a frame costs. A frame with nothing new is not painted again.
   void showFrame(const PresentedFrame& f) {
-    if (image_.width() != f.width || image_.height() != f.height)
-      image_ = QImage(f.width, f.height, QImage::Format_RGB32);
-    for (int y = 0; y < f.height; ++y)
-      std::memcpy(image_.scanLine(y), f.pixels + static_cast<size_t>(y) * f.width, sizeof(uint32_t) * f.width);
+    if (f.hold && hold_.lock() == f.hold && f.serial == serial_ && !image_.isNull()) return;
+    const auto* bytes = reinterpret_cast<const uchar*>(f.pixels);
+    const qsizetype stride = static_cast<qsizetype>(sizeof(uint32_t)) * f.width;
+    if (f.hold) {
+      // The image keeps the buffer as long as it lives, wherever Qt passes it.
+      image_ = QImage(bytes, f.width, f.height, stride, QImage::Format_RGB32, &releaseHold,
+                      new std::shared_ptr<const void>(f.hold));
+    } else {
+      // Pixels that last only for the call.
+      image_ = QImage(bytes, f.width, f.height, stride, QImage::Format_RGB32).copy();
+    }
+    hold_ = f.hold;
+    serial_ = f.serial;
     update();
   }
 
@@ -56,7 +67,12 @@ class PresentSurface : public QWidget {
   }
 
  private:
+  static void releaseHold(void* hold) { delete static_cast<std::shared_ptr<const void>*>(hold); }
+
   QImage image_;
+  // What image_ shows, to know a frame already shown; held again only inside image_.
+  std::weak_ptr<const void> hold_;
+  uint64_t serial_ = 0;
 };
 
 struct WindowEntry {

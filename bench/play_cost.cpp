@@ -1,0 +1,517 @@
+// What playing costs the machine: the client as the program starts it, with
+// its window (offscreen), logged in on the sample world, for a fixed number
+// of game frames in each scene: standing in the meadow (with the raster
+// workers as configured and with one), walking there, in the forest at night
+// in rain and fog, in the forest's rain under clouds, and standing in both
+// while every core runs a thread of other work. For each it prints the
+// processor time of the whole client per frame (every thread, user and
+// system) and of its main thread alone, the wall time per frame and inside
+// one, the median interval between frames and the paints that reached the window.
+//
+// The sample world runs in a child process, so that its work is not the
+// client's; so does the load that keeps the cores busy.
+//   play_cost [--frames N]   (default 320 frames a scene, about 10 s)
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "actions/action_timers.h"
+#include "actions/profanity_filter.h"
+#include "core/main_window_state.h"
+#include "core/modGameLogic.h"
+#include "core/modGeneral.h"
+#include "core/modTypes.h"
+#include "core/world_state.h"
+#include "dispatch/modHandleData.h"
+#include "game/frame_driver.h"
+#include "game/frmSendGetData.h"
+#include "game/game_loop.h"
+#include "game/game_utilities.h"
+#include "game/menu_layout.h"
+#include "game/particles.h"
+#include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
+#include "net/modClientTCP.h"
+#include "platform/d3d8_qt.h"
+#include "platform/d3d8_raster.h"
+#include "platform/keyboard_state.h"
+#include "platform/paths.h"
+#include "render/animations.h"
+#include "render/modDirect3D.h"
+#include "testserver/test_server.h"
+#include "testserver/world_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The weather spells of the sample world the scenes use (WorldServer::weatherSpells).
+constexpr int ClearDay = 1;         // the meadow clear, by day
+constexpr int RainyNight = 0;       // night; rain everywhere, fog in the forest
+constexpr int RainUnderClouds = 2;  // the forest's own rain under clouds with light rays
+
+// ---- the sample world, in its own process -------------------------------
+
+// Serves the world until `commands` closes; each byte read there is the
+// weather spell to change to. The port goes out on `report`.
+int serveWorld(int argc, char** argv, int commands, int report) {
+  QCoreApplication app(argc, argv);
+  testserver::TestServer server;
+  testserver::WorldServer world{server};
+  world.setWeatherInterval(0);
+  if (!server.listen()) return 1;
+  const uint16_t port = server.port();
+  if (write(report, &port, sizeof port) != sizeof port) return 1;
+  close(report);
+  QSocketNotifier notifier(commands, QSocketNotifier::Read);
+  QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+    unsigned char spell = 0;
+    if (read(commands, &spell, 1) != 1) {
+      QCoreApplication::quit();
+      return;
+    }
+    const auto& spells = testserver::WorldServer::weatherSpells();
+    if (spell >= spells.size()) return;
+    while (&world.weather() != &spells[spell]) world.stepWeather();
+  });
+  // A long run keeps no record of what came.
+  QTimer forget;
+  QObject::connect(&forget, &QTimer::timeout, [&] { server.clearReceived(); });
+  forget.start(1000);
+  return QCoreApplication::exec();
+}
+
+// ---- the other work, in its own process ---------------------------------
+
+// A thread a core spinning on arithmetic while the last byte read from
+// `commands` was '1'; ends when it closes.
+int keepCoresBusy(int commands) {
+  std::atomic<bool> stop{false};
+  std::atomic<uint64_t> sink{0};
+  std::vector<std::thread> threads;
+  const auto halt = [&] {
+    stop = true;
+    for (std::thread& t : threads) t.join();
+    threads.clear();
+    stop = false;
+  };
+  for (;;) {
+    char c = 0;
+    if (read(commands, &c, 1) != 1) break;
+    halt();
+    if (c != '1') continue;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < cores; ++i)
+      threads.emplace_back([&stop, &sink, i] {
+        uint64_t x = i + 1;
+        while (!stop.load(std::memory_order_relaxed))
+          for (int k = 0; k < 4096; ++k) x = x * 6364136223846793005u + 1442695040888963407u;
+        sink.fetch_add(x, std::memory_order_relaxed);
+      });
+  }
+  halt();
+  return 0;
+}
+
+pid_t startChild(const std::function<int()>& body) {
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(1);
+  _exit(body());
+}
+
+// ---- the client ----------------------------------------------------------
+
+// The program folder: the build's sample installation copied without its
+// maps, so that every run starts as a first visit and the build's stays as it is.
+fs::path freshProgramFolder() {
+  const fs::path source = TARVOLIS_PROGRAM_DIR;
+  const fs::path target = fs::temp_directory_path() / ("play_cost-" + std::to_string(getpid()));
+  fs::remove_all(target);
+  fs::create_directories(target);
+  for (const fs::directory_entry& e : fs::directory_iterator(source)) {
+    if (e.path().filename() == "maps") continue;
+    fs::copy(e.path(), target / e.path().filename(), fs::copy_options::recursive);
+  }
+  return target;
+}
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The main thread's alone: the frame itself, without the raster workers.
+double mainThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The frames the frame driver runs, watched from outside GameFrame.
+struct Watch {
+  int wanted = 0;  // 0: not measuring
+  std::vector<Clock::time_point> starts;
+  std::vector<double> insideMs;
+  double cpuAtFirst = 0;
+  double cpuAtLast = 0;
+  double mainAtFirst = 0;
+  double mainAtLast = 0;
+  std::vector<Clock::time_point> paints;  // of the window's surface
+  std::function<void(int)> onFrame;       // the scene's own step, by frame number
+  QEventLoop* loop = nullptr;
+};
+Watch watch;
+
+void watchedGameFrame() {
+  const int32_t before = LastFrameTick;
+  const Clock::time_point start = Clock::now();
+  const bool measuring = watch.wanted > 0 && static_cast<int>(watch.starts.size()) <= watch.wanted;
+  if (measuring && watch.starts.empty()) {
+    watch.cpuAtFirst = cpuSeconds();
+    watch.mainAtFirst = mainThreadCpuSeconds();
+  }
+  if (measuring && static_cast<int>(watch.starts.size()) == watch.wanted) {
+    // The start of the frame after the last one measured closes the count.
+    watch.cpuAtLast = cpuSeconds();
+    watch.mainAtLast = mainThreadCpuSeconds();
+    watch.starts.push_back(start);
+    watch.wanted = 0;
+    if (watch.loop) watch.loop->quit();
+    GameFrame();
+    return;
+  }
+  GameFrame();
+  if (!measuring || LastFrameTick == before) return;
+  if (watch.onFrame) watch.onFrame(static_cast<int>(watch.starts.size()));
+  watch.starts.push_back(start);
+  watch.insideMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
+
+// Paints of the surface that covers the main window, while a scene is measured: the frames that reached it.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(const QWidget& window) : window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || watch.wanted == 0 || !watched->isWidgetType()) return false;
+    const auto* w = static_cast<const QWidget*>(watched);
+    if (w->parentWidget() == &window_ && w->size() == window_.size()) watch.paints.push_back(Clock::now());
+    return false;
+  }
+
+ private:
+  const QWidget& window_;
+};
+
+// Delivers events until `done` holds or the time is up.
+bool runUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < timeoutMs) {
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return done();
+}
+
+// Lets the game run unmeasured for about this many frames.
+void settle(int frames) {
+  QEventLoop loop;
+  QTimer::singleShot(frames * 31, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+struct Scene {
+  const char* label;
+  double cpuMs = 0;
+  double mainMs = 0;
+  double wallMs = 0;
+  double insideMs = 0;
+  double intervalMs = 0;       // between frame starts
+  double paintIntervalMs = 0;  // between the window's paints
+  double paintsPerFrame = 0;
+  int frames = 0;
+};
+
+Scene measure(const char* label, int frames, std::function<void(int)> step = {}) {
+  watch = Watch{};
+  watch.onFrame = std::move(step);
+  watch.wanted = frames;
+  QEventLoop loop;
+  watch.loop = &loop;
+  QTimer::singleShot(frames * 31 * 4 + 10000, &loop, &QEventLoop::quit);
+  loop.exec();
+  watch.loop = nullptr;
+  watch.wanted = 0;
+  Scene s{label};
+  const int n = static_cast<int>(watch.starts.size()) - 1;
+  if (n < 1) return s;
+  s.frames = n;
+  s.cpuMs = (watch.cpuAtLast - watch.cpuAtFirst) * 1000 / n;
+  s.mainMs = (watch.mainAtLast - watch.mainAtFirst) * 1000 / n;
+  s.wallMs = std::chrono::duration<double, std::milli>(watch.starts.back() - watch.starts.front()).count() / n;
+  s.insideMs = median(watch.insideMs);
+  const auto medianGap = [](const std::vector<Clock::time_point>& times) {
+    std::vector<double> gaps;
+    for (size_t i = 1; i < times.size(); ++i)
+      gaps.push_back(std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
+    return median(gaps);
+  };
+  s.intervalMs = medianGap(watch.starts);
+  s.paintIntervalMs = medianGap(watch.paints);
+  s.paintsPerFrame = static_cast<double>(watch.paints.size()) / n;
+  return s;
+}
+
+void print(const Scene& s) {
+  std::printf(
+      "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f)  wall %6.2f ms/frame  "
+      "inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f  (%d frames)\n",
+      s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.wallMs, s.insideMs, s.intervalMs,
+      s.paintIntervalMs, s.paintsPerFrame, s.frames);
+  std::fflush(stdout);
+}
+
+// The pick of a character as the menu's click makes it.
+void useCharacter(int32_t slot) {
+  SendUseChar(slot);
+  OnMenuSelectChar = false;
+  MenuPanelTarget = 0;
+  MenuRunning = false;
+}
+
+void holdKey(int32_t key, bool down) {
+  platform::setInputFocus(true);
+  platform::setKeyDown(key, down);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 320;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(8, std::atoi(argv[i + 1]));
+
+  // The children first, while this process has one thread.
+  int toWorld[2], fromWorld[2], toLoad[2];
+  if (pipe(toWorld) || pipe(fromWorld) || pipe(toLoad)) return 1;
+  const pid_t worldPid = startChild([&] {
+    close(toWorld[1]);
+    close(fromWorld[0]);
+    close(toLoad[1]);
+    close(toLoad[0]);
+    return serveWorld(argc, argv, toWorld[0], fromWorld[1]);
+  });
+  const pid_t loadPid = startChild([&] {
+    close(toWorld[1]);
+    close(toWorld[0]);
+    close(fromWorld[0]);
+    close(fromWorld[1]);
+    close(toLoad[1]);
+    return keepCoresBusy(toLoad[0]);
+  });
+  close(toWorld[0]);
+  close(fromWorld[1]);
+  close(toLoad[0]);
+  uint16_t port = 0;
+  if (read(fromWorld[0], &port, sizeof port) != sizeof port) {
+    std::fprintf(stderr, "play_cost: the sample world did not start\n");
+    return 1;
+  }
+  const auto weather = [&](int spell) {
+    const unsigned char b = static_cast<unsigned char>(spell);
+    if (write(toWorld[1], &b, 1) != 1) std::fprintf(stderr, "play_cost: the world took no weather\n");
+  };
+  const auto load = [&](bool on) {
+    const char c = on ? '1' : '0';
+    if (write(toLoad[1], &c, 1) != 1) std::fprintf(stderr, "play_cost: the load took no command\n");
+  };
+  const auto finish = [&](int code) {
+    close(toWorld[1]);
+    close(toLoad[1]);
+    waitpid(worldPid, nullptr, 0);
+    waitpid(loadPid, nullptr, 0);
+    std::error_code ec;
+    fs::remove_all(platform::programFolder(), ec);
+    // The client's statics outlive the application object; the game, too,
+    // ends its process rather than unwinding them.
+    std::fflush(stdout);
+    std::_Exit(code);
+  };
+
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  platform::setProgramFolder(freshProgramFolder());
+
+  // As programs/game_main.cpp starts the game, with the connection pointed at the child's world.
+  platform::d3d::installQtPresenter();
+  frmHalcyra::Window& window = frmHalcyra::window();
+  render::setMainWindowHandle(platform::d3d::windowHandle(&window));
+  net::clientHooks() = {&HandleData, &FilterChatText, &MoveReady};
+  core::mainWindowHooks().Apply = &frmHalcyra::applyShownState;
+  StartupHooks& startup = startupHooks();
+  startup.ShowLoadingWindow = &frmSendGetData::Show;
+  startup.InitGameConnection = [port] {
+    InitGameConnection();
+    Socket().RemoteHost = "127.0.0.1";
+    Socket().RemotePort = port;
+  };
+  startup.HideLoadingWindow = &frmSendGetData::Hide;
+  startup.InitDirect3D = [](int32_t flags) {
+    try {
+      InitDirect3D(flags);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  startup.InitMenuLayout = &InitMenuLayout;
+  startup.InitBadWords = &InitBadWords;
+  startup.MenuLoop = &MenuLoop;
+  game::frameHooks() = {&MenuFrame, &watchedGameFrame};
+  render::animationHooks().SendData = &SendData;
+  render::particleHooks() = {
+      &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
+      &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};
+  frmHalcyra::eventHooks().UpdateGameClockText = &UpdateGameClockText;
+  frmHalcyra::EventHooks& events = frmHalcyra::eventHooks();
+  events.KeyDown = &frmHalcyra::Form_KeyDown;
+  events.KeyPress = &frmHalcyra::Form_KeyPress;
+  events.KeyUp = &frmHalcyra::Form_KeyUp;
+  events.MouseDown = &frmHalcyra::Form_MouseDown;
+  PaintWatch paints(window);
+  app.installEventFilter(&paints);
+
+  if (!Main()) {
+    std::fprintf(stderr, "play_cost: the client did not start\n");
+    finish(1);
+  }
+  // The keeper connects and asks for the limits; then the login as the menus send it.
+  if (!runUntil([] { return MaxInfoReceived; })) {
+    std::fprintf(stderr, "play_cost: no limits from the world\n");
+    finish(1);
+  }
+  SendLogin("gracz", "haslo");
+  std::array<int32_t, 25> look{};
+  look[0] = 1;  // gender
+  look[2] = 1;  // the slot
+  const bool entered = runUntil([] { return LocalPlayerIndex == 1; }) && SendAddChar("Wojmir", look) &&
+                       runUntil([] { return CharacterList[1].Name == "Wojmir"; }) &&
+                       (useCharacter(1), runUntil([] { return GameRunning && !AwaitingMap; }));
+  if (!entered) {
+    std::fprintf(stderr, "play_cost: could not enter the game\n");
+    finish(1);
+  }
+  std::printf("play_cost: %d frames a scene, %u cores, %d raster workers, offscreen\n", frames,
+              std::max(1u, std::thread::hardware_concurrency()), platform::d3d::raster::workerCount());
+
+  std::vector<Scene> scenes;
+  weather(ClearDay);
+  settle(64);
+  scenes.push_back(measure("standing, meadow, clear day", frames));
+  print(scenes.back());
+
+  // East and back, three tiles each way, along the road.
+  int westmost = 1000, eastmost = -1;
+  scenes.push_back(measure("walking, meadow, clear day", frames, [&](int frame) {
+    const bool east = (frame / 32) % 2 == 0;
+    holdKey(MoveKeyLeft, !east);
+    holdKey(MoveKeyRight, east);
+    westmost = std::min<int>(westmost, GetPlayerX(LocalPlayerIndex));
+    eastmost = std::max<int>(eastmost, GetPlayerX(LocalPlayerIndex));
+  }));
+  holdKey(MoveKeyLeft, false);
+  holdKey(MoveKeyRight, false);
+  print(scenes.back());
+  if (eastmost - westmost < 2)
+    std::fprintf(stderr, "play_cost: the walk went from x %d to %d only\n", westmost, eastmost);
+
+  const int workers = platform::d3d::raster::workerCount();
+  platform::d3d::raster::setWorkerCount(1);
+  settle(32);
+  scenes.push_back(measure("standing, meadow, one raster worker", frames));
+  platform::d3d::raster::setWorkerCount(workers);
+  print(scenes.back());
+
+  load(true);
+  settle(32);
+  scenes.push_back(measure("standing, meadow, every core busy", frames));
+  load(false);
+  print(scenes.back());
+
+  // Into the forest, a few tiles in from its edge.
+  holdKey(MoveKeyRight, true);
+  runUntil([] { return GetPlayerMap(LocalPlayerIndex) == 2 && !AwaitingMap && GetPlayerX(LocalPlayerIndex) >= 5; },
+           30000);
+  holdKey(MoveKeyRight, false);
+  if (GetPlayerMap(LocalPlayerIndex) != 2) std::fprintf(stderr, "play_cost: did not reach the forest\n");
+
+  weather(RainyNight);
+  settle(64);
+  scenes.push_back(measure("forest: night, rain, fog", frames));
+  print(scenes.back());
+
+  weather(RainUnderClouds);
+  settle(64);
+  scenes.push_back(measure("forest: rain under clouds, rays", frames));
+  print(scenes.back());
+
+  weather(RainyNight);
+  load(true);
+  settle(64);
+  scenes.push_back(measure("forest: night, rain, fog, busy", frames));
+  load(false);
+  print(scenes.back());
+
+  // The goals of a frame's cost, each against its scene.
+  const auto goal = [&](const char* what, double value, double limit) {
+    std::printf("goal: %-58s %7.3f ms  (at most %.1f)  %s\n", what, value, limit, value <= limit ? "met" : "NOT MET");
+  };
+  goal("standing: processor time per frame", scenes[0].cpuMs, 1.5);
+  goal("walking: processor time per frame", scenes[1].cpuMs, 2.0);
+  goal("forest at night in rain and fog: processor time per frame", scenes[4].cpuMs, 3.0);
+  goal("forest's rain under clouds: processor time per frame", scenes[5].cpuMs, 3.0);
+  goal("every core busy, meadow: median interval between paints", scenes[3].paintIntervalMs, 33.0);
+  goal("every core busy, forest: median interval between paints", scenes[6].paintIntervalMs, 33.0);
+  finish(0);
+}
