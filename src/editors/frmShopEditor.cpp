@@ -272,8 +272,7 @@ void Window::cmdAddEdit_Click() {
     }
     AddShopItem(itemNum, static_cast<int32_t>(*price), currency, static_cast<int16_t>(*amount));
   } else if (lstItems.currentRow() >= 0) {
-    EditShopItem(lstItems.currentRow(), itemNum, static_cast<int32_t>(*price), currency,
-                 static_cast<int16_t>(*amount));
+    EditShopItem(lstItems.currentRow(), itemNum, static_cast<int32_t>(*price), currency, static_cast<int16_t>(*amount));
   }
   frmAddEditItem.hide();
 }
@@ -365,7 +364,10 @@ void ShopEditorInit() {
 
 void ShopEditorOk() {
   using namespace frmShopEditor;
-  if (!loaded()) return;
+  if (!loaded()) {
+    qCWarning(lcShopEditor) << "shop not saved: the editor is not open";
+    return;
+  }
   Window& w = form();
   if (w.cmbCurrency.currentIndex() < 0) {
     message("Please pick a currency item!", platform::MbExclamation);

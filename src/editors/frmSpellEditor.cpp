@@ -79,6 +79,7 @@ void scrollBar(QScrollBar& bar, QWidget* parent, int x, int y, int width, int lo
   bar.setOrientation(Qt::Horizontal);
   bar.setGeometry(x, y, width, 17);
   bar.setRange(low, high);
+  bar.setPageStep(1);  // a click beside the handle moves one step
   bar.setValue(value);
 }
 
@@ -204,8 +205,8 @@ Window::Window() {
     lblLevelReq.setText(scrlLevelReq.value() == 0 ? QStringLiteral("God's Only Spell")
                                                   : q(editors::signLedNumber(scrlLevelReq.value())));
   });
-  for (auto [bar, shown] : {std::pair{&scrlCost, &lblCost}, std::pair{&scrlRange, &lblRange},
-                            std::pair{&scrlVitalMod, &lblVitalMod}})
+  for (auto [bar, shown] :
+       {std::pair{&scrlCost, &lblCost}, std::pair{&scrlRange, &lblRange}, std::pair{&scrlVitalMod, &lblVitalMod}})
     editors::onChange(*bar, [bar, shown] { shown->setText(q(editors::signLedNumber(bar->value()))); });
   editors::onChange(scrlSound, [this] {
     const int n = scrlSound.value();
@@ -393,14 +394,18 @@ void SpellEditorInit() {
   if (!clamped.empty()) {
     std::string names;
     for (const std::string& c : clamped) names += (names.empty() ? "" : ", ") + c;
-    platform::messageBoxAsync(platform::cp("Values outside what the window shows; saving changes: ") + platform::cp(names),
-                              GameName, platform::MbExclamation, {}, &w);
+    platform::messageBoxAsync(
+        platform::cp("Values outside what the window shows; saving changes: ") + platform::cp(names), GameName,
+        platform::MbExclamation, {}, &w);
   }
 }
 
 void SpellEditorOk() {
   using namespace frmSpellEditor;
-  if (!loaded()) return;
+  if (!loaded()) {
+    qCWarning(lcSpellEditor) << "spell not saved: the editor is not open";
+    return;
+  }
   if (EditorIndex < 1 || static_cast<size_t>(EditorIndex) >= Spell.size()) {
     qCWarning(lcSpellEditor) << "spell not saved: no spell" << EditorIndex;
     return;

@@ -153,9 +153,12 @@ TEST_F(SpellEditor, OpeningShowsEveryFieldWithTheLabelsOfItsChangeRules) {
     const QLabel* label;
     const char* shows;
   } rules[] = {
-      {&w().scrlLevelReq, 5, &w().lblLevelReq, " 5"},     {&w().scrlSpellDone, 3, &w().lblSpellDone, "Cycle Animation 3 Times"},
-      {&w().scrlRange, 30, &w().lblRange, " 30"},         {&w().scrlElement, 0, &w().lblElement, ""},
-      {&w().HScroll1, 4, &w().Label13, " 4"},             {&w().scrlSpellTime, 41, &w().lblSpellTime, "Time: 41"},
+      {&w().scrlLevelReq, 5, &w().lblLevelReq, " 5"},
+      {&w().scrlSpellDone, 3, &w().lblSpellDone, "Cycle Animation 3 Times"},
+      {&w().scrlRange, 30, &w().lblRange, " 30"},
+      {&w().scrlElement, 0, &w().lblElement, ""},
+      {&w().HScroll1, 4, &w().Label13, " 4"},
+      {&w().scrlSpellTime, 41, &w().lblSpellTime, "Time: 41"},
   };
   for (const auto& r : rules) {
     r.bar->setValue(r.value);
@@ -164,10 +167,10 @@ TEST_F(SpellEditor, OpeningShowsEveryFieldWithTheLabelsOfItsChangeRules) {
   EXPECT_EQ(w().iconn.y(), -128);
 
   // "Scripted" hides what a script does not use and relabels the value.
-  const std::vector<QWidget*> hidden = {&w().Label8,        &w().lblSound,      &w().scrlSound,    &w().Label2,
-                                        &w().lblRange,      &w().scrlRange,     &w().lblSpellAnim, &w().scrlSpellAnim,
-                                        &w().lblSpellTime,  &w().scrlSpellTime, &w().lblSpellDone, &w().scrlSpellDone,
-                                        &w().chkArea,       &w().Command1,      &w().picSpell};
+  const std::vector<QWidget*> hidden = {&w().Label8,       &w().lblSound,      &w().scrlSound,    &w().Label2,
+                                        &w().lblRange,     &w().scrlRange,     &w().lblSpellAnim, &w().scrlSpellAnim,
+                                        &w().lblSpellTime, &w().scrlSpellTime, &w().lblSpellDone, &w().scrlSpellDone,
+                                        &w().chkArea,      &w().Command1,      &w().picSpell};
   w().cmbType.setCurrentIndex(6);
   EXPECT_EQ(text(w().Label4), "Script");
   for (QWidget* c : hidden) EXPECT_TRUE(c->isHidden());
@@ -255,7 +258,7 @@ TEST_F(SpellEditor, EachSizeDrawsFromItsSheetAtItsOffsets) {
   const struct {
     const char* what;
     int anim, big, huge;
-    int y;  // the box row looked at
+    int y;                   // the box row looked at
     std::vector<int> first;  // after one tick: frame advanced once
   } cases[] = {
       {"big 1: the first sheet's row 3", 1, 1, 0, 0, {3, 3, 1}},
@@ -302,8 +305,8 @@ TEST_F(SpellEditor, SaveSendsTheWindowWithData3ClearedAndData2AsItCame) {
   w().cmdOk.click();
   ASSERT_TRUE(server.waitForPackets(1, 2000));
   const auto& p = server.received().front();
-  const Strings fields = {"3", std::string(20, 'x'), "2", "10", "3", "50", "77", "0", "999", "0",
-                          "1", "5", "60", "2", "1", "1", "2", "1"};
+  const Strings fields = {
+      "3", std::string(20, 'x'), "2", "10", "3", "50", "77", "0", "999", "0", "1", "5", "60", "2", "1", "1", "2", "1"};
   std::string wire = "savespell";
   for (const auto& f : fields) wire += std::string(1, '\0') + f;
   ASSERT_GE(p.raw.size(), wire.size());
@@ -322,8 +325,8 @@ TEST_F(SpellEditor, ValuesOutsideTheControlsShowClampedAndOneBoxNamesWhatSavingC
   s.classReq = 9, s.levelReq = 600, s.type = 9, s.time = 0, s.done = 0, s.big = 2, s.element = 5, s.range = 31;
   open(s);
   ASSERT_EQ(boxes.size(), 1u);
-  for (const char* field : {"Class Required", "Level Required", "Spell Type", "Range", "Time", "Cycle Animation",
-                            "Big Spell", "Element"})
+  for (const char* field :
+       {"Class Required", "Level Required", "Spell Type", "Range", "Time", "Cycle Animation", "Big Spell", "Element"})
     EXPECT_NE(boxes[0].find(field), std::string::npos) << field;
   EXPECT_EQ(boxes[0].find("MP Cost"), std::string::npos);
   EXPECT_EQ(text(w().lblSpellDone), "Cycle Animation 1 Time");

@@ -142,8 +142,8 @@ TEST_F(StaffEditsShopsAndSpells, ASpellIsOpenedChangedAndSavedToTheWorld) {
   w.chkArea.setChecked(true);
   w.cmdOk.click();
   const Strings f = receivedFields("savespell");
-  EXPECT_EQ(f, (Strings{"2", "Czar 2", "0", "2", "3", "25", "0", "0", "35", "0", "5", "1", "60", "2", "1", "1", "0",
-                        "0"}));
+  EXPECT_EQ(
+      f, (Strings{"2", "Czar 2", "0", "2", "3", "25", "0", "0", "35", "0", "5", "1", "60", "2", "1", "1", "0", "0"}));
   EXPECT_FALSE(InSpellEditor);
   EXPECT_FALSE(editors::editorOpen(EditorKind::Spell));
   EXPECT_TRUE(boxes.empty());
