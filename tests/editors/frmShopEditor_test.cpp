@@ -237,6 +237,14 @@ TEST_F(ShopEditor, ThePanelAddsAndReplacesLinesAndRefusesWhatIsNoNumberOrTooBig)
   w().Command1_Click();
   EXPECT_EQ(w().txtPrice.text(), "14");
   EXPECT_EQ(w().txtNumber.text(), "1");
+  // Twice a price near the top of 32 bits is no price: the confirm refuses it.
+  Item[2].Price = 2000000000;
+  w().Command1_Click();
+  EXPECT_EQ(w().txtPrice.text(), "4000000000");
+  boxes.clear();
+  w().cmdAddEdit_Click();
+  EXPECT_EQ(boxes, Strings{"Price must lie between -2147483648 and 2147483647!"});
+  EXPECT_EQ(lines().size(), 2u);
 }
 
 TEST_F(ShopEditor, AddRefusesTheTwoHundredAndFirstGood) {
