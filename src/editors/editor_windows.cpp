@@ -42,10 +42,6 @@ void openEditorOnRecord(EditorKind kind) {
 void ItemEditorInit() { editors::markOpen(EditorKind::Item); }
 // stand-in: marks the NPC editor open on EditorIndex
 void NpcEditorInit() { editors::markOpen(EditorKind::Npc); }
-// stand-in: marks the shop editor open on EditorIndex; returns at once
-void ShopEditorInit() { editors::markOpen(EditorKind::Shop); }
-// stand-in: marks the spell editor open on EditorIndex; returns at once
-void SpellEditorInit() { editors::markOpen(EditorKind::Spell); }
 // stand-in: marks the element editor open on EditorIndex - 1; returns at once
 void ElementEditorInit() { editors::markOpen(EditorKind::Element); }
 // stand-in: marks the emoticon editor open on EditorIndex - 1; returns at once

@@ -30,9 +30,10 @@ void openEditorOnRecord(EditorKind kind);
 // Not modal: the item and NPC editors.
 void ItemEditorInit();
 void NpcEditorInit();
-// Modal: each returns when its editor closes.
-void ShopEditorInit();
-void SpellEditorInit();
+// Modal: the editor holds the other windows' input until it closes; it is
+// shown without a loop of its own, so each returns once it is shown.
+void ShopEditorInit();   // frmShopEditor
+void SpellEditorInit();  // frmSpellEditor
 void ElementEditorInit();
 void EmoticonEditorInit();
 void ArrowEditorInit();

@@ -11,6 +11,8 @@
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/frmIndex.h"
+#include "editors/frmShopEditor.h"
+#include "editors/frmSpellEditor.h"
 #include "game/appearance.h"
 #include "game/frame_driver.h"
 #include "game/frmDeleteAccount.h"
@@ -94,6 +96,8 @@ void (*const Clears[])() = {
     &editors::clearEditorState,
     &editors::clearEditorWindows,
     &frmIndex::Unload,
+    &frmShopEditor::Unload,
+    &frmSpellEditor::Unload,
     // mapeditor
     &frmScript::clearState,
     // mainwindow

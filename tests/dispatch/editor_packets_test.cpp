@@ -187,6 +187,7 @@ TEST_F(EditorPackets, TheShopEditPacketTakesEitherFormAndEmptiesTheGoodsTheShort
   EXPECT_EQ(Shop[2].TradeItem[3].Amount, 3);
 
   EditorIndex = 2;
+  Item[1].Type = 15;  // the editor opens only when some item is a currency
   HandleData(inbound("editshop", shopFields(25)));
   EXPECT_EQ(Shop[2].TradeItem[25].ItemNum, 25);
   EXPECT_EQ(Shop[2].TradeItem[26].ItemNum, 0);
