@@ -173,8 +173,8 @@ void created(Window& w) {
   w.Label21->setText(q("Add " + StatName2 + ":"));
 }
 
-// The chosen cell drawn from its own page, with its number counted from 1.
-void showChosenPicture(Window& w) {
+// The chosen cell drawn from its own page.
+void drawChosenPicture(Window& w) {
   const int32_t page = EditorItemY >= 0 ? EditorItemY / PageRows : -1;
   std::optional<QImage> picture;
   if (page >= 0 && page < PageCount && EditorItemX >= 0) {
@@ -183,7 +183,6 @@ void showChosenPicture(Window& w) {
                               -Cell * (EditorItemY - PageRows * page), width, height);
   }
   w.picSelect->setPicture(std::move(picture));
-  w.Label5->setText(q("nr p.: " + std::to_string(6LL * EditorItemY + EditorItemX + 1)));
 }
 
 // What the load could not show as stored: "field (stored shown as shown)".
@@ -374,8 +373,8 @@ Window::Window() {
 
   // Right edge: the item list and its load button.
   lstIndex = new QListWidget(page);
-  lstIndex->setGeometry(714, 4, 146, 330);
-  Command2 = button(page, u("Wczytaj ten przedmiot"), 714, 338, 146, 22);
+  lstIndex->setGeometry(710, 4, 156, 330);
+  Command2 = button(page, u("Wczytaj ten przedmiot"), 710, 338, 156, 22);
 
   // Bottom: price, check boxes, description, the "Auto" buttons, save and cancel.
   label(page, u("Sell Price :"), 236, 350, 70);
@@ -512,7 +511,9 @@ void picItems_MouseDown(Qt::MouseButton button, QPoint at) {
     // The row of the page shown, so that every page's pictures can be chosen.
     EditorItemY = at.y() / Cell + PageRows * state.ShownPage;
   }
-  showChosenPicture(w);
+  drawChosenPicture(w);
+  // The picture number counted from 1.
+  w.Label5->setText(q("nr p.: " + std::to_string(6LL * EditorItemY + EditorItemX + 1)));
 }
 
 void chkBow_Click() {
@@ -648,8 +649,7 @@ void ItemEditorInit() {
 
   EditorItemY = static_cast<int32_t>(std::floor(r.Pic / 6.0));
   EditorItemX = r.Pic - 6 * EditorItemY;
-  frmItemEditor::showChosenPicture(w);
-  w.Label5->setText(QStringLiteral("Item Sprite :"));
+  frmItemEditor::drawChosenPicture(w);
   w.scrlClassReq->setMaximum(MaxClasses);
   if (GfxExtension != "BMP") EditorBitmap = std::make_shared<BitmapUtils>();
 

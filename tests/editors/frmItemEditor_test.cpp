@@ -224,6 +224,7 @@ TEST_F(SpritePicker, LoadingAPictureOfALaterPageShowsThatPageAndPreview) {
   open(2);
   EXPECT_EQ(EditorItemX, 2);
   EXPECT_EQ(EditorItemY, 133);
+  EXPECT_EQ(w().Label5->text(), u("Item Sprite :"));  // no number of the item shown before
   ASSERT_TRUE(w().picSelect->picture().has_value());
   EXPECT_EQ(w().picSelect->picture()->pixel(10, 10), cellColour(3, 2, 5));
   EXPECT_EQ(w().VScroll1->value(), 133);
