@@ -516,6 +516,20 @@ TEST_F(ItemEditor, AutoButtonsDeriveFromTheirOwnSourceItem) {
   EXPECT_TRUE(w().chkBow->isChecked());
   EXPECT_EQ(w().cmbBow->currentIndex(), 1);
   EXPECT_EQ(w().lblName->text(), u("Strzala2"));
+  EXPECT_TRUE(messages.empty());
+
+  // A source whose values the window cannot take refuses the whole button.
+  Item[5].Data2 = 4000;  // three times that is past the magic bar
+  Item[9].Weight = 7;
+  for (int button : {9, 0}) {
+    SCOPED_TRACE(button);
+    messages.clear();
+    w().Command3[static_cast<size_t>(button)]->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(button == 9 ? "Bonus Magic" : "weight"), std::string::npos) << messages[0];
+    EXPECT_EQ(w().Text1->text(), u("6"));
+    EXPECT_EQ(w().cmbType->currentIndex(), 1);
+  }
 }
 
 TEST_F(ItemEditor, AutoWithoutASourceItemChangesNothing) {
