@@ -38,8 +38,6 @@ void openEditorOnRecord(EditorKind kind) {
 
 }  // namespace editors
 
-// stand-in: marks the item editor open on EditorIndex
-void ItemEditorInit() { editors::markOpen(EditorKind::Item); }
 // stand-in: marks the NPC editor open on EditorIndex
 void NpcEditorInit() { editors::markOpen(EditorKind::Npc); }
 // stand-in: marks the element editor open on EditorIndex - 1; returns at once

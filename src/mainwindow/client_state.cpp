@@ -11,6 +11,7 @@
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/frmIndex.h"
+#include "editors/frmItemEditor.h"
 #include "editors/frmShopEditor.h"
 #include "editors/frmSpellEditor.h"
 #include "game/appearance.h"
@@ -96,6 +97,7 @@ void (*const Clears[])() = {
     &editors::clearEditorState,
     &editors::clearEditorWindows,
     &frmIndex::Unload,
+    &frmItemEditor::Unload,
     &frmShopEditor::Unload,
     &frmSpellEditor::Unload,
     // mapeditor

@@ -10,6 +10,7 @@
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/frmIndex.h"
+#include "editors/frmItemEditor.h"
 #include "game/frame_driver.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
@@ -101,6 +102,35 @@ TEST_F(StaffInTheSampleWorld, TheChooserOpensOnTheItemsAndOkAsksForExactlyTheCho
   EXPECT_EQ(platform::trim(Item[2].Name), "Miecz");
   EXPECT_EQ(Item[2].Type, 1);
   EXPECT_EQ(Item[2].Desc, core::fixedText(platform::cp("Zwykły żelazny miecz."), 150));
+}
+
+TEST_F(StaffInTheSampleWorld, TheItemEditorSavesAChangedItemToTheServer) {
+  ASSERT_TRUE(enterAs(settings::SampleStaffAccount));
+  SendData(net::packet("requestedititem", {}));
+  ASSERT_TRUE(waitFor([] { return frmIndex::state.Visible; }));
+  frmIndex::form().lstIndex.setCurrentRow(1);
+  frmIndex::form().cmdOk.click();
+  ASSERT_TRUE(waitFor([] { return frmItemEditor::loaded() && frmItemEditor::form().isVisible(); }));
+  frmItemEditor::Window& w = frmItemEditor::form();
+  EXPECT_EQ(w.txtName->text(), QStringLiteral("Miecz"));
+  EXPECT_EQ(w.cmbType->currentIndex(), 1);
+  server.clearReceived();
+
+  w.txtName->setText(QStringLiteral("Miecz ostry"));
+  w.txtPrice->setText(QStringLiteral("75"));
+  w.cmdOk->click();
+  ASSERT_TRUE(server.waitForPackets(1, 1000));
+  ASSERT_EQ(server.received().size(), 1u);
+  const auto& save = server.received()[0];
+  EXPECT_EQ(save.name, "saveitem");
+  ASSERT_EQ(save.fields.size(), 29u);
+  EXPECT_EQ(save.fields[0], "2");
+  EXPECT_EQ(save.fields[1], "Miecz ostry");
+  EXPECT_EQ(save.fields[3], "1");    // still a weapon
+  EXPECT_EQ(save.fields[23], "75");  // the price
+  EXPECT_EQ(platform::trim(Item[2].Name), "Miecz ostry");
+  EXPECT_EQ(Item[2].Price, 75);
+  EXPECT_TRUE(w.isVisible());  // the window stays open after a save
 }
 
 TEST_F(StaffInTheSampleWorld, CancelClearsEveryFlagAndAsksForNothing) {
