@@ -46,9 +46,3 @@ void NpcEditorInit() { editors::markOpen(EditorKind::Npc); }
 void ShopEditorInit() { editors::markOpen(EditorKind::Shop); }
 // stand-in: marks the spell editor open on EditorIndex; returns at once
 void SpellEditorInit() { editors::markOpen(EditorKind::Spell); }
-// stand-in: marks the element editor open on EditorIndex - 1; returns at once
-void ElementEditorInit() { editors::markOpen(EditorKind::Element); }
-// stand-in: marks the emoticon editor open on EditorIndex - 1; returns at once
-void EmoticonEditorInit() { editors::markOpen(EditorKind::Emoticon); }
-// stand-in: marks the arrow editor open on EditorIndex; returns at once
-void ArrowEditorInit() { editors::markOpen(EditorKind::Arrow); }

@@ -10,6 +10,9 @@
 #include "dispatch/server_boxes.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
+#include "editors/frmEditArrows.h"
+#include "editors/frmElementEditor.h"
+#include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
 #include "game/appearance.h"
 #include "game/frame_driver.h"
@@ -94,6 +97,9 @@ void (*const Clears[])() = {
     &editors::clearEditorState,
     &editors::clearEditorWindows,
     &frmIndex::Unload,
+    &frmEmoticonEditor::Unload,
+    &frmEditArrows::Unload,
+    &frmElementEditor::Unload,
     // mapeditor
     &frmScript::clearState,
     // mainwindow
