@@ -104,6 +104,8 @@ Window::Window()
   lblArrow.setText(QStringLiteral("Arrow:"));
   lblRange.setText(QStringLiteral("Range:"));
   lblAmount.setText(QStringLiteral("Amount:"));
+  // A click beside the thumb moves by one, as an arrow does.
+  for (QScrollBar* bar : {&scrlArrow, &scrlRange, &scrlAmount}) bar->setPageStep(1);
   scrlArrow.setRange(1, 500);
   scrlArrow.setValue(1);
   scrlRange.setRange(1, 30);

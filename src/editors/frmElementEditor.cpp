@@ -87,6 +87,8 @@ Window::Window()
   lblWeak.setText(QStringLiteral("None"));
   txtName.setValidator(new editors::TypedLimit(txtName, TypedNameLimit));
   txtName.setFont(tahoma(11));
+  // A click beside the thumb moves by one, as an arrow does.
+  for (QScrollBar* bar : {&scrlStrong, &scrlWeak}) bar->setPageStep(1);
   scrlStrong.setRange(0, 1000);
   scrlStrong.setValue(1);
   scrlWeak.setRange(0, 1000);

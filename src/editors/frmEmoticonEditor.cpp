@@ -136,6 +136,8 @@ Window::Window()
   picEmoticons.setAutoFillBackground(true);
   picEmoticons.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picEmoticons.setGeometry(0, 0, 0, 0);
+  // A click beside the thumb moves by one, as an arrow does.
+  scrlEmoticon.setPageStep(1);
   scrlEmoticon.setRange(0, 1000);
   scrlEmoticon.setValue(1);
   Label5.setText(QStringLiteral("Emoticon :"));
