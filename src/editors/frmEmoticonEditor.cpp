@@ -209,7 +209,7 @@ void cmdOk_Click() {
   const std::string t = platform::trim(platform::fromUnicode(window->txtCommand.text()));
   const int32_t own = EditorIndex - 1;
   const auto& table = std::as_const(Emoticons);
-  const int32_t last = std::min<int64_t>(MaxEmoticons, static_cast<int64_t>(table.size()) - 1);
+  const auto last = std::min<int64_t>(MaxEmoticons, static_cast<int64_t>(table.size()) - 1);
   for (int32_t i = 0; i <= last && t != "/"; ++i) {
     if (i != own && platform::trim(table[static_cast<size_t>(i)].Command) == t) {
       platform::messageBoxAsync("There already is a " + t + " command!", GameName, platform::MbOkOnly, {},
@@ -226,8 +226,7 @@ void Unload() { window.reset(); }
 
 void EmoticonEditorInit() {
   using frmEmoticonEditor::window;
-  const bool fresh = !window;
-  if (fresh) window = std::make_unique<frmEmoticonEditor::Window>();
+  if (!window) window = std::make_unique<frmEmoticonEditor::Window>();
   frmEmoticonEditor::Window& w = *window;
   const EmoticonRec& r = Emoticons[static_cast<size_t>(EditorIndex - 1)];
   w.scrlEmoticon.setMaximum(std::clamp(MaxEmoticons, 0, frmEmoticonEditor::HighestPicture));

@@ -126,10 +126,14 @@ TEST_F(StaffInTheSampleWorld, AnOrdinaryPlayerGetsNoAnswer) {
   Item[1].Name = core::fixedText("", 30);
   SendData(net::packet("requestedititem", {}));
   SendData(net::packet("edititem", {"1"}));
+  for (const char* request : {"editemoticon", "editelement", "editarrow"}) SendData(net::packet(request, {"1"}));
   TestServer::pump(200);
   EXPECT_FALSE(frmIndex::state.Visible);
   EXPECT_FALSE(anyFlag());
   EXPECT_EQ(platform::trim(Item[1].Name), "");
+  EXPECT_EQ(Emoticons[0].Command, "");
+  EXPECT_EQ(platform::trim(Element[0].Name), "");
+  EXPECT_EQ(Arrow[1].Name, "");
 }
 
 // The packet's name and fields as the client puts them on the wire, before
