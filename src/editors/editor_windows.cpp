@@ -40,9 +40,3 @@ void openEditorOnRecord(EditorKind kind) {
 
 // stand-in: marks the NPC editor open on EditorIndex
 void NpcEditorInit() { editors::markOpen(EditorKind::Npc); }
-// stand-in: marks the element editor open on EditorIndex - 1; returns at once
-void ElementEditorInit() { editors::markOpen(EditorKind::Element); }
-// stand-in: marks the emoticon editor open on EditorIndex - 1; returns at once
-void EmoticonEditorInit() { editors::markOpen(EditorKind::Emoticon); }
-// stand-in: marks the arrow editor open on EditorIndex; returns at once
-void ArrowEditorInit() { editors::markOpen(EditorKind::Arrow); }

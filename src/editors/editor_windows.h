@@ -27,7 +27,8 @@ bool editorOpen(EditorKind kind);
 void openEditorOnRecord(EditorKind kind);
 }  // namespace editors
 
-// Not modal: the item and NPC editors.
+// Each fills its window and shows it, then returns: the item and NPC editors
+// stand beside the game, the others are modal to the other windows.
 void ItemEditorInit();
 void NpcEditorInit();
 // Modal: the editor holds the other windows' input until it closes; it is

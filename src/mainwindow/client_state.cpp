@@ -10,6 +10,9 @@
 #include "dispatch/server_boxes.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
+#include "editors/frmEditArrows.h"
+#include "editors/frmElementEditor.h"
+#include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
 #include "editors/frmItemEditor.h"
 #include "editors/frmShopEditor.h"
@@ -100,6 +103,9 @@ void (*const Clears[])() = {
     &frmItemEditor::Unload,
     &frmShopEditor::Unload,
     &frmSpellEditor::Unload,
+    &frmEmoticonEditor::Unload,
+    &frmEditArrows::Unload,
+    &frmElementEditor::Unload,
     // mapeditor
     &frmScript::clearState,
     // mainwindow

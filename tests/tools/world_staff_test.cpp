@@ -4,11 +4,15 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
+#include "editors/frmEditArrows.h"
+#include "editors/frmElementEditor.h"
+#include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
 #include "editors/frmItemEditor.h"
 #include "game/frame_driver.h"
@@ -152,10 +156,89 @@ TEST_F(StaffInTheSampleWorld, AnOrdinaryPlayerGetsNoAnswer) {
   Item[1].Name = core::fixedText("", 30);
   SendData(net::packet("requestedititem", {}));
   SendData(net::packet("edititem", {"1"}));
+  for (const char* request : {"editemoticon", "editelement", "editarrow"}) SendData(net::packet(request, {"1"}));
   TestServer::pump(200);
   EXPECT_FALSE(frmIndex::state.Visible);
   EXPECT_FALSE(anyFlag());
   EXPECT_EQ(platform::trim(Item[1].Name), "");
+  EXPECT_EQ(Emoticons[0].Command, "");
+  EXPECT_EQ(platform::trim(Element[0].Name), "");
+  EXPECT_EQ(Arrow[1].Name, "");
+}
+
+// The packet's name and fields as the client puts them on the wire, before
+// the end marker and after the prefix.
+std::string wire(std::initializer_list<std::string> fields) {
+  std::string out;
+  for (const std::string& f : fields) out += (out.empty() ? "" : SEP) + f;
+  return out;
+}
+
+TEST_F(StaffInTheSampleWorld, TheSmallEditorsOpenOnTheWorldsRecordAndSaveItWhole) {
+  ASSERT_TRUE(enterAs(settings::SampleStaffAccount));
+  struct Road {
+    const char* request;
+    EditorKind kind;
+    int row;                       // the chooser line picked
+    std::function<bool()> opened;  // the editor shows the world's record
+    std::function<void()> edit;    // what the staff member changes, then Ok
+    std::string askedFor;
+    std::string saved;
+  } roads[] = {
+      {"requesteditemoticon", EditorKind::Emoticon, 1,
+       [] {
+         const auto* w = frmEmoticonEditor::form();
+         return w && w->txtCommand.text() == "/smile" && w->scrlEmoticon.value() == 1;
+       },
+       [] {
+         frmEmoticonEditor::form()->txtCommand.setText(QStringLiteral("/smile2"));
+         frmEmoticonEditor::form()->scrlEmoticon.setValue(7);
+         frmEmoticonEditor::form()->cmdOk.click();
+       },
+       wire({"editemoticon", "2"}), wire({"saveemoticon", "1", "/smile2", "7"})},
+      {"requesteditelement", EditorKind::Element, 0,
+       [] {
+         const auto* w = frmElementEditor::form();
+         return w && w->txtName.text() == QString::fromUtf8("Ogień") && w->scrlStrong.value() == 1 &&
+                w->scrlWeak.value() == 5;
+       },
+       [] {
+         frmElementEditor::form()->scrlWeak.setValue(0);
+         frmElementEditor::form()->cmdOk.click();
+       },
+       wire({"editelement", "1"}), wire({"saveelement", "0", platform::cp("Ogień"), "1", "0"})},
+      {"requesteditarrow", EditorKind::Arrow, 1,
+       [] {
+         const auto* w = frmEditArrows::form();
+         return w && w->txtName.text() == QString::fromUtf8("Bełt") && w->scrlArrow.value() == 1;
+       },
+       [] {
+         frmEditArrows::form()->scrlRange.setValue(12);
+         frmEditArrows::form()->cmdOk.click();
+       },
+       wire({"editarrow", "2"}), wire({"savearrow", "2", platform::cp("Bełt"), "1", "12", "1"})},
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.request);
+    SendData(net::packet(r.request, {}));
+    ASSERT_TRUE(waitFor([&r] { return frmIndex::state.Visible && frmIndex::state.FilledFor == r.kind; }));
+    server.clearReceived();
+    frmIndex::form().lstIndex.setCurrentRow(r.row);
+    frmIndex::form().cmdOk.click();
+    ASSERT_TRUE(waitFor(r.opened));
+    r.edit();
+    ASSERT_TRUE(server.waitForPackets(2, 2000));
+    TestServer::pump(20);
+    std::vector<std::string> raw;
+    for (const auto& p : server.received()) {
+      EXPECT_TRUE(p.prefixOk);
+      raw.push_back(p.raw.substr(p.raw.find(p.name)));
+    }
+    EXPECT_EQ(raw, (Strings{r.askedFor, r.saved}));
+    EXPECT_FALSE(anyFlag());
+    EXPECT_FALSE(editors::editorOpen(r.kind));
+    server.clearReceived();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <functional>
+#include <optional>
 
 #include "platform/codepage.h"
 #include "platform/text.h"
@@ -14,10 +15,15 @@
 namespace testserver {
 
 namespace {
-// The record a staff member's edit request names: 1 to `limit`, or 0.
-int requestedRecord(const ReceivedPacket& p, int limit);
-void answerShopEdits(TestServer& server, const std::function<bool()>& staffInGame);
-void answerSpellEdits(TestServer& server, const std::function<bool()>& staffInGame);
+// The single field of a record request, when it is a number from low to high.
+std::optional<int> requested(const ReceivedPacket& p, int low, int high);
+// Whether the request comes from the staff account in the game.
+using StaffGate = std::function<bool()>;
+void answerShopEdits(TestServer& server, StaffGate staff);
+void answerSpellEdits(TestServer& server, StaffGate staff);
+void answerEditEmoticon(TestServer& server, StaffGate staff);
+void answerEditElement(TestServer& server, StaffGate staff);
+void answerEditArrow(TestServer& server, StaffGate staff);
 }  // namespace
 
 int WorldServer::staffAccess() const {
@@ -40,37 +46,41 @@ void WorldServer::installStaff() {
     for (int n = 1; n <= sampleItemCount(); ++n) server_.send("17", sampleItemFields(n));
     server_.send("itemeditor");
   });
-  server_.onPacket("edititem", [this](const ReceivedPacket& p, TestServer&) {
-    int n = 0;
-    if (!inGame_ || staffAccess() == 0 || p.fields.size() != 1) return;
-    const std::string& f = p.fields[0];
-    if (std::from_chars(f.data(), f.data() + f.size(), n).ec != std::errc{} || n < 1 || n > SampleItemLimit) return;
-    server_.send("edititem", sampleItemFields(n));
+  const StaffGate staff = [this] { return inGame_ && staffAccess() > 0; };
+  server_.onPacket("edititem", [this, staff](const ReceivedPacket& p, TestServer&) {
+    const auto n = requested(p, 1, SampleItemLimit);
+    if (staff() && n) server_.send("edititem", sampleItemFields(*n));
   });
-  const auto staffInGame = [this] { return inGame_ && staffAccess() > 0; };
-  answerShopEdits(server_, staffInGame);
-  answerSpellEdits(server_, staffInGame);
+  answerShopEdits(server_, staff);
+  answerSpellEdits(server_, staff);
+  answerEditEmoticon(server_, staff);
+  answerEditElement(server_, staff);
+  answerEditArrow(server_, staff);
 }
 
 namespace {
+
+// The single field of a record request, when it is a number from low to high.
+std::optional<int> requested(const ReceivedPacket& p, int low, int high) {
+  int n = 0;
+  if (p.fields.size() != 1) return std::nullopt;
+  const std::string& f = p.fields[0];
+  const char* end = f.data() + f.size();
+  const auto [ptr, ec] = std::from_chars(f.data(), end, n);
+  if (ec != std::errc{} || ptr != end || n < low || n > high) return std::nullopt;
+  return n;
+}
 
 // As the world's "maxinfo" has them.
 constexpr int SampleShopLimit = 10;
 constexpr int SampleSpellLimit = 50;
 
-int requestedRecord(const ReceivedPacket& p, int limit) {
-  int n = 0;
-  if (p.fields.size() != 1) return 0;
-  const std::string& f = p.fields[0];
-  if (std::from_chars(f.data(), f.data() + f.size(), n).ec != std::errc{} || n < 1 || n > limit) return 0;
-  return n;
-}
-
 // Every shop sells three of the sample items for gold (item 1), all 200 goods sent.
-void answerShopEdits(TestServer& server, const std::function<bool()>& staffInGame) {
-  server.onPacket("editshop", [staffInGame](const ReceivedPacket& p, TestServer& s) {
-    const int n = requestedRecord(p, SampleShopLimit);
-    if (!staffInGame() || n == 0) return;
+void answerShopEdits(TestServer& server, StaffGate staff) {
+  server.onPacket("editshop", [staff](const ReceivedPacket& p, TestServer& s) {
+    const auto r = requested(p, 1, SampleShopLimit);
+    if (!staff() || !r) return;
+    const int n = *r;
     std::vector<std::string> f = {
         std::to_string(n), n == 1 ? platform::cp("Kuźnia") : "Sklep " + std::to_string(n), "1", "1", "0", "1"};
     const int goods[][3] = {{2, 1, 50}, {3, 5, 20}, {4, 1, 40}};  // item, amount, price
@@ -81,15 +91,50 @@ void answerShopEdits(TestServer& server, const std::function<bool()>& staffInGam
 }
 
 // Every spell a big fire ball of its own level.
-void answerSpellEdits(TestServer& server, const std::function<bool()>& staffInGame) {
-  server.onPacket("editspell", [staffInGame](const ReceivedPacket& p, TestServer& s) {
-    const int n = requestedRecord(p, SampleSpellLimit);
-    if (!staffInGame() || n == 0) return;
+void answerSpellEdits(TestServer& server, StaffGate staff) {
+  server.onPacket("editspell", [staff](const ReceivedPacket& p, TestServer& s) {
+    const auto r = requested(p, 1, SampleSpellLimit);
+    if (!staff() || !r) return;
+    const int n = *r;
     // class, level, type (3: takes HP), the three values, MP, sound, range, animation, frame time, cycles,
     // area effect, big, element, huge
     std::vector<std::string> f = {std::to_string(n), n == 1 ? "Kula ognia" : "Czar " + std::to_string(n)};
     for (int v : {0, n, 3, 25, 0, 0, 10, 0, 5, 1, 60, 2, 0, 1, 0, 0}) f.push_back(std::to_string(v));
     s.send("editspell", f);
+  });
+}
+
+// The chooser lists emoticons from 0 and asks for the line's number + 1 (the
+// world's limit is 10): the answer is emoticon number, command, picture.
+void answerEditEmoticon(TestServer& server, StaffGate staff) {
+  server.onPacket("editemoticon", [staff](const ReceivedPacket& p, TestServer& s) {
+    const auto n = requested(p, 1, 11);
+    if (!staff() || !n) return;
+    const int e = *n - 1;
+    const char* const commands[] = {"/hi", "/smile", "/wave"};
+    const std::string command = e < 3 ? commands[e] : "";
+    s.send("editemoticon", {std::to_string(e), command, std::to_string(e)});
+  });
+}
+
+// Elements likewise from 0 (limit 5): number, name, strong, weak.
+void answerEditElement(TestServer& server, StaffGate staff) {
+  server.onPacket("editelement", [staff](const ReceivedPacket& p, TestServer& s) {
+    const auto n = requested(p, 1, 6);
+    if (!staff() || !n) return;
+    const int e = *n - 1;
+    const char* const names[] = {"Ogień", "Woda", "Ziemia"};
+    const std::string name = e < 3 ? platform::cp(names[e]) : "";
+    s.send("editelement", {std::to_string(e), name, std::to_string((e + 1) % 6), std::to_string((e + 5) % 6)});
+  });
+}
+
+// Arrows 1 to 100; the record packet carries the number and the name only.
+void answerEditArrow(TestServer& server, StaffGate staff) {
+  server.onPacket("editarrow", [staff](const ReceivedPacket& p, TestServer& s) {
+    const auto n = requested(p, 1, 100);
+    if (!staff() || !n) return;
+    s.send("editarrow", {std::to_string(*n), *n == 1 ? platform::cp("Strzała") : platform::cp("Bełt")});
   });
 }
 
