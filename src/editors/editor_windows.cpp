@@ -40,8 +40,6 @@ void openEditorOnRecord(EditorKind kind) {
 
 // stand-in: marks the item editor open on EditorIndex
 void ItemEditorInit() { editors::markOpen(EditorKind::Item); }
-// stand-in: marks the NPC editor open on EditorIndex
-void NpcEditorInit() { editors::markOpen(EditorKind::Npc); }
 // stand-in: marks the shop editor open on EditorIndex; returns at once
 void ShopEditorInit() { editors::markOpen(EditorKind::Shop); }
 // stand-in: marks the spell editor open on EditorIndex; returns at once

@@ -11,6 +11,7 @@
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/frmIndex.h"
+#include "editors/frmNpcEditor.h"
 #include "game/appearance.h"
 #include "game/frame_driver.h"
 #include "game/frmDeleteAccount.h"
@@ -94,6 +95,7 @@ void (*const Clears[])() = {
     &editors::clearEditorState,
     &editors::clearEditorWindows,
     &frmIndex::Unload,
+    &frmNpcEditor::Unload,
     // mapeditor
     &frmScript::clearState,
     // mainwindow

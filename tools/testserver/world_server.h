@@ -120,6 +120,7 @@ class WorldServer : public QObject {
   // world_staff.cpp: the staff account's access level (0 for any other) and its editor requests.
   int staffAccess() const;
   void installStaff();
+  void installNpcEditor();
 
   void sendMaxInfo();
   void sendCharacters();

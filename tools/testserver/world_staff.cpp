@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "testserver/test_server.h"
 #include "testserver/world_items.h"
+#include "testserver/world_npc_table.h"
 #include "testserver/world_server.h"
 
 namespace testserver {
@@ -38,6 +39,18 @@ void WorldServer::installStaff() {
     const std::string& f = p.fields[0];
     if (std::from_chars(f.data(), f.data() + f.size(), n).ec != std::errc{} || n < 1 || n > SampleItemLimit) return;
     server_.send("edititem", sampleItemFields(n));
+  });
+  installNpcEditor();
+}
+
+// "editnpc" answers with the NPC; what the editor saves back is only recorded.
+void WorldServer::installNpcEditor() {
+  server_.onPacket("editnpc", [this](const ReceivedPacket& p, TestServer&) {
+    int n = 0;
+    if (!inGame_ || staffAccess() == 0 || p.fields.size() != 1) return;
+    const std::string& f = p.fields[0];
+    if (std::from_chars(f.data(), f.data() + f.size(), n).ec != std::errc{} || n < 1 || n > SampleNpcLimit) return;
+    server_.send("editnpc", sampleNpcEditFields(n));
   });
 }
 
