@@ -391,12 +391,9 @@ Window::Window()
     QPushButton* times;
   };
   const Row rows[] = {
-      {"Strength:", &Text1, &Command3, &Text5, &Command8},
-      {"Defense:", &Text2, &Command4, &Text6, &Command9},
-      {"Mag Def:", &Text10, nullptr, nullptr, nullptr},
-      {"Magic:", &Text9, nullptr, nullptr, nullptr},
-      {"Hit Points:", &Text3, &Command5, &Text7, &Command10},
-      {"Experience:", &Text4, &Command6, &Text8, &Command11},
+      {"Strength:", &Text1, &Command3, &Text5, &Command8},    {"Defense:", &Text2, &Command4, &Text6, &Command9},
+      {"Mag Def:", &Text10, nullptr, nullptr, nullptr},       {"Magic:", &Text9, nullptr, nullptr, nullptr},
+      {"Hit Points:", &Text3, &Command5, &Text7, &Command10}, {"Experience:", &Text4, &Command6, &Text8, &Command11},
   };
   int y = 268;
   for (const Row& r : rows) {
@@ -494,9 +491,9 @@ Window::Window()
   cmdCancel.setGeometry(328, 480, 313, 41);
 
   for (QWidget* w : std::initializer_list<QWidget*>{
-           &fraGeneral, &fraSettings, &fraDrops, &txtName, &txtAttackSay, &lblSprite, &BigNpc, &Opt32, &Opt64,
-           &lblRange, &txtSpawnSecs, &cmbBehavior, &lblElement, &lblScriptNum, &lblDropItem, &lblNum, &lblItemName,
-           &lblValue, &lblChance, &cmdOk, &cmdCancel})
+           &fraGeneral,  &fraSettings, &fraDrops,    &txtName,      &txtAttackSay, &lblSprite,  &BigNpc,
+           &Opt32,       &Opt64,       &lblRange,    &txtSpawnSecs, &cmbBehavior,  &lblElement, &lblScriptNum,
+           &lblDropItem, &lblNum,      &lblItemName, &lblValue,     &lblChance,    &cmdOk,      &cmdCancel})
     w->setFont(tahoma());
   picSprite.raise();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
@@ -685,9 +682,9 @@ void NpcEditorInit() {
     std::string list;
     for (const std::string& f : changed) list += (list.empty() ? "" : ", ") + f;
     // Not waited for: the init runs inside the packet's handling.
-    platform::messageBoxAsync("NPC " + std::to_string(n) +
-                                  " holds values the window cannot show; saving would change: " + list + ".",
-                              core::mainWindow.ApplicationTitle, platform::MbOkOnly | platform::MbExclamation);
+    platform::messageBoxAsync(
+        "NPC " + std::to_string(n) + " holds values the window cannot show; saving would change: " + list + ".",
+        core::mainWindow.ApplicationTitle, platform::MbOkOnly | platform::MbExclamation);
   }
 }
 
@@ -719,9 +716,9 @@ void NpcEditorOk() {
     int32_t NpcRec::*field;
   };
   std::vector<NumberBox> boxes = {
-      {&w.Text1, "Strength:", &NpcRec::Strength},   {&w.Text2, "Defense:", &NpcRec::Defense},
+      {&w.Text1, "Strength:", &NpcRec::Strength},     {&w.Text2, "Defense:", &NpcRec::Defense},
       {&w.Text10, "Mag Def:", &NpcRec::MagicDefense}, {&w.Text9, "Magic:", &NpcRec::Magic},
-      {&w.Text3, "Hit Points:", &NpcRec::MaxHP},     {&w.Text4, "Experience:", &NpcRec::Exp},
+      {&w.Text3, "Hit Points:", &NpcRec::MaxHP},      {&w.Text4, "Experience:", &NpcRec::Exp},
       {&w.Text11, "Level:", &NpcRec::Level},
   };
   if (behavior != 5) boxes.insert(boxes.begin(), {&w.txtSpawnSecs, "Spawn Rate (In Seconds):", &NpcRec::SpawnSecs});

@@ -53,11 +53,11 @@ class Window : public editors::EditorDialog {
   QLabel picSprite;  // the preview
   QScrollBar scrlRange;
   QLabel lblRange;
-  QLineEdit Text11;  // Level
-  QPushButton Command12;  // AutoStat
-  QLineEdit Text1, Text2, Text10, Text9, Text3, Text4;  // Strength, Defense, Mag Def, Magic, Hit Points, Experience
-  QLineEdit Text5, Text6, Text7, Text8;                 // the factors of the "*" buttons
-  QPushButton Command3, Command4, Command5, Command6;   // "<": copy from the NPC one below
+  QLineEdit Text11;                                      // Level
+  QPushButton Command12;                                 // AutoStat
+  QLineEdit Text1, Text2, Text10, Text9, Text3, Text4;   // Strength, Defense, Mag Def, Magic, Hit Points, Experience
+  QLineEdit Text5, Text6, Text7, Text8;                  // the factors of the "*" buttons
+  QPushButton Command3, Command4, Command5, Command6;    // "<": copy from the NPC one below
   QPushButton Command8, Command9, Command10, Command11;  // "*"
   // Settings
   QLineEdit txtSpawnSecs;
@@ -78,7 +78,7 @@ class Window : public editors::EditorDialog {
   QLabel lblChance;
   QPushButton Command7;  // "<": the drop table of the NPC one below
   // Outside the frames
-  QPushButton Command13;  // the gold estimate
+  QPushButton Command13;           // the gold estimate
   QPushButton Command2, Command1;  // "<" and ">"
   QLabel Label4;
   QPushButton cmdOk, cmdCancel;

@@ -34,7 +34,8 @@ struct Wire {
   int standing = 0;
   Strings fields(int n) const {
     Strings f = {std::to_string(n), name, say};
-    for (int v : {sprite, spawn, behavior, range, str, def, magDef, magic, big, hp, exp, spawnTime, element, tall, level})
+    for (int v :
+         {sprite, spawn, behavior, range, str, def, magDef, magic, big, hp, exp, spawnTime, element, tall, level})
       f.push_back(std::to_string(v));
     for (const auto& d : drops)
       for (int v : d) f.push_back(std::to_string(v));
@@ -86,10 +87,8 @@ TEST_F(NpcEditor, AutoStatFillsTheFightingValuesFromTheLevelAndStoresNothing) {
     const char* level;
     const char *str, *def, *hp, *exp;
   } rows[] = {
-      {"10", "77", "57", "670", "19"},
-      {"1", "48", "36", "420", "12"},
-      {"", "46", "34", "400", "11"},
-      {"12abc", "82", "62", "720", "21"},  // the leading number, 12
+      {"10", "77", "57", "670", "19"}, {"1", "48", "36", "420", "12"},
+      {"", "46", "34", "400", "11"},   {"12abc", "82", "62", "720", "21"},  // the leading number, 12
       {"-3", "35", "27", "310", "9"},
   };
   open(1);
@@ -267,8 +266,17 @@ TEST_F(NpcEditor, ApplySendsTheWholeRecordWithTheLeadingNumbersOfItsBoxes) {
   const auto& p = server.received().front();
   EXPECT_TRUE(p.prefixOk);
   EXPECT_EQ(p.name, "savenpc");
-  Strings expected = {"2", "Wilk szary dlugi i", "Auuu", "40", "12", "4", "6", "2", "4", "7", "0", "1", "16", "-8",
-                      "1", "2", "0", "9", "50", "2", "3"};
+  Strings expected = {"2",    "Wilk szary dlugi i",
+                      "Auuu", "40",
+                      "12",   "4",
+                      "6",    "2",
+                      "4",    "7",
+                      "0",    "1",
+                      "16",   "-8",
+                      "1",    "2",
+                      "0",    "9",
+                      "50",   "2",
+                      "3"};
   for (int i = 2; i <= 9; ++i) expected.insert(expected.end(), {"0", "0", "0"});
   expected.insert(expected.end(), {"7", "1", "8", "1", ""});
   EXPECT_EQ(p.fields, expected);

@@ -29,8 +29,9 @@ std::vector<std::string> sampleNpcEditFields(int n) {
   const SampleNpc& d = sampleNpc(n);
   const bool known = n >= 1 && n <= sampleNpcCount();
   // Number, name, speech, sprite, spawn seconds, behaviour, sight.
-  std::vector<std::string> f = {num(n),        platform::cp(d.name), platform::cp(d.attackSay), num(d.sprite),
-                                known ? "30" : "0", num(d.behavior),  known ? "5" : "0"};
+  std::vector<std::string> f = {num(n),           platform::cp(d.name), platform::cp(d.attackSay),
+                                num(d.sprite),    known ? "30" : "0",   num(d.behavior),
+                                known ? "5" : "0"};
   // Strength, defence, magic defence, magic: grown with the level.
   const int stat = 5 + 2 * d.level;
   for (int v : {stat, stat, stat / 2, stat / 2}) f.push_back(num(known ? v : 0));

@@ -10,8 +10,8 @@ namespace testserver {
 struct SampleNpc {
   const char* name;  // UTF-8
   int sprite, tall, big, maxHp, standing, level;
-  const char* attackSay;  // UTF-8
-  int behavior;           // 0 attack on sight, 1 when attacked, 4 guard
+  const char* attackSay;                // UTF-8
+  int behavior;                         // 0 attack on sight, 1 when attacked, 4 guard
   int dropItem, dropValue, dropChance;  // the first drop slot
 };
 

@@ -65,8 +65,8 @@ void WorldNpcs::sendMapNpcs(int map) {
   // Number, name, sprite, tall, big, hit points, standing, level.
   for (int i = 1; i <= sampleNpcCount(); ++i) {
     const SampleNpc& d = sampleNpc(i);
-    server_.send("19", {num(i), platform::cp(d.name), num(d.sprite), num(d.tall),
-                        num(d.big), num(d.maxHp), num(d.standing), num(d.level)});
+    server_.send("19", {num(i), platform::cp(d.name), num(d.sprite), num(d.tall), num(d.big), num(d.maxHp),
+                        num(d.standing), num(d.level)});
   }
   // Number, x, y, facing, list number, mage, size; every other slot empty.
   std::vector<std::string> list(100 * 7, "0");
