@@ -415,4 +415,42 @@ TEST_F(NpcEditor, TheSizeControlsPlaceThePreviewBox) {
   EXPECT_EQ(BigSprites, 0);
 }
 
+TEST_F(NpcEditor, TheCaptionKeepsItsFirstNumberAndCancelMakesTheNextWindowAfresh) {
+  open(2);
+  EXPECT_EQ(win().windowTitle(), QStringLiteral("NPC Editor (Index: 2)"));
+  win().scrlDropItem.setValue(4);
+  open(3);
+  EXPECT_EQ(win().windowTitle(), QStringLiteral("NPC Editor (Index: 2)"));
+  EXPECT_EQ(win().scrlDropItem.value(), 4);
+  InNpcEditor = true;
+  QTest::keyClick(&win(), Qt::Key_Escape);  // Esc runs Cancel
+  EXPECT_FALSE(InNpcEditor);
+  EXPECT_FALSE(frmNpcEditor::loaded());
+  EXPECT_FALSE(editors::editorOpen(EditorKind::Npc));
+  open(3);
+  EXPECT_EQ(win().windowTitle(), QStringLiteral("NPC Editor (Index: 3)"));
+  EXPECT_EQ(win().scrlDropItem.value(), 1);
+  EXPECT_EQ(cp(win().Label4.text()), "Nr");
+}
+
+TEST_F(NpcEditor, TheSpriteStripLiesBesideTheBoxByTheSizeAndTheSprite) {
+  struct Row {
+    bool big;
+    int bigSprites, sprite, left, top;
+  } rows[] = {
+      {true, 0, 5, 3360, 320}, {false, 1, 5, 3600, 320}, {false, 0, 5, 3600, 160},
+      {true, 1, 0, 3360, 0},   {false, 0, 0, 3600, 0},
+  };
+  open(1);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.sprite);
+    win().BigNpc.setChecked(r.big);
+    BigSprites = r.bigSprites;
+    win().scrlSprite.setValue(r.sprite);
+    NpcEditorBltSprite();
+    EXPECT_EQ(frmNpcEditor::state.StripLeft, r.left);
+    EXPECT_EQ(frmNpcEditor::state.StripTop, r.top);
+  }
+}
+
 }  // namespace
