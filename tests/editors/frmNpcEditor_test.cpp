@@ -334,6 +334,14 @@ TEST_F(NpcEditor, ValuesTheControlsCannotHoldAreShownClampedAndNamedInOneMessage
     EXPECT_NE(boxes[0].find(field), std::string::npos) << field << " in " << boxes[0];
   EXPECT_EQ(boxes[0].find("Strength"), std::string::npos);
   EXPECT_EQ(Npc[1].Sprite, 700);  // nothing changes before Apply
+
+  // A spawn time whose text is longer than the box takes.
+  Wire slow;
+  slow.spawn = 2147483647;
+  open(2, slow);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[1].find("Spawn Rate"), std::string::npos) << boxes[1];
+  EXPECT_EQ(boxes[1].find("Sprite"), std::string::npos) << boxes[1];
 }
 
 TEST_F(NpcEditor, ANumberBeyondItsFieldRefusesTheSaveAndNamesTheField) {
