@@ -38,5 +38,3 @@ void openEditorOnRecord(EditorKind kind) {
 
 }  // namespace editors
 
-// stand-in: marks the NPC editor open on EditorIndex
-void NpcEditorInit() { editors::markOpen(EditorKind::Npc); }

@@ -15,6 +15,7 @@
 #include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
 #include "editors/frmItemEditor.h"
+#include "editors/frmNpcEditor.h"
 #include "editors/frmShopEditor.h"
 #include "editors/frmSpellEditor.h"
 #include "game/appearance.h"
@@ -106,6 +107,7 @@ void (*const Clears[])() = {
     &frmEmoticonEditor::Unload,
     &frmEditArrows::Unload,
     &frmElementEditor::Unload,
+    &frmNpcEditor::Unload,
     // mapeditor
     &frmScript::clearState,
     // mainwindow

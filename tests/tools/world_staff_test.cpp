@@ -15,6 +15,7 @@
 #include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
 #include "editors/frmItemEditor.h"
+#include "editors/frmNpcEditor.h"
 #include "game/frame_driver.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
@@ -135,6 +136,41 @@ TEST_F(StaffInTheSampleWorld, TheItemEditorSavesAChangedItemToTheServer) {
   EXPECT_EQ(platform::trim(Item[2].Name), "Miecz ostry");
   EXPECT_EQ(Item[2].Price, 75);
   EXPECT_TRUE(w.isVisible());  // the window stays open after a save
+}
+
+TEST_F(StaffInTheSampleWorld, TheNpcEditorOpensOnTheChosenNpcStepsAndSavesItBack) {
+  ASSERT_TRUE(enterAs(settings::SampleStaffAccount));
+  SendData(net::packet("requesteditnpc", {}));
+  ASSERT_TRUE(waitFor([] { return frmIndex::state.Visible && frmIndex::state.FilledFor == EditorKind::Npc; }));
+  EXPECT_EQ(frmIndex::state.lstIndex[1], "2: Wilk");
+  frmIndex::form().lstIndex.setCurrentRow(1);
+  frmIndex::form().cmdOk.click();
+  ASSERT_TRUE(waitFor([] { return frmNpcEditor::loaded() && frmNpcEditor::shownRecord() == 2; }));
+  frmNpcEditor::Window& w = frmNpcEditor::form();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(platform::fromUnicode(w.txtName.text()), "Wilk");
+  EXPECT_EQ(platform::fromUnicode(w.Text11.text()), "8");
+  EXPECT_TRUE(w.BigNpc.isChecked());
+
+  // ">" brings NPC 3 into the same window.
+  w.Command1.click();
+  ASSERT_TRUE(waitFor([] { return frmNpcEditor::shownRecord() == 3; }));
+  EXPECT_EQ(platform::fromUnicode(w.txtName.text()), platform::cp("Niedźwiedź"));
+  EXPECT_EQ(w.scrlNum.value(), 3);  // its first drop: item 3
+
+  server.clearReceived();
+  w.Text1.setText(QStringLiteral("99"));
+  w.txtAttackSay.setText(QStringLiteral("Mruuu"));
+  w.cmdOk.click();
+  ASSERT_TRUE(server.waitForPackets(1));
+  const auto& p = server.received().front();
+  EXPECT_EQ(p.name, "savenpc");
+  ASSERT_EQ(p.fields.size(), 50u);  // the number, 48 fields and the closing separator
+  EXPECT_EQ(p.fields[0], "3");
+  EXPECT_EQ(p.fields[1], platform::cp("Niedźwiedź"));
+  EXPECT_EQ(p.fields[2], "Mruuu");
+  EXPECT_EQ(p.fields[7], "99");
+  EXPECT_EQ(Npc[3].Strength, 99);
 }
 
 TEST_F(StaffInTheSampleWorld, CancelClearsEveryFlagAndAsksForNothing) {

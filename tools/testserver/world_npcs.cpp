@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "testserver/test_server.h"
 #include "testserver/world_items.h"
+#include "testserver/world_npc_table.h"
 #include "testserver/world_server.h"
 
 #include <tarvolis_settings.h>
@@ -17,18 +18,6 @@ namespace testserver {
 namespace {
 
 std::string num(long long v) { return platform::str(v); }
-
-struct NpcDef {
-  const char* name;
-  int sprite, tall, big, maxHp, standing, level;
-};
-// NPCs 1 to 4.
-const NpcDef Npcs[] = {
-    {"Szlam", 0, 1, 0, 60, 0, 2},
-    {"Wilk", 1, 0, 1, 120, 0, 8},
-    {"Niedźwiedź", 2, 0, 1, 400, 0, 25},
-    {"Strażnik", 3, 1, 0, 300, 1, 40},
-};
 
 constexpr int Meadow = 1;
 constexpr int SlimeSlot = 5;  // dies now and then and comes back
@@ -57,7 +46,7 @@ WorldNpcs::WorldNpcs(TestServer& server, const WorldServer& world, QObject* pare
     n.homeY = n.y = s[4];
     n.size = s[5];
     n.mage = s[6];
-    n.hp = Npcs[n.number - 1].maxHp * (2 + n.slot % 3) / 4;
+    n.hp = sampleNpc(n.number).maxHp * (2 + n.slot % 3) / 4;
     npcs_.push_back(n);
   }
   connect(timer_, &QTimer::timeout, this, [this] { step(); });
@@ -74,10 +63,10 @@ void WorldNpcs::setInterval(int ms) {
 void WorldNpcs::sendMapNpcs(int map) {
   for (int n = 1; n <= sampleItemCount(); ++n) server_.send("17", sampleItemFields(n));
   // Number, name, sprite, tall, big, hit points, standing, level.
-  for (size_t i = 0; i < std::size(Npcs); ++i) {
-    const NpcDef& d = Npcs[i];
-    server_.send("19", {num(static_cast<long long>(i) + 1), platform::cp(d.name), num(d.sprite), num(d.tall),
-                        num(d.big), num(d.maxHp), num(d.standing), num(d.level)});
+  for (int i = 1; i <= sampleNpcCount(); ++i) {
+    const SampleNpc& d = sampleNpc(i);
+    server_.send("19", {num(i), platform::cp(d.name), num(d.sprite), num(d.tall), num(d.big), num(d.maxHp),
+                        num(d.standing), num(d.level)});
   }
   // Number, x, y, facing, list number, mage, size; every other slot empty.
   std::vector<std::string> list(100 * 7, "0");
@@ -97,7 +86,7 @@ void WorldNpcs::sendMapNpcs(int map) {
 }
 
 void WorldNpcs::sendHp(const WorldNpc& n) {
-  server_.send("14", {num(n.slot), num(n.hp), num(Npcs[n.number - 1].maxHp)});
+  server_.send("14", {num(n.slot), num(n.hp), num(sampleNpc(n.number).maxHp)});
 }
 
 void WorldNpcs::afterMapDone(int map) {
@@ -135,7 +124,7 @@ void WorldNpcs::step() {
       n.alive = true;
       n.x = n.homeX;
       n.y = n.homeY;
-      n.hp = Npcs[n.number - 1].maxHp;
+      n.hp = sampleNpc(n.number).maxHp;
       if (seen) {
         server_.send("spawnnpc",
                      {num(n.slot), num(n.number), num(n.x), num(n.y), num(n.dir), "0", "0", num(n.mage), num(n.size)});
@@ -143,7 +132,7 @@ void WorldNpcs::step() {
       }
       continue;
     }
-    if (Npcs[n.number - 1].standing) {
+    if (sampleNpc(n.number).standing) {
       const bool near = seen && std::abs(me.look.x - n.x) <= GuardRange && std::abs(me.look.y - n.y) <= GuardRange;
       if (near && ticks_ % ShotEvery == 0) server_.send("shotnpc", {num(n.slot), num(me.slot), "0"});
       continue;

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "testserver/test_server.h"
 #include "testserver/world_items.h"
+#include "testserver/world_npc_table.h"
 #include "testserver/world_server.h"
 
 namespace testserver {
@@ -19,6 +20,7 @@ namespace {
 std::optional<int> requested(const ReceivedPacket& p, int low, int high);
 // Whether the request comes from the staff account in the game.
 using StaffGate = std::function<bool()>;
+void answerNpcEdits(TestServer& server, StaffGate staff);
 void answerShopEdits(TestServer& server, StaffGate staff);
 void answerSpellEdits(TestServer& server, StaffGate staff);
 void answerEditEmoticon(TestServer& server, StaffGate staff);
@@ -51,6 +53,7 @@ void WorldServer::installStaff() {
     const auto n = requested(p, 1, SampleItemLimit);
     if (staff() && n) server_.send("edititem", sampleItemFields(*n));
   });
+  answerNpcEdits(server_, staff);
   answerShopEdits(server_, staff);
   answerSpellEdits(server_, staff);
   answerEditEmoticon(server_, staff);
@@ -87,6 +90,14 @@ void answerShopEdits(TestServer& server, StaffGate staff) {
     for (int slot = 0; slot < 200; ++slot)
       for (int v = 0; v < 3; ++v) f.push_back(slot < 3 ? std::to_string(goods[slot][v]) : "0");
     s.send("editshop", f);
+  });
+}
+
+// "editnpc" answers with the NPC; what the editor saves back is only recorded.
+void answerNpcEdits(TestServer& server, StaffGate staff) {
+  server.onPacket("editnpc", [staff](const ReceivedPacket& p, TestServer& s) {
+    const auto n = requested(p, 1, SampleNpcLimit);
+    if (staff() && n) s.send("editnpc", sampleNpcEditFields(*n));
   });
 }
 
