@@ -577,6 +577,10 @@ void Command5_Click() {
   w.scrlAddMagi->setValue(static_cast<int>(magic));
 }
 
+// The item the window shows: "Wczytaj" asks for another at once, but until
+// the reply refills the window, saves and "Auto" belong to the one shown.
+int32_t shownItem() { return editors::windows.ShownRecord[static_cast<size_t>(EditorKind::Item)]; }
+
 void Command6_Click() {
   Window& w = form();
   const auto v = strictOf(w.txtPrice, "Sell Price");
@@ -588,9 +592,9 @@ void Command3_Click(int index) {
   if (index < 0 || index >= AutoGun) return;  // "Auto Gun" has nothing to fill
   Window& w = form();
   const AutoRule& rule = AutoRules[index];
-  const int32_t source = EditorIndex - rule.back;
+  const int32_t source = shownItem() - rule.back;
   if (source < 1 || source > MaxItems || static_cast<size_t>(source) >= Item.size()) {
-    qCWarning(lcItemEditor) << rule.caption << "does nothing: no item" << source << "before item" << EditorIndex;
+    qCWarning(lcItemEditor) << rule.caption << "does nothing: no item" << source << "before item" << shownItem();
     return;
   }
   const ItemRec s = std::as_const(Item)[static_cast<size_t>(source)];
@@ -756,8 +760,9 @@ void ItemEditorInit() {
 
 void ItemEditorOk() {
   if (!frmItemEditor::loaded()) return;
-  if (EditorIndex < 1 || EditorIndex > MaxItems || static_cast<size_t>(EditorIndex) >= Item.size()) {
-    qCWarning(lcItemEditor) << "item not saved: no item" << EditorIndex;
+  const int32_t shown = frmItemEditor::shownItem();
+  if (shown < 1 || shown > MaxItems || static_cast<size_t>(shown) >= Item.size()) {
+    qCWarning(lcItemEditor) << "item not saved: no item" << shown;
     return;
   }
   Window& w = frmItemEditor::form();
@@ -787,7 +792,7 @@ void ItemEditorOk() {
     return;
   }
 
-  ItemRec& r = Item[static_cast<size_t>(EditorIndex)];
+  ItemRec& r = Item[static_cast<size_t>(shown)];
   r.Name = editors::fixedLength(frmItemEditor::text(w.txtName), 30);
   r.Desc = editors::fixedLength(frmItemEditor::text(w.txtDesc), 150);
   r.Pic = EditorItemX + 6 * EditorItemY;
@@ -833,7 +838,7 @@ void ItemEditorOk() {
   } else if (t == 0) {
     r.Stackable = stackable;
   }
-  SendSaveItem(EditorIndex);
+  SendSaveItem(shown);
 }
 
 void ItemEditorCancel() {

@@ -190,8 +190,8 @@ void Unload();
 // Fills the window from Item(EditorIndex) and shows it without waiting.
 // Declared with the other load routines in editor_windows.h.
 void ItemEditorInit();
-// Writes the window into Item(EditorIndex) by the selected type's group and
-// sends the record; the window stays open. A number beyond its field's range
+// Writes the window into the item it shows (EditorIndex once the reply to
+// "Wczytaj" has refilled it) by the selected type's group and sends the record; the window stays open. A number beyond its field's range
 // refuses the whole save with a message.
 void ItemEditorOk();
 // Clears InItemEditor and destroys the window; sends nothing.

@@ -584,4 +584,36 @@ TEST_F(ItemEditor, LoadAnotherAsksForTheSelectedItemAndCancelClosesWithoutSendin
   EXPECT_EQ(sentPackets(0), Strings{});
 }
 
+TEST_F(ItemEditor, UntilTheReplyArrivesSavesBelongToTheItemShown) {
+  Item[1].Name = core::fixedText("Pierwszy", 30);
+  Item[2].Name = core::fixedText("Drugi", 30);
+  Item[5].Name = core::fixedText("Piaty", 30);
+  open(2);
+  w().lstIndex->setCurrentRow(4);
+  w().Command2->click();  // asks for item 5; the window still shows item 2
+  EXPECT_EQ(sentPackets(1), Strings{std::string("edititem") + '\0' + "5"});
+
+  w().txtName->setText(u("Drugi zmieniony"));
+  w().cmdOk->click();
+  const Strings saved = sentPackets(1);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].substr(0, 11), std::string("saveitem") + '\0' + "2" + '\0');
+  EXPECT_EQ(platform::trim(Item[2].Name), "Drugi zmieniony");
+  EXPECT_EQ(platform::trim(Item[5].Name), "Piaty");
+
+  // The reply refills the window with item 5; from then on the saves are its.
+  Strings reply(29, "0");
+  reply[0] = "5";
+  reply[1] = "Piaty";
+  server.send("edititem", reply);
+  ASSERT_TRUE(
+      testsupport::waitFor([] { return editors::windows.ShownRecord[static_cast<size_t>(EditorKind::Item)] == 5; }));
+  w().txtName->setText(u("Piaty zmieniony"));
+  w().cmdOk->click();
+  const Strings later = sentPackets(1);
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_EQ(later[0].substr(0, 11), std::string("saveitem") + '\0' + "5" + '\0');
+  EXPECT_EQ(platform::trim(Item[2].Name), "Drugi zmieniony");
+}
+
 }  // namespace
