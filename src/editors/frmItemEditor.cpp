@@ -418,11 +418,13 @@ Window::Window() {
   const std::pair<QScrollBar*, QLabel*> signLed[] = {{scrlStrReq, Label11},       {scrlDefReq, Label12},
                                                      {scrlSpeedReq, Label13},     {scrlMagicReq, Label33},
                                                      {scrlVitalMod, lblVitalMod}, {scrlScript, lblScript}};
-  for (auto [s, l] : signLed) editors::onChange(*s, [s, l] { l->setText(q(editors::signLedNumber(s->value()))); });
+  for (const auto& [bar, label] : signLed)
+    editors::onChange(*bar, [s = bar, l = label] { l->setText(q(editors::signLedNumber(s->value()))); });
   const std::pair<QScrollBar*, QLabel*> plain[] = {
       {scrlAddHP, lblAddHP},   {scrlAddMP, lblAddMP},     {scrlAddSP, lblAddSP},      {scrlAddStr, lblAddStr},
       {scrlAddDef, lblAddDef}, {scrlAddMagi, lblAddMagi}, {scrlAddSpeed, lblAddSpeed}};
-  for (auto [s, l] : plain) editors::onChange(*s, [s, l] { l->setText(q(editors::plainNumber(s->value()))); });
+  for (const auto& [bar, label] : plain)
+    editors::onChange(*bar, [s = bar, l = label] { l->setText(q(editors::plainNumber(s->value()))); });
   editors::onChange(*scrlAddEXP, [this] { lblAddEXP->setText(q(editors::plainNumber(scrlAddEXP->value()) + "%")); });
   editors::onChange(*scrlAccessReq, [this] {
     const int v = scrlAccessReq->value();

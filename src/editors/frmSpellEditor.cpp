@@ -207,7 +207,7 @@ Window::Window() {
   });
   for (auto [bar, shown] :
        {std::pair{&scrlCost, &lblCost}, std::pair{&scrlRange, &lblRange}, std::pair{&scrlVitalMod, &lblVitalMod}})
-    editors::onChange(*bar, [bar, shown] { shown->setText(q(editors::signLedNumber(bar->value()))); });
+    editors::onChange(*bar, [b = bar, l = shown] { l->setText(q(editors::signLedNumber(b->value()))); });
   editors::onChange(scrlSound, [this] {
     const int n = scrlSound.value();
     lblSound.setText(n == 0 ? QStringLiteral("No Sound") : q(editors::signLedNumber(n)));
