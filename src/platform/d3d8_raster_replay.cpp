@@ -45,10 +45,13 @@ inline uint64_t cellBits(int c0, int c1, int r0, int r1) {
 // piece. A worker the system has not run yet (every core busy with other
 // work) finds the job closed and skips it, so no frame waits for a thread
 // to be given a core. A worker out of pieces leaves the job and waits for a
-// poke that says more came: spinning a little first, as waking a sleeping
-// thread costs more than a set-up chunk, then asleep on a futex. A worker
-// the system sets aside inside a piece still holds the frame up; after
-// such a frame the caller draws alone for a while (HelperRest).
+// poke that says more came, asleep on a futex. Only while the caller draws
+// a frame (from its set-up to its last band) does it spin a little first,
+// as waking a sleeping thread then costs more than a piece; while the frame
+// is recorded one worker sets up the chunks as they fill, woken for each,
+// which keeps up with the caller, and the others sleep; between frames all
+// sleep. A worker the system sets aside inside a piece still holds the
+// frame up; after such a frame the caller draws alone for a while (HelperRest).
 class BandPool;
 void stopSettingUp(BandPool& pool);
 
@@ -73,33 +76,44 @@ class BandPool {
     stalled_ = false;
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_.store(true);
-    calls_.fetch_add(1, std::memory_order_release);
-    calls_.notify_all();
+    for (std::atomic<uint32_t>* calls : {&calls_, &callsForAll_}) {
+      calls->fetch_add(1, std::memory_order_release);
+      calls->notify_all();
+    }
     for (std::thread& t : threads_) t.join();
     threads_.clear();
     stopping_.store(false);
-    const uint32_t seen = calls_.load();
-    for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen] { loop(i, seen); });
+    for (int i = 1; i < workers; ++i) {
+      std::atomic<uint32_t>& calls = i == 1 ? calls_ : callsForAll_;
+      threads_.emplace_back([this, i, &calls, seen = calls.load()] { loop(i, calls, seen); });
+    }
   }
 
-  // Opens job(worker) to the workers, this thread not among them, and
-  // returns at once; false when there are none or they rest. A worker runs
-  // it until it finds no piece left, and again after each poke(), until
-  // close(). The job must outlive close().
-  bool start(std::function<void(int)> job) {
+  // Opens job(worker) to the first worker or to all, this thread not among
+  // them, and returns at once; false when there are none or they rest. A
+  // worker runs it until it finds no piece left, and again after each
+  // poke(), until close(). The job must outlive close().
+  bool start(std::function<void(int)> job, bool forAll) {
     close();
     std::lock_guard lock(m_);
     if (threads_.empty() || !rest_.helping()) return false;
     job_ = std::move(job);
     state_.store(Open, std::memory_order_release);
+    if (forAll) {
+      callsForAll_.fetch_add(1, std::memory_order_release);
+      callsForAll_.notify_all();
+    }
     poke();
     return true;
   }
 
+  // The caller draws a frame from now until frameDone(): workers out of work spin a little before they sleep.
+  void frameBegins() { inFrame_.store(true, std::memory_order_relaxed); }
+
   // After the job has more pieces to take: the workers out of it look again.
   void poke() {
     calls_.fetch_add(1, std::memory_order_release);
-    calls_.notify_all();  // no system call while none sleeps
+    calls_.notify_all();  // no system call while it does not sleep
   }
 
   // No worker enters the job started last from now on; returns when those
@@ -127,13 +141,16 @@ class BandPool {
   void frameDone() {
     rest_.frameDone(stalled_);
     stalled_ = false;
+    frameEnds();
   }
+  // A frame with nothing to draw ends as well.
+  void frameEnds() { inFrame_.store(false, std::memory_order_relaxed); }
 
   // Runs job(worker) on this thread, as worker 0, and on the workers that
   // join it, and returns when all are out; job returns when no piece is left.
   template <typename Job>
   void run(const Job& job) {
-    if (!start([&job](int worker) { job(worker); })) return job(0);
+    if (!start([&job](int worker) { job(worker); }, true)) return job(0);
     job(0);
     close();
   }
@@ -153,12 +170,15 @@ class BandPool {
     }
   }
 
-  // `seen` is the count of calls before the worker started, so it joins the next job.
-  void loop(int worker, uint32_t seen) {
+  // The first worker follows every call, the others the calls for all;
+  // `seen` is the count of them before the worker started, so it joins the next job.
+  void loop(int worker, std::atomic<uint32_t>& calls, uint32_t seen) {
     for (;;) {
       uint32_t now;
-      spinWhile([&] { return (now = calls_.load(std::memory_order_acquire)) == seen; });
-      while ((now = calls_.load(std::memory_order_acquire)) == seen) calls_.wait(seen, std::memory_order_acquire);
+      spinWhile([&] {
+        return (now = calls.load(std::memory_order_acquire)) == seen && inFrame_.load(std::memory_order_relaxed);
+      });
+      while ((now = calls.load(std::memory_order_acquire)) == seen) calls.wait(seen, std::memory_order_acquire);
       seen = now;
       if (stopping_.load()) return;
       // In only while the job is open, in one step with the count, so that
@@ -175,9 +195,11 @@ class BandPool {
   std::mutex m_;  // threads_ and job_ against resize()
   std::vector<std::thread> threads_;
   std::function<void(int)> job_;
-  std::atomic<uint32_t> calls_{0};  // start() and poke() so far
+  std::atomic<uint32_t> calls_{0};        // start() and poke() so far
+  std::atomic<uint32_t> callsForAll_{0};  // start() for all so far
   std::atomic<uint32_t> state_{0};
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> inFrame_{false};  // from frameBegins() to frameDone()
   // Only the calling thread reads these.
   HelperRest rest_;
   bool stalled_ = false;  // this frame waited long for a worker
@@ -326,7 +348,7 @@ void Recording::Impl::chunkFull() {
     early.full.store(chunksUsed);
     early.claimed.store(0);
     early.stop.store(false);
-    if (!pool().start([this](int) { setUpWhileRecorded(*this); })) {
+    if (!pool().start([this](int) { setUpWhileRecorded(*this); }, false)) {
       early.stopped = true;
       return;
     }
@@ -565,6 +587,7 @@ void Recording::setUpOnly(const Target& target) {
 void Recording::replay(const Target& target) {
   const int rows = bandRows();
   const int bands = bandsOf(target.width, target.height, rows);
+  pool().frameBegins();
   setUpKept(*impl, target, rows);
   const int chunks = impl->chunksUsed;
   size_t count = 0;
@@ -638,7 +661,10 @@ void Recording::replay(const Target& target) {
       drawRows(target, *impl, *draws[k].part, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
     }
   };
-  if (bands == 0 || count == 0) return discard();
+  if (bands == 0 || count == 0) {
+    pool().frameEnds();
+    return discard();
+  }
   if (!pool().helping()) {  // top to bottom, as the caller alone draws best
     for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
     pool().frameDone();
