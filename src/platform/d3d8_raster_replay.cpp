@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "tarvolis_settings.h"
 
@@ -137,8 +141,17 @@ class BandPool {
     return !threads_.empty() && rest_.helping();
   }
 
+  // After the bands of a frame with helpers: the caller drew `mine` of them.
+  // When it drew nearly all, the workers came too late to pay for waking
+  // them (every core busy, or a frame too small to share): the next frames
+  // rest as after a stall.
+  void bandsDrawn(int mine, int bands) {
+    stalled_ |= bands >= MinBandsToJudge && mine * 8 > bands * 7;
+  }
+
   // After each frame drawn: whether the next ones have helpers.
   void frameDone() {
+    stalled_ |= waitedForACore();
     rest_.frameDone(stalled_);
     stalled_ = false;
     frameEnds();
@@ -157,6 +170,34 @@ class BandPool {
 
  private:
   static constexpr uint32_t Open = 1u << 31;  // state_: the job takes workers; the rest counts those inside
+  static constexpr int MinBandsToJudge = 8;
+  // The caller waiting this long in a frame for the system to give it a
+  // core says every core is busy: helpers would only wait as well.
+  static constexpr int64_t BusyWaitNs = 250'000;
+
+  // Whether the calling thread waited long for a core since the last frame
+  // (the system's count of its time runnable but not running).
+  static bool waitedForACore() {
+    struct Waits {
+      int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+      int64_t last = -1;
+      ~Waits() {
+        if (fd >= 0) ::close(fd);
+      }
+    };
+    thread_local Waits waits;
+    if (waits.fd < 0) return false;
+    char text[96];
+    const ssize_t got = ::pread(waits.fd, text, sizeof text - 1, 0);
+    if (got <= 0) return false;
+    text[got] = 0;
+    // Time on a core, time waiting for one, both in nanoseconds.
+    long long ran = 0, waited = 0;
+    if (std::sscanf(text, "%lld %lld", &ran, &waited) != 2) return false;
+    const int64_t since = waits.last < 0 ? 0 : waited - waits.last;
+    waits.last = waited;
+    return since > BusyWaitNs;
+  }
 
   // Spins while busy() holds, for at most about a fifth of a millisecond.
   template <typename Busy>
@@ -679,13 +720,16 @@ void Recording::replay(const Target& target) {
     for (int b = 0; b < bands; ++b) order[b] = b;
     cost.assign(bands, 0);
   }
+  int mine = 0;  // bands the caller drew
   pool().run([&](int worker) {
     for (int i; (i = nextBand.fetch_add(1, std::memory_order_relaxed)) < bands;) {
       const auto start = std::chrono::steady_clock::now();
       drawBand(order[i], scratch[worker]);
       cost[order[i]] = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+      mine += worker == 0;
     }
   });
+  pool().bandsDrawn(mine, bands);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[a] > cost[b]; });
   pool().frameDone();
   discard();
