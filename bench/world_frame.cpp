@@ -1,11 +1,12 @@
 // A real game frame on the sample world: the forest map of 100 x 100 with its
 // placeholder graphics, 30 players about the local one (a few under the mouse,
 // some with stalls), rain and water sparkles, names; drawn by the world
-// drawing into the device and presented, at 1 and 4 workers. The goal is the
-// game loop's 31 ms frame. The overlays case adds what lies over the world:
-// clouds with light rays, rain, fog and the night tint, 20 animations, chat
-// bubbles and NPC health bars (each drawn as far as its routine draws), at one
-// worker and the default count.
+// drawing into the device and presented. The goal is the game loop's 31 ms
+// frame. The overlays case adds what lies over the world: clouds with light
+// rays, rain, fog and the night tint, 20 animations, chat bubbles and NPC
+// health bars (each drawn as far as its routine draws). Then the plain frame
+// with every core busy, and at the game's pace with the processor time of
+// all threads. Each scene at one worker and the default count.
 #include "core/modConfig.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
@@ -145,7 +146,11 @@ void BM_WorldFrameOnTheSampleWorld(benchmark::State& state) {
   drawFrames(state, &game::cameraAndWorld);
   platform::d3d::raster::setWorkerCount(1);
 }
-BENCHMARK(BM_WorldFrameOnTheSampleWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WorldFrameOnTheSampleWorld)
+    ->Arg(1)
+    ->Arg(settings::RasterWorkers)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The forest's own rain under clouds with light rays; the fog and the night
 // tint on top, drawn as a night on a foggy map would (no one map weather has
