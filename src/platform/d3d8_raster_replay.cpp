@@ -427,7 +427,7 @@ inline int64_t wrapped(int64_t v, int64_t size) {
 // steps: its columns worked out once, its rows stepped, each wrapped by a
 // subtraction (a step is at most the texture's size), none divided.
 void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part, const Draw& d, int top, int bottom,
-                 SteppedColumns& sc) {
+                 BandScratch& own) {
   const Steps& st = part.steps[d.command];
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width(), n = d.x1 - d.x0, groups = (n + 7) >> 3;
@@ -439,9 +439,31 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
   // Over a growing row only the pixels from the texture row's first texel
   // with alpha to its last need drawing; the others keep the buffer as it is.
   const bool trim = over && growing;
+  // A wide draw (a layer over the whole frame) finds its columns as an
+  // earlier band of this worker left them; the others share one set.
+  SteppedColumns* kept = &own.columns;
+  bool made = false;
+  if (n >= BandScratch::WideRow) {
+    const BandScratch::WideKey key{tw, n, trim, s, st.sStep};
+    BandScratch::Wide* slot = &own.wide[0];
+    for (BandScratch::Wide& w : own.wide) {
+      if (w.key == key) {
+        slot = &w;
+        made = true;
+        break;
+      }
+      if (w.used < slot->used) slot = &w;
+    }
+    slot->key = key;
+    slot->used = ++own.uses;
+    kept = &slot->columns;
+  }
+  SteppedColumns& sc = *kept;
   const int64_t frac = s & ((int64_t(1) << FracBits) - 1);
   const int first = static_cast<int>(s >> FracBits), shift = first - sc.first;
-  if (growing && sc.reusable && sc.frac == frac && sc.step == st.sStep && sc.n == n && (sc.trimmed || !trim) &&
+  if (made) {
+    // The same columns as when they were made.
+  } else if (growing && sc.reusable && sc.frac == frac && sc.step == st.sStep && sc.n == n && (sc.trimmed || !trim) &&
       sc.lastBase + shift + 7 < tw) {
     if (shift != 0) {
       for (int32_t& b : sc.base) b += shift;
@@ -532,7 +554,7 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
       d.kind == DrawKind::Fill ? fillSpan(row, n, d.color) : constOver(row, n, d.color);
     return;
   }
-  if (d.kind >= DrawKind::SteppedCopy) return drawStepped(tg, rec, part, d, top, bottom, own.columns);
+  if (d.kind >= DrawKind::SteppedCopy) return drawStepped(tg, rec, part, d, top, bottom, own);
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width();
   const uint32_t* texRow = tex.pixels() + static_cast<size_t>(top + d.dv) * tw + x0 + d.du;

@@ -969,6 +969,50 @@ TEST_P(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
   }
 }
 
+// Full-width layers over a wide frame, as the clouds and the fog are drawn:
+// several in each band, stretched and wrapping from drifting places on
+// textures of one width and of others, frame after frame, come out as the
+// general path draws them, whatever band and worker drew them before.
+TEST_P(D3dRasterizer, DriftingLayersOverAWideFrameComeOutAsTheGeneralPathDrawsThem) {
+  constexpr int W = 300, H = 70;
+  std::mt19937 rng(17);
+  TexturePtr textures[] = {speckledSheet(rng, 200, 24), speckledSheet(rng, 200, 9), speckledSheet(rng, 64, 32),
+                           speckledSheet(rng, 331, 16)};
+  auto frame = [&](Canvas& c, int step) {
+    c.device->Clear(Black);
+    for (int layer = 0; layer < 7; ++layer) {
+      const TexturePtr& t = textures[layer % std::size(textures)];
+      const float tw = float(t->width()), th = float(t->height());
+      // Layers 0 and 4 share a texture, a width and a step and drift apart by a
+      // texel a frame; the others by more, one of them not at all.
+      const float drift = layer == 3 ? 0.0f : float(step * (1 + layer % 3)), across = layer == 5 ? 128.0f : tw;
+      const float u0 = (drift + 7.25f * layer) / tw, v0 = float(layer) / th;
+      const uint32_t colour = layer % 3 == 0 ? 0xFFFFFFFFu : (layer % 3 == 1 ? 0x60FFFFFFu : 0xA0FF9060u);
+      c.device->SetTexture(0, t);
+      c.quad(0, 0, float(W), float(H), colour, u0, v0, u0 + across / tw, v0 + (th * 0.625f) / th);
+    }
+    return std::vector<uint32_t>(c.device->backBuffer(), c.device->backBuffer() + W * H);
+  };
+  std::vector<std::vector<uint32_t>> want;
+  {
+    Workers one(1);
+    Canvas general(W, H);
+    general.device->setGeneralPathOnly(true);
+    for (int step = 0; step < 4; ++step) want.push_back(frame(general, step));
+  }
+  for (int workers : WorkerCounts)
+    for (int rows : {8, 32, 64}) {
+      Workers bands(workers, rows);
+      Canvas canvas(W, H);
+      for (int step = 0; step < 4; ++step) {
+        const std::vector<uint32_t> got = frame(canvas, step);
+        for (int i = 0; i < W * H; ++i)
+          ASSERT_EQ(got[i], want[step][i]) << "frame " << step << ", " << workers << " workers, bands of " << rows
+                                           << " rows, at " << i % W << "," << i / W;
+      }
+    }
+}
+
 // Workers set up a frame's calls while the caller still records. What they
 // made from a texture that changes before the frame is drawn, from a frame
 // another device draws in between, or from a frame cleared half way must not
