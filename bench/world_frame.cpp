@@ -261,19 +261,21 @@ double cpuMs(clockid_t clock) {
 
 // The plain world frame at the game loop's pace, one every 31 ms: the
 // processor time per frame of every thread of the process, of the caller
-// alone and of the workers, so that a worker spinning or waking while there
-// is no frame to draw shows.
+// alone and of the workers, and of all while the caller waits for the next
+// frame, so that a worker spinning or waking while there is no frame to draw shows.
 void BM_WorldFrameAtTheGamePace(benchmark::State& state) {
   platform::d3d::raster::setWorkerCount(static_cast<int>(state.range(0)));
   setUpWorld(TARVOLIS_PROGRAM_DIR);
   drawFrame(&game::cameraAndWorld);  // the textures loaded
   const auto gap = std::chrono::milliseconds(game::FrameDriver::GameFrameMs);
-  double all = 0, caller = 0;
+  double all = 0, caller = 0, between = 0;
   auto next = std::chrono::steady_clock::now();
   for (auto _ : state) {
     const double all0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID), caller0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     drawFrame(&game::cameraAndWorld);
+    const double drawn = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     std::this_thread::sleep_until(next += gap);
+    between += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - drawn;
     all += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0;
     caller += cpuMs(CLOCK_THREAD_CPUTIME_ID) - caller0;
   }
@@ -281,6 +283,8 @@ void BM_WorldFrameAtTheGamePace(benchmark::State& state) {
   state.counters["cpu_ms"] = all / frames;
   state.counters["caller_ms"] = caller / frames;
   state.counters["workers_ms"] = (all - caller) / frames;
+  // What every thread took while the caller waited for the next frame.
+  state.counters["between_ms"] = between / frames;
   platform::d3d::raster::setWorkerCount(1);
 }
 BENCHMARK(BM_WorldFrameAtTheGamePace)

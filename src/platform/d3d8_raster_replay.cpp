@@ -49,12 +49,11 @@ inline uint64_t cellBits(int c0, int c1, int r0, int r1) {
 // piece. A worker the system has not run yet (every core busy with other
 // work) finds the job closed and skips it, so no frame waits for a thread
 // to be given a core. A worker out of pieces leaves the job and waits for a
-// poke that says more came, asleep on a futex. Only while the caller draws
-// a frame (from its set-up to its last band) does it spin a little first,
-// as waking a sleeping thread then costs more than a piece; while the frame
-// is recorded one worker sets up the chunks as they fill, woken for each,
-// which keeps up with the caller, and the others sleep; between frames all
-// sleep. A worker the system sets aside inside a piece still holds the
+// poke that says more came, asleep on a futex at once: spinning first cost
+// more than it gave (a job seldom follows within the spin), and between
+// frames no worker costs anything. While the frame is recorded one worker
+// sets up the chunks as they fill, woken for each, which keeps up with the
+// caller, and the others sleep until its bands are drawn. A worker the system sets aside inside a piece still holds the
 // frame up; after such a frame the caller draws alone for a while (HelperRest).
 class BandPool;
 void stopSettingUp(BandPool& pool);
@@ -111,8 +110,6 @@ class BandPool {
     return true;
   }
 
-  // The caller draws a frame from now until frameDone(): workers out of work spin a little before they sleep.
-  void frameBegins() { inFrame_.store(true, std::memory_order_relaxed); }
 
   // After the job has more pieces to take: the workers out of it look again.
   void poke() {
@@ -154,10 +151,7 @@ class BandPool {
     stalled_ |= waitedForACore();
     rest_.frameDone(stalled_);
     stalled_ = false;
-    frameEnds();
   }
-  // A frame with nothing to draw ends as well.
-  void frameEnds() { inFrame_.store(false, std::memory_order_relaxed); }
 
   // Runs job(worker) on this thread, as worker 0, and on the workers that
   // join it, and returns when all are out; job returns when no piece is left.
@@ -216,9 +210,6 @@ class BandPool {
   void loop(int worker, std::atomic<uint32_t>& calls, uint32_t seen) {
     for (;;) {
       uint32_t now;
-      spinWhile([&] {
-        return (now = calls.load(std::memory_order_acquire)) == seen && inFrame_.load(std::memory_order_relaxed);
-      });
       while ((now = calls.load(std::memory_order_acquire)) == seen) calls.wait(seen, std::memory_order_acquire);
       seen = now;
       if (stopping_.load()) return;
@@ -240,7 +231,6 @@ class BandPool {
   std::atomic<uint32_t> callsForAll_{0};  // start() for all so far
   std::atomic<uint32_t> state_{0};
   std::atomic<bool> stopping_{false};
-  std::atomic<bool> inFrame_{false};  // from frameBegins() to frameDone()
   // Only the calling thread reads these.
   HelperRest rest_;
   bool stalled_ = false;  // this frame waited long for a worker
@@ -650,7 +640,6 @@ void Recording::setUpOnly(const Target& target) {
 void Recording::replay(const Target& target) {
   const int rows = bandRows();
   const int bands = bandsOf(target.width, target.height, rows);
-  pool().frameBegins();
   setUpKept(*impl, target, rows);
   const int chunks = impl->chunksUsed;
   size_t count = 0;
@@ -724,10 +713,7 @@ void Recording::replay(const Target& target) {
       drawRows(target, *impl, *draws[k].part, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
     }
   };
-  if (bands == 0 || count == 0) {
-    pool().frameEnds();
-    return discard();
-  }
+  if (bands == 0 || count == 0) return discard();
   if (!pool().helping()) {  // top to bottom, as the caller alone draws best
     for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
     pool().frameDone();
