@@ -1,16 +1,18 @@
 // A real game frame on the sample world: the forest map of 100 x 100 with its
 // placeholder graphics, 30 players about the local one (a few under the mouse,
 // some with stalls), rain and water sparkles, names; drawn by the world
-// drawing into the device and presented, at 1 and 4 workers. The goal is the
-// game loop's 31 ms frame. The overlays case adds what lies over the world:
-// clouds with light rays, rain, fog and the night tint, 20 animations, chat
-// bubbles and NPC health bars (each drawn as far as its routine draws), at one
-// worker and the default count.
+// drawing into the device and presented. The goal is the game loop's 31 ms
+// frame. The overlays case adds what lies over the world: clouds with light
+// rays, rain, fog and the night tint, 20 animations, chat bubbles and NPC
+// health bars (each drawn as far as its routine draws). Then the plain frame
+// with every core busy, and at the game's pace with the processor time of
+// all threads. Each scene at one worker and the default count.
 #include "core/modConfig.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
 #include "mainwindow/client_state.h"
+#include "game/frame_driver.h"
 #include "game/modDeviceUpkeep.h"
 #include "game/particles.h"
 #include "game/world_drawing.h"
@@ -31,6 +33,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -107,16 +111,19 @@ void setUpWorld(const std::filesystem::path& folder) {
   PrewarmParticles();
 }
 
-// The measured frames: cleared, drawn by `scene`, presented.
+// A frame cleared, drawn by `scene`, presented.
+void drawFrame(void (*scene)()) {
+  D3DDevice->Clear(0xFF000000u);
+  D3DDevice->BeginScene();
+  scene();
+  D3DDevice->EndScene();
+  D3DDevice->Present();
+  benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
+}
+
+// The measured frames.
 void drawFrames(benchmark::State& state, void (*scene)()) {
-  for (auto _ : state) {
-    D3DDevice->Clear(0xFF000000u);
-    D3DDevice->BeginScene();
-    scene();
-    D3DDevice->EndScene();
-    D3DDevice->Present();
-    benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
-  }
+  for (auto _ : state) drawFrame(scene);
 }
 
 void BM_WorldFrameOnTheSampleWorld(benchmark::State& state) {
@@ -139,7 +146,11 @@ void BM_WorldFrameOnTheSampleWorld(benchmark::State& state) {
   drawFrames(state, &game::cameraAndWorld);
   platform::d3d::raster::setWorkerCount(1);
 }
-BENCHMARK(BM_WorldFrameOnTheSampleWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WorldFrameOnTheSampleWorld)
+    ->Arg(1)
+    ->Arg(settings::RasterWorkers)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The forest's own rain under clouds with light rays; the fog and the night
 // tint on top, drawn as a night on a foggy map would (no one map weather has
@@ -240,6 +251,47 @@ BENCHMARK(BM_WorldFrameWithEveryCoreBusy)
     ->Arg(settings::RasterWorkers)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// Processor time of the whole process or of the calling thread, in milliseconds.
+double cpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The plain world frame at the game loop's pace, one every 31 ms: the
+// processor time per frame of every thread of the process, of the caller
+// alone and of the workers, and of all while the caller waits for the next
+// frame, so that a worker spinning or waking while there is no frame to draw shows.
+void BM_WorldFrameAtTheGamePace(benchmark::State& state) {
+  platform::d3d::raster::setWorkerCount(static_cast<int>(state.range(0)));
+  setUpWorld(TARVOLIS_PROGRAM_DIR);
+  drawFrame(&game::cameraAndWorld);  // the textures loaded
+  const auto gap = std::chrono::milliseconds(game::FrameDriver::GameFrameMs);
+  double all = 0, caller = 0, between = 0;
+  auto next = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    const double all0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID), caller0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    drawFrame(&game::cameraAndWorld);
+    const double drawn = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    std::this_thread::sleep_until(next += gap);
+    between += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - drawn;
+    all += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0;
+    caller += cpuMs(CLOCK_THREAD_CPUTIME_ID) - caller0;
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = all / frames;
+  state.counters["caller_ms"] = caller / frames;
+  state.counters["workers_ms"] = (all - caller) / frames;
+  // What every thread took while the caller waited for the next frame.
+  state.counters["between_ms"] = between / frames;
+  platform::d3d::raster::setWorkerCount(1);
+}
+BENCHMARK(BM_WorldFrameAtTheGamePace)
+    ->Arg(1)
+    ->Arg(settings::RasterWorkers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 }  // namespace
 

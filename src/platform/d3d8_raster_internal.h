@@ -210,6 +210,22 @@ struct alignas(64) BandScratch {
   std::vector<uint64_t> covered;  // per 8 x 8 cell of the band, a bit per pixel
   std::vector<uint8_t> hidden;    // per draw of the band
   SteppedColumns columns;
+  // Stepped draws at least WideRow pixels wide keep their columns apart, a
+  // few of them, for the bands after: full-screen layers come in every band.
+  static constexpr int WideRow = 256;
+  struct WideKey {
+    int textureWidth = 0, n = 0;
+    bool trim = false;
+    int64_t s = -1, sStep = 0;  // the first pixel's coordinate, wrapped
+    bool operator==(const WideKey&) const = default;
+  };
+  struct Wide {
+    WideKey key;
+    uint64_t used = 0;
+    SteppedColumns columns;
+  };
+  Wide wide[4];
+  uint64_t uses = 0;
 };
 
 // Grows without zeroing what it adds: the set-up makes room for a chunk's

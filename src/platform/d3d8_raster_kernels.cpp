@@ -414,11 +414,15 @@ WIDE void straightRowsOverWide(uint32_t* dst, int stride, const DeviceTexture& t
 }
 
 // A stepped draw's row: eight texels a group, by one load moved into place
-// where the group's columns lie close together, else gathered.
-// Near: every group is one load (no base is -1).
-template <bool Over, bool Tint, bool Near>
+// where the group's columns lie close together, else gathered. Tint is a
+// TintKind: tinted groups over the buffer blend with red and blue, alpha and
+// green side by side, as a turned quad's do. Near: every group is one load
+// (no base is -1).
+template <bool Over, int Tint, bool Near>
 [[gnu::always_inline]] WIDE inline void steppedTexelsWide(uint32_t* dst, const uint32_t* texRow, const int32_t* lanes,
-                                                          const int32_t* base, int n, int g0, int g1, __m256i m) {
+                                                          const int32_t* base, int n, int g0, int g1, __m256i m,
+                                                          __m256i rbTint, __m256i agTint) {
+  constexpr bool Tinted = Tint != Untinted;
   auto fetch = [&](int g) WIDE {
     const __m256i lane = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes + g * 8));
     const int first = base[g];
@@ -427,17 +431,25 @@ template <bool Over, bool Tint, bool Near>
                : gather(texRow, lane);
   };
   auto tinted = [&](__m256i px) WIDE {
-    if (!Tint) return px;
+    if (!Tinted) return px;
     const __m256i zero = _mm256_setzero_si256();
     return _mm256_packus_epi16(div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), m)),
                                div255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), m)));
+  };
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  // Eight pixels over the buffer: a clear group leaves it as it is.
+  auto over = [&](uint32_t* out, __m256i px) WIDE {
+    if (!Tinted) return overEight<false>(out, px, m);
+    if (_mm256_testz_si256(px, alphaMask)) return;
+    __m256i* at = reinterpret_cast<__m256i*>(out);
+    _mm256_storeu_si256(at, blendPairsWide<Tint>(px, _mm256_loadu_si256(at), rbTint, agTint));
   };
   const int full = std::min(g1 + 1, n >> 3);
   int g = g0;
   for (; g < full; ++g) {
     uint32_t* out = dst + g * 8;
     if (Over)
-      overEight<Tint>(out, fetch(g), m);
+      over(out, fetch(g));
     else
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), tinted(fetch(g)));
   }
@@ -445,23 +457,31 @@ template <bool Over, bool Tint, bool Near>
   // The last group, short of eight pixels.
   uint32_t* out = dst + g * 8;
   const int count = n - g * 8;
-  if (Over)
-    overFewer<Tint>(out, fetch(g), m, count);
-  else
+  if (Over && !Tinted) {
+    overFewer<false>(out, fetch(g), m, count);
+  } else if (Over) {
+    const __m256i px = fetch(g), inRow = firstLanes(count);
+    int* at = reinterpret_cast<int*>(out);
+    if (!_mm256_testz_si256(_mm256_and_si256(px, inRow), alphaMask))
+      _mm256_maskstore_epi32(at, inRow, blendPairsWide<Tint>(px, _mm256_maskload_epi32(at, inRow), rbTint, agTint));
+  } else {
     _mm256_maskstore_epi32(reinterpret_cast<int*>(out), firstLanes(count), tinted(fetch(g)));
+  }
 }
 
-template <bool Over, bool Tint, bool Near>
+template <bool Over, int Tint, bool Near>
 WIDE void steppedRowsWideOf(const SteppedRows& r, const SteppedColumns& sc) {
   const int32_t *lanes = sc.lanes.data(), *base = sc.base.data();
   const __m256i m = widenedColour(r.color);
+  const __m256i rbTint = _mm256_set1_epi32(static_cast<int>(r.color & 0x00FF00FFu)),
+                agTint = _mm256_set1_epi32(static_cast<int>((r.color >> 8) & 0x00FF00FFu));
   const int n = r.n;
   eachSteppedRow(r, sc, Over, [&](uint32_t* dst, const uint32_t* texRow, int g0, int g1) WIDE {
-    steppedTexelsWide<Over, Tint, Near>(dst, texRow, lanes, base, n, g0, g1, m);
+    steppedTexelsWide<Over, Tint, Near>(dst, texRow, lanes, base, n, g0, g1, m, rbTint, agTint);
   });
 }
 
-template <bool Over, bool Tint>
+template <bool Over, int Tint>
 WIDE void steppedRowsWide(const SteppedRows& r, const SteppedColumns& sc) {
   const int groups = (r.n + 7) >> 3;
   if (std::all_of(sc.base.data(), sc.base.data() + groups, [](int32_t b) { return b >= 0; }))
@@ -1242,11 +1262,13 @@ void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumn
   if (sixteenOn() && tint) return over ? steppedRows16<true, true>(r, sc) : steppedRows16<false, true>(r, sc);
   if (wideOn()) {
     if (over) {
-      if (tint) return steppedRowsWide<true, true>(r, sc);
-      return steppedRowsWide<true, false>(r, sc);
+      if (!tint) return steppedRowsWide<true, Untinted>(r, sc);
+      // Full-screen layers are mostly white but for their alpha.
+      if ((r.color & 0xFFFFFFu) == 0xFFFFFFu) return steppedRowsWide<true, AlphaTint>(r, sc);
+      return steppedRowsWide<true, FullTint>(r, sc);
     }
-    if (tint) return steppedRowsWide<false, true>(r, sc);
-    return steppedRowsWide<false, false>(r, sc);
+    if (tint) return steppedRowsWide<false, FullTint>(r, sc);
+    return steppedRowsWide<false, Untinted>(r, sc);
   }
 #endif
   // The texels a chunk at a time into a buffer, then the span kernels.

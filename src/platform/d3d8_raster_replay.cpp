@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "tarvolis_settings.h"
 
@@ -45,10 +49,12 @@ inline uint64_t cellBits(int c0, int c1, int r0, int r1) {
 // piece. A worker the system has not run yet (every core busy with other
 // work) finds the job closed and skips it, so no frame waits for a thread
 // to be given a core. A worker out of pieces leaves the job and waits for a
-// poke that says more came: spinning a little first, as waking a sleeping
-// thread costs more than a set-up chunk, then asleep on a futex. A worker
-// the system sets aside inside a piece still holds the frame up; after
-// such a frame the caller draws alone for a while (HelperRest).
+// poke that says more came, asleep on a futex at once: spinning first cost
+// more than it gave (a job seldom follows within the spin), and between
+// frames no worker costs anything. While the frame is recorded one worker
+// sets up the chunks as they fill, woken for each, which keeps up with the
+// caller, and the others sleep until its bands are drawn. A worker the system sets aside inside a piece still holds the
+// frame up; after such a frame the caller draws alone for a while (HelperRest).
 class BandPool;
 void stopSettingUp(BandPool& pool);
 
@@ -73,33 +79,42 @@ class BandPool {
     stalled_ = false;
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_.store(true);
-    calls_.fetch_add(1, std::memory_order_release);
-    calls_.notify_all();
+    for (std::atomic<uint32_t>* calls : {&calls_, &callsForAll_}) {
+      calls->fetch_add(1, std::memory_order_release);
+      calls->notify_all();
+    }
     for (std::thread& t : threads_) t.join();
     threads_.clear();
     stopping_.store(false);
-    const uint32_t seen = calls_.load();
-    for (int i = 1; i < workers; ++i) threads_.emplace_back([this, i, seen] { loop(i, seen); });
+    for (int i = 1; i < workers; ++i) {
+      std::atomic<uint32_t>& calls = i == 1 ? calls_ : callsForAll_;
+      threads_.emplace_back([this, i, &calls, seen = calls.load()] { loop(i, calls, seen); });
+    }
   }
 
-  // Opens job(worker) to the workers, this thread not among them, and
-  // returns at once; false when there are none or they rest. A worker runs
-  // it until it finds no piece left, and again after each poke(), until
-  // close(). The job must outlive close().
-  bool start(std::function<void(int)> job) {
+  // Opens job(worker) to the first worker or to all, this thread not among
+  // them, and returns at once; false when there are none or they rest. A
+  // worker runs it until it finds no piece left, and again after each
+  // poke(), until close(). The job must outlive close().
+  bool start(std::function<void(int)> job, bool forAll) {
     close();
     std::lock_guard lock(m_);
     if (threads_.empty() || !rest_.helping()) return false;
     job_ = std::move(job);
     state_.store(Open, std::memory_order_release);
+    if (forAll) {
+      callsForAll_.fetch_add(1, std::memory_order_release);
+      callsForAll_.notify_all();
+    }
     poke();
     return true;
   }
 
+
   // After the job has more pieces to take: the workers out of it look again.
   void poke() {
     calls_.fetch_add(1, std::memory_order_release);
-    calls_.notify_all();  // no system call while none sleeps
+    calls_.notify_all();  // no system call while it does not sleep
   }
 
   // No worker enters the job started last from now on; returns when those
@@ -123,8 +138,17 @@ class BandPool {
     return !threads_.empty() && rest_.helping();
   }
 
+  // After the bands of a frame with helpers: the caller drew `mine` of them.
+  // When it drew nearly all, the workers came too late to pay for waking
+  // them (every core busy, or a frame too small to share): the next frames
+  // rest as after a stall.
+  void bandsDrawn(int mine, int bands) {
+    stalled_ |= bands >= MinBandsToJudge && mine * 8 > bands * 7;
+  }
+
   // After each frame drawn: whether the next ones have helpers.
   void frameDone() {
+    stalled_ |= waitedForACore();
     rest_.frameDone(stalled_);
     stalled_ = false;
   }
@@ -133,13 +157,41 @@ class BandPool {
   // join it, and returns when all are out; job returns when no piece is left.
   template <typename Job>
   void run(const Job& job) {
-    if (!start([&job](int worker) { job(worker); })) return job(0);
+    if (!start([&job](int worker) { job(worker); }, true)) return job(0);
     job(0);
     close();
   }
 
  private:
   static constexpr uint32_t Open = 1u << 31;  // state_: the job takes workers; the rest counts those inside
+  static constexpr int MinBandsToJudge = 8;
+  // The caller waiting this long in a frame for the system to give it a
+  // core says every core is busy: helpers would only wait as well.
+  static constexpr int64_t BusyWaitNs = 250'000;
+
+  // Whether the calling thread waited long for a core since the last frame
+  // (the system's count of its time runnable but not running).
+  static bool waitedForACore() {
+    struct Waits {
+      int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+      int64_t last = -1;
+      ~Waits() {
+        if (fd >= 0) ::close(fd);
+      }
+    };
+    thread_local Waits waits;
+    if (waits.fd < 0) return false;
+    char text[96];
+    const ssize_t got = ::pread(waits.fd, text, sizeof text - 1, 0);
+    if (got <= 0) return false;
+    text[got] = 0;
+    // Time on a core, time waiting for one, both in nanoseconds.
+    long long ran = 0, waited = 0;
+    if (std::sscanf(text, "%lld %lld", &ran, &waited) != 2) return false;
+    const int64_t since = waits.last < 0 ? 0 : waited - waits.last;
+    waits.last = waited;
+    return since > BusyWaitNs;
+  }
 
   // Spins while busy() holds, for at most about a fifth of a millisecond.
   template <typename Busy>
@@ -153,12 +205,12 @@ class BandPool {
     }
   }
 
-  // `seen` is the count of calls before the worker started, so it joins the next job.
-  void loop(int worker, uint32_t seen) {
+  // The first worker follows every call, the others the calls for all;
+  // `seen` is the count of them before the worker started, so it joins the next job.
+  void loop(int worker, std::atomic<uint32_t>& calls, uint32_t seen) {
     for (;;) {
       uint32_t now;
-      spinWhile([&] { return (now = calls_.load(std::memory_order_acquire)) == seen; });
-      while ((now = calls_.load(std::memory_order_acquire)) == seen) calls_.wait(seen, std::memory_order_acquire);
+      while ((now = calls.load(std::memory_order_acquire)) == seen) calls.wait(seen, std::memory_order_acquire);
       seen = now;
       if (stopping_.load()) return;
       // In only while the job is open, in one step with the count, so that
@@ -175,7 +227,8 @@ class BandPool {
   std::mutex m_;  // threads_ and job_ against resize()
   std::vector<std::thread> threads_;
   std::function<void(int)> job_;
-  std::atomic<uint32_t> calls_{0};  // start() and poke() so far
+  std::atomic<uint32_t> calls_{0};        // start() and poke() so far
+  std::atomic<uint32_t> callsForAll_{0};  // start() for all so far
   std::atomic<uint32_t> state_{0};
   std::atomic<bool> stopping_{false};
   // Only the calling thread reads these.
@@ -326,7 +379,7 @@ void Recording::Impl::chunkFull() {
     early.full.store(chunksUsed);
     early.claimed.store(0);
     early.stop.store(false);
-    if (!pool().start([this](int) { setUpWhileRecorded(*this); })) {
+    if (!pool().start([this](int) { setUpWhileRecorded(*this); }, false)) {
       early.stopped = true;
       return;
     }
@@ -364,7 +417,7 @@ inline int64_t wrapped(int64_t v, int64_t size) {
 // steps: its columns worked out once, its rows stepped, each wrapped by a
 // subtraction (a step is at most the texture's size), none divided.
 void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part, const Draw& d, int top, int bottom,
-                 SteppedColumns& sc) {
+                 BandScratch& own) {
   const Steps& st = part.steps[d.command];
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width(), n = d.x1 - d.x0, groups = (n + 7) >> 3;
@@ -376,9 +429,31 @@ void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part,
   // Over a growing row only the pixels from the texture row's first texel
   // with alpha to its last need drawing; the others keep the buffer as it is.
   const bool trim = over && growing;
+  // A wide draw (a layer over the whole frame) finds its columns as an
+  // earlier band of this worker left them; the others share one set.
+  SteppedColumns* kept = &own.columns;
+  bool made = false;
+  if (n >= BandScratch::WideRow) {
+    const BandScratch::WideKey key{tw, n, trim, s, st.sStep};
+    BandScratch::Wide* slot = &own.wide[0];
+    for (BandScratch::Wide& w : own.wide) {
+      if (w.key == key) {
+        slot = &w;
+        made = true;
+        break;
+      }
+      if (w.used < slot->used) slot = &w;
+    }
+    slot->key = key;
+    slot->used = ++own.uses;
+    kept = &slot->columns;
+  }
+  SteppedColumns& sc = *kept;
   const int64_t frac = s & ((int64_t(1) << FracBits) - 1);
   const int first = static_cast<int>(s >> FracBits), shift = first - sc.first;
-  if (growing && sc.reusable && sc.frac == frac && sc.step == st.sStep && sc.n == n && (sc.trimmed || !trim) &&
+  if (made) {
+    // The same columns as when they were made.
+  } else if (growing && sc.reusable && sc.frac == frac && sc.step == st.sStep && sc.n == n && (sc.trimmed || !trim) &&
       sc.lastBase + shift + 7 < tw) {
     if (shift != 0) {
       for (int32_t& b : sc.base) b += shift;
@@ -469,7 +544,7 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
       d.kind == DrawKind::Fill ? fillSpan(row, n, d.color) : constOver(row, n, d.color);
     return;
   }
-  if (d.kind >= DrawKind::SteppedCopy) return drawStepped(tg, rec, part, d, top, bottom, own.columns);
+  if (d.kind >= DrawKind::SteppedCopy) return drawStepped(tg, rec, part, d, top, bottom, own);
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width();
   const uint32_t* texRow = tex.pixels() + static_cast<size_t>(top + d.dv) * tw + x0 + d.du;
@@ -653,13 +728,16 @@ void Recording::replay(const Target& target) {
     for (int b = 0; b < bands; ++b) order[b] = b;
     cost.assign(bands, 0);
   }
+  int mine = 0;  // bands the caller drew
   pool().run([&](int worker) {
     for (int i; (i = nextBand.fetch_add(1, std::memory_order_relaxed)) < bands;) {
       const auto start = std::chrono::steady_clock::now();
       drawBand(order[i], scratch[worker]);
       cost[order[i]] = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+      mine += worker == 0;
     }
   });
+  pool().bandsDrawn(mine, bands);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[a] > cost[b]; });
   pool().frameDone();
   discard();

@@ -637,6 +637,51 @@ TEST_P(D3dRasterizer, MagnifiedTurnedQuadsComeOutAsTheGeneralPathDrawsThem) {
   }
 }
 
+// The same on textures of other sizes (not a power of two, or wider than
+// 256), with clear runs as the game's light rays have: a group's texels are
+// read from the rows and columns about it, up to the texture's last ones.
+TEST_P(D3dRasterizer, MagnifiedTurnedQuadsOnTexturesOfAnySizeComeOutAsTheGeneralPathDrawsThem) {
+  std::mt19937 rng(29);
+  constexpr int W = 220, H = 170;
+  auto sheet = [&](int w, int h) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint32_t a = (x / 3 + y / 5) % 4 == 0 ? 0 : (rng() % 2 ? 255 : rng() & 0xFF);
+        px[static_cast<size_t>(y) * w + x] = a << 24 | (rng() & 0xFFFFFF);
+      }
+    return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
+  };
+  struct Case {
+    TexturePtr tex;
+    float texels;  // of the quad's side, across the texture's width
+  };
+  const Case cases[] = {{sheet(50, 37), 50},  {sheet(50, 37), 17},  {sheet(500, 40), 120},
+                        {sheet(512, 16), 60}, {sheet(9, 300), 9},   {sheet(8, 3), 8}};
+  for (int workers : WorkerCounts) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    Workers bands(workers);
+    std::mt19937 draws(5);
+    Canvas fast(W, H), slow(W, H);
+    slow.device->setGeneralPathOnly(true);
+    for (int i = 0; i < 90; ++i) {
+      const Case& c = cases[i % std::size(cases)];
+      const float w = float(c.tex->width()), h = float(c.tex->height());
+      const float side = float(30 + draws() % 250), cx = float(draws() % W), cy = float(draws() % H);
+      float u0 = float(int(draws() % 200) - 100) / 100, v0 = float(int(draws() % 200) - 100) / 100;
+      float du = c.texels / w, dv = c.texels / h;
+      if (draws() % 4 == 0) du = -du;  // mirrored
+      if (draws() % 4 == 0) dv = -dv;
+      if (i % 3 == 0) u0 = 0, v0 = 0, du = (w - 1) / w, dv = (h - 1) / h;  // the whole texture once
+      const uint32_t colour = someTint(draws);
+      const double angle = (draws() % 3600) * 0.0017453292;
+      drawTurnedSquare(fast, slow, c.tex, cx, cy, side, angle, colour, u0, v0, u0 + du, v0 + dv);
+    }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+  }
+}
+
 // Turned quads over their whole texture once, many times larger than it, as
 // the game draws its lights: rows begin and end where the texture does, and
 // the texture's corners are clear.
@@ -922,6 +967,50 @@ TEST_P(D3dRasterizer, FramesComeOutTheSameAtEveryWorkerCountAndBandHeight) {
                                      << " rows, at " << i % W << "," << i / W;
       }
   }
+}
+
+// Full-width layers over a wide frame, as the clouds and the fog are drawn:
+// several in each band, stretched and wrapping from drifting places on
+// textures of one width and of others, frame after frame, come out as the
+// general path draws them, whatever band and worker drew them before.
+TEST_P(D3dRasterizer, DriftingLayersOverAWideFrameComeOutAsTheGeneralPathDrawsThem) {
+  constexpr int W = 300, H = 70;
+  std::mt19937 rng(17);
+  TexturePtr textures[] = {speckledSheet(rng, 200, 24), speckledSheet(rng, 200, 9), speckledSheet(rng, 64, 32),
+                           speckledSheet(rng, 331, 16)};
+  auto frame = [&](Canvas& c, int step) {
+    c.device->Clear(Black);
+    for (int layer = 0; layer < 7; ++layer) {
+      const TexturePtr& t = textures[layer % std::size(textures)];
+      const float tw = float(t->width()), th = float(t->height());
+      // Layers 0 and 4 share a texture, a width and a step and drift apart by a
+      // texel a frame; the others by more, one of them not at all.
+      const float drift = layer == 3 ? 0.0f : float(step * (1 + layer % 3)), across = layer == 5 ? 128.0f : tw;
+      const float u0 = (drift + 7.25f * layer) / tw, v0 = float(layer) / th;
+      const uint32_t colour = layer % 3 == 0 ? 0xFFFFFFFFu : (layer % 3 == 1 ? 0x60FFFFFFu : 0xA0FF9060u);
+      c.device->SetTexture(0, t);
+      c.quad(0, 0, float(W), float(H), colour, u0, v0, u0 + across / tw, v0 + (th * 0.625f) / th);
+    }
+    return std::vector<uint32_t>(c.device->backBuffer(), c.device->backBuffer() + W * H);
+  };
+  std::vector<std::vector<uint32_t>> want;
+  {
+    Workers one(1);
+    Canvas general(W, H);
+    general.device->setGeneralPathOnly(true);
+    for (int step = 0; step < 4; ++step) want.push_back(frame(general, step));
+  }
+  for (int workers : WorkerCounts)
+    for (int rows : {8, 32, 64}) {
+      Workers bands(workers, rows);
+      Canvas canvas(W, H);
+      for (int step = 0; step < 4; ++step) {
+        const std::vector<uint32_t> got = frame(canvas, step);
+        for (int i = 0; i < W * H; ++i)
+          ASSERT_EQ(got[i], want[step][i]) << "frame " << step << ", " << workers << " workers, bands of " << rows
+                                           << " rows, at " << i % W << "," << i / W;
+      }
+    }
 }
 
 // Workers set up a frame's calls while the caller still records. What they
