@@ -53,7 +53,7 @@ TEST_F(ItemRules, TheStatGrowsFivePercentALevelTimesTheRarityAndRoundsHalvesToEv
       {-15, 10, 0, -22}, {10, 0, 1, 12},     {10, 0, 2, 14}, {10, 0, 3, 16},
       {10, 0, 4, 10},    {10, 0, 255, 10},   {0, 40, 3, 0},  {17, 0, 0, 17},
       // 1.4 as a single-precision value lies just below 1.4: 2.5 * 1.4f stays under the half.
-      {2, 5, 2, 3},      {5, 10, 1, 9},
+      {2, 5, 2, 3},      {3, 5, 1, 5},       {5, 10, 1, 9},
       {100, -3, 0, 100}, {100, 300, 0, 1375},  // levels are clamped into 0 to 255
   };
   for (const auto& r : rows)
