@@ -104,6 +104,5 @@ void DrawItemTooltip(int32_t item, const std::string& name, int32_t upgrade, uin
   if (premiumPrice == 0 && goldPrice == 0)
     box.shadowed(23, 330, platform::cp("Wartość: ") + std::to_string(def->Price) + platform::cp(" zł."), PaleBlue);
   if (premiumPrice > 0) box.shadowed(23, 330, "Cena: " + std::to_string(premiumPrice) + " AM.", Yellow);
-  if (goldPrice > 0)
-    box.shadowed(23, 330, "Cena: " + std::to_string(goldPrice) + platform::cp(" zł."), PaleBlue);
+  if (goldPrice > 0) box.shadowed(23, 330, "Cena: " + std::to_string(goldPrice) + platform::cp(" zł."), PaleBlue);
 }

@@ -174,12 +174,11 @@ void DrawDraggedIcon() {
 }
 
 std::string GetEventName(uint8_t event) {
-  static const std::array<std::string, 6> names = {
-      "",
-      platform::cp("Wydarzenie: Podwójne doświadczenie!"),
-      platform::cp("Wydarzenie: Większe szczęście!"),
-      platform::cp("Wydarzenie: Więcej złota!"),
-      platform::cp("Wydarzenie: Atak Demonów Chaosu!"),
-      platform::cp("Wydarzenie: Turniej na Arenie!")};
+  static const std::array<std::string, 6> names = {"",
+                                                   platform::cp("Wydarzenie: Podwójne doświadczenie!"),
+                                                   platform::cp("Wydarzenie: Większe szczęście!"),
+                                                   platform::cp("Wydarzenie: Więcej złota!"),
+                                                   platform::cp("Wydarzenie: Atak Demonów Chaosu!"),
+                                                   platform::cp("Wydarzenie: Turniej na Arenie!")};
   return event < names.size() ? names[event] : std::string();
 }

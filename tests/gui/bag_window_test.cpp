@@ -148,9 +148,9 @@ TEST_F(Bag, EmptyPositionsShowTheirPlaceholderAndWornOnesTheIcon) {
     int position;
     int32_t x, y;
     float src;
-  } rows[] = {{2, 34, 131, 0},    {3, 82, 57, 128},    {4, 129, 131, 32},  {5, 82, 131, 96},  {6, 34, 168, 192},
-              {7, 129, 57, 224},  {8, 34, 207, 192},   {9, 129, 168, 192}, {10, 129, 207, 192}, {11, 129, 94, 224},
-              {13, 34, 94, 256},  {14, 82, 168, 160}};
+  } rows[] = {{2, 34, 131, 0},     {3, 82, 57, 128},   {4, 129, 131, 32}, {5, 82, 131, 96},
+              {6, 34, 168, 192},   {7, 129, 57, 224},  {8, 34, 207, 192}, {9, 129, 168, 192},
+              {10, 129, 207, 192}, {11, 129, 94, 224}, {13, 34, 94, 256}, {14, 82, 168, 160}};
   const std::vector<DrawnQuad> shown = placeholders();
   ASSERT_EQ(shown.size(), std::size(rows));
   for (size_t i = 0; i < shown.size(); ++i) {
@@ -172,8 +172,8 @@ TEST_F(Bag, TheStallCaptionFollowsTheOwnStallWindow) {
     std::vector<std::tuple<int32_t, int32_t, uint32_t>> drawn;
     for (const DrawnText& t : texts)
       if (t.text == caption) drawn.emplace_back(t.left, t.top - 1, static_cast<uint32_t>(t.colour));
-    EXPECT_EQ(drawn, (std::vector<std::tuple<int32_t, int32_t, uint32_t>>{{Ox + 75, Oy + 246, argb(255, 0, 0, 0)},
-                                                                           {Ox + 74, Oy + 245, argb(255, 255, 255, 255)}}))
+    EXPECT_EQ(drawn, (std::vector<std::tuple<int32_t, int32_t, uint32_t>>{
+                         {Ox + 75, Oy + 246, argb(255, 0, 0, 0)}, {Ox + 74, Oy + 245, argb(255, 255, 255, 255)}}))
         << shown;
   }
 }
@@ -203,8 +203,7 @@ TEST_F(Bag, AHoveredSlotGetsTheTooltipOfItsItem) {
   draw();
   const auto has = [&](int32_t x, int32_t y, const std::string& text) {
     return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
-      return t.left == x && t.top - 1 == y && t.text == text &&
-             static_cast<uint32_t>(t.colour) != argb(255, 0, 0, 0);
+      return t.left == x && t.top - 1 == y && t.text == text && static_cast<uint32_t>(t.colour) != argb(255, 0, 0, 0);
     });
   };
   // The box at the anchor (166, 0): (447, 175).

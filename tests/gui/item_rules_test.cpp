@@ -33,11 +33,26 @@ TEST_F(ItemRules, BonusCodesNameTheirHundredAndGiveTheRemainder) {
     int32_t code;
     const char* text;
   } rows[] = {
-      {5, "5 Regeneracji HP"},     {99, "99 Regeneracji HP"}, {101, "1 Regeneracji MP"},  {215, "15 Krytycznych"},
-      {350, "50 Obrony fizycznej"}, {401, "1 Siły"},            {550, "50 Magii"},          {601, "1 Antymagii"},
-      {777, "77 Celności"},         {850, "50 Uników"},         {999, "99 Witalności"},     {0, ""},
-      {100, ""},                    {300, ""},                  {500, ""},                  {900, ""},
-      {1000, ""},                   {1005, ""},                 {-5, ""},                   {-105, ""},
+      {5, "5 Regeneracji HP"},
+      {99, "99 Regeneracji HP"},
+      {101, "1 Regeneracji MP"},
+      {215, "15 Krytycznych"},
+      {350, "50 Obrony fizycznej"},
+      {401, "1 Siły"},
+      {550, "50 Magii"},
+      {601, "1 Antymagii"},
+      {777, "77 Celności"},
+      {850, "50 Uników"},
+      {999, "99 Witalności"},
+      {0, ""},
+      {100, ""},
+      {300, ""},
+      {500, ""},
+      {900, ""},
+      {1000, ""},
+      {1005, ""},
+      {-5, ""},
+      {-105, ""},
   };
   for (const auto& r : rows) EXPECT_EQ(GetBonusAttributeText(r.code), platform::cp(r.text)) << r.code;
 }
@@ -48,13 +63,23 @@ TEST_F(ItemRules, TheStatGrowsFivePercentALevelTimesTheRarityAndRoundsHalvesToEv
     uint8_t rarity;
     int32_t stat;
   } rows[] = {
-      {20, 10, 0, 30},   {15, 10, 0, 22},    // 22.5 goes to the even 22
-      {25, 10, 0, 38},                       // 37.5 goes to the even 38
-      {-15, 10, 0, -22}, {10, 0, 1, 12},     {10, 0, 2, 14}, {10, 0, 3, 16},
-      {10, 0, 4, 10},    {10, 0, 255, 10},   {0, 40, 3, 0},  {17, 0, 0, 17},
+      {20, 10, 0, 30},
+      {15, 10, 0, 22},  // 22.5 goes to the even 22
+      {25, 10, 0, 38},  // 37.5 goes to the even 38
+      {-15, 10, 0, -22},
+      {10, 0, 1, 12},
+      {10, 0, 2, 14},
+      {10, 0, 3, 16},
+      {10, 0, 4, 10},
+      {10, 0, 255, 10},
+      {0, 40, 3, 0},
+      {17, 0, 0, 17},
       // 1.4 as a single-precision value lies just below 1.4: 2.5 * 1.4f stays under the half.
-      {2, 5, 2, 3},      {3, 5, 1, 5},       {5, 10, 1, 9},
-      {100, -3, 0, 100}, {100, 300, 0, 1375},  // levels are clamped into 0 to 255
+      {2, 5, 2, 3},
+      {3, 5, 1, 5},
+      {5, 10, 1, 9},
+      {100, -3, 0, 100},
+      {100, 300, 0, 1375},  // levels are clamped into 0 to 255
   };
   for (const auto& r : rows)
     EXPECT_EQ(CalcItemStat(r.base, r.upgrade, r.rarity), r.stat) << r.base << " " << r.upgrade << " " << int(r.rarity);
@@ -63,23 +88,26 @@ TEST_F(ItemRules, TheStatGrowsFivePercentALevelTimesTheRarityAndRoundsHalvesToEv
 }
 
 TEST_F(ItemRules, TheStatLineFollowsTheType) {
-  item(1, 1, 50, 20);              // a sword
-  item(2, 1, 50, 20, 2, 0);        // a staff: arrow kind 2 fights with magic
-  item(4, 1, 50, 20, 2, 9);        //
-  item(5, 3, 50, 8);               // helmet
-  item(6, 20, 0, 8);               // boots
-  item(7, 7, 0, 6);                // necklace
-  item(8, 9, 40, 99);              // a mana potion: its power, untouched
-  item(9, 10, 40, 99);             // a stamina potion has no line
-  item(10, 15, 0, 99);             // currency
+  item(1, 1, 50, 20);        // a sword
+  item(2, 1, 50, 20, 2, 0);  // a staff: arrow kind 2 fights with magic
+  item(4, 1, 50, 20, 2, 9);  // a staff with magic
+  item(5, 3, 50, 8);         // helmet
+  item(6, 20, 0, 8);         // boots
+  item(7, 7, 0, 6);          // necklace
+  item(8, 9, 40, 99);        // a mana potion: its power, untouched
+  item(9, 10, 40, 99);       // a stamina potion has no line
+  item(10, 15, 0, 99);       // currency
   const struct {
     int32_t n, upgrade;
     uint8_t rarity;
     const char* line;
   } rows[] = {
-      {1, 10, 0, "Atak: 30"},  {2, 0, 0, "Magia: 0"},          {4, 0, 3, "Magia: 14"},     {5, 0, 1, "Obrona: 10"},
-      {6, 20, 0, "Obrona: 16"}, {7, 0, 0, "Magiczna obrona: 6"}, {8, 40, 3, "Moc: 40"},      {9, 0, 0, ""},
-      {10, 0, 0, ""},          {0, 0, 0, ""},                   {11, 0, 0, ""},             {-3, 0, 0, ""},
+      {1, 10, 0, "Atak: 30"},   {2, 0, 0, "Magia: 0"},
+      {4, 0, 3, "Magia: 14"},   {5, 0, 1, "Obrona: 10"},
+      {6, 20, 0, "Obrona: 16"}, {7, 0, 0, "Magiczna obrona: 6"},
+      {8, 40, 3, "Moc: 40"},    {9, 0, 0, ""},
+      {10, 0, 0, ""},           {0, 0, 0, ""},
+      {11, 0, 0, ""},           {-3, 0, 0, ""},
   };
   for (const auto& r : rows) EXPECT_EQ(GetItemStatLine(r.n, r.upgrade, r.rarity), r.line) << r.n;
 }
@@ -92,7 +120,7 @@ TEST_F(ItemRules, DurabilityIsForEquipmentButNotTheAmmunition) {
   const struct {
     uint8_t type;
     bool shows;
-  } rows[] = {{0, false}, {1, true},  {2, true},   {5, true},   {7, true},   {8, false}, {14, false},
+  } rows[] = {{0, false},  {1, true},   {2, true},  {5, true},  {7, true},  {8, false},  {14, false},
               {15, false}, {17, false}, {18, true}, {19, true}, {20, true}, {21, false}, {255, false}};
   for (const auto& r : rows) {
     item(4, r.type);
@@ -122,8 +150,8 @@ class Tooltip : public worldtest::World {
     r.Price = 40;
     r.Pic = 3;
   }
-  void draw(int32_t n, int32_t upgrade = 0, int32_t amount = 0, const std::string& desc = "",
-            int32_t premium = 0, int32_t gold = 0, int32_t ax = 0, int32_t ay = 0) {
+  void draw(int32_t n, int32_t upgrade = 0, int32_t amount = 0, const std::string& desc = "", int32_t premium = 0,
+            int32_t gold = 0, int32_t ax = 0, int32_t ay = 0) {
     clear();
     DrawItemTooltip(n, "Miecz", upgrade, 0, amount, platform::cp("5 Siły"), "", desc, ax, ay, premium, gold);
   }
@@ -196,10 +224,14 @@ TEST_F(Tooltip, TheLinesOfAWeapon) {
     const char* text;
     uint32_t colour;
   } rows[] = {
-      {23, 55, "Ilość: 3", argb(255, 255, 255, 255)},          {23, 70, "Atak: 30", argb(255, 255, 255, 0)},
-      {23, 90, "Wymagania:", argb(255, 255, 255, 255)},        {23, 110, "Poziom: 7", argb(255, 200, 255, 255)},
-      {23, 135, "Dodatkowe atrybuty:", argb(255, 255, 255, 255)}, {23, 160, "5 Siły", argb(255, 0, 255, 0)},
-      {23, 177, "", argb(255, 255, 255, 0)},                   {23, 200, "Opis przedmiotu:", argb(255, 255, 255, 255)},
+      {23, 55, "Ilość: 3", argb(255, 255, 255, 255)},
+      {23, 70, "Atak: 30", argb(255, 255, 255, 0)},
+      {23, 90, "Wymagania:", argb(255, 255, 255, 255)},
+      {23, 110, "Poziom: 7", argb(255, 200, 255, 255)},
+      {23, 135, "Dodatkowe atrybuty:", argb(255, 255, 255, 255)},
+      {23, 160, "5 Siły", argb(255, 0, 255, 0)},
+      {23, 177, "", argb(255, 255, 255, 0)},
+      {23, 200, "Opis przedmiotu:", argb(255, 255, 255, 255)},
       {23, 220, "Waga: ciężki\r\nOstry.Wytrzymałość: 50\r\n", argb(255, 255, 255, 255)},
       {23, 330, "Wartość: 40 zł.", argb(255, 200, 255, 255)},
   };

@@ -51,12 +51,11 @@ TEST_F(SlotBar, TheFrameTakesTheTintAndTheIconFollowsUnlessTheTintIsZero) {
     uint8_t tint;
     uint32_t frame;
     bool icon;
-  } rows[] = {{0, argb(150, 0, 0, 0), false},       {1, argb(255, 255, 255, 255), true},
-              {2, argb(255, 100, 150, 255), true},  {3, argb(255, 255, 110, 110), true},
-              {4, argb(255, 100, 255, 255), true},  {5, argb(255, 180, 255, 255), true},
-              {6, argb(255, 255, 200, 150), true},  {7, argb(0, 0, 0, 0), true},
-              {8, argb(255, 190, 0, 0), true},      {9, argb(0, 0, 0, 0), true},
-              {255, argb(0, 0, 0, 0), true}};
+  } rows[] = {
+      {0, argb(150, 0, 0, 0), false},      {1, argb(255, 255, 255, 255), true}, {2, argb(255, 100, 150, 255), true},
+      {3, argb(255, 255, 110, 110), true}, {4, argb(255, 100, 255, 255), true}, {5, argb(255, 180, 255, 255), true},
+      {6, argb(255, 255, 200, 150), true}, {7, argb(0, 0, 0, 0), true},         {8, argb(255, 190, 0, 0), true},
+      {9, argb(0, 0, 0, 0), true},         {255, argb(0, 0, 0, 0), true}};
   for (const auto& r : rows) {
     clear();
     DrawSlotIcon(40, 50, 46, r.tint, 200, true, 0);
@@ -81,8 +80,9 @@ TEST_F(SlotBar, CooldownShadeAndCount) {
   EXPECT_EQ(iconQuads().size(), 2u) << "the cooldown is over at its end";
   std::vector<std::tuple<int32_t, int32_t, uint32_t>> count;
   for (const DrawnText& t : textsOf("7")) count.emplace_back(t.left, t.top - 1, static_cast<uint32_t>(t.colour));
-  EXPECT_EQ(count, (std::vector<std::tuple<int32_t, int32_t, uint32_t>>{
-                       {62, 66, argb(255, 0, 0, 0)}, {64, 68, argb(255, 0, 0, 0)}, {63, 67, argb(255, 255, 255, 255)}}));
+  EXPECT_EQ(count,
+            (std::vector<std::tuple<int32_t, int32_t, uint32_t>>{
+                {62, 66, argb(255, 0, 0, 0)}, {64, 68, argb(255, 0, 0, 0)}, {63, 67, argb(255, 255, 255, 255)}}));
 }
 
 TEST_F(SlotBar, ANumberOutsideTheSkillTableDrawsTheFrameOnly) {
@@ -90,8 +90,9 @@ TEST_F(SlotBar, ANumberOutsideTheSkillTableDrawsTheFrameOnly) {
   for (int32_t skill : {101, -49, 5000, -70000}) {
     clear();
     DrawSlotIcon(10, 20, skill, 3, 255, false, 4);
-    EXPECT_EQ(iconQuads(), (std::vector<std::tuple<float, float, float, float, uint32_t>>{
-                               {10, 20, 0, 32, argb(255, 255, 110, 110)}}))
+    EXPECT_EQ(
+        iconQuads(),
+        (std::vector<std::tuple<float, float, float, float, uint32_t>>{{10, 20, 0, 32, argb(255, 255, 110, 110)}}))
         << skill;
     EXPECT_TRUE(texts.empty()) << skill;
   }
@@ -101,14 +102,14 @@ TEST_F(SlotBar, TheSkillBarCountsItsSkillsAndHighlightsTheHoveredOne) {
   SkillBar[2].Id = 46;
   SkillBar[2].Kind = 2;
   SkillBar[2].HoverAlpha = 150;
-  SkillBar[5].Id = -3;  // an item shortcut is not a skill
+  SkillBar[5].Id = -3;   // an item shortcut is not a skill
   SkillBar[10].Id = 46;  // past the drawn nine
   EXPECT_EQ(DrawSkillBar(), 1);
   const float x = GuiX + 115, y = GuiY + 621;
-  EXPECT_EQ(iconQuads(), (std::vector<std::tuple<float, float, float, float, uint32_t>>{
-                             {x, y, 0, 32, argb(255, 100, 150, 255)},
-                             {x, y, 0, 160, argb(255, 255, 255, 255)},
-                             {x, y, 0, 96, argb(150, 255, 255, 255)}}));
+  EXPECT_EQ(iconQuads(),
+            (std::vector<std::tuple<float, float, float, float, uint32_t>>{{x, y, 0, 32, argb(255, 100, 150, 255)},
+                                                                           {x, y, 0, 160, argb(255, 255, 255, 255)},
+                                                                           {x, y, 0, 96, argb(150, 255, 255, 255)}}));
 }
 
 TEST_F(SlotBar, TheButtonPulsesRedWhileLearnedSkillsAreNotOnTheBar) {
@@ -151,11 +152,11 @@ TEST_F(SlotBar, ItemShortcutsShowTheirIconDarkenedWhileHoveredAndTheirAmount) {
   for (const DrawnQuad& q : on(ItemIcons)) icons.emplace_back(q.x, static_cast<uint32_t>(q.argb));
   const float x1 = GuiX + 55, x2 = GuiX + 115, x3 = GuiX + 175;
   EXPECT_EQ(icons, (std::vector<std::tuple<float, uint32_t>>{{x1, argb(255, 255, 255, 255)},
-                                                              {x1, argb(150, 0, 0, 0)},
-                                                              {x2, argb(255, 255, 255, 255)},
-                                                              {x2, argb(0, 0, 0, 0)},
-                                                              {x3, argb(255, 255, 255, 255)},
-                                                              {x3, argb(0, 0, 0, 0)}}));
+                                                             {x1, argb(150, 0, 0, 0)},
+                                                             {x2, argb(255, 255, 255, 255)},
+                                                             {x2, argb(0, 0, 0, 0)},
+                                                             {x3, argb(255, 255, 255, 255)},
+                                                             {x3, argb(0, 0, 0, 0)}}));
   const auto amount = textsOf("12");
   ASSERT_EQ(amount.size(), 2u);
   EXPECT_EQ(std::tuple(amount[1].left, amount[1].top - 1, amount[1].format, amount[1].right - amount[1].left),
@@ -237,8 +238,9 @@ TEST_F(SlotBar, TheDraggedSkillOrItemIsCentredOnThePointer) {
   SkillDef(46).CooldownEnd = 900000;
   DragId = 46;
   DrawDraggedIcon();
-  EXPECT_EQ(iconQuads(), (std::vector<std::tuple<float, float, float, float, uint32_t>>{
-                             {284, 184, 0, 32, argb(255, 255, 255, 255)}, {284, 184, 0, 160, argb(255, 255, 255, 255)}}));
+  EXPECT_EQ(iconQuads(),
+            (std::vector<std::tuple<float, float, float, float, uint32_t>>{
+                {284, 184, 0, 32, argb(255, 255, 255, 255)}, {284, 184, 0, 160, argb(255, 255, 255, 255)}}));
   Item[2].Pic = 2;
   SetPlayerInvItemNum(1, 7, 2);
   SkillDef(-7).DragX = 100;
@@ -267,7 +269,8 @@ TEST_F(SkillWindowDraw, ThirtySixFramesAndTheLearnedSkillsAtTheirPlaces) {
   DrawCraftSlots();
   EXPECT_EQ(std::tuple(PanelX, PanelY), std::tuple(GuiX + 210, GuiY + 250));
   const DrawnQuad bg = on(37).at(0);
-  EXPECT_EQ(std::tuple(bg.x, bg.y, bg.w, bg.h, bg.srcX, bg.srcY), std::tuple(float(PanelX - 15), float(PanelY - 10), 285, 310, 382.0f, 0.0f));
+  EXPECT_EQ(std::tuple(bg.x, bg.y, bg.w, bg.h, bg.srcX, bg.srcY),
+            std::tuple(float(PanelX - 15), float(PanelY - 10), 285, 310, 382.0f, 0.0f));
   std::vector<std::tuple<float, float>> frames;
   for (const auto& q : iconQuads())
     if (std::get<4>(q) == argb(150, 0, 0, 0)) frames.emplace_back(std::get<0>(q), std::get<1>(q));
