@@ -5,6 +5,7 @@
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/world_state.h"
 #include "gui/ingame_windows.h"
 #include "gui/item_icon.h"
 #include "platform/clock.h"
@@ -90,7 +91,7 @@ void itemShortcuts() {
 }
 
 void effectRow() {
-  const int32_t y = WorldEvent > 0 ? 16 : 0;
+  const int32_t y = CurrentEvent > 0 ? 16 : 0;
   for (int i = 1; i <= MaxActiveEffects; ++i) {
     const ActiveEffectRec& e = ActiveEffect[static_cast<size_t>(i)];
     // Level is the effect's stack count.
@@ -100,7 +101,7 @@ void effectRow() {
 
 void cityWarLine() {
   static const std::string line = platform::cp("Zwycięskie miasto +10% Dośw.");
-  const int32_t y = GuiY - (WorldEvent > 0 ? 40 : 55);
+  const int32_t y = GuiY - (CurrentEvent > 0 ? 40 : 55);
   for (int32_t colour : {Black, White}) text(GuiX + 785, y, line, colour, 5, true, true, 110, 20, 0);
 }
 
@@ -108,7 +109,7 @@ void eventBanner() {
   BindTexture(0);
   // The strip runs six pixels past the screen's right edge.
   DrawColorRect(770, 0, 260, 16, 130, 0, 0, 0);
-  text(780, 0, GetEventName(WorldEvent), White, 8, true, false, 220, 30, platform::d3d::DtCenter);
+  text(780, 0, GetEventName(CurrentEvent), White, 8, true, false, 220, 30, platform::d3d::DtCenter);
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ void DrawSlotBar() {
   itemShortcuts();
   effectRow();
   if (CityWarBonus) cityWarLine();
-  if (WorldEvent > 0) eventBanner();
+  if (CurrentEvent > 0) eventBanner();
 }
 
 void DrawDraggedIcon() {

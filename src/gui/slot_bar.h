@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+// The running world event (also called WorldEvent) is core's CurrentEvent
+// (core/world_state.h), which the server's "event" sets.
 struct SlotBarState {
-  // The running world event, 1 to 5, 0 none (the server's "event").
-  uint8_t WorldEvent = 0;
   // The player's city won the city war (the server's "wojnamiast").
   bool CityWarBonus = false;
   // The skill-window button's pulse, 0 to 150, moved by the game loop.
@@ -20,7 +20,6 @@ namespace gui {
 extern SlotBarState slotBar;
 }  // namespace gui
 
-inline uint8_t& WorldEvent = gui::slotBar.WorldEvent;
 inline bool& CityWarBonus = gui::slotBar.CityWarBonus;
 inline uint8_t& HintBlinkAlpha = gui::slotBar.HintBlinkAlpha;
 

@@ -7,6 +7,9 @@
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/world_state.h"
+#include "dispatch/dispatch_fixture.h"  // tests/dispatch
+#include "dispatch/modHandleData.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/ingame_windows.h"
 #include "gui/skill_window.h"
@@ -172,7 +175,7 @@ TEST_F(SlotBar, EffectsKeepTheirPlacesAndMoveDownDuringAnEvent) {
   ActiveEffect[20].EffectId = 61;
   ActiveEffect[7].EffectId = 500;  // not in the skill table: the frame only
   for (uint8_t event : {0, 2}) {
-    WorldEvent = event;
+    CurrentEvent = event;
     clear();
     DrawSlotBar();
     const float y = event ? 16 : 0;
@@ -206,7 +209,7 @@ TEST_F(SlotBar, TheCityWarLineAndTheEventBanner) {
               {5, GuiY - 40, "Wydarzenie: Turniej na Arenie!"},
               {6, GuiY - 40, ""}};
   for (const auto& r : rows) {
-    WorldEvent = r.event;
+    CurrentEvent = r.event;
     clear();
     DrawSlotBar();
     const auto drawn = textsOf(line);
@@ -226,10 +229,20 @@ TEST_F(SlotBar, TheCityWarLineAndTheEventBanner) {
               std::tuple(platform::cp(r.banner), 1, 220));
   }
   CityWarBonus = false;
-  WorldEvent = 0;
+  CurrentEvent = 0;
   clear();
   DrawSlotBar();
   EXPECT_TRUE(textsOf(line).empty());
+}
+
+TEST_F(SlotBar, TheServersEventShowsItsBanner) {
+  HandleData(dispatchtest::inbound("event", {"3"}));
+  DrawSlotBar();
+  EXPECT_FALSE(textsOf(platform::cp("Wydarzenie: Więcej złota!")).empty());
+  HandleData(dispatchtest::inbound("event", {"0"}));
+  clear();
+  DrawSlotBar();
+  EXPECT_TRUE(texts.empty());
 }
 
 TEST_F(SlotBar, TheDraggedSkillOrItemIsCentredOnThePointer) {
