@@ -332,7 +332,7 @@ void SetPlayerExtraByte(int32_t n, int32_t value) {
 }
 
 std::string GetItemDisplayName(int32_t itemNum, int32_t rarity, int32_t bonus) {
-  if (itemNum <= 0 || static_cast<size_t>(itemNum) >= Item.size()) return {};
+  if (itemNum <= 0 || itemNum > MaxItems || static_cast<size_t>(itemNum) >= Item.size()) return {};
   std::string name = platform::trim(Item[static_cast<size_t>(itemNum)].Name);
   switch (rarity) {
     case 1: name = platform::cp("Antyczny ") + name; break;

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-// A row of the bag column (row i for bag slot i + 1).
+// A row of the bag column (row i for bag slot i + 1); the bag window keeps
+// its slot rectangles in the same rows.
 struct InvRowRec {
   int32_t Left = 0;
   int32_t Right = 0;
@@ -14,6 +15,7 @@ struct InvRowRec {
   int32_t Bottom = 0;
   std::string Caption;
   int32_t Marked = 0;  // -1 while the row is marked
+  int32_t Hover = 0;   // 1 while the pointer is over the bag slot, set by the pointer
 };
 
 // A row of the bank column (row i for bank slot i + 1).

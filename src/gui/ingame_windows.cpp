@@ -54,9 +54,6 @@ void EaseTintColor() {
   stepToward(EventTint.Blue, EventTintTarget.Blue);
 }
 
-// stand-in: nothing is drawn
-void DrawSlotIcon(int32_t, int32_t, int32_t, int32_t, uint8_t) {}
-
 // stand-in: changes nothing
 void ResetGuiButtons() {}
 // stand-in: nothing is drawn
@@ -65,10 +62,6 @@ void DrawCraftWindow() {}
 void DrawCityWarWindow() {}
 // stand-in: nothing is drawn
 void DrawShopWindow() {}
-// stand-in: nothing is drawn
-void DrawBagWindow() {}
-// stand-in: nothing is drawn
-void DrawCraftSlots() {}
 // stand-in: nothing is drawn
 void DrawSellList() {}
 // stand-in: nothing is drawn
@@ -97,10 +90,6 @@ void DrawPremiumShop() {}
 void DrawPremiumOptionInfo() {}
 // stand-in: nothing is drawn
 void DrawStallGoodTooltip(int32_t) {}
-// stand-in: nothing is drawn
-void DrawSlotBar() {}
-// stand-in: nothing is drawn
-void DrawDraggedIcon() {}
 // stand-in: nothing is drawn
 void DrawTutorialHints() {}
 // stand-in: nothing is drawn

@@ -2,10 +2,13 @@
 // have no file of their own.
 #pragma once
 
+#include "gui/bag_window.h"
 #include "gui/frame_counter.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/notifications.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 
 #include <cstdint>
 #include <string>
@@ -16,15 +19,11 @@ void EaseTintColor();
 // The step by which a shown bar value moves toward its target: it grows with
 // the distance, from 1 (a distance of 10 or less, also 0) to 50 000.
 int32_t GetEasingStep(int32_t target, int32_t shown);
-// Skill icon of `skill` at (x, y) in tint style `tint`.
-void DrawSlotIcon(int32_t x, int32_t y, int32_t skill, int32_t tint, uint8_t alpha);
 
 void ResetGuiButtons();
 void DrawCraftWindow();
 void DrawCityWarWindow();
 void DrawShopWindow();
-void DrawBagWindow();
-void DrawCraftSlots();
 void DrawSellList();
 void DrawOptionsWindow();
 void DrawStatsWindow();
@@ -39,8 +38,6 @@ void DrawQuestLog();
 void DrawPremiumShop();
 void DrawPremiumOptionInfo();
 void DrawStallGoodTooltip(int32_t index);
-void DrawSlotBar();
-void DrawDraggedIcon();
 void DrawTutorialHints();
 void DrawSellRepairHint();
 

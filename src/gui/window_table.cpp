@@ -37,8 +37,9 @@ const WindowRow Table[] = {
      .backspaceRank = 1,
      .backspace = &backspaceStallTitle,
      .clear = &ClearPlayerStall},
-    {.name = "bag window", .draw = &DrawBagWindow},
-    {.name = "crafting slots", .draw = &DrawCraftSlots},
+    {.name = "bag window", .draw = &DrawBagWindow, .clear = &ClearBagWindow},
+    // The skill window, drawn under its other name.
+    {.name = "skill window", .draw = &DrawCraftSlots, .clear = &ClearSkillWindow},
     {.name = "sell list", .draw = &DrawSellList},
     {.name = "options window", .draw = &DrawOptionsWindow},
     {.name = "statistics window", .draw = &DrawStatsWindow},
@@ -72,7 +73,7 @@ const WindowRow Table[] = {
      .clear = &ClearScriptedWindow,
      .shown = [] { return CustomWindow; }},
     {.name = "hud", .draw = &DrawHud, .withHud = true, .clear = &ClearHud},
-    {.name = "slot bar", .draw = &DrawSlotBar, .withHud = true},
+    {.name = "slot bar", .draw = &DrawSlotBar, .withHud = true, .clear = &ClearSlotBar},
     {.name = "dragged icon", .draw = &DrawDraggedIcon, .withHud = true},
     // The chat panel is drawn by the HUD; its two fields take keys apart.
     {.name = "chat line",

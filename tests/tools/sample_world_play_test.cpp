@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <tuple>
@@ -23,17 +25,21 @@
 #include "dispatch/modHandleData.h"
 #include "mainwindow/client_state.h"
 #include "game/game_loop.h"
+#include "gui/bag_window.h"
+#include "gui/bank_window.h"
 #include "game/modDeviceUpkeep.h"
 #include "game/movement_keys.h"
 #include "game/frame_driver.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/keyboard_state.h"
 #include "platform/process_exit.h"
 #include "platform/text.h"
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
+#include "render/modText.h"
 #include "render/modTextures.h"
 #include "support/sample_world_client.h"
 #include "support/temp_folder.h"
@@ -131,6 +137,40 @@ TEST_F(PlayingTheSampleWorld, ANewCharacterEntersTheMeadowAndWalksEastAsTheServe
   ASSERT_TRUE(waitFor([&] { return world.localPlayer().look.x == endX; }));
   EXPECT_EQ(world.localPlayer().look.y, y);
   EXPECT_EQ(world.localPlayer().look.map, 1);
+}
+
+TEST_F(PlayingTheSampleWorld, TheBagHoldsTheWorldsItemsAndShowsTheWornOnesAndATooltip) {
+  SendData("givemethemax" + END);
+  ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
+  ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor));
+  const int32_t me = LocalPlayerIndex;
+  ASSERT_TRUE(waitFor([me] { return GetPlayerWeaponSlot(me) == 2; }));
+  EXPECT_EQ(std::tuple(GetPlayerInvItemNum(me, 1), GetPlayerInvItemValue(me, 1)), std::tuple(1, 250));
+  EXPECT_EQ(GetPlayerInvItemNum(me, 2), 2);
+  EXPECT_EQ(std::tuple(GetPlayerEquipSlot6(me), GetPlayerEquipSlot13(me)), std::tuple(5, 4));
+
+  InvWindow = true;
+  InvRow[1].Hover = 1;  // the pointer over the worn sword
+  std::vector<render::DrawnQuad> quads;
+  std::vector<render::DrawnText> texts;
+  render::recordQuads(&quads);
+  render::recordTexts(&texts);
+  frames(1);
+  render::recordQuads(nullptr);
+  render::recordTexts(nullptr);
+  int redMarks = 0;
+  const float gridX = static_cast<float>(bagOriginX() + 190), gridY = static_cast<float>(bagOriginY() + 50);
+  for (const auto& q : quads) {  // on the bag's grid
+    redMarks += q.slot == 0 && q.w == 32 && q.h == 32 && q.x >= gridX && q.y >= gridY && q.x < gridX + 144 && q.y < gridY + 216 &&
+                static_cast<uint32_t>(q.argb) == 0x78FF0000u;
+  }
+  EXPECT_EQ(redMarks, 3) << "the sword, the shield and the ring are worn";
+  const auto drew = [&](const std::string& t) {
+    return std::any_of(texts.begin(), texts.end(), [&](const render::DrawnText& d) { return d.text == t; });
+  };
+  EXPECT_TRUE(drew(platform::cp("Mityczny Miecz +3")));
+  EXPECT_TRUE(drew("Atak: 8"));
+  EXPECT_TRUE(drew("15 Krytycznych"));
 }
 
 TEST_F(PlayingTheSampleWorld, TheMeadowsNpcsWalkDieAndLeaveRemainsAndTheRingComesAndGoes) {

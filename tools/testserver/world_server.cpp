@@ -395,6 +395,7 @@ void WorldServer::sendMapContents() {
   }
   server_.send("mapitemdata", items);
   npcs_->sendMapNpcs(mapNumber);
+  sendInventory();
   // The map's weather after its data, which brought none.
   sendWeather();
   server_.send("mapdone");

@@ -120,6 +120,8 @@ class WorldServer : public QObject {
   // world_staff.cpp: the staff account's access level (0 for any other) and its editor requests.
   int staffAccess() const;
   void installStaff();
+  // world_inventory.cpp: the player's bag and worn equipment, after the item definitions.
+  void sendInventory();
 
   void sendMaxInfo();
   void sendCharacters();

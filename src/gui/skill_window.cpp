@@ -1,0 +1,41 @@
+#include "gui/skill_window.h"
+
+#include <algorithm>
+
+#include "core/interface_state.h"
+#include "core/modTypes.h"
+#include "gui/slot_bar.h"
+#include "render/modQuads.h"
+#include "render/modTextures.h"
+
+namespace gui {
+SkillWindowState skillWindow;
+}  // namespace gui
+
+namespace {
+constexpr int32_t WindowSheet = 37;
+// Entries past the sixth full row get no frame of their own.
+constexpr int FramedEntries = 36;
+}  // namespace
+
+void ClearSkillWindow() { gui::skillWindow = {}; }
+
+void DrawCraftSlots() {
+  if (!SkillWindow) return;
+  PanelX = GuiX + 210;
+  PanelY = GuiY + 250;
+  BindTexture(WindowSheet);
+  DrawTexturedQuad(static_cast<float>(PanelX - 15), static_cast<float>(PanelY - 10), 285, 310, 382, 0, 285, 310, 255,
+                   255, 255, 255, 1024, 1024, 0);
+  const int entries = std::min<int>(MaxPlayerSkills, MaxSkillSlots);
+  for (int i = 1; i <= std::min(entries - 4, FramedEntries); ++i) {
+    const SkillSlotRec& e = SkillList[static_cast<size_t>(i)];
+    DrawSlotIcon(PanelX + e.X, PanelY + e.Y, 1, 0, 255, false, e.Level);
+  }
+  for (int i = 1; i <= entries; ++i) {
+    const int32_t s = SkillList[static_cast<size_t>(i)].Id;
+    if (s <= 0) continue;
+    const SkillDefRec& d = SkillDef(s);
+    DrawSlotIcon(PanelX + d.SlotX, PanelY + d.SlotY, s, d.Kind, 255, false, d.Level);
+  }
+}

@@ -1,0 +1,27 @@
+// The skill window: the learned skills as icons on a grid of slot frames,
+// from which the player drags them onto the skill bar. It lies where the
+// crafting window lies and covers it.
+#pragma once
+
+#include <cstdint>
+
+struct SkillWindowState {
+  bool SkillWindow = false;  // open; the HUD's skill button toggles it
+  // The common corner of the crafting and skill windows.
+  int32_t PanelX = 0;
+  int32_t PanelY = 0;
+};
+
+namespace gui {
+extern SkillWindowState skillWindow;
+}  // namespace gui
+
+inline bool& SkillWindow = gui::skillWindow.SkillWindow;
+inline int32_t& PanelX = gui::skillWindow.PanelX;
+inline int32_t& PanelY = gui::skillWindow.PanelY;
+
+void ClearSkillWindow();
+// The skill window (also called DrawSkillWindow), drawn in the game loop
+// right after the bag window: the background, 36 empty frames and the icons
+// of the skills in SkillList.
+void DrawCraftSlots();

@@ -1,0 +1,41 @@
+// The slot bar along the bottom of the HUD: the skill-window button with its
+// pulsing hint, the nine shortcut slots (skills and bag items), the row of
+// active effects along the top edge, the city-war line and the banner of a
+// running world event; and the 32 x 32 skill and effect icon they are made of.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The running world event (also called WorldEvent) is core's CurrentEvent
+// (core/world_state.h), which the server's "event" sets.
+struct SlotBarState {
+  // The player's city won the city war (the server's "wojnamiast").
+  bool CityWarBonus = false;
+  // The skill-window button's pulse, 0 to 150, moved by the game loop.
+  uint8_t HintBlinkAlpha = 0;
+};
+
+namespace gui {
+extern SlotBarState slotBar;
+}  // namespace gui
+
+inline bool& CityWarBonus = gui::slotBar.CityWarBonus;
+inline uint8_t& HintBlinkAlpha = gui::slotBar.HintBlinkAlpha;
+
+void ClearSlotBar();
+
+// The icon of skill or effect `skill` (-48 to 100) at (x, y): the slot frame
+// in the colour of `tint`, the skill's picture at `alpha` (not for tint 0),
+// the cooldown shade unless `noCooldown`, and `count` when above 0. A number
+// outside the skill table draws the frame only.
+void DrawSlotIcon(int32_t x, int32_t y, int32_t skill, uint8_t tint, int32_t alpha, bool noCooldown = true,
+                  uint8_t count = 0);
+// The skills on bar slots 1 to 9; how many it drew.
+uint8_t DrawSkillBar();
+// The whole strip, in its order.
+void DrawSlotBar();
+// The skill or bag item being dragged, centred on the pointer.
+void DrawDraggedIcon();
+// The banner text of world event 1 to 5; empty for any other.
+std::string GetEventName(uint8_t event);

@@ -1,0 +1,48 @@
+// The sample world's bag and worn equipment for the connected player: a few
+// of the world's items, graded and upgraded so that the bag's tooltips show
+// their stats and bonus lines, and three of them worn.
+#include "platform/text.h"
+#include "testserver/test_server.h"
+#include "testserver/world_server.h"
+
+namespace testserver {
+
+namespace {
+
+std::string num(long long v) { return platform::str(v); }
+
+struct BagSlot {
+  int item;  // of the world's item table
+  int value;
+  int upgrade;
+  int bonus2, bonus3;  // bonus-attribute codes: 215 is 15 criticals, 401 one strength
+  int rarity;
+};
+// Bag slots 1 onwards; the rest stay empty.
+const BagSlot Bag[] = {
+    {1, 250, 0, 0, 0, 0},    // gold
+    {2, 1, 3, 215, 401, 2},  // a sword +3, worn
+    {3, 5, 0, 0, 0, 0},      // five potions
+    {4, 1, 0, 305, 0, 0},    // a shield, worn
+    {5, 1, 0, 950, 0, 3},    // a ring, worn
+    {2, 1, 0, 0, 0, 1},      // a second sword in the bag
+};
+// The bag slot worn in positions 1 to 14: the sword as the weapon (2), the
+// shield in 13 and the ring in 6.
+const int Worn[14] = {0, 2, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 4, 0};
+
+}  // namespace
+
+void WorldServer::sendInventory() {
+  std::vector<std::string> bag = {num(local_.slot)};
+  for (size_t s = 0; s < 48; ++s) {
+    const BagSlot b = s < std::size(Bag) ? Bag[s] : BagSlot{0, 0, 0, 0, 0, 0};
+    for (int v : {b.item, b.value, 0, b.upgrade, b.bonus2, b.bonus3, b.rarity}) bag.push_back(num(v));
+  }
+  server_.send("22", bag);
+  std::vector<std::string> worn = {num(local_.slot)};
+  for (int slot : Worn) worn.push_back(num(slot));
+  server_.send("24", worn);
+}
+
+}  // namespace testserver
