@@ -14,6 +14,10 @@ struct InvRowRec {
   int32_t Bottom = 0;
   std::string Caption;
   int32_t Marked = 0;  // -1 while the row is marked
+  // Set by the mouse moves: 1 while the pointer is over the row, and the
+  // row's brightness (255, 100 while hovered).
+  int32_t Hover = 0;
+  int32_t Highlight = 255;
 };
 
 // A row of the bank column (row i for bank slot i + 1).
@@ -30,6 +34,14 @@ struct BankWindowState {
   int32_t BankWindow = 0;  // shown while above 0
   std::array<InvRowRec, 51> InvRow{};
   std::array<ListRowRec, 31> BankRow{};
+  // The bag window's page (0 slots 1 to 24, 1 slots 25 to 48) and the rows it
+  // shows, end exclusive (also called BagFirstSlot and BagSlotEnd); the bag
+  // drawing sets the rows from the page each frame.
+  uint8_t BagPage = 0;
+  int32_t BagRowFirst = 0;
+  int32_t BagRowEnd = 24;
+  // The bag slot under the pointer (its row + 1), 0 none.
+  int32_t HoverBagRow = 0;
 };
 
 namespace gui {
@@ -39,6 +51,10 @@ extern BankWindowState bankWindow;
 inline int32_t& BankWindow = gui::bankWindow.BankWindow;
 inline std::array<InvRowRec, 51>& InvRow = gui::bankWindow.InvRow;
 inline std::array<ListRowRec, 31>& BankRow = gui::bankWindow.BankRow;
+inline uint8_t& BagPage = gui::bankWindow.BagPage;
+inline int32_t& BagRowFirst = gui::bankWindow.BagRowFirst;
+inline int32_t& BagRowEnd = gui::bankWindow.BagRowEnd;
+inline int32_t& HoverBagRow = gui::bankWindow.HoverBagRow;
 
 void ClearBankWindow();
 

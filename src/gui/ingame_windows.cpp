@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/modTypes.h"
 #include "core/world_state.h"
 
 namespace gui {
@@ -57,8 +58,6 @@ void EaseTintColor() {
 // stand-in: nothing is drawn
 void DrawSlotIcon(int32_t, int32_t, int32_t, int32_t, uint8_t) {}
 
-// stand-in: changes nothing
-void ResetGuiButtons() {}
 // stand-in: nothing is drawn
 void DrawCraftWindow() {}
 // stand-in: nothing is drawn
@@ -105,6 +104,26 @@ void DrawDraggedIcon() {}
 void DrawTutorialHints() {}
 // stand-in: nothing is drawn
 void DrawSellRepairHint() {}
+
+void ClearCraftGrid() {
+  for (SkillSlotRec& slot : CraftSlot) slot.Id = 0;
+}
+
+void RemoveCraftIngredient(int32_t slot) {
+  for (SkillSlotRec& c : CraftSlot)
+    if (c.Id == slot) c.Id = 0;
+}
+
+// stand-in: matches nothing; "" and CraftMode left as it is
+std::string GetCraftResult(bool) { return {}; }
+
+// stand-in: nothing is offered or sent
+void AddTradeOffer(int32_t, int32_t) {}
+
+namespace frmHalcyra {
+// stand-in: nothing is sold or sent
+void Sprzedaj(int32_t) {}
+}  // namespace frmHalcyra
 
 namespace gui {
 

@@ -19,7 +19,6 @@ int32_t GetEasingStep(int32_t target, int32_t shown);
 // Skill icon of `skill` at (x, y) in tint style `tint`.
 void DrawSlotIcon(int32_t x, int32_t y, int32_t skill, int32_t tint, uint8_t alpha);
 
-void ResetGuiButtons();
 void DrawCraftWindow();
 void DrawCityWarWindow();
 void DrawShopWindow();
@@ -61,6 +60,29 @@ struct InGameWindowsState {
   // The start map's hint on picking items up: 0 until an item was seen on a
   // map, 1 while it may show, 2 after the first pick-up.
   uint8_t PickUpHintState = 0;
+  // The crafting window: shown, what its grid holds (1 an upgrade, 2 a
+  // repair, 0 neither), its result caption, and its two buttons drawn
+  // pressed until the mouse button is let go.
+  bool CraftWindow = false;
+  uint8_t CraftMode = 0;
+  std::string CraftResultText;
+  bool CraftClearPressed = false;
+  bool CraftCreatePressed = false;
+  // The skill window (also called SkillWindow) and the origin of its grid and
+  // of the crafting grid (also called PanelX, PanelY), set by their drawing.
+  bool SkillWindowOpen = false;
+  int32_t SkillWindowX = 0;
+  int32_t SkillWindowY = 0;
+  // The premium shop: shown, and its page (13 the teleport page).
+  bool PremiumWindow = false;
+  int32_t PremiumPage = 0;
+  // A trade is in progress; the bag slot whose offered amount the input box asks for.
+  bool TradeWindow = false;
+  int32_t TradeAmountSlot = 0;
+  // The NPC-shop sale the amount box asks for.
+  int32_t SellAmount = 0;
+  int32_t SellAmountItem = 0;
+  int32_t SellAmountSlot = 0;
 };
 
 namespace gui {
@@ -76,6 +98,37 @@ inline int32_t& DragId = gui::inGameWindows.DragId;
 inline int32_t& StallTooltipIndex = gui::inGameWindows.StallTooltipIndex;
 inline int32_t& FrameRate = gui::inGameWindows.FrameRate;
 inline uint8_t& PickUpHintState = gui::inGameWindows.PickUpHintState;
+inline bool& CraftWindow = gui::inGameWindows.CraftWindow;
+inline uint8_t& CraftMode = gui::inGameWindows.CraftMode;
+inline std::string& CraftResultText = gui::inGameWindows.CraftResultText;
+inline bool& CraftClearPressed = gui::inGameWindows.CraftClearPressed;
+inline bool& CraftCreatePressed = gui::inGameWindows.CraftCreatePressed;
+inline bool& SkillWindowOpen = gui::inGameWindows.SkillWindowOpen;
+inline int32_t& SkillWindowX = gui::inGameWindows.SkillWindowX;
+inline int32_t& SkillWindowY = gui::inGameWindows.SkillWindowY;
+inline bool& PremiumWindow = gui::inGameWindows.PremiumWindow;
+inline int32_t& PremiumPage = gui::inGameWindows.PremiumPage;
+inline bool& TradeWindow = gui::inGameWindows.TradeWindow;
+inline int32_t& TradeAmountSlot = gui::inGameWindows.TradeAmountSlot;
+inline int32_t& SellAmount = gui::inGameWindows.SellAmount;
+inline int32_t& SellAmountItem = gui::inGameWindows.SellAmountItem;
+inline int32_t& SellAmountSlot = gui::inGameWindows.SellAmountSlot;
+
+// The crafting grid emptied.
+void ClearCraftGrid();
+// Empties every crafting slot that holds bag slot `slot`.
+void RemoveCraftIngredient(int32_t slot);
+// What the crafting grid makes: with asNumber the number that names it (the
+// bag slot of an upgrade or repair, or a recipe's result item; "" for no
+// match), otherwise the caption; sets CraftMode.
+std::string GetCraftResult(bool asNumber);
+// Offers `amount` of bag slot `slot` in the trade and sends the whole offer.
+void AddTradeOffer(int32_t slot, int32_t amount);
+
+namespace frmHalcyra {
+// Sells the bag slot shown in row `row` (slot row + 1) to the open NPC shop.
+void Sprzedaj(int32_t row);
+}  // namespace frmHalcyra
 
 namespace gui {
 // The shop, drag and tooltip state back to program start.
