@@ -7,6 +7,7 @@
 #include "gui/input_box.h"
 #include "gui/notifications.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,22 @@ void DrawDraggedIcon();
 void DrawTutorialHints();
 void DrawSellRepairHint();
 
+// A cell or row that the mouse moves test: its corner and whether the pointer is over it.
+struct HoverCellRec {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool Hover = false;
+};
+
+// A row of the player menu, bounds included.
+struct PlayerMenuRowRec {
+  int32_t Left = 0;
+  int32_t Right = 0;
+  int32_t Top = 0;
+  int32_t Bottom = 0;
+  bool Hover = false;
+};
+
 struct InGameWindowsState {
   // The NPC shop window: open (1), the shop shown and its page, whether the
   // shop buys from players, and the shop that selling and repairing address.
@@ -76,6 +93,17 @@ struct InGameWindowsState {
   // The premium shop: shown, and its page (13 the teleport page).
   bool PremiumWindow = false;
   int32_t PremiumPage = 0;
+  // The premium shop's option cells 1 to 25 (a cell with X 0 is not drawn).
+  std::array<HoverCellRec, 26> PremiumOption{};
+  // The quest log and its entries 1 to 10.
+  bool QuestLogOpen = false;
+  std::array<HoverCellRec, 11> QuestLogEntry{};
+  // The player menu of a clicked player and its rows 0 to 5.
+  bool PlayerMenuOpen = false;
+  std::array<PlayerMenuRowRec, 6> PlayerMenuRow{};
+  // The NPC shop's sell list: shown while above 0, and its rows 0 to 24.
+  int32_t SellWindowOpen = 0;
+  std::array<PlayerMenuRowRec, 25> SellRow{};
   // A trade is in progress; the bag slot whose offered amount the input box asks for.
   bool TradeWindow = false;
   int32_t TradeAmountSlot = 0;
@@ -113,6 +141,13 @@ inline int32_t& TradeAmountSlot = gui::inGameWindows.TradeAmountSlot;
 inline int32_t& SellAmount = gui::inGameWindows.SellAmount;
 inline int32_t& SellAmountItem = gui::inGameWindows.SellAmountItem;
 inline int32_t& SellAmountSlot = gui::inGameWindows.SellAmountSlot;
+inline std::array<HoverCellRec, 26>& PremiumOption = gui::inGameWindows.PremiumOption;
+inline bool& QuestLogOpen = gui::inGameWindows.QuestLogOpen;
+inline std::array<HoverCellRec, 11>& QuestLogEntry = gui::inGameWindows.QuestLogEntry;
+inline bool& PlayerMenuOpen = gui::inGameWindows.PlayerMenuOpen;
+inline std::array<PlayerMenuRowRec, 6>& PlayerMenuRow = gui::inGameWindows.PlayerMenuRow;
+inline int32_t& SellWindowOpen = gui::inGameWindows.SellWindowOpen;
+inline std::array<PlayerMenuRowRec, 25>& SellRow = gui::inGameWindows.SellRow;
 
 // The crafting grid emptied.
 void ClearCraftGrid();

@@ -273,6 +273,20 @@ void moveOverBag(const Press& at) {
   }
 }
 
+void moveOverPremiumOptions(const Press& at) {
+  if (!PremiumWindow) return;
+  for (int i = 1; i <= 25; ++i) {
+    PremiumHoverOption = 0;
+    const HoverCellRec& c = PremiumOption[static_cast<size_t>(i)];
+    if (c.X > 0 && within(at.X, c.X + 3, c.X + 200) && within(at.Y, c.Y + 3, c.Y + 30)) {
+      PremiumHoverOption = i;
+      PremiumHoverX = whole(at.X);
+      PremiumHoverY = whole(at.Y);
+      return;
+    }
+  }
+}
+
 void moveOverSkillBar(const Press& at) {
   for (int i = 1; i <= BarSlots; ++i) {
     SkillSlotRec& s = SkillBar[static_cast<size_t>(i)];
@@ -306,6 +320,22 @@ void moveOverScriptedLabels(const Press& at) {
   }
 }
 
+void moveOverQuestLog(const Press& at) {
+  if (!QuestLogOpen) return;
+  for (int i = 1; i <= 10; ++i) {
+    HoverCellRec& e = QuestLogEntry[static_cast<size_t>(i)];
+    e.Hover = inside(at.X, e.X, e.X + 188) && inside(at.Y, e.Y, e.Y + 30);
+  }
+}
+
+void moveOverGuildMembers(const Press& at) {
+  if (!GuildWindow) return;
+  for (int i = 1; i <= 30; ++i) {
+    GuildMemberRowRec& r = GuildMemberRow[static_cast<size_t>(i)];
+    r.Hover = inside(at.X, r.X, r.X + 300) && inside(at.Y, r.Y, r.Y + 9);
+  }
+}
+
 void moveOverEmoticons(const Press& at) {
   if (!EmoticonWindow) return;
   for (int i = 1; i <= EmoticonCells; ++i) {
@@ -321,6 +351,26 @@ void moveOverTradeRows(const Press& at) {
   for (int j = 1; j <= 8; ++j)
     if (inside(at.X, GuiX + 236, GuiX + 432) && inside(at.Y, GuiY + 300 + 15 * j, GuiY + 315 + 15 * j))
       TradeHoverRow = j;
+}
+
+void moveOverPlayerMenu(const Press& at) {
+  if (!PlayerMenuOpen) return;
+  for (PlayerMenuRowRec& r : PlayerMenuRow) {
+    r.Hover = false;
+    if (within(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom)) {
+      r.Hover = true;
+      return;
+    }
+  }
+}
+
+// The sell list shows the bag slot by slot: its row marks the bag row of the same index.
+void moveOverSellList(const Press& at) {
+  if (SellWindowOpen <= 0) return;
+  for (int j = 0; j <= 24; ++j) {
+    const PlayerMenuRowRec& r = SellRow[static_cast<size_t>(j)];
+    InvRow[static_cast<size_t>(j)].Hover = inside(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom + 2) ? 1 : 0;
+  }
 }
 
 void moveOverBankRows(const Press& at) {

@@ -3,6 +3,7 @@
 
 #include "core/camera.h"
 #include "gui/chat_panel.h"
+#include "gui/guild_window.h"
 #include "gui/hud.h"
 #include "gui/scripted_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
@@ -251,6 +252,57 @@ TEST_F(InGame, TradeShopAndBankRowsUnderThePointer) {
   EXPECT_EQ(InvRow[25].Hover, 1) << "row 25 is not tested";
   move(midX(24), cellY(24) + 34.5f);
   EXPECT_EQ(InvRow[24].Hover, 0);
+}
+
+TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
+  PremiumWindow = true;
+  PremiumOption[3] = {.X = 100, .Y = 100};
+  PremiumOption[4] = {.X = 100, .Y = 100};
+  const struct {
+    float x, y;
+    int option;
+  } premium[] = {{102, 110, 0}, {103, 103, 3}, {300, 130, 3}, {300.5f, 130, 0}};
+  for (const auto& r : premium) {
+    move(r.x, r.y);
+    EXPECT_EQ(PremiumHoverOption, r.option) << r.x << "," << r.y;
+  }
+  move(200.5f, 110);
+  EXPECT_EQ(PremiumHoverX, 200);
+  EXPECT_EQ(PremiumHoverY, 110);
+
+  QuestLogOpen = true;
+  QuestLogEntry[10] = {.X = 50, .Y = 60};
+  move(50, 70);
+  EXPECT_FALSE(QuestLogEntry[10].Hover) << "the left edge is outside";
+  move(237, 89);
+  EXPECT_TRUE(QuestLogEntry[10].Hover);
+
+  GuildWindow = true;
+  GuildMemberRow[30] = {.X = 10, .Y = 300};
+  move(11, 308.5f);
+  EXPECT_TRUE(GuildMemberRow[30].Hover);
+  move(11, 309);
+  EXPECT_FALSE(GuildMemberRow[30].Hover);
+
+  // The first player-menu row that holds the pointer wins, bounds included;
+  // rows after it keep what they had.
+  PlayerMenuOpen = true;
+  PlayerMenuRow[1] = {.Left = 10, .Right = 60, .Top = 10, .Bottom = 20};
+  PlayerMenuRow[2] = {.Left = 10, .Right = 60, .Top = 20, .Bottom = 30, .Hover = true};
+  move(10, 20);
+  EXPECT_TRUE(PlayerMenuRow[1].Hover);
+  EXPECT_TRUE(PlayerMenuRow[2].Hover);
+  move(60, 30);
+  EXPECT_FALSE(PlayerMenuRow[1].Hover);
+  EXPECT_TRUE(PlayerMenuRow[2].Hover);
+
+  // A sell-list row marks the bag row of its index, down to two below it.
+  SellWindowOpen = 1;
+  SellRow[7] = {.Left = 400, .Right = 500, .Top = 100, .Bottom = 108};
+  move(401, 110);
+  EXPECT_EQ(InvRow[7].Hover, 1);
+  move(400, 105);
+  EXPECT_EQ(InvRow[7].Hover, 0);
 }
 
 }  // namespace
