@@ -60,6 +60,14 @@ constexpr int BarSlots = 9;
 
 }  // namespace
 
+void clearHiddenBagHover() {
+  if (!InvWindow) return;
+  // The page as the bag drawing will show it: a 24-slot bag has only the first.
+  const int32_t first = BagPage == 1 && GetInventorySize() > 24 ? 24 : 0;
+  for (int32_t j = 0; j < MaxInventory; ++j)
+    if (j < first || j >= first + 24) InvRow[static_cast<size_t>(j)].Hover = 0;
+}
+
 AfterPress pressCraftButtons(const Press& p) {
   if (!CraftWindow) return AfterPress::GoesOn;
   if (inside(p.X, 396, 511) && inside(p.Y, 538, 560)) {

@@ -7,6 +7,10 @@
 
 namespace gui {
 
+// Each frame before the bag is drawn: the rows of the page not shown lose
+// their hover, so no hidden item shows a tooltip.
+void clearHiddenBagHover();
+
 // Presses, by their place in the press cascade.
 AfterPress pressCraftButtons(const Press& press);    // 1
 AfterPress pressBagRowsAndHud(const Press& press);   // 3

@@ -53,6 +53,7 @@ const WindowRow Table[] = {
      .backspaceRank = 1,
      .backspace = &backspaceStallTitle,
      .clear = &ClearPlayerStall},
+    {.name = "bag page hover", .draw = &clearHiddenBagHover},
     {.name = "bag window",
      .draw = &DrawBagWindow,
      .pressRow = 3,

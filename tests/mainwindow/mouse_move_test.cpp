@@ -5,7 +5,9 @@
 #include "gui/chat_panel.h"
 #include "gui/guild_window.h"
 #include "gui/hud.h"
+#include "gui/pointer_blocks.h"
 #include "gui/scripted_window.h"
+#include "gui/window_table.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 
 namespace {
@@ -303,6 +305,26 @@ TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
   EXPECT_EQ(InvRow[7].Hover, 1);
   move(400, 105);
   EXPECT_EQ(InvRow[7].Hover, 0);
+}
+
+TEST_F(InGame, EachFrameTheHiddenPagesRowsLoseTheirHover) {
+  InvWindow = true;
+  InvRow[3].Hover = InvRow[30].Hover = 1;
+  ShowHud = true;
+  gui::drawWindows();
+  EXPECT_EQ(InvRow[3].Hover, 1);
+  EXPECT_EQ(InvRow[30].Hover, 0);
+  // The second page of a 24-slot bag is never shown: its first page stays.
+  InvRow[30].Hover = 1;
+  BagPage = 1;
+  gui::clearHiddenBagHover();
+  EXPECT_EQ(InvRow[3].Hover, 1);
+  EXPECT_EQ(InvRow[30].Hover, 0);
+  // With the bag closed the bank's rows are left alone.
+  InvWindow = false;
+  InvRow[30].Hover = 1;
+  gui::clearHiddenBagHover();
+  EXPECT_EQ(InvRow[30].Hover, 1);
 }
 
 }  // namespace
