@@ -1,5 +1,6 @@
 #include "gui/gui_buttons.h"
 
+#include <QLoggingCategory>
 #include <cctype>
 
 #include "actions/skills_targeting.h"
@@ -14,6 +15,8 @@
 #include "platform/text.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"
+
+Q_LOGGING_CATEGORY(lcGuiButtons, "tarvolis.gui.buttons", QtWarningMsg)
 
 namespace gui {
 GuiButtonsState guiButtons;
@@ -39,7 +42,7 @@ void tooMuch() { platform::messageBox(platform::cp("Wprowadzona wartość jest z
 // The amount modes of the own stall (3) and the trade offer (6): the box
 // closes first; too much is refused with a box.
 void acceptHeldAmount(int32_t slot, bool forTrade) {
-  const std::optional<int32_t> amount = gui::typedAmount(InputBoxText);
+  const std::optional<int32_t> amount = gui::acceptedAmount(InputBoxText);
   if (!amount) return;
   StallAddAmount = *amount;
   rejectBox();
@@ -60,7 +63,7 @@ void acceptInputBox() {
       BuyStallGoodOne();
       break;
     case 2:
-      if (const auto amount = gui::typedAmount(InputBoxText)) {
+      if (const auto amount = gui::acceptedAmount(InputBoxText)) {
         StallBuyAmount = *amount;
         BuyStallGoodAmount();
       }
@@ -81,7 +84,7 @@ void acceptInputBox() {
       acceptHeldAmount(TradeAmountSlot, true);
       break;
     case 7:
-      if (const auto amount = gui::typedAmount(InputBoxText)) {
+      if (const auto amount = gui::acceptedAmount(InputBoxText)) {
         SellAmount = *amount;
         SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(SellAmountItem),
                                           std::to_string(SellAmountSlot), std::to_string(SellAmount)}));
@@ -89,8 +92,12 @@ void acceptInputBox() {
       }
       break;
     case 8: {
-      const auto amount = gui::typedAmount(InputBoxText);
-      if (!amount || *amount > GetPlayerInvItemValue(LocalPlayerIndex, InputBoxParam)) break;
+      const auto amount = gui::acceptedAmount(InputBoxText);
+      if (!amount) break;
+      if (*amount > GetPlayerInvItemValue(LocalPlayerIndex, InputBoxParam)) {
+        qCInfo(lcGuiButtons) << "input box keeps waiting: more to drop than the slot holds";
+        break;
+      }
       DragId = 0;
       SendDropItem(InputBoxParam, *amount);
       CloseInputBox();
@@ -209,6 +216,12 @@ std::optional<int32_t> typedAmount(const std::string& text) {
   const int32_t n = std::stoi(t);
   if (n < 1) return std::nullopt;
   return n;
+}
+
+std::optional<int32_t> acceptedAmount(const std::string& text) {
+  const std::optional<int32_t> amount = typedAmount(text);
+  if (!amount) qCInfo(lcGuiButtons) << "input box keeps waiting: not a whole amount of 1 or more";
+  return amount;
 }
 
 bool guiButtonsLive() { return PremiumWindow || InputBoxOpen || ShopWindow > 0; }

@@ -59,6 +59,8 @@ GuiHooks& guiHooks();
 // A typed amount as it may go out: whole digits only, 1 or more (blanks around
 // them allowed); nothing for anything else.
 std::optional<int32_t> typedAmount(const std::string& text);
+// The same, with a refusal logged: the box it was typed into stays open.
+std::optional<int32_t> acceptedAmount(const std::string& text);
 
 // Whether any window that draws these buttons is up.
 bool guiButtonsLive();

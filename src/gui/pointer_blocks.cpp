@@ -1,5 +1,6 @@
 #include "gui/pointer_blocks.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
 
 #include "actions/skills_targeting.h"
@@ -20,6 +21,8 @@
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+
+Q_LOGGING_CATEGORY(lcPointer, "tarvolis.gui.pointer", QtWarningMsg)
 
 namespace gui {
 
@@ -170,7 +173,10 @@ AfterPress pressInRepairMode(const Press&) {
 AfterPress pressActionBar(const Press& p) {
   if (ActionBarOffset <= 40 || !inside(p.Y, ActionBarOffset, ActionBarOffset + 30)) return AfterPress::GoesOn;
   // The bar is there for a targeted player only; a press as it slides away asks for nobody.
-  if (MyTarget >= 0) return AfterPress::GoesOn;
+  if (MyTarget >= 0) {
+    qCInfo(lcPointer) << "action bar press asks nothing: no player is the target";
+    return AfterPress::GoesOn;
+  }
   const std::string name = GetPlayerName(-MyTarget);
   // "Handel" ends where the hover shade of "Drużyna" begins.
   if (p.X > 11 && p.X <= 70) SendTradeRequest(name);

@@ -124,6 +124,7 @@ TEST_F(Presses, EveryInputBoxModeAcceptsWhatItMayAndRefusesTheRest) {
       {6, "8", {}, false, 0, 1, 0},
       {6, "-1", {}, true, 6, 0, 0},
       {7, "4", {"sellitem|2|3|5|4"}, false, 0, 0, 0},
+      {7, " 2 ", {"sellitem|2|3|5|2"}, false, 0, 0, 0},  // blanks around the digits are allowed
       {7, "0", {}, true, 7, 0, 0},
       {7, "", {}, true, 7, 0, 0},
       {8, "7", {"mapdropitem|5|7"}, false, 0, 0, 0},
