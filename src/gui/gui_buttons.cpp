@@ -59,18 +59,14 @@ void acceptHeldAmount(int32_t slot, bool forTrade) {
 void acceptInputBox() {
   if (!InputBoxOpen) return;
   switch (InputBoxMode) {
-    case 1:
-      BuyStallGoodOne();
-      break;
+    case 1: BuyStallGoodOne(); break;
     case 2:
       if (const auto amount = gui::acceptedAmount(InputBoxText)) {
         StallBuyAmount = *amount;
         BuyStallGoodAmount();
       }
       break;
-    case 3:
-      acceptHeldAmount(StallAddSlot, false);
-      break;
+    case 3: acceptHeldAmount(StallAddSlot, false); break;
     case 4:
       StallAddPrice = platform::clampInt32(platform::val(InputBoxText));
       AddItemToStall();
@@ -80,9 +76,7 @@ void acceptInputBox() {
     case 10:
       if (gui::guiHooks().SaveAndQuit) gui::guiHooks().SaveAndQuit();
       break;
-    case 6:
-      acceptHeldAmount(TradeAmountSlot, true);
-      break;
+    case 6: acceptHeldAmount(TradeAmountSlot, true); break;
     case 7:
       if (const auto amount = gui::acceptedAmount(InputBoxText)) {
         SellAmount = *amount;
@@ -111,8 +105,7 @@ void acceptInputBox() {
       CastSkillNumber = 65;
       CloseInputBox();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -150,36 +143,16 @@ void HandleGuiCommand(int32_t number) {
     case 3:
     case 4:
     case 5:
-    case 6:
-      SendPremiumRequest(number);
-      break;
-    case 7:
-      ++PremiumPage;
-      break;
-    case 8:
-      PremiumWindow = false;
-      break;
-    case 9:
-      --PremiumPage;
-      break;
-    case 11:
-      PremiumPage = 0;
-      break;
-    case 18:
-      PremiumPage = 13;
-      break;
-    case 19:
-      SendPremiumRequest(9);
-      break;
-    case 20:
-      SendPremiumRequest(7);
-      break;
-    case 21:
-      rejectBox();
-      break;
-    case 22:
-      acceptInputBox();
-      break;
+    case 6: SendPremiumRequest(number); break;
+    case 7: ++PremiumPage; break;
+    case 8: PremiumWindow = false; break;
+    case 9: --PremiumPage; break;
+    case 11: PremiumPage = 0; break;
+    case 18: PremiumPage = 13; break;
+    case 19: SendPremiumRequest(9); break;
+    case 20: SendPremiumRequest(7); break;
+    case 21: rejectBox(); break;
+    case 22: acceptInputBox(); break;
     case 23:
       SellMode = true;
       InvWindow = true;
@@ -194,8 +167,7 @@ void HandleGuiCommand(int32_t number) {
       SendPremiumRequest(number - 16);
       PremiumWindow = false;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

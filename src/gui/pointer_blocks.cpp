@@ -10,8 +10,8 @@
 #include "core/modTypes.h"
 #include "gui/bank_window.h"
 #include "gui/chat_panel.h"
-#include "gui/guild_window.h"
 #include "gui/gui_buttons.h"
+#include "gui/guild_window.h"
 #include "gui/hud.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
@@ -46,8 +46,7 @@ int32_t endRow() { return std::min(BagRowEnd, static_cast<int32_t>(InvRow.size()
 bool slotHoldsItem(int32_t slot) { return GetPlayerInvItemNum(LocalPlayerIndex, slot) >= 1; }
 
 std::string slotName(int32_t slot) {
-  return GetItemDisplayName(GetPlayerInvItemNum(LocalPlayerIndex, slot),
-                            GetPlayerInvItemRarity(LocalPlayerIndex, slot),
+  return GetItemDisplayName(GetPlayerInvItemNum(LocalPlayerIndex, slot), GetPlayerInvItemRarity(LocalPlayerIndex, slot),
                             GetPlayerInvItemBonus2(LocalPlayerIndex, slot));
 }
 
@@ -107,8 +106,8 @@ AfterPress pressBagRowsAndHud(const Press& p) {
           AskStallPrice();
         } else {
           const std::string name = slotName(s);
-          OpenInputBox("Sprzedaj " + name, "Ile " + name + "(" + std::to_string(amount) + platform::cp(") chcesz sprzedać?"),
-                       3, true, 0);
+          OpenInputBox("Sprzedaj " + name,
+                       "Ile " + name + "(" + std::to_string(amount) + platform::cp(") chcesz sprzedać?"), 3, true, 0);
         }
       } else if (p.Button == 2) {
         row.Hover = 0;

@@ -63,7 +63,8 @@ std::string slotLine(int32_t s) {
   if (Item[static_cast<size_t>(item)].Type == CurrencyType)
     line += " (" + std::to_string(GetPlayerInvItemValue(LocalPlayerIndex, s)) + ")";
   const int32_t n = LocalPlayerIndex;
-  for (const int32_t worn : {GetPlayerEquipSlot1(n), GetPlayerWeaponSlot(n), GetPlayerEquipSlot3(n), GetPlayerEquipSlot4(n)})
+  for (const int32_t worn :
+       {GetPlayerEquipSlot1(n), GetPlayerWeaponSlot(n), GetPlayerEquipSlot3(n), GetPlayerEquipSlot4(n)})
     if (worn == s) {
       line += " (worn)";
       break;

@@ -95,8 +95,7 @@ AfterPress editorPainting(const Press& at) {
 }
 
 AfterPress editorCaption(const Press&) {
-  if (InMapEditor)
-    frmMapEditor::SetCaption("Edytor map - X: " + std::to_string(CurX) + " Y: " + std::to_string(CurY));
+  if (InMapEditor) frmMapEditor::SetCaption("Edytor map - X: " + std::to_string(CurX) + " Y: " + std::to_string(CurY));
   return AfterPress::GoesOn;
 }
 
@@ -116,7 +115,8 @@ AfterPress playersUnderPointer(const Press& at) {
   for (int32_t i = 1; i <= MaxPlayers; ++i) {
     PlayerRec* p = core::playerSlot(i);
     if (!p) continue;
-    const int32_t left = GetPlayerX(i) * 32 + ScreenShake[0] + p->XOffset + p->SpriteShiftX - ViewLeft * 32 - ViewOffsetX;
+    const int32_t left =
+        GetPlayerX(i) * 32 + ScreenShake[0] + p->XOffset + p->SpriteShiftX - ViewLeft * 32 - ViewOffsetX;
     const int32_t top =
         GetPlayerY(i) * 32 + ScreenShake[0] + p->YOffset + p->SpriteShiftY - ViewTop * 32 - ViewOffsetY - 32;
     p->Hovered = inside(at.X, left, left + 32) && inside(at.Y, top, top + 64);
@@ -169,7 +169,8 @@ std::vector<PointerStep> merged(std::span<const PointerStep> own, bool moves) {
     if (moves && row.move) steps.push_back({row.moveStep, row.name, nullptr, row.move});
     if (!moves && row.release) steps.push_back({row.releaseStep, row.name, row.release});
   }
-  std::stable_sort(steps.begin(), steps.end(), [](const PointerStep& a, const PointerStep& b) { return a.step < b.step; });
+  std::stable_sort(steps.begin(), steps.end(),
+                   [](const PointerStep& a, const PointerStep& b) { return a.step < b.step; });
   return steps;
 }
 

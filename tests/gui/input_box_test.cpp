@@ -123,7 +123,8 @@ TEST_F(InputBoxDrawing, TheSellAndRepairHintsFollowThePointer) {
     std::vector<std::string> whiteTexts;
   } rows[] = {{false, false, {}},
               {true, false, {platform::cp("Kliknij na przedmiot, który chcesz sprzedać.")}},
-              {true, true,
+              {true,
+               true,
                {platform::cp("Kliknij na przedmiot, który chcesz sprzedać."),
                 platform::cp("Kliknij na przedmiot, który chcesz naprawić.")}}};
   for (const auto& r : rows) {

@@ -26,7 +26,8 @@ TEST_F(InGame, MenuElementsAndTheNewAccountLinkHoverInsideTheirBoundsOnly) {
   MenuLastElement = 3;
   GuiElementRec& e = GuiElement[3];
   e.Left = 100, e.Right = 200, e.Top = 50, e.Bottom = 80;
-  const Point element[] = {{100, 60, false}, {101, 60, true}, {199.5f, 79.5f, true}, {200, 60, false}, {150, 80, false}};
+  const Point element[] = {
+      {100, 60, false}, {101, 60, true}, {199.5f, 79.5f, true}, {200, 60, false}, {150, 80, false}};
   for (const Point& p : element) {
     move(p.x, p.y);
     EXPECT_EQ(e.Hovered, p.hit) << p.x << "," << p.y;
@@ -63,8 +64,8 @@ TEST_F(InGame, TheActionBarsLaterEntryWinsTheSharedPixelAndAHiddenBarKeepsItsHov
   const struct {
     float x, y;
     int hover;
-  } rows[] = {{11, 80, 0}, {12, 80, 1}, {70, 80, 1}, {70.5f, 80, 2}, {139, 80, 2}, {140, 80, 0},
-              {141, 80, 3}, {219, 80, 3}, {220, 80, 0}, {50, 70, 0}, {50, 99.5f, 1}, {50, 100, 0}};
+  } rows[] = {{11, 80, 0},  {12, 80, 1},  {70, 80, 1},  {70.5f, 80, 2}, {139, 80, 2},   {140, 80, 0},
+              {141, 80, 3}, {219, 80, 3}, {220, 80, 0}, {50, 70, 0},    {50, 99.5f, 1}, {50, 100, 0}};
   for (const auto& r : rows) {
     move(r.x, r.y);
     EXPECT_EQ(ActionBarHover, r.hover) << r.x << "," << r.y;
@@ -155,8 +156,11 @@ TEST_F(InGame, TheTileUnderThePointerCountsTheViewAndTheOwnWalkOffset) {
     float x, y;
     int16_t xo, yo;
     int32_t left, top, curX, curY;
-  } rows[] = {{0, 0, 0, 0, 0, 0, 0, 0},       {31.9f, 32, 0, 0, 0, 0, 0, 1}, {10, 10, -20, 0, 0, 0, -1, 0},
-              {100, 50, 0, -8, 3, 2, 6, 3},  {5, 5, 16, 16, 1, 1, 1, 1}};
+  } rows[] = {{0, 0, 0, 0, 0, 0, 0, 0},
+              {31.9f, 32, 0, 0, 0, 0, 0, 1},
+              {10, 10, -20, 0, 0, 0, -1, 0},
+              {100, 50, 0, -8, 3, 2, 6, 3},
+              {5, 5, 16, 16, 1, 1, 1, 1}};
   for (const auto& r : rows) {
     Player[1].XOffset = r.xo, Player[1].YOffset = r.yo;
     ViewLeft = r.left, ViewTop = r.top;
@@ -174,7 +178,10 @@ TEST_F(InGame, TheScriptedWindowFollowsItsHeldBarButNeverPastTheTopLeftCorner) {
     float x, y;
     int16_t buttons;
     int32_t customX, customY;
-  } rows[] = {{300, 200, 1, 280, 190}, {5, 5, 1, 1, 1}, {1500, 900, 1, 1480, 890}, {400, 400, 3, 1480, 890},
+  } rows[] = {{300, 200, 1, 280, 190},
+              {5, 5, 1, 1, 1},
+              {1500, 900, 1, 1480, 890},
+              {400, 400, 3, 1480, 890},
               {400, 400, 0, 1480, 890}};
   for (const auto& r : rows) {
     move(r.x, r.y, r.buttons);
@@ -195,9 +202,12 @@ TEST_F(InGame, HudButtonsAndTheChatPanelHoverStrictlyAndADragKeepsThePanelShort)
     float x, y;
     bool* flag;
     bool hit;
-  } rows[] = {{GuiX + 620.0f, GuiY + 629.0f, &HoverQuestButton, true}, {GuiX + 619.0f, GuiY + 629.0f, &HoverQuestButton, false},
-              {GuiX + 668.0f, GuiY + 650.0f, &HoverGuildButton, true}, {GuiX + 697.0f, GuiY + 640.0f, &HoverBagButton, false},
-              {GuiX + 771.0f, GuiY + 616.0f, &HoverPremiumButton, true}, {GuiX + 750.0f, GuiY + 664.0f, &HoverVoteButton, false},
+  } rows[] = {{GuiX + 620.0f, GuiY + 629.0f, &HoverQuestButton, true},
+              {GuiX + 619.0f, GuiY + 629.0f, &HoverQuestButton, false},
+              {GuiX + 668.0f, GuiY + 650.0f, &HoverGuildButton, true},
+              {GuiX + 697.0f, GuiY + 640.0f, &HoverBagButton, false},
+              {GuiX + 771.0f, GuiY + 616.0f, &HoverPremiumButton, true},
+              {GuiX + 750.0f, GuiY + 664.0f, &HoverVoteButton, false},
               {GuiX + 621.0f, GuiY + 653.0f, &HoverOptionsButton, true}};
   for (const auto& r : rows) {
     move(r.x, r.y);

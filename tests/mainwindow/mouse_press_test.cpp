@@ -39,9 +39,10 @@ TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
     float x, y;
     Strings packets;
     bool create, clear;
-  } rows[] = {// the mode goes out as the grid's match left it
-              {396, 580, {}, false, false},       {397, 580, {"16||2"}, true, false}, {510.5f, 590.5f, {"16||2"}, true, false},
-              {511, 580, {}, false, false},       {450, 539, {}, false, true},       {450, 560, {}, false, false}};
+  } rows[] = {
+      // the mode goes out as the grid's match left it
+      {396, 580, {}, false, false}, {397, 580, {"16||2"}, true, false}, {510.5f, 590.5f, {"16||2"}, true, false},
+      {511, 580, {}, false, false}, {450, 539, {}, false, true},        {450, 560, {}, false, false}};
   for (const auto& r : rows) {
     CraftCreatePressed = CraftClearPressed = false;
     CraftSlot[1].Id = 3;
@@ -310,8 +311,9 @@ TEST_F(Presses, AChatPressCopiesTheSevenNewestLinesOldestFirst) {
   for (int i = 4; i <= 9; ++i) AddText(platform::cp("wiersz ż") + std::to_string(i), 1, true);
   ClipboardNoticeAlpha = 10;
   down(GuiX + 10.0f, GuiY + 600.0f);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            QString::fromUtf8("trzy\r\nwiersz ż4\r\nwiersz ż5\r\nwiersz ż6\r\nwiersz ż7\r\nwiersz ż8\r\nwiersz ż9\r\n"));
+  EXPECT_EQ(
+      QGuiApplication::clipboard()->text(),
+      QString::fromUtf8("trzy\r\nwiersz ż4\r\nwiersz ż5\r\nwiersz ż6\r\nwiersz ż7\r\nwiersz ż8\r\nwiersz ż9\r\n"));
   EXPECT_EQ(ClipboardNoticeAlpha, 200);
   EXPECT_EQ(ChatLineOpen, 0);
 }

@@ -27,7 +27,8 @@ TEST_F(Drops, ASkillTakesOneBarSlotAndADropBesideTheBarTakesItOffWithoutAPacket)
     int onto;  // 0: beside the bar
     Strings packets;
     int slot3, slot7;
-  } rows[] = {{7, {"saveskill|7|12"}, 0, 12}, {7, {"saveskill|7|12"}, 0, 12}, {0, {}, 0, 0}, {3, {"saveskill|3|12"}, 12, 0}};
+  } rows[] = {
+      {7, {"saveskill|7|12"}, 0, 12}, {7, {"saveskill|7|12"}, 0, 12}, {0, {}, 0, 0}, {3, {"saveskill|3|12"}, 12, 0}};
   for (const auto& r : rows) {
     DragId = 12;
     if (r.onto)

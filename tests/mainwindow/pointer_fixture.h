@@ -7,8 +7,8 @@
 #include "gui/bank_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/ingame_windows.h"
-#include "mainwindow/menu_fixture.h"  // tests/mainwindow
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/menu_fixture.h"  // tests/mainwindow
 #include "mainwindow/mouse_pointer.h"
 #include "mainwindow/text_entry.h"
 
