@@ -30,7 +30,7 @@ struct CustomLabelRec {
 // Whether it is shown and its name are in core (CustomWindow, CustomWindowName).
 struct ScriptedWindowState {
   std::array<CustomTextBoxRec, 5> CustomTextBox{};  // 0 to 4
-  std::array<CustomLabelRec, 21> CustomLabel{};      // 0 to 20
+  std::array<CustomLabelRec, 21> CustomLabel{};     // 0 to 20
   // The window's top-left corner; dragging its title bar moves it.
   int32_t CustomX = 0;
   int32_t CustomY = 0;
