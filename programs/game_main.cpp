@@ -13,9 +13,11 @@
 #include "game/menu_layout.h"
 #include "game/particles.h"
 #include "game/frame_driver.h"
+#include "gui/gui_buttons.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
+#include "mainwindow/mouse_pointer.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
 #include "platform/msgbox.h"
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
   events.KeyPress = &frmHalcyra::Form_KeyPress;
   events.KeyUp = &frmHalcyra::Form_KeyUp;
   events.MouseDown = &frmHalcyra::Form_MouseDown;
+  events.MouseMove = &frmHalcyra::Form_MouseMove;
+  events.MouseUp = &frmHalcyra::Form_MouseUp;
+  gui::guiHooks() = {&SaveAndQuit, &DropSelectedItem};
   // The system ending the session ends the game as closing the window does.
   QObject::connect(&app, &QApplication::aboutToQuit, [] { SaveAndQuit(); });
 

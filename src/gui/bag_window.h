@@ -10,9 +10,12 @@ struct BagWindowState {
   // 0 the first page (slots 1 to 24), 1 the second (25 to 48); set by the
   // page tabs, back to 0 whenever the bag holds 24 slots.
   uint8_t BagPage = 0;
-  // The shown page's display indices: BagFirstSlot to BagSlotEnd - 1 (0 or 24, 24 or 48).
+  // The shown page's display indices: BagFirstSlot to BagSlotEnd - 1 (0 or 24, 24 or 48);
+  // also called BagRowFirst and BagRowEnd. The drawing sets them from the page each frame.
   int32_t BagFirstSlot = 0;
   int32_t BagSlotEnd = 24;
+  // The bag slot under the pointer (its row + 1), 0 none.
+  int32_t HoverBagRow = 0;
 };
 
 namespace gui {
@@ -22,6 +25,7 @@ extern BagWindowState bagWindow;
 inline uint8_t& BagPage = gui::bagWindow.BagPage;
 inline int32_t& BagFirstSlot = gui::bagWindow.BagFirstSlot;
 inline int32_t& BagSlotEnd = gui::bagWindow.BagSlotEnd;
+inline int32_t& HoverBagRow = gui::bagWindow.HoverBagRow;
 
 // The window's corner on the screen, from the in-game windows' origin.
 int32_t bagOriginX();

@@ -15,7 +15,10 @@ struct InvRowRec {
   int32_t Bottom = 0;
   std::string Caption;
   int32_t Marked = 0;  // -1 while the row is marked
-  int32_t Hover = 0;   // 1 while the pointer is over the bag slot, set by the pointer
+  // Set by the mouse moves: 1 while the pointer is over the row, and the
+  // row's brightness (255, 100 while hovered).
+  int32_t Hover = 0;
+  int32_t Highlight = 255;
 };
 
 // A row of the bank column (row i for bank slot i + 1).

@@ -1,5 +1,12 @@
 #include "gui/chat_panel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "core/modText.h"
+#include "gui/hud.h"
+#include "platform/codepage.h"
+
 namespace gui {
 
 ChatPanelState chatPanel;
@@ -19,3 +26,25 @@ void backspaceWhisperName() {
 }  // namespace gui
 
 void ClearChatPanel() { gui::chatPanel = {}; }
+
+namespace frmHalcyra {
+
+std::string chatCopyText() {
+  std::string text;
+  for (int line = 7; line >= 1; --line) {
+    const std::string& t = ChatLog[static_cast<size_t>(line)].Text;
+    if (!t.empty()) text += t + "\r\n";
+  }
+  return text;
+}
+
+void CzatDoSchowka() {
+  // Without a clipboard (no display) the copy is lost; the panel still flashes.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard) clipboard->clear();
+  const std::string text = chatCopyText();
+  ClipboardNoticeAlpha = 200;
+  if (clipboard) clipboard->setText(platform::toUnicode(text));
+}
+
+}  // namespace frmHalcyra

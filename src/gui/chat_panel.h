@@ -42,3 +42,10 @@ inline int32_t& ChatScroll = gui::chatPanel.ChatScroll;
 
 // Back to the state at program start.
 void ClearChatPanel();
+
+namespace frmHalcyra {
+// The seven newest chat lines, oldest first, each ended by CR LF; empty lines leave no gap.
+std::string chatCopyText();
+// Puts chatCopyText on the clipboard and flashes the chat panel.
+void CzatDoSchowka();
+}  // namespace frmHalcyra

@@ -2,7 +2,16 @@
 // by the key handler.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+
+// A row of the guild's member list: its corner and whether the pointer is over it.
+struct GuildMemberRowRec {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool Hover = false;
+};
 
 struct GuildWindowState {
   bool GuildWindow = false;
@@ -12,6 +21,7 @@ struct GuildWindowState {
   // The guild notes as edited.
   std::string GuildNotes;
   bool GuildNotesFocus = false;
+  std::array<GuildMemberRowRec, 31> GuildMemberRow{};  // 1 to 30
 };
 
 namespace gui {
@@ -26,6 +36,7 @@ inline std::string& GuildEditText = gui::guildWindow.GuildEditText;
 inline bool& GuildEditFocus = gui::guildWindow.GuildEditFocus;
 inline std::string& GuildNotes = gui::guildWindow.GuildNotes;
 inline bool& GuildNotesFocus = gui::guildWindow.GuildNotesFocus;
+inline std::array<GuildMemberRowRec, 31>& GuildMemberRow = gui::guildWindow.GuildMemberRow;
 
 void ClearGuildWindow();
 

@@ -3,6 +3,12 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/interface_state.h"
+#include "core/modTypes.h"
+#include "gui/gui_buttons.h"
+#include "platform/codepage.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
 #include "core/world_state.h"
 
 namespace gui {
@@ -54,8 +60,6 @@ void EaseTintColor() {
   stepToward(EventTint.Blue, EventTintTarget.Blue);
 }
 
-// stand-in: changes nothing
-void ResetGuiButtons() {}
 // stand-in: nothing is drawn
 void DrawCraftWindow() {}
 // stand-in: nothing is drawn
@@ -92,8 +96,54 @@ void DrawPremiumOptionInfo() {}
 void DrawStallGoodTooltip(int32_t) {}
 // stand-in: nothing is drawn
 void DrawTutorialHints() {}
-// stand-in: nothing is drawn
-void DrawSellRepairHint() {}
+void DrawSellRepairHint() {
+  // The hint stands in a box ending at the pointer and starting 20 pixels above it.
+  const auto hint = [](const char* utf8) {
+    const std::string text = platform::cp(utf8);
+    DrawD3DText({.X = MouseX - 99,
+                 .Y = MouseY - 19,
+                 .Text = text,
+                 .Face = "Arial",
+                 .Colour = PackArgb(255, 0, 0, 0),
+                 .Size = 8,
+                 .Bold = true,
+                 .Width = 100,
+                 .Height = 50,
+                 .Format = 17});
+    DrawD3DText({.X = MouseX - 100,
+                 .Y = MouseY - 20,
+                 .Text = text,
+                 .Face = "Arial",
+                 .Colour = PackArgb(255, 255, 255, 255),
+                 .Size = 8,
+                 .Bold = true,
+                 .Width = 100,
+                 .Height = 50,
+                 .Format = 17});
+  };
+  if (SellMode) hint("Kliknij na przedmiot, który chcesz sprzedać.");
+  if (RepairMode) hint("Kliknij na przedmiot, który chcesz naprawić.");
+}
+
+void ClearCraftGrid() {
+  for (SkillSlotRec& slot : CraftSlot) slot.Id = 0;
+}
+
+void RemoveCraftIngredient(int32_t slot) {
+  for (SkillSlotRec& c : CraftSlot)
+    if (c.Id == slot) c.Id = 0;
+}
+
+// stand-in: matches nothing; "" and CraftMode left as it is
+std::string GetCraftResult(bool) { return {}; }
+
+// stand-in: nothing is offered or sent
+void AddTradeOffer(int32_t, int32_t) {}
+
+namespace frmHalcyra {
+// stand-in: nothing is sold or sent
+void Sprzedaj(int32_t) {}
+}  // namespace frmHalcyra
 
 namespace gui {
 

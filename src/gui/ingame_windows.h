@@ -10,6 +10,7 @@
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,7 +21,6 @@ void EaseTintColor();
 // the distance, from 1 (a distance of 10 or less, also 0) to 50 000.
 int32_t GetEasingStep(int32_t target, int32_t shown);
 
-void ResetGuiButtons();
 void DrawCraftWindow();
 void DrawCityWarWindow();
 void DrawShopWindow();
@@ -41,6 +41,22 @@ void DrawStallGoodTooltip(int32_t index);
 void DrawTutorialHints();
 void DrawSellRepairHint();
 
+// A cell or row that the mouse moves test: its corner and whether the pointer is over it.
+struct HoverCellRec {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool Hover = false;
+};
+
+// A row of the player menu, bounds included.
+struct PlayerMenuRowRec {
+  int32_t Left = 0;
+  int32_t Right = 0;
+  int32_t Top = 0;
+  int32_t Bottom = 0;
+  bool Hover = false;
+};
+
 struct InGameWindowsState {
   // The NPC shop window: open (1), the shop shown and its page, whether the
   // shop buys from players, and the shop that selling and repairing address.
@@ -58,6 +74,35 @@ struct InGameWindowsState {
   // The start map's hint on picking items up: 0 until an item was seen on a
   // map, 1 while it may show, 2 after the first pick-up.
   uint8_t PickUpHintState = 0;
+  // The crafting window: shown, what its grid holds (1 an upgrade, 2 a
+  // repair, 0 neither), its result caption, and its two buttons drawn
+  // pressed until the mouse button is let go.
+  bool CraftWindow = false;
+  uint8_t CraftMode = 0;
+  std::string CraftResultText;
+  bool CraftClearPressed = false;
+  bool CraftCreatePressed = false;
+  // The premium shop: shown, and its page (13 the teleport page).
+  bool PremiumWindow = false;
+  int32_t PremiumPage = 0;
+  // The premium shop's option cells 1 to 25 (a cell with X 0 is not drawn).
+  std::array<HoverCellRec, 26> PremiumOption{};
+  // The quest log and its entries 1 to 10.
+  bool QuestLogOpen = false;
+  std::array<HoverCellRec, 11> QuestLogEntry{};
+  // The player menu of a clicked player and its rows 0 to 5.
+  bool PlayerMenuOpen = false;
+  std::array<PlayerMenuRowRec, 6> PlayerMenuRow{};
+  // The NPC shop's sell list: shown while above 0, and its rows 0 to 24.
+  int32_t SellWindowOpen = 0;
+  std::array<PlayerMenuRowRec, 25> SellRow{};
+  // A trade is in progress; the bag slot whose offered amount the input box asks for.
+  bool TradeWindow = false;
+  int32_t TradeAmountSlot = 0;
+  // The NPC-shop sale the amount box asks for.
+  int32_t SellAmount = 0;
+  int32_t SellAmountItem = 0;
+  int32_t SellAmountSlot = 0;
 };
 
 namespace gui {
@@ -73,6 +118,41 @@ inline int32_t& DragId = gui::inGameWindows.DragId;
 inline int32_t& StallTooltipIndex = gui::inGameWindows.StallTooltipIndex;
 inline int32_t& FrameRate = gui::inGameWindows.FrameRate;
 inline uint8_t& PickUpHintState = gui::inGameWindows.PickUpHintState;
+inline bool& CraftWindow = gui::inGameWindows.CraftWindow;
+inline uint8_t& CraftMode = gui::inGameWindows.CraftMode;
+inline std::string& CraftResultText = gui::inGameWindows.CraftResultText;
+inline bool& CraftClearPressed = gui::inGameWindows.CraftClearPressed;
+inline bool& CraftCreatePressed = gui::inGameWindows.CraftCreatePressed;
+inline bool& PremiumWindow = gui::inGameWindows.PremiumWindow;
+inline int32_t& PremiumPage = gui::inGameWindows.PremiumPage;
+inline bool& TradeWindow = gui::inGameWindows.TradeWindow;
+inline int32_t& TradeAmountSlot = gui::inGameWindows.TradeAmountSlot;
+inline int32_t& SellAmount = gui::inGameWindows.SellAmount;
+inline int32_t& SellAmountItem = gui::inGameWindows.SellAmountItem;
+inline int32_t& SellAmountSlot = gui::inGameWindows.SellAmountSlot;
+inline std::array<HoverCellRec, 26>& PremiumOption = gui::inGameWindows.PremiumOption;
+inline bool& QuestLogOpen = gui::inGameWindows.QuestLogOpen;
+inline std::array<HoverCellRec, 11>& QuestLogEntry = gui::inGameWindows.QuestLogEntry;
+inline bool& PlayerMenuOpen = gui::inGameWindows.PlayerMenuOpen;
+inline std::array<PlayerMenuRowRec, 6>& PlayerMenuRow = gui::inGameWindows.PlayerMenuRow;
+inline int32_t& SellWindowOpen = gui::inGameWindows.SellWindowOpen;
+inline std::array<PlayerMenuRowRec, 25>& SellRow = gui::inGameWindows.SellRow;
+
+// The crafting grid emptied.
+void ClearCraftGrid();
+// Empties every crafting slot that holds bag slot `slot`.
+void RemoveCraftIngredient(int32_t slot);
+// What the crafting grid makes: with asNumber the number that names it (the
+// bag slot of an upgrade or repair, or a recipe's result item; "" for no
+// match), otherwise the caption; sets CraftMode.
+std::string GetCraftResult(bool asNumber);
+// Offers `amount` of bag slot `slot` in the trade and sends the whole offer.
+void AddTradeOffer(int32_t slot, int32_t amount);
+
+namespace frmHalcyra {
+// Sells the bag slot shown in row `row` (slot row + 1) to the open NPC shop.
+void Sprzedaj(int32_t row);
+}  // namespace frmHalcyra
 
 namespace gui {
 // The shop, drag and tooltip state back to program start.

@@ -1,5 +1,15 @@
 #include "gui/input_box.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "gui/gui_buttons.h"
+#include "platform/codepage.h"
+#include "platform/text.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
+
 namespace gui {
 
 InputBoxState inputBox;
@@ -35,5 +45,69 @@ void CloseInputBox() {
 
 void ClearInputBox() { gui::inputBox = {}; }
 
-// stand-in: nothing is drawn
-void DrawInputBox() {}
+namespace {
+
+constexpr int32_t LoginSheetSlot = 118;  // GUI\login.png, 512 x 1024
+constexpr int32_t WindowSheetSlot = 37;  // gui\okna.png, 1024 x 1024
+
+// A text first in black one pixel right of and below its place, then in its colour.
+void shadowed(int32_t x, int32_t y, const std::string& text, const std::string& face, int32_t colour, int32_t size,
+              int32_t w, int32_t h, int32_t format) {
+  DrawD3DText({.X = x + 1,
+               .Y = y + 1,
+               .Text = text,
+               .Face = face,
+               .Colour = PackArgb(255, 0, 0, 0),
+               .Size = size,
+               .Width = w,
+               .Height = h,
+               .Format = format});
+  DrawD3DText({.X = x,
+               .Y = y,
+               .Text = text,
+               .Face = face,
+               .Colour = colour,
+               .Size = size,
+               .Width = w,
+               .Height = h,
+               .Format = format});
+}
+
+}  // namespace
+
+void DrawInputBox() {
+  if (InputBoxAlpha > 0) {
+    BindTexture(0);
+    DrawColorRect(0, 0, 1024, 768, InputBoxAlpha, 0, 0, 0);
+  }
+  if (!InputBoxOpen) return;
+  BindTexture(LoginSheetSlot);
+  DrawTexturedQuad(280, 230, 513, 195, 0, 0, 512, 195, 255, 255, 255, 255, 512, 1024, 0);
+  DrawTexturedQuad(280, 380, 512, 100, 0, 488, 512, 100, 255, 255, 255, 255, 512, 1024, 0);
+  if (InputBoxHasField) {
+    BindTexture(0);
+    DrawBevelBox(410, 350, 200, 32, 100, 0, 0, 0);
+    shadowed(420, 358, InputBoxText, "Arial", PackArgb(255, 255, 255, 255), 10, 180, 50, 2);
+  }
+  shadowed(360, 250, InputBoxCaption, "Georgia", PackArgb(255, 255, 255, 0), 12, 300, 30, 1);
+  shadowed(340, 290, InputBoxPrompt, "Arial", PackArgb(255, 255, 255, 255), 10, 340, 90, 17);
+  DrawGuiButton(340, 400, platform::cp("Odrzuć"), 21);
+  DrawGuiButton(550, 400, "Zaakceptuj", 22);
+}
+
+void DrawButtonFace(int32_t x, int32_t y, const std::string& caption, bool bright) {
+  BindTexture(WindowSheetSlot);
+  const uint8_t shade = bright ? 255 : 100;
+  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y + 2), 119, 30, 29, 819, 119, 30, 255, shade, shade,
+                   shade, 1024, 1024, 0);
+  const uint8_t yellow = bright ? 255 : 200;
+  shadowed(x + 10, y + 10, caption, "Arial", PackArgb(255, yellow, yellow, 0), 7, 100, 30, 1);
+}
+
+int32_t PixelsToTwips(int32_t pixels, int32_t vertical) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  double perInch = 96;
+  if (screen) perInch = vertical != 0 ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX();
+  if (perInch <= 0) return 0;
+  return platform::clampInt32(platform::roundHalfEven(pixels / perInch * 1440));
+}

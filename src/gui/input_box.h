@@ -40,5 +40,10 @@ void CloseInputBox();
 
 void ClearInputBox();
 
-// Draws the input box while it is open.
+// Draws the dimming and, while the box is open, the box with its two buttons.
 void DrawInputBox();
+// One push button at (x, y): bright at rest, dim while pressed.
+void DrawButtonFace(int32_t x, int32_t y, const std::string& caption, bool bright);
+// A length in screen pixels in 1/1440 inch, by the screen's logical pixels per
+// inch along y when `vertical` is not 0, else along x.
+int32_t PixelsToTwips(int32_t pixels, int32_t vertical);

@@ -1,5 +1,10 @@
 #include "gui/player_stall.h"
 
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "gui/input_box.h"
+#include "platform/codepage.h"
+
 namespace gui {
 
 PlayerStallState playerStall;
@@ -18,3 +23,17 @@ void ClearPlayerStall() { gui::playerStall = {}; }
 
 // stand-in: nothing is drawn
 void DrawStallWindow() {}
+
+void AskStallPrice() {
+  const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, StallAddSlot);
+  const std::string name = GetItemDisplayName(item, GetPlayerInvItemRarity(LocalPlayerIndex, StallAddSlot),
+                                              GetPlayerInvItemBonus2(LocalPlayerIndex, StallAddSlot));
+  OpenInputBox(platform::cp("Cena ") + name, platform::cp("Podaj swoją cenę dla 1 sztuki ") + name, 4, true, 0);
+}
+
+// stand-in: nothing is added or sent
+void AddItemToStall() {}
+// stand-in: nothing is bought or sent
+void BuyStallGoodOne() {}
+// stand-in: nothing is bought or sent
+void BuyStallGoodAmount() {}

@@ -10,6 +10,13 @@ struct PlayerStallState {
   // The title field takes typed characters; set by the stall clicks, cleared by Enter.
   bool StallTitleFocus = false;  // also called StallNameFocus
   int32_t StallEmoticon = 0;     // also called OwnStallEmoticon
+  // The bag slot being offered for the own stall, its amount and unit price,
+  // filled by the bag press and the amount and price prompts.
+  int32_t StallAddSlot = 0;
+  int32_t StallAddAmount = 0;
+  int32_t StallAddPrice = 0;
+  // The amount typed for a good of a viewed stall.
+  int32_t StallBuyAmount = 0;
 };
 
 namespace gui {
@@ -22,6 +29,18 @@ void backspaceStallTitle();
 inline std::string& StallTitle = gui::playerStall.StallTitle;
 inline bool& StallTitleFocus = gui::playerStall.StallTitleFocus;
 inline int32_t& StallEmoticon = gui::playerStall.StallEmoticon;
+inline int32_t& StallAddSlot = gui::playerStall.StallAddSlot;
+inline int32_t& StallAddAmount = gui::playerStall.StallAddAmount;
+inline int32_t& StallAddPrice = gui::playerStall.StallAddPrice;
+inline int32_t& StallBuyAmount = gui::playerStall.StallBuyAmount;
+
+// Asks the unit price of the good in StallAddSlot (the input box's price mode).
+void AskStallPrice();
+// Puts StallAddAmount of StallAddSlot at StallAddPrice into the own stall.
+void AddItemToStall();
+// Buys one piece, or StallBuyAmount pieces, of the chosen good of the viewed stall.
+void BuyStallGoodOne();
+void BuyStallGoodAmount();
 
 void ClearPlayerStall();
 

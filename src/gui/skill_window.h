@@ -6,8 +6,8 @@
 #include <cstdint>
 
 struct SkillWindowState {
-  bool SkillWindow = false;  // open; the HUD's skill button toggles it
-  // The common corner of the crafting and skill windows.
+  bool SkillWindow = false;  // open (also called SkillWindowOpen); the HUD's skill button toggles it
+  // The common corner of the crafting and skill windows (also called SkillWindowX, SkillWindowY).
   int32_t PanelX = 0;
   int32_t PanelY = 0;
 };

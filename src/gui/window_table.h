@@ -31,8 +31,14 @@ struct WindowRow {
   // Its place in the press cascade (1 is first), and its test-and-act.
   int pressRow = 0;
   AfterPress (*press)(const Press&) = nullptr;
+  // Its step among the mouse move's steps and its test (the pointer needs no
+  // button; Button holds the bits of the buttons held).
+  int moveStep = 0;
   void (*move)(const Press&) = nullptr;
-  void (*release)(const Press&) = nullptr;
+  // Its step among the mouse release's steps, and its test-and-act; a release
+  // it ends reaches no later step.
+  int releaseStep = 0;
+  AfterPress (*release)(const Press&) = nullptr;
   // Places among the windows that take typed characters and Backspace (1 is
   // first; 0 takes none); the menu fields come before all of them.
   int typeRank = 0;

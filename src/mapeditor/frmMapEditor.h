@@ -16,3 +16,22 @@ void UnloadIfVisible();
 namespace frmMapProperties {
 void UnloadIfVisible();
 }  // namespace frmMapProperties
+
+#include <cstdint>
+#include <string>
+
+// The editor's tool on the map tile (x, y) for a press or a move with a
+// button held: eye dropper, painting, selection, the random brushes and the
+// right-button erase.
+void HandleMapEditorClick(int16_t button, int16_t shift, int32_t x, int32_t y);
+// The autotiler's placing of the chosen tile at map pixel (x, y).
+void PlaceEditorTile(int16_t button, int16_t shift, float x, float y);
+
+namespace frmMapEditor {
+// The check box "Autotile" is ticked.
+bool AutotileChecked();
+// The window's pointer is the crosshair: the eye dropper is active.
+bool EyeDropperActive();
+// The window's caption.
+void SetCaption(const std::string& caption);
+}  // namespace frmMapEditor

@@ -62,6 +62,8 @@ class MouseDown : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     laterBlockSaw = 0;
+    // The skill bar stands where the game limits put it, not at the corner.
+    LayoutSkillSlots(113, 94);
     blocks.assign(frmHalcyra::pressCascade().begin(), frmHalcyra::pressCascade().end());
     blocks.push_back({6, "later", &laterBlock});
   }

@@ -1,0 +1,321 @@
+// Presses on the crafting buttons, the GUI buttons and the input box, the
+// HUD, the skill bar and the bag, at and beside their bounds.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "core/modText.h"
+#include "gui/chat_panel.h"
+#include "gui/guild_window.h"
+#include "gui/hud.h"
+#include "gui/input_box.h"
+#include "gui/player_stall.h"
+#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+
+namespace {
+
+using menutest::Strings;
+using pointertest::InGame;
+
+class Presses : public InGame {
+ protected:
+  void SetUp() override {
+    InGame::SetUp();
+    connect();
+  }
+  // The box drawn once, so that its buttons are live, then a press on one.
+  void pressBox(bool accept) {
+    ResetGuiButtons();
+    DrawInputBox();
+    down(accept ? 560.0f : 350.0f, 410.0f);
+    up(accept ? 560.0f : 350.0f, 410.0f);
+  }
+};
+
+TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
+  CraftWindow = true;
+  const struct {
+    float x, y;
+    Strings packets;
+    bool create, clear;
+  } rows[] = {
+      // the mode goes out as the grid's match left it
+      {396, 580, {}, false, false}, {397, 580, {"16||2"}, true, false}, {510.5f, 590.5f, {"16||2"}, true, false},
+      {511, 580, {}, false, false}, {450, 539, {}, false, true},        {450, 560, {}, false, false}};
+  for (const auto& r : rows) {
+    CraftCreatePressed = CraftClearPressed = false;
+    CraftSlot[1].Id = 3;
+    CraftMode = 2;
+    CraftResultText = "x";
+    down(r.x, r.y);
+    EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
+    EXPECT_EQ(CraftCreatePressed, r.create);
+    EXPECT_EQ(CraftClearPressed, r.clear);
+    const bool acted = r.create || r.clear;
+    EXPECT_EQ(CraftSlot[1].Id, acted ? 0 : 3);
+    EXPECT_EQ(CraftMode, acted ? 0 : 2);
+    EXPECT_EQ(CraftResultText, acted ? "" : "x");
+  }
+}
+
+TEST_F(Presses, AGuiButtonTakesAPressFromItsCornerOnlyWhileDrawn) {
+  ShopWindow = 1;
+  GuiButton[23] = {.X = 300, .Y = 100, .Shown = true};
+  down(302, 103);
+  EXPECT_FALSE(SellMode);
+  down(303, 103);
+  EXPECT_TRUE(SellMode && InvWindow && GuiButton[23].Pressed);
+  // After a frame that did not draw it, it takes nothing.
+  SellMode = false;
+  ResetGuiButtons();
+  down(310, 110);
+  EXPECT_FALSE(SellMode);
+  // "Napraw" sets its mode and leaves the other.
+  SellMode = true;
+  GuiButton[24] = {.X = 300, .Y = 200, .Shown = true};
+  down(310, 210);
+  EXPECT_TRUE(RepairMode && SellMode);
+}
+
+TEST_F(Presses, TheInputBoxTakesItsButtonsAndLetsOtherPressesThrough) {
+  OpenInputBox("T", "P", 10, false, 0);
+  ResetGuiButtons();
+  DrawInputBox();
+  // A press beside the buttons reaches the bag button below the dimming.
+  down(GuiX + 680.0f, GuiY + 640.0f);
+  EXPECT_TRUE(InvWindow);
+  EXPECT_TRUE(InputBoxOpen);
+  // One on a button ends there: the bag button under it is not pressed.
+  GuiButton[22].X = GuiX + 670, GuiButton[22].Y = GuiY + 625;
+  down(GuiX + 680.0f, GuiY + 640.0f);
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(InvWindow);
+  // "Zaakceptuj" on a closed box does nothing.
+  CloseInputBox();
+  HandleGuiCommand(22);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Presses, EveryInputBoxModeAcceptsWhatItMayAndRefusesTheRest) {
+  give(5, 3, 7);
+  StallAddSlot = 5;
+  TradeAmountSlot = 5;
+  SellShopNum = 2, SellAmountItem = 3, SellAmountSlot = 5;
+  Player[1].X = 4, Player[1].Y = 6, Player[1].Dir = 3;
+  const struct {
+    int mode;
+    std::string typed;
+    Strings packets;
+    bool staysOpen;
+    int modeAfter;  // the mode of the box afterwards
+    int messageBoxes;
+    int quits;
+  } rows[] = {
+      {1, "", {}, true, 1, 0, 0},  // the stall purchase is not built: the box waits
+      {2, "3", {}, true, 2, 0, 0},
+      {2, "0", {}, true, 2, 0, 0},
+      {3, "7", {}, true, 4, 0, 0},  // on to the price prompt
+      {3, "8", {}, false, 0, 1, 0},
+      {3, "2.5", {}, true, 3, 0, 0},
+      {3, " ", {}, true, 3, 0, 0},
+      {4, "12", {}, false, 0, 0, 0},
+      {5, "", {}, true, 5, 0, 1},
+      {6, "7", {}, false, 0, 0, 0},
+      {6, "8", {}, false, 0, 1, 0},
+      {6, "-1", {}, true, 6, 0, 0},
+      {7, "4", {"sellitem|2|3|5|4"}, false, 0, 0, 0},
+      {7, " 2 ", {"sellitem|2|3|5|2"}, false, 0, 0, 0},  // blanks around the digits are allowed
+      {7, "0", {}, true, 7, 0, 0},
+      {7, "", {}, true, 7, 0, 0},
+      {8, "7", {"mapdropitem|5|7"}, false, 0, 0, 0},
+      {8, "8", {}, true, 8, 0, 0},  // more than the slot holds
+      {8, "abc", {}, true, 8, 0, 0},
+      {8, "1e2", {}, true, 8, 0, 0},
+      {9, "", {"load_skill|65|4|6|3"}, false, 0, 0, 0},
+      {10, "", {}, true, 10, 0, 1},
+  };
+  for (const auto& r : rows) {
+    boxes.clear();
+    quits = 0;
+    OpenInputBox("T", "P", r.mode, true, 5);
+    for (const char c : r.typed) HandleKeyPresses(static_cast<int16_t>(static_cast<uint8_t>(c)));
+    pressBox(true);
+    const Strings packets = sent();
+    EXPECT_EQ(packets.size(), r.packets.size()) << r.mode << " " << r.typed;
+    for (size_t i = 0; i < std::min(packets.size(), r.packets.size()); ++i)
+      EXPECT_EQ(packets[i].substr(0, r.packets[i].size()), r.packets[i]) << r.mode << " " << r.typed;
+    EXPECT_EQ(InputBoxOpen, r.staysOpen) << r.mode << " " << r.typed;
+    EXPECT_EQ(InputBoxMode, r.modeAfter) << r.mode << " " << r.typed;
+    EXPECT_EQ(static_cast<int>(boxes.size()), r.messageBoxes) << r.mode << " " << r.typed;
+    EXPECT_EQ(quits, r.quits) << r.mode;
+    // "Odrzuć" closes every mode and keeps the typed text.
+    OpenInputBox("T", "P", r.mode, true, 5);
+    HandleKeyPresses('9');
+    pressBox(false);
+    EXPECT_FALSE(InputBoxOpen) << r.mode;
+    EXPECT_EQ(InputBoxText, "9");
+  }
+  EXPECT_EQ(StallAddPrice, 12);
+  EXPECT_EQ(CastSkillNumber, 65);
+}
+
+TEST_F(Presses, TheActionBarsRangesAreDisjointAsTheirShadesAreDrawn) {
+  ActionBarOffset = 70;
+  Player[3].Name = "Obcy";
+  const struct {
+    float x;
+    Strings packets;
+  } rows[] = {{11, {}},
+              {12, {"pptrade|Obcy"}},
+              {70, {"pptrade|Obcy"}},
+              {70.5f, {"party|Obcy"}},
+              {139.5f, {"party|Obcy"}},
+              {140, {}},
+              {141, {"wojnagildiipytanie|3"}}};
+  for (const auto& r : rows) {
+    MyTarget = -3;
+    down(r.x, 85);
+    EXPECT_EQ(sent(), r.packets) << r.x;
+  }
+  EXPECT_EQ(MyTarget, 0) << "the guild-war question drops the target";
+  MyTarget = 4;  // an NPC: the bar sliding away asks nobody
+  down(50, 85);
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
+  InvWindow = true;
+  give(1, 2, 1);
+  give(2, 3, 7);
+  Player[1].StallOpen = true;
+  down(midX(0), midY(0));
+  EXPECT_EQ(InputBoxMode, 4);
+  EXPECT_EQ(StallAddAmount, 1);
+  EXPECT_EQ(InputBoxCaption, "Cena Rzecz2");
+  down(midX(1), midY(1));
+  EXPECT_EQ(InputBoxMode, 3);
+  EXPECT_EQ(StallAddSlot, 2);
+  EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Rzecz3(7) chcesz sprzedać?"));
+  // A right press drops and ends: the drag never starts, the held flags stay down.
+  MouseHeld = false;
+  down(midX(1), midY(1), 2);
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(SelectedInvSlot, 2);
+  EXPECT_FALSE(MouseHeld);
+  // An empty slot ends the press before anything else.
+  DragId = 0;
+  down(midX(3), midY(3));
+  EXPECT_FALSE(MouseHeld);
+  EXPECT_EQ(DragId, 0);
+  // The second page's row 30 is slot 31.
+  give(31, 4, 1);
+  BagFirstSlot = 24, BagSlotEnd = 48;
+  Player[1].StallOpen = false;
+  down(midX(30), midY(30));
+  EXPECT_EQ(DragId, -31);
+}
+
+TEST_F(Presses, SellAndRepairModesLastOnePress) {
+  SellShopNum = 2;
+  const struct {
+    bool sell, repair;
+    int hover;
+    Strings packets;
+    bool sellAfter, repairAfter;
+  } rows[] = {{false, true, 4, {"fixitem|2|4"}, false, false},
+              {true, true, 4, {}, false, true},  // the sale takes the press
+              {true, true, 0, {}, false, false},
+              {false, true, 0, {}, false, false}};
+  for (const auto& r : rows) {
+    SellMode = r.sell, RepairMode = r.repair;
+    HoverBagRow = r.hover;
+    down(10, 10);
+    EXPECT_EQ(sent(), r.packets);
+    EXPECT_EQ(SellMode, r.sellAfter);
+    EXPECT_EQ(RepairMode, r.repairAfter);
+    EXPECT_EQ(HoverBagRow, 0);
+  }
+}
+
+TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
+  InvWindow = true;
+  const struct {
+    float x, y;
+    int page;
+  } rows[] = {{840, 607, 0}, {866, 628, 1}, {865, 620, 0}, {893, 620, 1}, {870, 606, 1}, {894, 620, 1}};
+  for (const auto& r : rows) {
+    down(r.x, r.y);
+    EXPECT_EQ(BagPage, r.page) << r.x << "," << r.y;
+  }
+  CraftWindow = true;
+  down(GuiX + 676.0f, GuiY + 652.0f);
+  EXPECT_FALSE(InvWindow || CraftWindow);
+  down(GuiX + 696.0f, GuiY + 631.0f);
+  EXPECT_TRUE(InvWindow);
+  // "Otwórz sklep" empties the goods every time; "Ukryj sklep" keeps them.
+  Player[1].Stall[4].Num = 9;
+  Player[1].Stall[4].X = 77;
+  down(GuiX + 550.0f, GuiY + 500.0f);
+  EXPECT_TRUE(Player[1].StallOpen);
+  EXPECT_EQ(Player[1].Stall[4].Num, 0);
+  EXPECT_EQ(Player[1].Stall[4].Text, "0");
+  EXPECT_EQ(Player[1].Stall[4].X, 77);
+  Player[1].Stall[4].Num = 9;
+  down(GuiX + 550.0f, GuiY + 500.0f);
+  EXPECT_FALSE(Player[1].StallOpen);
+  EXPECT_EQ(Player[1].Stall[4].Num, 9);
+  // The guild button asks the server unless the window is up.
+  down(GuiX + 646.0f, GuiY + 633.0f);
+  EXPECT_EQ(sent(), Strings{"ShowGildia"});
+  GuildWindow = true;
+  down(GuiX + 668.0f, GuiY + 653.0f);
+  EXPECT_FALSE(GuildWindow);
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(Presses, TheSkillWindowButtonAndDragsOutOfTheBar) {
+  SkillList[5].Id = 8;
+  down(GuiX + 590.0f, GuiY + 630.0f);
+  EXPECT_TRUE(SkillWindow);
+  EXPECT_EQ(SkillList[5].Id, 0);
+  EXPECT_EQ(sent(), Strings{"open_windowskill|0|0"});
+  // With the window open a skill leaves its bar slot; an item shortcut only with the bag open too.
+  SkillBar[2].Id = 14;
+  SkillBar[3].Id = -6;
+  down(SkillBar[2].X + 16.0f, SkillBar[2].Y + 16.0f);
+  EXPECT_EQ(DragId, 14);
+  EXPECT_EQ(SkillBar[2].Id, 0);
+  EXPECT_EQ(sent(), Strings{"saveskill|2|0"});
+  down(SkillBar[3].X + 16.0f, SkillBar[3].Y + 16.0f);
+  EXPECT_EQ(SkillBar[3].Id, -6);
+  InvWindow = true;
+  down(SkillBar[3].X + 16.0f, SkillBar[3].Y + 16.0f);
+  EXPECT_EQ(SkillBar[3].Id, 0);
+  EXPECT_EQ(DragId, -6);
+  EXPECT_TRUE(sent().empty());
+  down(GuiX + 583.0f, GuiY + 630.0f);
+  EXPECT_TRUE(SkillWindow) << "the button's edge";
+  down(GuiX + 596.0f, GuiY + 653.0f);
+  EXPECT_FALSE(SkillWindow);
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(Presses, AChatPressCopiesTheSevenNewestLinesOldestFirst) {
+  for (const char* line : {"jeden", "dwa", "trzy"}) AddText(line, 1, true);
+  ChatLineOpen = 0;
+  down(GuiX + 10.0f, GuiY + 600.0f);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "jeden\r\ndwa\r\ntrzy\r\n");
+  EXPECT_EQ(ClipboardNoticeAlpha, 200);
+  EXPECT_EQ(ChatLineOpen, 1);
+  for (int i = 4; i <= 9; ++i) AddText(platform::cp("wiersz ż") + std::to_string(i), 1, true);
+  ClipboardNoticeAlpha = 10;
+  down(GuiX + 10.0f, GuiY + 600.0f);
+  EXPECT_EQ(
+      QGuiApplication::clipboard()->text(),
+      QString::fromUtf8("trzy\r\nwiersz ż4\r\nwiersz ż5\r\nwiersz ż6\r\nwiersz ż7\r\nwiersz ż8\r\nwiersz ż9\r\n"));
+  EXPECT_EQ(ClipboardNoticeAlpha, 200);
+  EXPECT_EQ(ChatLineOpen, 0);
+}
+
+}  // namespace

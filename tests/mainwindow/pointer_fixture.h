@@ -1,0 +1,72 @@
+// The client in the game, connected to the test server, with a bag laid out
+// in a grid, the skill bar where the game limits put it and the upward calls
+// of the buttons noted.
+#pragma once
+
+#include "core/modTypes.h"
+#include "gui/bank_window.h"
+#include "gui/gui_buttons.h"
+#include "gui/ingame_windows.h"
+#include "mainwindow/frmHalcyra.h"
+#include "mainwindow/menu_fixture.h"  // tests/mainwindow
+#include "mainwindow/mouse_pointer.h"
+#include "mainwindow/text_entry.h"
+
+namespace pointertest {
+
+// Bag row i as a 32 x 32 cell, six to a row, from (600, 200); both pages share the cells.
+inline float cellX(int row) { return 600.0f + static_cast<float>(row % 6) * 40; }
+inline float cellY(int row) { return 200.0f + static_cast<float>((row % 24) / 6) * 40; }
+
+class InGame : public menutest::MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    MenuRunning = false;
+    MaxPlayers = 4;
+    MaxItems = 60;  // the slot getters compare the slot number with it
+    MaxShops = 2;
+    MaxMapItems = 2;
+    core::createLimitTables();
+    LocalPlayerIndex = 1;
+    Player[1].Name = "Ja";
+    GuiX = 113;
+    GuiY = 94;
+    LayoutSkillSlots(GuiX, GuiY);
+    for (int n = 1; n <= MaxItems; ++n) Item[static_cast<size_t>(n)].Name = "Rzecz" + std::to_string(n);
+    for (int i = 0; i < 48; ++i) {
+      InvRowRec& r = InvRow[static_cast<size_t>(i)];
+      r.Left = static_cast<int32_t>(cellX(i));
+      r.Top = static_cast<int32_t>(cellY(i));
+      r.Right = r.Left + 32;
+      r.Bottom = r.Top + 32;
+    }
+    quits = drops = 0;
+    gui::guiHooks() = {[this] { ++quits; }, [this] { ++drops; }};
+    platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
+      boxes.push_back(r.text);
+      return static_cast<int>(platform::MbOk);
+    });
+  }
+  void TearDown() override {
+    gui::guiHooks() = {};
+    MenuTest::TearDown();
+  }
+  static void give(int slot, int item, int amount) {
+    Player[1].Inv[static_cast<size_t>(slot)].Num = item;
+    Player[1].Inv[static_cast<size_t>(slot)].Value = amount;
+  }
+  // The middle of bag row i.
+  static float midX(int row) { return cellX(row) + 16; }
+  static float midY(int row) { return cellY(row) + 16; }
+
+  static void move(float x, float y, int16_t buttons = 0) { frmHalcyra::Form_MouseMove(buttons, 0, x, y); }
+  static void down(float x, float y, int16_t button = 1) { frmHalcyra::Form_MouseDown(button, 0, x, y); }
+  static void up(float x, float y, int16_t button = 1) { frmHalcyra::Form_MouseUp(button, 0, x, y); }
+
+  int quits = 0;
+  int drops = 0;
+  std::vector<std::string> boxes;
+};
+
+}  // namespace pointertest
