@@ -10,6 +10,7 @@
 #include "core/interface_state.h"
 #include "core/mouse_hold.h"
 #include "platform/codepage.h"
+#include "net/item_packets.h"
 #include "support/loopback.h"
 #include "support/walk_world.h"
 
@@ -242,6 +243,123 @@ TEST_F(Attacks, AutoAttackHoldsTheButtonsForShootingClasses) {
   CheckAttack();
   EXPECT_TRUE(MouseHeld && RightMouseHeld);
   EXPECT_EQ(sent(1).size(), 1u);
+}
+
+// The skill bar and the choice of targets.
+class SkillUse : public Attacks {
+ protected:
+  void SetUp() override {
+    Attacks::SetUp();
+    InitSkillTable();
+    SkillBar[1].Id = 20;
+    SkillDef(20).Range = 3;
+    SkillDef(20).NoTargetNeeded = false;
+    SkillDef(20).FaceTarget = false;
+    SkillDef(20).CooldownEnd = 0;
+  }
+  static bool told(const char* text) {
+    for (const ScreenTextRec& m : ScreenMessage)
+      if (m.Text == platform::cp(text)) return true;
+    return false;
+  }
+};
+
+TEST_F(SkillUse, NoTargetShowsTheMessageUnlessNoneIsNeeded) {
+  frmHalcyra::Use_Skill(1);
+  EXPECT_TRUE(told("Żaden cel nie jest zaznaczony."));
+  EXPECT_TRUE(sent(0).empty());
+  SkillDef(20).NoTargetNeeded = true;
+  SkillDef(20).Range = 0;
+  frmHalcyra::Use_Skill(1);
+  EXPECT_EQ(sent(1), std::vector<std::string>{"load_skill 20 5 5 3"});
+  EXPECT_EQ(std::tuple(int(CastSkillNumber), int(CastRoots)), std::tuple(1, 1));
+}
+
+TEST_F(SkillUse, RangeIsASquareToTheConfirmedTarget) {
+  struct Case {
+    int x, y;
+    bool sends;
+  };
+  MyTarget = 4;
+  SkillTargetKind = 1;
+  SkillTargetNumber = 4;
+  for (const Case& c : {Case{8, 8, true}, Case{2, 2, true}, Case{9, 5, false}, Case{5, 1, false}}) {
+    npcAt(4, c.x, c.y);
+    frmHalcyra::Use_Skill(1);
+    EXPECT_EQ(sent(c.sends ? 1 : 0).size(), c.sends ? 1u : 0u) << c.x << "," << c.y;
+  }
+  // A new choice not yet confirmed: still measured to the old target.
+  npcAt(4, 9, 5);
+  npcAt(2, 6, 5);
+  MyTarget = 2;
+  frmHalcyra::Use_Skill(1);
+  EXPECT_TRUE(sent(0).empty());
+}
+
+TEST_F(SkillUse, NothingDuringACastOnCooldownOrStunned) {
+  SkillDef(20).NoTargetNeeded = true;
+  SkillDef(20).Range = 0;
+  OwnCastStart = 5;
+  frmHalcyra::Use_Skill(1);
+  OwnCastStart = 0;
+  Effect6End = 100001;
+  frmHalcyra::Use_Skill(1);
+  Effect6End = 0;
+  SkillDef(20).CooldownEnd = 100000;
+  frmHalcyra::Use_Skill(1);
+  EXPECT_TRUE(sent(0).empty());
+}
+
+TEST_F(SkillUse, ItemShortcutLoadsThenUses) {
+  SkillBar[2].Id = -3;
+  SkillDef(-3).NoTargetNeeded = true;
+  SkillDef(-3).CooldownEnd = 0;
+  SetPlayerInvItemNum(1, 3, 1);
+  ASSERT_FALSE(IsItemUseBlocked(3));
+  frmHalcyra::Use_Skill(2);
+  EXPECT_EQ(sent(2), (std::vector<std::string>{"load_skill -3 5 5 3", "use_skill -3 0"}));
+}
+
+TEST_F(SkillUse, FacingTheTarget) {
+  struct Case {
+    int x, y, dir;
+  };
+  MyTarget = 4;
+  for (const Case& c : {Case{2, 4, 2}, Case{8, 6, 3}, Case{7, 3, 0}, Case{3, 7, 1}, Case{5, 5, 1}}) {
+    SetPlayerDir(1, 1);
+    npcAt(4, c.x, c.y);
+    frmHalcyra::SetDirToTarget();
+    EXPECT_EQ(GetPlayerDir(1), c.dir) << c.x << "," << c.y;
+  }
+  MyTarget = 0;
+  SetPlayerDir(1, 3);
+  frmHalcyra::SetDirToTarget();
+  EXPECT_EQ(GetPlayerDir(1), 0);
+}
+
+TEST_F(SkillUse, ChoosingTargets) {
+  npcAt(4, 6, 5);
+  frmHalcyra::Zaznacz(true, 2, 4);
+  EXPECT_EQ(sent(1), std::vector<std::string>{"42 2 4"});
+  EXPECT_EQ(MyTarget, 0);
+  MapNpc[4].MouseOver = 1;
+  frmHalcyra::Zaznacz(true, 2, 4);
+  EXPECT_EQ(sent(1), std::vector<std::string>{"42 2 4"});
+  EXPECT_EQ(MyTarget, 4);
+
+  place(2, 6, 6);
+  Player[2].Hidden = 1;
+  frmHalcyra::Zaznacz(true, 1, 2);
+  EXPECT_TRUE(sent(0).empty());
+  SetPlayerAccess(1, 2);
+  frmHalcyra::Zaznacz(true, 1, 2);
+  EXPECT_EQ(sent(1), std::vector<std::string>{"42 1 2"});
+  EXPECT_EQ(MyTarget, -2);
+
+  Effect27End = 100001;
+  frmHalcyra::Zaznacz(true, 2, 4);
+  EXPECT_TRUE(sent(0).empty());
+  EXPECT_EQ(MyTarget, -2);
 }
 
 }  // namespace
