@@ -86,7 +86,7 @@ void CancelCast() {
   if (PlayerRec* me = core::playerSlot(LocalPlayerIndex)) {
     me->CastTime = 0;
     me->CastElapsed = 0;
-    me->CastText = "0";
+    me->CastText.assign(1, '0');  // a broken-off cast leaves the label "0"
     me->CastBarTime = 0;
     me->CastBarFade = 0;
   }
