@@ -1,14 +1,103 @@
 #include "actions/skills_targeting.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "actions/action_timers.h"
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "net/item_packets.h"
+#include "net/modClientTCP.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "render/screen_texts.h"
+
 namespace actions {
 OwnCastState ownCast;
 void resetOwnCast() { ownCast = {}; }
 }  // namespace actions
 
-namespace frmHalcyra {
-// stand-in: changes nothing
-void Use_Skill(int32_t) {}
+namespace {
 
-// stand-in: the caller has set MyTarget; nothing more is marked
-void Zaznacz(bool, int32_t, int32_t) {}
+struct TileXY {
+  int32_t x = 0, y = 0;
+};
+
+TileXY npcTile(int32_t n) {
+  if (n < 1 || n > MaxMapNpcs) return {};
+  return {MapNpc[static_cast<size_t>(n)].X, MapNpc[static_cast<size_t>(n)].Y};
+}
+
+TileXY playerTile(int32_t p) {
+  if (!core::playerSlot(p)) return {};
+  return {GetPlayerX(p), GetPlayerY(p)};
+}
+
+int32_t slotId(int32_t slot) {
+  if (slot < 1 || slot > 9) return 0;
+  return SkillBar[static_cast<size_t>(slot)].Id;
+}
+
+}  // namespace
+
+namespace frmHalcyra {
+
+bool GetZasieg(int32_t slot) {
+  const int32_t r = SkillDef(slotId(slot)).Range;
+  if (r == 0) return true;
+  // Measured to the target the server confirmed, not the one just chosen.
+  TileXY t;
+  if (SkillTargetKind == 1) t = npcTile(SkillTargetNumber);
+  else if (SkillTargetKind == 0) t = playerTile(SkillTargetNumber);
+  const int64_t dx = std::abs(int64_t{GetPlayerX(LocalPlayerIndex)} - t.x);
+  const int64_t dy = std::abs(int64_t{GetPlayerY(LocalPlayerIndex)} - t.y);
+  return dx <= r && dy <= r;
+}
+
+void SetDirToTarget() {
+  TileXY t;
+  if (MyTarget > 0) t = npcTile(MyTarget);
+  else if (MyTarget < 0) t = playerTile(-MyTarget);
+  const int32_t x = GetPlayerX(LocalPlayerIndex), y = GetPlayerY(LocalPlayerIndex);
+  const int64_t dx = std::abs(int64_t{x} - t.x), dy = std::abs(int64_t{y} - t.y);
+  if (dx > dy) SetPlayerDir(LocalPlayerIndex, t.x < x ? 2 : 3);
+  else if (t.y < y) SetPlayerDir(LocalPlayerIndex, 0);
+  else if (t.y > y) SetPlayerDir(LocalPlayerIndex, 1);
+}
+
+void Use_Skill(int32_t slot) {
+  if (OwnCastStart > 0 || AwaitingMap) return;
+  const int32_t id = slotId(slot);
+  const SkillDefRec& def = SkillDef(id);
+  if (MyTarget == 0 && !def.NoTargetNeeded) {
+    AddScreenMessage(platform::cp("Żaden cel nie jest zaznaczony."), 12);
+    return;
+  }
+  if (!AttackReady(LocalPlayerIndex) || InMapEditor) return;
+  if (!GetZasieg(slot)) return;
+  CastSkillNumber = static_cast<uint8_t>(slot);
+  if (platform::signedTickCount() > def.CooldownEnd) {
+    if (def.FaceTarget) SetDirToTarget();
+    CastRoots = 1;
+    SendData(net::packet("load_skill", {std::to_string(id), std::to_string(GetPlayerX(LocalPlayerIndex)),
+                                        std::to_string(GetPlayerY(LocalPlayerIndex)),
+                                        std::to_string(GetPlayerDir(LocalPlayerIndex))}));
+  }
+  if (id < 0 && !IsItemUseBlocked(-id)) SendData(net::packet("use_skill", {std::to_string(id), "0"}));
+}
+
+void Zaznacz(bool, int32_t kind, int32_t index) {
+  // Aggression holds the target that was chosen.
+  if (platform::signedTickCount() < Effect27End) return;
+  if (kind == 2) {
+    SendData(net::packet("42", {"2", std::to_string(index)}));
+    if (index >= 1 && index <= MaxMapNpcs && MapNpc[static_cast<size_t>(index)].MouseOver > 0) MyTarget = index;
+  } else if (kind == 1) {
+    const PlayerRec* rec = core::playerSlot(index);
+    if (GetPlayerAccess(LocalPlayerIndex) <= 0 && rec && rec->Hidden != 0) return;
+    SendData(net::packet("42", {"1", std::to_string(index)}));
+    MyTarget = -index;
+  }
+}
+
 }  // namespace frmHalcyra

@@ -29,6 +29,11 @@ namespace frmHalcyra {
 // Uses skill-bar slot 1 to 9 (the function keys).
 void Use_Skill(int32_t slot);
 
-// Marks the target the local player chose: a player (kind 1) or a map NPC.
+// Asks the server for the target the local player chose: a player (kind 1)
+// or a map NPC (kind 2); `on` is not read.
 void Zaznacz(bool on, int32_t kind, int32_t index);
+// Whether the confirmed target lies within the range of the slot's skill.
+bool GetZasieg(int32_t slot);
+// Turns the local player toward MyTarget.
+void SetDirToTarget();
 }  // namespace frmHalcyra

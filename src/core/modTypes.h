@@ -73,6 +73,10 @@ struct CoreSharedState {
   // The local player's target: a map NPC slot when positive, minus a player
   // slot when negative, 0 none.
   int32_t MyTarget = 0;
+  // The target the skill range test measures to, as the server confirmed it:
+  // its number and its kind (1 a map NPC, else a player).
+  uint8_t SkillTargetNumber = 0;
+  uint8_t SkillTargetKind = 0;
 
   int32_t DoorOpenMap = -1;  // the map DoorOpen was sized for
 };
@@ -123,6 +127,8 @@ inline int32_t& SelectedInvSlot = core::shared.SelectedInvSlot;
 inline bool& InvWindow = core::shared.InvWindow;
 inline bool& AutoAttack = core::shared.AutoAttack;
 inline int32_t& MyTarget = core::shared.MyTarget;
+inline uint8_t& SkillTargetNumber = core::shared.SkillTargetNumber;
+inline uint8_t& SkillTargetKind = core::shared.SkillTargetKind;
 inline int32_t& DoorOpenMap = core::shared.DoorOpenMap;
 
 // Fixed sizes of the records and the map store.

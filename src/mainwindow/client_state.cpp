@@ -35,6 +35,7 @@
 #include "game/player_paperdoll.h"
 #include "game/world_drawing.h"
 #include "gui/frame_counter.h"
+#include "gui/stats_display.h"
 #include "gui/window_table.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
@@ -72,6 +73,7 @@ void (*const Clears[])() = {
     // gui
     &gui::clearWindows,
     &gui::resetFrameCounter,
+    &gui::resetStatsDisplay,
     // game
     &ClearMenuLayout,
     &ClearMenuRequests,

@@ -9,20 +9,9 @@
 #include <span>
 #include <vector>
 
+#include "core/mouse_hold.h"
 #include "gui/window_table.h"
 
-struct MouseDownState {
-  // A button went down on the main window and is not yet released.
-  bool MouseHeld = false;
-  bool RightMouseHeld = false;
-};
-
-namespace frmHalcyra {
-extern MouseDownState mouseDown;
-}  // namespace frmHalcyra
-
-inline bool& MouseHeld = frmHalcyra::mouseDown.MouseHeld;
-inline bool& RightMouseHeld = frmHalcyra::mouseDown.RightMouseHeld;
 
 namespace frmHalcyra {
 

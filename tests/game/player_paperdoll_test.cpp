@@ -119,7 +119,7 @@ TEST_F(Paperdoll, ConcealedPlayersAreFaintForStaffAndThemselvesOnly) {
   MyTarget = -2;
   bool upper = false;
   DrawPlayer(2, upper);
-  EXPECT_EQ(MyTarget, 1);  // the target becomes the local player itself
+  EXPECT_EQ(MyTarget, -1);  // the target becomes the local player itself, chosen as a player
   auto alphas = [this] {
     std::vector<uint32_t> a;
     for (const auto& q : bodies()) a.push_back(static_cast<uint32_t>(q.argb) >> 24);

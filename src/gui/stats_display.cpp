@@ -1,0 +1,6 @@
+#include "gui/stats_display.h"
+
+namespace gui {
+StatsDisplayState statsDisplay;
+void resetStatsDisplay() { statsDisplay = {}; }
+}  // namespace gui
