@@ -17,6 +17,7 @@
 #include "dispatch/player_packets.h"
 #include "dispatch/screen_text_packets.h"
 #include "dispatch/staff_panel_packets.h"
+#include "dispatch/trade_packets.h"
 #include "dispatch/weather_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
@@ -45,7 +46,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"event", onEvent},
     {"acccreated", onAccCreated},
     {"alchemylevel", nullptr},
-    {"pdnia", nullptr},
+    {"pdnia", onDailyItem},
     {"manu", nullptr},
     {"zabito", nullptr},
     {"graczeonline", onPlayersOnline},
@@ -57,10 +58,10 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"umiejetnosc", nullptr},
     {"prywatnyczat", onPrivateChatPartner},
     {"wojnamiast", nullptr},
-    {"ogladajsklepik", nullptr},
+    {"ogladajsklepik", onViewStall},
     {"wyslijzadanie", nullptr},
-    {"wyslijsklepik", nullptr},
-    {"wyslijprzedmiotsklepik", nullptr},
+    {"wyslijsklepik", onStallGoods},
+    {"wyslijprzedmiotsklepik", onStallGood},
     {"aktywacjazywiolu", nullptr},
     {"playerhpreturn", nullptr},
     {"opentop100", ignorePacket},
@@ -160,7 +161,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"spelleditor", onSpellChooser},
     {"21", onUpdateSpell},
     {"editspell", onEditSpell},
-    {"goshop", nullptr},
+    {"goshop", onGoShop},
     {"spells", nullptr},
     {"weather", onWeather},
     {"namecolor", onNameColor},
@@ -170,11 +171,11 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"31", nullptr},
     {"13", ignorePacket},
     {"blitnpcdmg", ignorePacket},
-    {"pptrading", nullptr},
-    {"qtrade", nullptr},
+    {"pptrading", onTradeBegins},
+    {"qtrade", onTradeEnds},
     {"dtime", onDTime},
-    {"updatetradeitem", nullptr},
-    {"trading", nullptr},
+    {"updatetradeitem", onTradeLine},
+    {"trading", onTradeState},
     {"npcgetdamage", ignorePacket},
     {"12", onSoundCue},
     {"spritechange", nullptr},

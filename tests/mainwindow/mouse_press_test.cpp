@@ -40,8 +40,9 @@ TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
     Strings packets;
     bool create, clear;
   } rows[] = {
-      // the mode goes out as the grid's match left it
-      {396, 580, {}, false, false}, {397, 580, {"16||2"}, true, false}, {510.5f, 590.5f, {"16||2"}, true, false},
+      // the mode goes out as the grid's match left it: this grid matches
+      // nothing, so an old mode is not sent with it
+      {396, 580, {}, false, false}, {397, 580, {"16||0"}, true, false}, {510.5f, 590.5f, {"16||0"}, true, false},
       {511, 580, {}, false, false}, {450, 539, {}, false, true},        {450, 560, {}, false, false}};
   for (const auto& r : rows) {
     CraftCreatePressed = CraftClearPressed = false;

@@ -1,0 +1,69 @@
+#include "gui/trade_window.h"
+
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "gui/ingame_windows.h"
+#include "net/modClientTCP.h"
+
+namespace gui {
+
+TradeWindowState tradeWindow;
+
+void beginTrade(const std::string& partner) {
+  // A new trade starts from empty offers, whatever the last one left.
+  TradeOffer = {};
+  PartnerOffer = {};
+  TradeWindow = true;
+  InvWindow = true;
+  TradeState = 0;
+  TradeSwapSent = false;
+  TradePartnerName = partner;
+}
+
+void setPartnerOffer(int32_t line, const TradeOfferRec& offer) {
+  if (line < 1 || line > TradeOfferLines) return;
+  // A changed offer takes back the local confirmation.
+  TradeSwapSent = false;
+  PartnerOffer[static_cast<size_t>(line)] = offer.BagSlot > 0 ? offer : TradeOfferRec{};
+}
+
+}  // namespace gui
+
+void ClearTradeWindow() { gui::tradeWindow = {}; }
+
+void AddTradeOffer(int32_t slot, int32_t amount) {
+  if (!TradeWindow || !InvWindow) return;
+  bool offered = false;
+  for (int l = 1; l <= TradeOfferLines; ++l) offered = offered || TradeOffer[static_cast<size_t>(l)].BagSlot == slot;
+  if (offered) return;
+  for (int l = 1; l <= TradeOfferLines; ++l) {
+    TradeOfferRec& o = TradeOffer[static_cast<size_t>(l)];
+    if (o.BagSlot != 0) continue;
+    const int32_t me = LocalPlayerIndex;
+    o.BagSlot = slot;
+    o.Amount = amount;
+    o.Num = GetPlayerInvItemNum(me, slot);
+    o.Bonus1 = GetPlayerInvItemBonus1(me, slot);
+    o.Bonus2 = GetPlayerInvItemBonus2(me, slot);
+    o.Bonus3 = GetPlayerInvItemBonus3(me, slot);
+    o.Rarity = GetPlayerInvItemRarity(me, slot);
+    break;
+  }
+  // A full offer is sent again unchanged.
+  SendTradeOffer();
+}
+
+void RemoveTradeOffer(uint8_t line) {
+  if (line < 1 || line > TradeOfferLines) return;
+  TradeOffer[line] = {};
+  SendTradeOffer();
+}
+
+void SendTradeOffer() {
+  for (int l = 1; l <= TradeOfferLines; ++l) {
+    // Each line is read as its own packet is built: a packet handled between
+    // two sends may change the lines.
+    const TradeOfferRec& o = TradeOffer[static_cast<size_t>(l)];
+    SendData(net::packet("updatetradeinv", {std::to_string(l), std::to_string(o.BagSlot), std::to_string(o.Amount)}));
+  }
+}

@@ -1,0 +1,85 @@
+// The local player's trade offer: lines added from the bag, removed, and the
+// whole offer sent after every change.
+#include <gtest/gtest.h>
+
+#include "gui/trade_window.h"
+#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+
+namespace {
+
+using menutest::Strings;
+using pointertest::InGame;
+
+class TradeOffers : public InGame {
+ protected:
+  void SetUp() override {
+    InGame::SetUp();
+    connect();
+    gui::beginTrade("Ola");
+    for (int s = 1; s <= 10; ++s) give(s, 10 + s, 1);
+    Player[1].Inv[3].Bonus1 = 4;
+    Player[1].Inv[3].Bonus2 = 5;
+    Player[1].Inv[3].Bonus3 = 6;
+    Player[1].Inv[3].Rarity = 2;
+  }
+  // The eight lines as sent: "updatetradeinv|line|slot|amount".
+  static Strings offerSent(const std::vector<std::pair<int, int>>& lines) {
+    Strings out;
+    for (int l = 1; l <= 8; ++l) {
+      const auto [slot, amount] =
+          l <= static_cast<int>(lines.size()) ? lines[static_cast<size_t>(l - 1)] : std::pair(0, 0);
+      out.push_back("updatetradeinv|" + std::to_string(l) + "|" + std::to_string(slot) + "|" + std::to_string(amount));
+    }
+    return out;
+  }
+};
+
+TEST_F(TradeOffers, AnOfferedSlotIsCopiedFromTheBagAndTheWholeOfferSent) {
+  AddTradeOffer(3, 1);
+  const TradeOfferRec& o = TradeOffer[1];
+  EXPECT_EQ(std::tuple(o.BagSlot, o.Num, o.Amount, o.Bonus1, o.Bonus2, o.Bonus3, int(o.Rarity)),
+            std::tuple(3, 13, 1, 4, 5, 6, 2));
+  EXPECT_EQ(sent(), offerSent({{3, 1}}));
+  // The copy stays when the bag changes.
+  give(3, 40, 1);
+  EXPECT_EQ(TradeOffer[1].Num, 13);
+}
+
+TEST_F(TradeOffers, TheSameSlotTwiceSendsNothingEvenAfterARemoval) {
+  AddTradeOffer(3, 1);
+  AddTradeOffer(4, 2);
+  RemoveTradeOffer(1);
+  EXPECT_EQ(sent().size(), 24u);
+  AddTradeOffer(4, 1);
+  EXPECT_TRUE(sent().empty());
+  // The removed line is the first empty one again.
+  AddTradeOffer(3, 1);
+  EXPECT_EQ(sent(), offerSent({{3, 1}, {4, 2}}));
+}
+
+TEST_F(TradeOffers, ANinthItemChangesNothingButSendsTheEightAgain) {
+  for (int s = 1; s <= 8; ++s) AddTradeOffer(s, 1);
+  sent();
+  AddTradeOffer(9, 1);
+  EXPECT_EQ(sent(), offerSent({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}));
+}
+
+TEST_F(TradeOffers, NothingIsOfferedWithoutBothWindows) {
+  for (const auto& [trade, bag] : {std::pair(false, true), std::pair(true, false)}) {
+    TradeWindow = trade;
+    InvWindow = bag;
+    AddTradeOffer(3, 1);
+    EXPECT_EQ(TradeOffer[1].BagSlot, 0);
+    EXPECT_TRUE(sent().empty());
+  }
+}
+
+TEST_F(TradeOffers, ABagClickDuringATradeOffersThePieceInsteadOfUsingIt) {
+  InvWindow = true;
+  down(midX(2), midY(2));
+  up(midX(2), midY(2));
+  EXPECT_EQ(TradeOffer[1].BagSlot, 3);
+  EXPECT_EQ(sent(), offerSent({{3, 1}}));
+}
+
+}  // namespace
