@@ -1,5 +1,6 @@
 #include "gui/trade_window.h"
 
+#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/ingame_windows.h"
@@ -25,6 +26,31 @@ void setPartnerOffer(int32_t line, const TradeOfferRec& offer) {
   // A changed offer takes back the local confirmation.
   TradeSwapSent = false;
   PartnerOffer[static_cast<size_t>(line)] = offer.BagSlot > 0 ? offer : TradeOfferRec{};
+}
+
+namespace {
+
+// Strictly between the bounds: a point on one is outside.
+bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+
+}  // namespace
+
+AfterPress pressTradeWindow(const Press& p) {
+  if (!TradeWindow) return AfterPress::GoesOn;
+  if (inside(p.Y, GuiY + 473, GuiY + 496)) {
+    if (inside(p.X, GuiX + 44, GuiX + 159) && TradeSelected != 0) RemoveTradeOffer(TradeSelected);
+    if (inside(p.X, GuiX + 173, GuiX + 286)) {
+      // Sent again at every click, also while the button is drawn disabled.
+      SendData(net::packet("swapitems", {}));
+      TradeConfirmed = true;
+    }
+    // The window stays until the server ends the trade.
+    if (inside(p.X, GuiX + 303, GuiX + 417)) SendData(net::packet("qtrade", {}));
+  }
+  for (int i = 1; i <= TradeOfferLines; ++i)
+    if (inside(p.X, GuiX + 40, GuiX + 200) && inside(p.Y, GuiY + 300 + 15 * i, GuiY + 315 + 15 * i))
+      TradeSelected = static_cast<uint8_t>(i);
+  return AfterPress::GoesOn;
 }
 
 }  // namespace gui

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/window_table.h"
+
 // One line of an offer; a BagSlot of 0 is an empty line.
 struct TradeOfferRec {
   int32_t BagSlot = 0;  // the offering player's bag slot (also called InvSlot)
@@ -27,9 +29,10 @@ struct TradeWindowState {
   std::string TradePartnerName;
   // 0 draws both offers on dark boxes, 1 on green ones (also called TradeAcceptState).
   uint8_t TradeState = 0;
-  // The "Wymiana" confirmation was sent; the button stays disabled meanwhile.
+  // The "Wymiana" confirmation was sent (also called TradeConfirmed); the
+  // button stays disabled meanwhile.
   bool TradeSwapSent = false;
-  // The own line last clicked (0 none); a new trade keeps it.
+  // The own line last clicked (0 none; also called TradeSelected); a new trade keeps it.
   uint8_t SelectedOwnOffer = 0;
 };
 
@@ -40,6 +43,8 @@ extern TradeWindowState tradeWindow;
 void beginTrade(const std::string& partner);
 // Line `line` (1 to 8) of the partner's offer; a bag slot of 0 or below empties it.
 void setPartnerOffer(int32_t line, const TradeOfferRec& offer);
+// The buttons "Usuń", "Wymiana" and "Anuluj" and the own lines; the press goes on.
+AfterPress pressTradeWindow(const Press& p);
 }  // namespace gui
 
 inline std::array<TradeOfferRec, TradeOfferLines + 1>& TradeOffer = gui::tradeWindow.TradeOffer;
@@ -48,6 +53,8 @@ inline std::string& TradePartnerName = gui::tradeWindow.TradePartnerName;
 inline uint8_t& TradeState = gui::tradeWindow.TradeState;
 inline bool& TradeSwapSent = gui::tradeWindow.TradeSwapSent;
 inline uint8_t& SelectedOwnOffer = gui::tradeWindow.SelectedOwnOffer;
+inline uint8_t& TradeSelected = gui::tradeWindow.SelectedOwnOffer;
+inline bool& TradeConfirmed = gui::tradeWindow.TradeSwapSent;
 
 // Offers `amount` of bag slot `slot` in the first empty own line (while the
 // trade and bag windows are shown; a slot already offered is not offered

@@ -87,6 +87,8 @@ const WindowRow Table[] = {
     {.name = "arena invitation", .draw = &DrawArenaInvite},
     {.name = "trade window",
      .draw = &DrawTradeWindow,
+     .pressRow = 9,
+     .press = &pressTradeWindow,
      .moveStep = 18,
      .move = &moveOverTradeRows,
      .clear = &ClearTradeWindow},

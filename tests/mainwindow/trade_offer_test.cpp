@@ -82,4 +82,61 @@ TEST_F(TradeOffers, ABagClickDuringATradeOffersThePieceInsteadOfUsingIt) {
   EXPECT_EQ(sent(), offerSent({{3, 1}}));
 }
 
+TEST_F(TradeOffers, TheWindowsButtonsAndOwnLinesTakePressesStrictlyInside) {
+  // GuiX 113, GuiY 94: the button row spans 567 to 590, "Usuń" 157 to 272,
+  // "Wymiana" 286 to 399, "Anuluj" 416 to 530; the own lines 153 to 313.
+  AddTradeOffer(3, 1);
+  AddTradeOffer(4, 1);
+  sent();
+  const struct {
+    float x, y;
+    Strings packets;
+    int selected;  // TradeSelected after the press, from 2
+  } rows[] = {
+      {157, 580, {}, 2},             // on the bound of "Usuń"
+      {300, 580, {"swapitems"}, 2},  // "Wymiana"
+      {408, 580, {}, 2},             // between the buttons
+      {450, 567, {}, 2},             // on the row's top bound
+      {450, 580, {"qtrade"}, 2},     // "Anuluj"
+      {154, 409.5f, {}, 1},          // own line 1
+      {312.9f, 528.9f, {}, 8},       // own line 8
+      {153, 430, {}, 2},             // on a line's left bound
+      {313, 430, {}, 2},             // on its right bound
+      {360, 430, {}, 2},             // a partner line
+  };
+  for (const auto& r : rows) {
+    TradeSelected = 2;
+    TradeConfirmed = false;
+    down(r.x, r.y);
+    up(r.x, r.y);
+    EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
+    EXPECT_EQ(TradeSelected, r.selected) << r.x << "," << r.y;
+    EXPECT_EQ(TradeConfirmed, !r.packets.empty() && r.packets[0] == "swapitems") << r.x;
+  }
+}
+
+TEST_F(TradeOffers, RemoveEmptiesTheSelectedLineAndKeepsTheSelection) {
+  AddTradeOffer(3, 1);
+  AddTradeOffer(4, 2);
+  sent();
+  // With no line ever selected nothing is sent.
+  down(200, 580);
+  up(200, 580);
+  EXPECT_TRUE(sent().empty());
+  down(154, 409.5f);  // own line 1
+  up(154, 409.5f);
+  down(200, 580);
+  up(200, 580);
+  EXPECT_EQ(sent(), offerSent({{0, 0}, {4, 2}}));
+  EXPECT_EQ(TradeSelected, 1);
+  // Two clicks on "Wymiana" send twice; with no trade the window takes nothing.
+  down(300, 580);
+  down(300, 580);
+  EXPECT_EQ(sent(), (Strings{"swapitems", "swapitems"}));
+  TradeWindow = false;
+  down(300, 580);
+  down(200, 580);
+  EXPECT_TRUE(sent().empty());
+}
+
 }  // namespace
