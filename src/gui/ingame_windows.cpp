@@ -83,8 +83,6 @@ void DrawTradeInvite() {}
 // stand-in: nothing is drawn
 void DrawArenaInvite() {}
 // stand-in: nothing is drawn
-void DrawTradeWindow() {}
-// stand-in: nothing is drawn
 void DrawGuildWarInvite() {}
 // stand-in: nothing is drawn
 void DrawPartyWindow() {}

@@ -31,7 +31,6 @@ void DrawStatsWindow();
 void DrawPartyInvite();
 void DrawTradeInvite();
 void DrawArenaInvite();
-void DrawTradeWindow();
 void DrawGuildWarInvite();
 void DrawPartyWindow();
 void DrawAimPanel();

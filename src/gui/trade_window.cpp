@@ -4,7 +4,16 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/ingame_windows.h"
+#include "gui/input_box.h"
+#include "gui/item_rules.h"
+#include "gui/item_tooltip.h"
 #include "net/modClientTCP.h"
+#include "platform/codepage.h"
+#include "platform/d3dx_font.h"
+#include "platform/text.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
 
 namespace gui {
 
@@ -35,6 +44,37 @@ bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(
 
 }  // namespace
 
+namespace {
+
+constexpr int32_t TradeSheet = 118;  // 512 x 1024
+constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFF);
+constexpr int32_t Black = static_cast<int32_t>(0xFF000000);
+
+// A black copy one pixel right and down, then the white text.
+void shadowed(int32_t x, int32_t y, const std::string& text, int32_t size, int32_t w, int32_t h, int32_t format) {
+  for (const auto& [dx, colour] : {std::pair(1, Black), std::pair(0, White)})
+    DrawD3DText({.X = x + dx,
+                 .Y = y + dx,
+                 .Text = text,
+                 .Face = "Arial",
+                 .Colour = colour,
+                 .Size = size,
+                 .Width = w,
+                 .Height = h,
+                 .Format = format});
+}
+
+std::string lineName(const TradeOfferRec& l) { return GetItemDisplayName(l.Num, l.Rarity, l.Bonus2); }
+
+}  // namespace
+
+std::string tradeLineText(const TradeOfferRec& line) {
+  if (line.Num <= 0) return {};
+  std::string text = lineName(line);
+  if (line.Amount > 1) text += " (" + std::to_string(line.Amount) + ")";
+  return text;
+}
+
 AfterPress pressTradeWindow(const Press& p) {
   if (!TradeWindow) return AfterPress::GoesOn;
   if (inside(p.Y, GuiY + 473, GuiY + 496)) {
@@ -54,6 +94,49 @@ AfterPress pressTradeWindow(const Press& p) {
 }
 
 }  // namespace gui
+
+void DrawTradeWindow() {
+  if (!TradeWindow) return;
+  const int32_t x = GuiX, y = GuiY;
+  const auto fx = [&](int32_t dx) { return static_cast<float>(x + dx); };
+  const auto fy = [&](int32_t dy) { return static_cast<float>(y + dy); };
+  BindTexture(gui::TradeSheet);
+  DrawTexturedQuad(fx(0), fy(245), 513, 255, 0, 0, 512, 255, 255, 255, 255, 255, 512, 1024, 0);
+  DrawTexturedQuad(fx(0), fy(440), 512, 100, 0, 488, 512, 100, 255, 255, 255, 255, 512, 1024, 0);
+  BindTexture(0);
+  // State 0 dark boxes, 1 green ones; any other state none.
+  if (TradeState <= 1) {
+    const uint8_t green = TradeState == 1 ? 100 : 0;
+    DrawColorRect(fx(30), fy(313), 200, 150, 100, 0, green, 0);
+    DrawColorRect(fx(235), fy(313), 200, 150, 100, 0, green, 0);
+  }
+  const int32_t centre = static_cast<int32_t>(platform::d3d::DtCenter);
+  const int32_t left = static_cast<int32_t>(platform::d3d::DtLeft);
+  gui::shadowed(x + 80, y + 264, "Handel", 12, 300, 30, centre);
+  gui::shadowed(x + 40, y + 292, GetPlayerName(LocalPlayerIndex), 10, 180, 30, centre);
+  gui::shadowed(x + 250, y + 292, TradePartnerName, 10, 180, 30, centre);
+  if (SelectedOwnOffer > 0) {
+    BindTexture(0);
+    DrawColorRect(fx(30), fy(301 + 15 * SelectedOwnOffer), 200, 15, 100, 0, 50, 200);
+  }
+  DrawButtonFace(x + 40, y + 470, platform::cp("Usuń"), true);
+  DrawButtonFace(x + 170, y + 470, "Wymiana", !TradeSwapSent);
+  DrawButtonFace(x + 300, y + 470, "Anuluj", true);
+  for (int i = 1; i <= TradeOfferLines; ++i) {
+    gui::shadowed(x + 40, y + 300 + 15 * i, gui::tradeLineText(TradeOffer[static_cast<size_t>(i)]), 10, 180, 30, left);
+    gui::shadowed(x + 245, y + 300 + 15 * i, gui::tradeLineText(PartnerOffer[static_cast<size_t>(i)]), 10, 180, 30,
+                  left);
+  }
+  // Only the partner's lines have a tooltip.
+  const int32_t h = TradeHoverRow;
+  if (h < 1 || h > TradeOfferLines) return;
+  const TradeOfferRec& l = PartnerOffer[static_cast<size_t>(h)];
+  if (l.Num <= 0) return;
+  const std::string desc =
+      l.Num < static_cast<int32_t>(Item.size()) ? platform::trim(Item[static_cast<size_t>(l.Num)].Desc) : std::string();
+  DrawItemTooltip(l.Num, gui::lineName(l), l.Bonus1, l.Rarity, l.Amount, GetBonusAttributeText(l.Bonus2),
+                  GetBonusAttributeText(l.Bonus3), desc, 150, 0, 0, 0);
+}
 
 void ClearTradeWindow() { gui::tradeWindow = {}; }
 

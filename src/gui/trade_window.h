@@ -43,6 +43,9 @@ extern TradeWindowState tradeWindow;
 void beginTrade(const std::string& partner);
 // Line `line` (1 to 8) of the partner's offer; a bag slot of 0 or below empties it.
 void setPartnerOffer(int32_t line, const TradeOfferRec& offer);
+// A line as the window shows it: the display name, and the amount in
+// brackets when above 1; empty for no item.
+std::string tradeLineText(const TradeOfferRec& line);
 // The buttons "Usuń", "Wymiana" and "Anuluj" and the own lines; the press goes on.
 AfterPress pressTradeWindow(const Press& p);
 }  // namespace gui
@@ -65,4 +68,6 @@ void RemoveTradeOffer(uint8_t line);
 // The eight own lines to the server, one packet each.
 void SendTradeOffer();
 
+// Draws the window while a trade is open.
+void DrawTradeWindow();
 void ClearTradeWindow();
