@@ -3,7 +3,10 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/input_box.h"
+#include "net/item_packets.h"
+#include "net/modClientTCP.h"
 #include "platform/codepage.h"
+#include "platform/msgbox.h"
 
 namespace gui {
 
@@ -31,9 +34,33 @@ void AskStallPrice() {
   OpenInputBox(platform::cp("Cena ") + name, platform::cp("Podaj swoją cenę dla 1 sztuki ") + name, 4, true, 0);
 }
 
-// stand-in: nothing is added or sent
-void AddItemToStall() {}
-// stand-in: nothing is bought or sent
-void BuyStallGoodOne() {}
-// stand-in: nothing is bought or sent
-void BuyStallGoodAmount() {}
+void AddItemToStall() {
+  if (StallAddPrice <= 0 || StallAddAmount <= 0) return;
+  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  // Goods go in only while the stall is closed to buyers.
+  if (me && me->StallSign) {
+    platform::messageBox(platform::cp("Aby dodać przedmiot musisz zamknąć sklep"), GameName);
+    return;
+  }
+  SendAddToStall(StallAddSlot, StallAddPrice, StallAddAmount);
+}
+
+namespace {
+
+void sendStallPurchase(int32_t amount) {
+  SendData(net::packet("kupsklepik", {std::to_string(StallBuySlot), std::to_string(amount), "0"}));
+  StallBuyAmount = 0;
+  StallBuySlot = 0;
+  InputBoxOpen = false;
+}
+
+}  // namespace
+
+void BuyStallGoodOne() {
+  // The question was about a single piece; a good that has grown since is left alone.
+  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (!me || StallBuySlot < 1 || StallBuySlot > MaxStallItems || me->Stall[StallBuySlot].Amount != 1) return;
+  sendStallPurchase(1);
+}
+
+void BuyStallGoodAmount() { sendStallPurchase(StallBuyAmount); }

@@ -15,7 +15,9 @@ struct PlayerStallState {
   int32_t StallAddSlot = 0;
   int32_t StallAddAmount = 0;
   int32_t StallAddPrice = 0;
-  // The amount typed for a good of a viewed stall.
+  // The good (1 to 48) of a viewed stall that the open prompt is about, and
+  // the amount typed for it.
+  uint8_t StallBuySlot = 0;
   int32_t StallBuyAmount = 0;
 };
 
@@ -32,6 +34,7 @@ inline int32_t& StallEmoticon = gui::playerStall.StallEmoticon;
 inline int32_t& StallAddSlot = gui::playerStall.StallAddSlot;
 inline int32_t& StallAddAmount = gui::playerStall.StallAddAmount;
 inline int32_t& StallAddPrice = gui::playerStall.StallAddPrice;
+inline uint8_t& StallBuySlot = gui::playerStall.StallBuySlot;
 inline int32_t& StallBuyAmount = gui::playerStall.StallBuyAmount;
 
 // Asks the unit price of the good in StallAddSlot (the input box's price mode).

@@ -113,14 +113,14 @@ TEST_F(Presses, EveryInputBoxModeAcceptsWhatItMayAndRefusesTheRest) {
     int messageBoxes;
     int quits;
   } rows[] = {
-      {1, "", {}, true, 1, 0, 0},  // the stall purchase is not built: the box waits
-      {2, "3", {}, true, 2, 0, 0},
+      {1, "", {}, true, 1, 0, 0},  // no good of a single piece is chosen: the box waits
+      {2, "3", {"kupsklepik|0|3|0"}, false, 2, 0, 0},
       {2, "0", {}, true, 2, 0, 0},
       {3, "7", {}, true, 4, 0, 0},  // on to the price prompt
       {3, "8", {}, false, 0, 1, 0},
       {3, "2.5", {}, true, 3, 0, 0},
       {3, " ", {}, true, 3, 0, 0},
-      {4, "12", {}, false, 0, 0, 0},
+      {4, "12", {"dodajdosklepu|5|12|8"}, false, 0, 0, 0},  // the amount the last mode-3 row kept
       {5, "", {}, true, 5, 0, 1},
       {6, "7", {}, false, 0, 0, 0},
       {6, "8", {}, false, 0, 1, 0},
