@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/window_table.h"
+
 struct PlayerStallState {
   // The own stall's title, at most 25 characters typed.
   std::string StallTitle;  // also called OwnStallTitle and StallName
@@ -26,6 +28,9 @@ extern PlayerStallState playerStall;
 
 void typeIntoStallTitle(char c);
 void backspaceStallTitle();
+// A press on a good (removed from the own stall, or asked to be bought from a
+// viewed one) and on the own stall's title and rows.
+AfterPress pressStallWindow(const Press& p);
 }  // namespace gui
 
 inline std::string& StallTitle = gui::playerStall.StallTitle;

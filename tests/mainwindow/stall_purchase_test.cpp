@@ -85,4 +85,56 @@ TEST_F(StallPurchase, AGoodGoesIntoTheOwnStallOnlyWhileItIsClosed) {
   EXPECT_EQ(boxes, std::vector<std::string>{platform::cp("Aby dodać przedmiot musisz zamknąć sklep")});
 }
 
+TEST_F(StallPurchase, APressOnAViewedGoodAsksHowTheGoodIsSold) {
+  StallViewOpen = true;
+  Player[1].Stall[7] = {.Num = 3, .Amount = 1, .X = 200, .Y = 300};
+  Player[1].Stall[9] = {.Num = 4, .Amount = 12, .X = 240, .Y = 300};
+  Player[1].Stall[10] = {.Num = 4, .Amount = 0, .X = 280, .Y = 300};
+  down(216, 316);
+  EXPECT_EQ(std::tuple(int(StallBuySlot), InputBoxMode, InputBoxHasField), std::tuple(7, 1, false));
+  EXPECT_EQ(InputBoxPrompt, platform::cp("Czy na pewno chcesz kupić Rzecz3?"));
+  down(256, 316);
+  EXPECT_EQ(std::tuple(int(StallBuySlot), InputBoxMode, InputBoxHasField), std::tuple(9, 2, true));
+  EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Rzecz4 chcesz kupić?"));
+  // No pieces, or on the cell's edge: nothing asked.
+  CloseInputBox();
+  for (const auto& [x, y] : {std::pair(296.0f, 316.0f), std::pair(200.0f, 316.0f)}) {
+    down(x, y);
+    EXPECT_FALSE(InputBoxOpen) << x;
+  }
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(StallPurchase, TheOwnStallsGoodsAndRows) {
+  Player[1].StallOpen = true;
+  Player[1].Stall[2] = {.Num = 3, .Amount = 1, .X = 200, .Y = 300};
+  StallTitle = "Tanio";
+  StallEmoticon = 4;
+  down(216, 316);
+  EXPECT_EQ(sent(), (Strings{"usunzesklepu|2|0|0"}));
+  EXPECT_FALSE(InputBoxOpen);
+  // GuiX 113, GuiY 94: the rows span x 433 to 551.
+  const struct {
+    float y;
+    Strings packets;
+    bool focus;
+  } rows[] = {
+      {380, {}, true},
+      {385, {}, false},  // on the title field's bound
+      {420, {"usunwszystkozesklepu|25|0|0"}, false},
+      {440, {"otworzsklepik|Tanio|4|0"}, false},
+      {460, {"zamknijsklepik|25|0|0"}, false},
+  };
+  for (const auto& r : rows) {
+    down(500, r.y);
+    EXPECT_EQ(sent(), r.packets) << r.y;
+    EXPECT_EQ(StallTitleFocus, r.focus) << r.y;
+  }
+  // Outside the column nothing is sent; a viewed stall has no rows.
+  down(433, 420);
+  StallViewOpen = true;
+  down(500, 420);
+  EXPECT_TRUE(sent().empty());
+}
+
 }  // namespace
