@@ -139,4 +139,18 @@ TEST_F(TradeOffers, RemoveEmptiesTheSelectedLineAndKeepsTheSelection) {
   EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(TradeOffers, ThePartnerLineUnderThePointer) {
+  // GuiX 113, GuiY 94: the partner lines span x 349 to 545, line 1 y 409 to 424.
+  for (const auto& [x, y, row] : {std::tuple(350.0f, 410.0f, 1), std::tuple(544.0f, 528.0f, 8),
+                                  std::tuple(349.0f, 410.0f, 0), std::tuple(300.0f, 410.0f, 0)}) {
+    move(x, y);
+    EXPECT_EQ(TradeHoverRow, row) << x << "," << y;
+  }
+  // Without a trade the mark goes too.
+  move(350, 410);
+  TradeWindow = false;
+  move(350, 410);
+  EXPECT_EQ(TradeHoverRow, 0);
+}
+
 }  // namespace
