@@ -20,6 +20,7 @@
 #include "dispatch/skill_packets.h"
 #include "dispatch/staff_panel_packets.h"
 #include "dispatch/stats_packets.h"
+#include "dispatch/trade_packets.h"
 #include "dispatch/weather_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
@@ -48,7 +49,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"event", onEvent},
     {"acccreated", onAccCreated},
     {"alchemylevel", onAlchemyLevel},
-    {"pdnia", nullptr},
+    {"pdnia", onDailyItem},
     {"manu", onCraftSwitch},
     {"zabito", onKilled},
     {"graczeonline", onPlayersOnline},
@@ -60,10 +61,10 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"umiejetnosc", onSkillLearned},
     {"prywatnyczat", onPrivateChatPartner},
     {"wojnamiast", nullptr},
-    {"ogladajsklepik", nullptr},
+    {"ogladajsklepik", onViewStall},
     {"wyslijzadanie", nullptr},
-    {"wyslijsklepik", nullptr},
-    {"wyslijprzedmiotsklepik", nullptr},
+    {"wyslijsklepik", onStallGoods},
+    {"wyslijprzedmiotsklepik", onStallGood},
     {"aktywacjazywiolu", onElementActivation},
     {"playerhpreturn", onPlayerHpReturn},
     {"opentop100", ignorePacket},
@@ -163,7 +164,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"spelleditor", onSpellChooser},
     {"21", onUpdateSpell},
     {"editspell", onEditSpell},
-    {"goshop", nullptr},
+    {"goshop", onGoShop},
     {"spells", onKnownSpell},
     {"weather", onWeather},
     {"namecolor", onNameColor},
@@ -173,11 +174,11 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"31", onOwnHit},
     {"13", ignorePacket},
     {"blitnpcdmg", ignorePacket},
-    {"pptrading", nullptr},
-    {"qtrade", nullptr},
+    {"pptrading", onTradeBegins},
+    {"qtrade", onTradeEnds},
     {"dtime", onDTime},
-    {"updatetradeitem", nullptr},
-    {"trading", nullptr},
+    {"updatetradeitem", onTradeLine},
+    {"trading", onTradeState},
     {"npcgetdamage", ignorePacket},
     {"12", onSoundCue},
     {"spritechange", nullptr},

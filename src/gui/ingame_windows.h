@@ -9,6 +9,7 @@
 #include "gui/notifications.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
+#include "gui/trade_window.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +31,6 @@ void DrawStatsWindow();
 void DrawPartyInvite();
 void DrawTradeInvite();
 void DrawArenaInvite();
-void DrawTradeWindow();
 void DrawGuildWarInvite();
 void DrawPartyWindow();
 void DrawAimPanel();
@@ -146,8 +146,6 @@ void RemoveCraftIngredient(int32_t slot);
 // bag slot of an upgrade or repair, or a recipe's result item; "" for no
 // match), otherwise the caption; sets CraftMode.
 std::string GetCraftResult(bool asNumber);
-// Offers `amount` of bag slot `slot` in the trade and sends the whole offer.
-void AddTradeOffer(int32_t slot, int32_t amount);
 
 namespace frmHalcyra {
 // Sells the bag slot shown in row `row` (slot row + 1) to the open NPC shop.

@@ -1,9 +1,15 @@
 #include "gui/player_stall.h"
 
+#include <algorithm>
+
+#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/input_box.h"
+#include "net/item_packets.h"
+#include "net/modClientTCP.h"
 #include "platform/codepage.h"
+#include "platform/msgbox.h"
 
 namespace gui {
 
@@ -15,6 +21,50 @@ void typeIntoStallTitle(char c) {
 
 void backspaceStallTitle() {
   if (StallTitleFocus && !StallTitle.empty()) StallTitle.pop_back();
+}
+
+namespace {
+
+bool inside(float v, int32_t lo, int32_t hi) { return static_cast<float>(lo) < v && v < static_cast<float>(hi); }
+
+// Asks whether to buy good i of the viewed stall: a yes/no for a single piece, else the amount.
+void askStallPurchase(const StallItemRec& g, int32_t i) {
+  StallBuySlot = static_cast<uint8_t>(i);
+  const std::string name = GetItemDisplayName(g.Num, g.Rarity, g.Bonus2);
+  if (g.Amount == 1)
+    OpenInputBox(name, platform::cp("Czy na pewno chcesz kupić ") + name + "?", 1, false, 0);
+  else
+    OpenInputBox(name, "Ile " + name + platform::cp(" chcesz kupić?"), 2, true, 0);
+}
+
+}  // namespace
+
+AfterPress pressStallWindow(const Press& p) {
+  StallHoverSlot = 0;
+  PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (!me || !(me->StallOpen || StallViewOpen)) return AfterPress::GoesOn;
+  const int32_t n = std::min(GetInventorySize(), MaxStallItems);
+  for (int32_t i = 1; i <= n; ++i) {
+    const StallItemRec& g = me->Stall[static_cast<size_t>(i)];
+    if (!inside(p.X, g.X, g.X + 32) || !inside(p.Y, g.Y, g.Y + 32)) continue;
+    StallHoverSlot = static_cast<uint8_t>(i);
+    if (!StallViewOpen) {
+      // The list changes when the server's stall packets come back.
+      SendData(net::packet("usunzesklepu", {std::to_string(i), "0", "0"}));
+    } else if (g.Num > 0 && g.Amount >= 1) {
+      askStallPurchase(g, i);
+      return AfterPress::Ends;
+    }
+  }
+  if (!me->StallOpen || StallViewOpen) return AfterPress::GoesOn;
+  const bool column = inside(p.X, GuiX + 320, GuiX + 438);
+  const auto row = [&](int32_t top, int32_t bottom) { return column && inside(p.Y, GuiY + top, GuiY + bottom); };
+  StallTitleFocus = row(275, 291);
+  const std::string past = std::to_string(n + 1);
+  if (row(317, 330)) SendData(net::packet("usunwszystkozesklepu", {past, "0", "0"}));
+  if (row(337, 351)) SendData(net::packet("otworzsklepik", {StallTitle, std::to_string(StallEmoticon), "0"}));
+  if (row(357, 371)) SendData(net::packet("zamknijsklepik", {past, "0", "0"}));
+  return AfterPress::GoesOn;
 }
 
 }  // namespace gui
@@ -31,9 +81,33 @@ void AskStallPrice() {
   OpenInputBox(platform::cp("Cena ") + name, platform::cp("Podaj swoją cenę dla 1 sztuki ") + name, 4, true, 0);
 }
 
-// stand-in: nothing is added or sent
-void AddItemToStall() {}
-// stand-in: nothing is bought or sent
-void BuyStallGoodOne() {}
-// stand-in: nothing is bought or sent
-void BuyStallGoodAmount() {}
+void AddItemToStall() {
+  if (StallAddPrice <= 0 || StallAddAmount <= 0) return;
+  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  // Goods go in only while the stall is closed to buyers.
+  if (me && me->StallSign) {
+    platform::messageBox(platform::cp("Aby dodać przedmiot musisz zamknąć sklep"), GameName);
+    return;
+  }
+  SendAddToStall(StallAddSlot, StallAddPrice, StallAddAmount);
+}
+
+namespace {
+
+void sendStallPurchase(int32_t amount) {
+  SendData(net::packet("kupsklepik", {std::to_string(StallBuySlot), std::to_string(amount), "0"}));
+  StallBuyAmount = 0;
+  StallBuySlot = 0;
+  InputBoxOpen = false;
+}
+
+}  // namespace
+
+void BuyStallGoodOne() {
+  // The question was about a single piece; a good that has grown since is left alone.
+  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (!me || StallBuySlot < 1 || StallBuySlot > MaxStallItems || me->Stall[StallBuySlot].Amount != 1) return;
+  sendStallPurchase(1);
+}
+
+void BuyStallGoodAmount() { sendStallPurchase(StallBuyAmount); }

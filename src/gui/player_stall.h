@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/window_table.h"
+
 struct PlayerStallState {
   // The own stall's title, at most 25 characters typed.
   std::string StallTitle;  // also called OwnStallTitle and StallName
@@ -15,7 +17,9 @@ struct PlayerStallState {
   int32_t StallAddSlot = 0;
   int32_t StallAddAmount = 0;
   int32_t StallAddPrice = 0;
-  // The amount typed for a good of a viewed stall.
+  // The good (1 to 48) of a viewed stall that the open prompt is about, and
+  // the amount typed for it.
+  uint8_t StallBuySlot = 0;
   int32_t StallBuyAmount = 0;
 };
 
@@ -24,6 +28,9 @@ extern PlayerStallState playerStall;
 
 void typeIntoStallTitle(char c);
 void backspaceStallTitle();
+// A press on a good (removed from the own stall, or asked to be bought from a
+// viewed one) and on the own stall's title and rows.
+AfterPress pressStallWindow(const Press& p);
 }  // namespace gui
 
 inline std::string& StallTitle = gui::playerStall.StallTitle;
@@ -32,6 +39,7 @@ inline int32_t& StallEmoticon = gui::playerStall.StallEmoticon;
 inline int32_t& StallAddSlot = gui::playerStall.StallAddSlot;
 inline int32_t& StallAddAmount = gui::playerStall.StallAddAmount;
 inline int32_t& StallAddPrice = gui::playerStall.StallAddPrice;
+inline uint8_t& StallBuySlot = gui::playerStall.StallBuySlot;
 inline int32_t& StallBuyAmount = gui::playerStall.StallBuyAmount;
 
 // Asks the unit price of the good in StallAddSlot (the input box's price mode).

@@ -359,8 +359,9 @@ void moveOverEmoticons(const Press& at) {
 }
 
 void moveOverTradeRows(const Press& at) {
-  if (!TradeWindow) return;
+  // Cleared also without a trade, so a new trade shows no old tooltip.
   TradeHoverRow = 0;
+  if (!TradeWindow) return;
   for (int j = 1; j <= 8; ++j)
     if (inside(at.X, GuiX + 236, GuiX + 432) && inside(at.Y, GuiY + 300 + 15 * j, GuiY + 315 + 15 * j))
       TradeHoverRow = j;

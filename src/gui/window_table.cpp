@@ -12,7 +12,9 @@
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/pointer_blocks.h"
+#include "gui/premium_shop.h"
 #include "gui/scripted_window.h"
+#include "gui/trade_window.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 
@@ -46,6 +48,8 @@ const WindowRow Table[] = {
      .clear = &resetInGameWindows},
     {.name = "player stall",
      .draw = &DrawStallWindow,
+     .pressRow = 16,
+     .press = &pressStallWindow,
      .moveStep = 11,
      .move = &moveOverStall,
      .typeRank = 3,
@@ -83,7 +87,13 @@ const WindowRow Table[] = {
     {.name = "party invitation", .draw = &DrawPartyInvite},
     {.name = "trade request", .draw = &DrawTradeInvite},
     {.name = "arena invitation", .draw = &DrawArenaInvite},
-    {.name = "trade window", .draw = &DrawTradeWindow, .moveStep = 18, .move = &moveOverTradeRows},
+    {.name = "trade window",
+     .draw = &DrawTradeWindow,
+     .pressRow = 9,
+     .press = &pressTradeWindow,
+     .moveStep = 18,
+     .move = &moveOverTradeRows,
+     .clear = &ClearTradeWindow},
     {.name = "guild-war challenge", .draw = &DrawGuildWarInvite},
     {.name = "party window", .draw = &DrawPartyWindow},
     {.name = "aiming panel", .draw = &DrawAimPanel},
@@ -99,7 +109,11 @@ const WindowRow Table[] = {
      .shown = [] { return GuildWindow; }},
     {.name = "quest log", .draw = &DrawQuestLog, .moveStep = 13, .move = &moveOverQuestLog},
     {.name = "notifications", .draw = &DrawNotifications},
-    {.name = "premium shop", .draw = &DrawPremiumShop, .moveStep = 8, .move = &moveOverPremiumOptions},
+    {.name = "premium shop",
+     .draw = &DrawPremiumShop,
+     .moveStep = 8,
+     .move = &moveOverPremiumOptions,
+     .clear = &ClearPremiumShop},
     {.name = "premium option info", .draw = &DrawPremiumOptionInfo},
     {.name = "stall goods tooltip", .draw = [] { DrawStallGoodTooltip(StallTooltipIndex); }},
     {.name = "scripted window",

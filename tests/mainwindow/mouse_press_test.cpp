@@ -40,8 +40,9 @@ TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
     Strings packets;
     bool create, clear;
   } rows[] = {
-      // the mode goes out as the grid's match left it
-      {396, 580, {}, false, false}, {397, 580, {"16||2"}, true, false}, {510.5f, 590.5f, {"16||2"}, true, false},
+      // the mode goes out as the grid's match left it: this grid matches
+      // nothing, so an old mode is not sent with it
+      {396, 580, {}, false, false}, {397, 580, {"16||0"}, true, false}, {510.5f, 590.5f, {"16||0"}, true, false},
       {511, 580, {}, false, false}, {450, 539, {}, false, true},        {450, 560, {}, false, false}};
   for (const auto& r : rows) {
     CraftCreatePressed = CraftClearPressed = false;
@@ -112,14 +113,14 @@ TEST_F(Presses, EveryInputBoxModeAcceptsWhatItMayAndRefusesTheRest) {
     int messageBoxes;
     int quits;
   } rows[] = {
-      {1, "", {}, true, 1, 0, 0},  // the stall purchase is not built: the box waits
-      {2, "3", {}, true, 2, 0, 0},
+      {1, "", {}, true, 1, 0, 0},  // no good of a single piece is chosen: the box waits
+      {2, "3", {"kupsklepik|0|3|0"}, false, 2, 0, 0},
       {2, "0", {}, true, 2, 0, 0},
       {3, "7", {}, true, 4, 0, 0},  // on to the price prompt
       {3, "8", {}, false, 0, 1, 0},
       {3, "2.5", {}, true, 3, 0, 0},
       {3, " ", {}, true, 3, 0, 0},
-      {4, "12", {}, false, 0, 0, 0},
+      {4, "12", {"dodajdosklepu|5|12|8"}, false, 0, 0, 0},  // the amount the last mode-3 row kept
       {5, "", {}, true, 5, 0, 1},
       {6, "7", {}, false, 0, 0, 0},
       {6, "8", {}, false, 0, 1, 0},

@@ -79,7 +79,14 @@ TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
       {2, 1, false, false, {"useitem|3"}, 0},
       {2, 2, false, false, {}, 0},  // the right button never uses
       {2, 1, false, true, {}, 4},   // nor while the own stall is filled: the press asks a price
-      {2, 1, true, false, {}, 0},   // one piece goes straight into the offer
+      // one piece goes straight into the offer, and the whole offer goes out
+      {2,
+       1,
+       true,
+       false,
+       {"updatetradeinv|1|3|1", "updatetradeinv|2|0|0", "updatetradeinv|3|0|0", "updatetradeinv|4|0|0",
+        "updatetradeinv|5|0|0", "updatetradeinv|6|0|0", "updatetradeinv|7|0|0", "updatetradeinv|8|0|0"},
+       0},
       {8, 1, true, false, {}, 6},
   };
   for (const auto& r : rows) {

@@ -1,0 +1,178 @@
+#include "gui/trade_window.h"
+
+#include "core/interface_state.h"
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "gui/ingame_windows.h"
+#include "gui/input_box.h"
+#include "gui/item_rules.h"
+#include "gui/item_tooltip.h"
+#include "net/modClientTCP.h"
+#include "platform/codepage.h"
+#include "platform/d3dx_font.h"
+#include "platform/text.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
+
+namespace gui {
+
+TradeWindowState tradeWindow;
+
+void beginTrade(const std::string& partner) {
+  // A new trade starts from empty offers, whatever the last one left.
+  TradeOffer = {};
+  PartnerOffer = {};
+  TradeWindow = true;
+  InvWindow = true;
+  TradeState = 0;
+  TradeSwapSent = false;
+  TradePartnerName = partner;
+}
+
+void setPartnerOffer(int32_t line, const TradeOfferRec& offer) {
+  if (line < 1 || line > TradeOfferLines) return;
+  // A changed offer takes back the local confirmation.
+  TradeSwapSent = false;
+  PartnerOffer[static_cast<size_t>(line)] = offer.BagSlot > 0 ? offer : TradeOfferRec{};
+}
+
+namespace {
+
+// Strictly between the bounds: a point on one is outside.
+bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+
+}  // namespace
+
+namespace {
+
+constexpr int32_t TradeSheet = 118;  // 512 x 1024
+constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFF);
+constexpr int32_t Black = static_cast<int32_t>(0xFF000000);
+
+// A black copy one pixel right and down, then the white text.
+void shadowed(int32_t x, int32_t y, const std::string& text, int32_t size, int32_t w, int32_t h, int32_t format) {
+  for (const auto& [dx, colour] : {std::pair(1, Black), std::pair(0, White)})
+    DrawD3DText({.X = x + dx,
+                 .Y = y + dx,
+                 .Text = text,
+                 .Face = "Arial",
+                 .Colour = colour,
+                 .Size = size,
+                 .Width = w,
+                 .Height = h,
+                 .Format = format});
+}
+
+std::string lineName(const TradeOfferRec& l) { return GetItemDisplayName(l.Num, l.Rarity, l.Bonus2); }
+
+}  // namespace
+
+std::string tradeLineText(const TradeOfferRec& line) {
+  if (line.Num <= 0) return {};
+  std::string text = lineName(line);
+  if (line.Amount > 1) text += " (" + std::to_string(line.Amount) + ")";
+  return text;
+}
+
+AfterPress pressTradeWindow(const Press& p) {
+  if (!TradeWindow) return AfterPress::GoesOn;
+  if (inside(p.Y, GuiY + 473, GuiY + 496)) {
+    if (inside(p.X, GuiX + 44, GuiX + 159) && TradeSelected != 0) RemoveTradeOffer(TradeSelected);
+    if (inside(p.X, GuiX + 173, GuiX + 286)) {
+      // Sent again at every click, also while the button is drawn disabled.
+      SendData(net::packet("swapitems", {}));
+      TradeConfirmed = true;
+    }
+    // The window stays until the server ends the trade.
+    if (inside(p.X, GuiX + 303, GuiX + 417)) SendData(net::packet("qtrade", {}));
+  }
+  for (int i = 1; i <= TradeOfferLines; ++i)
+    if (inside(p.X, GuiX + 40, GuiX + 200) && inside(p.Y, GuiY + 300 + 15 * i, GuiY + 315 + 15 * i))
+      TradeSelected = static_cast<uint8_t>(i);
+  return AfterPress::GoesOn;
+}
+
+}  // namespace gui
+
+void DrawTradeWindow() {
+  if (!TradeWindow) return;
+  const int32_t x = GuiX, y = GuiY;
+  const auto fx = [&](int32_t dx) { return static_cast<float>(x + dx); };
+  const auto fy = [&](int32_t dy) { return static_cast<float>(y + dy); };
+  BindTexture(gui::TradeSheet);
+  DrawTexturedQuad(fx(0), fy(245), 513, 255, 0, 0, 512, 255, 255, 255, 255, 255, 512, 1024, 0);
+  DrawTexturedQuad(fx(0), fy(440), 512, 100, 0, 488, 512, 100, 255, 255, 255, 255, 512, 1024, 0);
+  BindTexture(0);
+  // State 0 dark boxes, 1 green ones; any other state none.
+  if (TradeState <= 1) {
+    const uint8_t green = TradeState == 1 ? 100 : 0;
+    DrawColorRect(fx(30), fy(313), 200, 150, 100, 0, green, 0);
+    DrawColorRect(fx(235), fy(313), 200, 150, 100, 0, green, 0);
+  }
+  const int32_t centre = static_cast<int32_t>(platform::d3d::DtCenter);
+  const int32_t left = static_cast<int32_t>(platform::d3d::DtLeft);
+  gui::shadowed(x + 80, y + 264, "Handel", 12, 300, 30, centre);
+  gui::shadowed(x + 40, y + 292, GetPlayerName(LocalPlayerIndex), 10, 180, 30, centre);
+  gui::shadowed(x + 250, y + 292, TradePartnerName, 10, 180, 30, centre);
+  if (SelectedOwnOffer > 0) {
+    BindTexture(0);
+    DrawColorRect(fx(30), fy(301 + 15 * SelectedOwnOffer), 200, 15, 100, 0, 50, 200);
+  }
+  DrawButtonFace(x + 40, y + 470, platform::cp("Usuń"), true);
+  DrawButtonFace(x + 170, y + 470, "Wymiana", !TradeSwapSent);
+  DrawButtonFace(x + 300, y + 470, "Anuluj", true);
+  for (int i = 1; i <= TradeOfferLines; ++i) {
+    gui::shadowed(x + 40, y + 300 + 15 * i, gui::tradeLineText(TradeOffer[static_cast<size_t>(i)]), 10, 180, 30, left);
+    gui::shadowed(x + 245, y + 300 + 15 * i, gui::tradeLineText(PartnerOffer[static_cast<size_t>(i)]), 10, 180, 30,
+                  left);
+  }
+  // Only the partner's lines have a tooltip.
+  const int32_t h = TradeHoverRow;
+  if (h < 1 || h > TradeOfferLines) return;
+  const TradeOfferRec& l = PartnerOffer[static_cast<size_t>(h)];
+  if (l.Num <= 0) return;
+  const std::string desc =
+      l.Num < static_cast<int32_t>(Item.size()) ? platform::trim(Item[static_cast<size_t>(l.Num)].Desc) : std::string();
+  DrawItemTooltip(l.Num, gui::lineName(l), l.Bonus1, l.Rarity, l.Amount, GetBonusAttributeText(l.Bonus2),
+                  GetBonusAttributeText(l.Bonus3), desc, 150, 0, 0, 0);
+}
+
+void ClearTradeWindow() { gui::tradeWindow = {}; }
+
+void AddTradeOffer(int32_t slot, int32_t amount) {
+  if (!TradeWindow || !InvWindow) return;
+  bool offered = false;
+  for (int l = 1; l <= TradeOfferLines; ++l) offered = offered || TradeOffer[static_cast<size_t>(l)].BagSlot == slot;
+  if (offered) return;
+  for (int l = 1; l <= TradeOfferLines; ++l) {
+    TradeOfferRec& o = TradeOffer[static_cast<size_t>(l)];
+    if (o.BagSlot != 0) continue;
+    const int32_t me = LocalPlayerIndex;
+    o.BagSlot = slot;
+    o.Amount = amount;
+    o.Num = GetPlayerInvItemNum(me, slot);
+    o.Bonus1 = GetPlayerInvItemBonus1(me, slot);
+    o.Bonus2 = GetPlayerInvItemBonus2(me, slot);
+    o.Bonus3 = GetPlayerInvItemBonus3(me, slot);
+    o.Rarity = GetPlayerInvItemRarity(me, slot);
+    break;
+  }
+  // A full offer is sent again unchanged.
+  SendTradeOffer();
+}
+
+void RemoveTradeOffer(uint8_t line) {
+  if (line < 1 || line > TradeOfferLines) return;
+  TradeOffer[line] = {};
+  SendTradeOffer();
+}
+
+void SendTradeOffer() {
+  for (int l = 1; l <= TradeOfferLines; ++l) {
+    // Each line is read as its own packet is built: a packet handled between
+    // two sends may change the lines.
+    const TradeOfferRec& o = TradeOffer[static_cast<size_t>(l)];
+    SendData(net::packet("updatetradeinv", {std::to_string(l), std::to_string(o.BagSlot), std::to_string(o.Amount)}));
+  }
+}

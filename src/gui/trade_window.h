@@ -1,0 +1,73 @@
+// The trade between two players: both offers, the partner and the
+// confirmation. The window's flag (TradeWindow) is in gui/ingame_windows.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "gui/window_table.h"
+
+// One line of an offer; a BagSlot of 0 is an empty line.
+struct TradeOfferRec {
+  int32_t BagSlot = 0;  // the offering player's bag slot (also called InvSlot)
+  int32_t Num = 0;
+  int32_t Amount = 0;
+  int32_t Bonus1 = 0;
+  int32_t Bonus2 = 0;
+  int32_t Bonus3 = 0;
+  uint8_t Rarity = 0;
+};
+
+constexpr int TradeOfferLines = 8;
+
+struct TradeWindowState {
+  // Lines 1 to 8 of the local player's offer (also called OwnOffer) and of the
+  // partner's. The own lines are copies taken when they were offered.
+  std::array<TradeOfferRec, TradeOfferLines + 1> TradeOffer{};
+  std::array<TradeOfferRec, TradeOfferLines + 1> PartnerOffer{};
+  std::string TradePartnerName;
+  // 0 draws both offers on dark boxes, 1 on green ones (also called TradeAcceptState).
+  uint8_t TradeState = 0;
+  // The "Wymiana" confirmation was sent (also called TradeConfirmed); the
+  // button stays disabled meanwhile.
+  bool TradeSwapSent = false;
+  // The own line last clicked (0 none; also called TradeSelected); a new trade keeps it.
+  uint8_t SelectedOwnOffer = 0;
+};
+
+namespace gui {
+extern TradeWindowState tradeWindow;
+
+// A new trade with `partner`: both offers empty, the trade and bag windows shown.
+void beginTrade(const std::string& partner);
+// Line `line` (1 to 8) of the partner's offer; a bag slot of 0 or below empties it.
+void setPartnerOffer(int32_t line, const TradeOfferRec& offer);
+// A line as the window shows it: the display name, and the amount in
+// brackets when above 1; empty for no item.
+std::string tradeLineText(const TradeOfferRec& line);
+// The buttons "Usuń", "Wymiana" and "Anuluj" and the own lines; the press goes on.
+AfterPress pressTradeWindow(const Press& p);
+}  // namespace gui
+
+inline std::array<TradeOfferRec, TradeOfferLines + 1>& TradeOffer = gui::tradeWindow.TradeOffer;
+inline std::array<TradeOfferRec, TradeOfferLines + 1>& PartnerOffer = gui::tradeWindow.PartnerOffer;
+inline std::string& TradePartnerName = gui::tradeWindow.TradePartnerName;
+inline uint8_t& TradeState = gui::tradeWindow.TradeState;
+inline bool& TradeSwapSent = gui::tradeWindow.TradeSwapSent;
+inline uint8_t& SelectedOwnOffer = gui::tradeWindow.SelectedOwnOffer;
+inline uint8_t& TradeSelected = gui::tradeWindow.SelectedOwnOffer;
+inline bool& TradeConfirmed = gui::tradeWindow.TradeSwapSent;
+
+// Offers `amount` of bag slot `slot` in the first empty own line (while the
+// trade and bag windows are shown; a slot already offered is not offered
+// again) and sends the whole offer.
+void AddTradeOffer(int32_t slot, int32_t amount);
+// Empties own line `line` and sends the whole offer.
+void RemoveTradeOffer(uint8_t line);
+// The eight own lines to the server, one packet each.
+void SendTradeOffer();
+
+// Draws the window while a trade is open.
+void DrawTradeWindow();
+void ClearTradeWindow();
