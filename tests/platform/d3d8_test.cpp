@@ -101,8 +101,10 @@ struct Workers {
   explicit Workers(int workers, int rows = raster::bandRows()) : rows_(raster::bandRows()) {
     raster::setWorkerCount(workers);
     raster::setBandRows(rows);
+    raster::setAloneBelow(std::chrono::nanoseconds(0));  // small frames shared too
   }
   ~Workers() {
+    raster::setAloneBelow(std::chrono::microseconds(settings::RasterAloneBelowUs));
     raster::setWorkerCount(settings::RasterWorkers);
     raster::setBandRows(rows_);
   }
