@@ -15,6 +15,7 @@
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
+#include "tarvolis_settings.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -167,8 +168,15 @@ benchmark::internal::Benchmark* atWorkerCounts(benchmark::internal::Benchmark* b
   return withMin(b->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("workers")->UseRealTime());
 }
 struct WorkerCount {
-  explicit WorkerCount(const benchmark::State& state) { raster::setWorkerCount(static_cast<int>(state.range(0))); }
-  ~WorkerCount() { raster::setWorkerCount(1); }
+  // Every frame shared, however small: these measure the pool itself.
+  explicit WorkerCount(const benchmark::State& state) {
+    raster::setWorkerCount(static_cast<int>(state.range(0)));
+    raster::setAloneBelow(std::chrono::nanoseconds(0));
+  }
+  ~WorkerCount() {
+    raster::setAloneBelow(std::chrono::microseconds(settings::RasterAloneBelowUs));
+    raster::setWorkerCount(1);
+  }
 };
 
 Scene& scene() {

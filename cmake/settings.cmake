@@ -67,5 +67,10 @@ set(TARVOLIS_BAD_WORDS_FILE "Data/slowa.txt" CACHE STRING "Client: the chat word
 # The sample world: how often one of its other players says something.
 set(TARVOLIS_SAMPLE_CHAT_MS "7000" CACHE STRING "Sample world: milliseconds between the other players' chat lines")
 
+# Rasterizer: a frame whose drawing took one thread less than this many
+# microseconds has the next drawn without the helper threads (waking them
+# costs more than they give on so small a frame).
+set(TARVOLIS_RASTER_ALONE_BELOW_US "2000" CACHE STRING "Rasterizer: microseconds of one thread's drawing below which the next frame is drawn alone")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -5,6 +5,7 @@
 
 #include "platform/d3d8.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -85,6 +86,10 @@ void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color);
 // every count and band height.
 void setWorkerCount(int workers);
 int workerCount();
+// A frame whose drawing took one thread less than this has the next drawn
+// on the calling thread alone; the default is settings::RasterAloneBelowUs
+// (tests set 0 to have every frame shared).
+void setAloneBelow(std::chrono::nanoseconds work);
 // A texture's texels are about to change: workers setting up kept calls
 // stop first, and the calls set up already are set up again when drawn.
 void beforeTextureEdit();

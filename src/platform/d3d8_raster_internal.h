@@ -209,6 +209,10 @@ struct alignas(64) BandScratch {
   std::vector<Listed> listed;
   std::vector<uint64_t> covered;  // per 8 x 8 cell of the band, a bit per pixel
   std::vector<uint8_t> hidden;    // per draw of the band
+  // For the band's first opaque fill (the clear), the cells as later draws
+  // left them: it fills only the cells where some pixel is still seen.
+  std::vector<uint64_t> fillCovered;
+  size_t fillDraw = SIZE_MAX;
   SteppedColumns columns;
   // Stepped draws at least WideRow pixels wide keep their columns apart, a
   // few of them, for the bands after: full-screen layers come in every band.

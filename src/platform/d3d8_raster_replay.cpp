@@ -77,6 +77,7 @@ class BandPool {
     std::lock_guard lock(m_);
     rest_ = {};
     stalled_ = false;
+    small_ = false;
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_.store(true);
     for (std::atomic<uint32_t>* calls : {&calls_, &callsForAll_}) {
@@ -99,7 +100,7 @@ class BandPool {
   bool start(std::function<void(int)> job, bool forAll) {
     close();
     std::lock_guard lock(m_);
-    if (threads_.empty() || !rest_.helping()) return false;
+    if (threads_.empty() || !rest_.helping() || small_) return false;
     job_ = std::move(job);
     state_.store(Open, std::memory_order_release);
     if (forAll) {
@@ -135,7 +136,16 @@ class BandPool {
   // Whether the workers would help with a job started now.
   bool helping() {
     std::lock_guard lock(m_);
-    return !threads_.empty() && rest_.helping();
+    return !threads_.empty() && rest_.helping() && !small_;
+  }
+
+  // After each frame drawn: the time its drawing took one thread. The next
+  // frame, much like it, is drawn alone when that was short: waking helpers
+  // and sharing bands with them would cost more than they give.
+  void frameWork(std::chrono::nanoseconds work) { small_ = work < aloneBelow_; }
+  void setAloneBelow(std::chrono::nanoseconds work) {
+    aloneBelow_ = work;
+    small_ = false;
   }
 
   // After the bands of a frame with helpers: the caller drew `mine` of them.
@@ -234,6 +244,8 @@ class BandPool {
   // Only the calling thread reads these.
   HelperRest rest_;
   bool stalled_ = false;  // this frame waited long for a worker
+  bool small_ = false;    // the last frame was too small to share
+  std::chrono::nanoseconds aloneBelow_ = std::chrono::microseconds(settings::RasterAloneBelowUs);
 };
 
 BandPool& pool() {
@@ -314,6 +326,7 @@ void setWorkerCount(int workers) {
   pool().resize(workers);
 }
 int workerCount() { return pool().workers(); }
+void setAloneBelow(std::chrono::nanoseconds work) { pool().setAloneBelow(work); }
 void setBandRows(int rows) { bandRowsSetting() = std::max(Cell, (rows + Cell - 1) / Cell * Cell); }
 int bandRows() { return bandRowsSetting(); }
 
@@ -566,6 +579,28 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
   }
 }
 
+// An opaque fill's rows [top, bottom) of the band starting at row `top`
+// only in the cells where `covered` (the band's cells as the later draws
+// cover them) leaves a pixel of that row seen; the rest would be replaced.
+void fillSeenCells(const Target& tg, const Draw& d, int top, int bottom, const uint64_t* covered, int cellCols) {
+  const int y0 = std::max<int>(d.y0, top), y1 = std::min<int>(d.y1, bottom);
+  for (int y = y0; y < y1; ++y) {
+    const int cy = (y - top) >> CellShift, shift = ((y - top) & (Cell - 1)) * 8;
+    const uint64_t* cells = covered + static_cast<size_t>(cy) * cellCols;
+    uint32_t* row = tg.pixels + static_cast<size_t>(y) * tg.width;
+    for (int cx = d.x0 >> CellShift, last = (d.x1 - 1) >> CellShift; cx <= last;) {
+      if (((cells[cx] >> shift) & 0xFF) == 0xFF) {
+        ++cx;
+        continue;
+      }
+      const int from = cx;
+      while (cx <= last && ((cells[cx] >> shift) & 0xFF) != 0xFF) ++cx;
+      const int x0 = std::max<int>(d.x0, from << CellShift), x1 = std::min<int>(d.x1, cx << CellShift);
+      fillSpan(row + x0, x1 - x0, d.color);
+    }
+  }
+}
+
 // Each draw of a chunk listed under the bands it may touch, band(y) giving a row's band.
 template <typename Band>
 void listWith(Kept& k, int bands, const Band& band) {
@@ -640,6 +675,7 @@ void Recording::setUpOnly(const Target& target) {
 void Recording::replay(const Target& target) {
   const int rows = bandRows();
   const int bands = bandsOf(target.width, target.height, rows);
+  const auto started = std::chrono::steady_clock::now();
   setUpKept(*impl, target, rows);
   const int chunks = impl->chunksUsed;
   size_t count = 0;
@@ -665,6 +701,7 @@ void Recording::replay(const Target& target) {
     const size_t n = own.listed.size();
     own.covered.assign(static_cast<size_t>(cellCols) * cellRows, 0);
     own.hidden.assign(n, 1);
+    own.fillDraw = SIZE_MAX;
     uint64_t* covered = own.covered.data();
     // Pixels past the buffer's right edge or the band's bottom count as covered.
     const int bandHeight = bottom - top;
@@ -699,6 +736,10 @@ void Recording::replay(const Target& target) {
       if (!seen) continue;
       own.hidden[k] = 0;
       if (!d.opaque) continue;
+      if (d.kind == DrawKind::Fill) {
+        own.fillCovered.assign(own.covered.begin(), own.covered.end());
+        own.fillDraw = k;
+      }
       for (int cy = cy0; cy <= cy1; ++cy) {
         const uint64_t rowsOf = rowBits(cy);
         uint64_t* cell = covered + cy * cellCols;
@@ -710,12 +751,17 @@ void Recording::replay(const Target& target) {
     for (size_t k = 0; k < n; ++k) {
       if (own.hidden[k]) continue;
       const Draw& d = *draws[k].draw;
+      if (k == own.fillDraw) {
+        fillSeenCells(target, d, top, bottom, own.fillCovered.data(), cellCols);
+        continue;
+      }
       drawRows(target, *impl, *draws[k].part, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
     }
   };
   if (bands == 0 || count == 0) return discard();
   if (!pool().helping()) {  // top to bottom, as the caller alone draws best
     for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
+    pool().frameWork(std::chrono::steady_clock::now() - started);
     pool().frameDone();
     return discard();
   }
@@ -728,6 +774,7 @@ void Recording::replay(const Target& target) {
     for (int b = 0; b < bands; ++b) order[b] = b;
     cost.assign(bands, 0);
   }
+  const auto setUpTook = std::chrono::steady_clock::now() - started;
   int mine = 0;  // bands the caller drew
   pool().run([&](int worker) {
     for (int i; (i = nextBand.fetch_add(1, std::memory_order_relaxed)) < bands;) {
@@ -738,6 +785,10 @@ void Recording::replay(const Target& target) {
     }
   });
   pool().bandsDrawn(mine, bands);
+  float bandsTook = 0;
+  for (float c : cost) bandsTook += c;
+  pool().frameWork(setUpTook + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::duration<float>(bandsTook)));
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[a] > cost[b]; });
   pool().frameDone();
   discard();

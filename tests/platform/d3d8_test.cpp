@@ -101,8 +101,10 @@ struct Workers {
   explicit Workers(int workers, int rows = raster::bandRows()) : rows_(raster::bandRows()) {
     raster::setWorkerCount(workers);
     raster::setBandRows(rows);
+    raster::setAloneBelow(std::chrono::nanoseconds(0));  // small frames shared too
   }
   ~Workers() {
+    raster::setAloneBelow(std::chrono::microseconds(settings::RasterAloneBelowUs));
     raster::setWorkerCount(settings::RasterWorkers);
     raster::setBandRows(rows_);
   }
@@ -1128,6 +1130,38 @@ TEST_P(D3dRasterizer, ShearedOpaqueQuadsComeOutAsTheGeneralPathDrawsThem) {
   }
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
+}
+
+// The clear left out where later opaque draws cover it: whatever the buffer
+// held before (an earlier frame's red) never shows through, at cell edges
+// and band edges alike, however the frame's bands are shared.
+TEST_P(D3dDevice, AClearPartlyCoveredLeavesNothingOfTheFrameBefore) {
+  constexpr uint32_t Red = 0xFFFF0000u, Green = 0xFF00FF00u, Blue = 0xFF0000FFu, White = 0xFFFFFFFFu;
+  struct Rect {
+    int x0, y0, x1, y1;
+    bool holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+  };
+  const Rect big{3, 5, 50, 37}, small{52, 0, 61, 9};
+  for (int workers : {1, 4})
+    for (int rows : {8, 16, 32}) {
+      Workers w(workers, rows);
+      Canvas c(61, 45);
+      c.device->SetRenderState(RsAlphaBlendEnable, 0);
+      for (int frame = 0; frame < 3; ++frame) {
+        c.device->Clear(Red);
+        c.quad(0, 0, 61, 45, Red);
+        c.device->EndScene();
+        c.device->Clear(Green);
+        c.quad(float(big.x0), float(big.y0), float(big.x1), float(big.y1), Blue);
+        c.quad(float(small.x0), float(small.y0), float(small.x1), float(small.y1), White);
+        c.device->EndScene();
+      }
+      for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 61; ++x) {
+          const uint32_t want = big.holds(x, y) ? Blue : small.holds(x, y) ? White : Green;
+          ASSERT_EQ(c.at(x, y), want) << x << "," << y << " workers " << workers << " rows " << rows;
+        }
+    }
 }
 
 // A run of quads given at once draws what the same quads drawn one by one
