@@ -69,8 +69,9 @@ set(TARVOLIS_SAMPLE_CHAT_MS "7000" CACHE STRING "Sample world: milliseconds betw
 
 # Rasterizer: a frame whose drawing took one thread less than this many
 # microseconds has the next drawn without the helper threads (waking them
-# costs more than they give on so small a frame).
-set(TARVOLIS_RASTER_ALONE_BELOW_US "2000" CACHE STRING "Rasterizer: microseconds of one thread's drawing below which the next frame is drawn alone")
+# costs more than they give on so small a frame). Below the plain world
+# frame's cost on one thread, so that frame still shares its bands.
+set(TARVOLIS_RASTER_ALONE_BELOW_US "1000" CACHE STRING "Rasterizer: microseconds of one thread's drawing below which the next frame is drawn alone")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)
