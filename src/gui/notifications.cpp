@@ -1,6 +1,7 @@
 #include "gui/notifications.h"
 
 #include "core/modTypes.h"
+#include "gui/item_icon.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
@@ -37,8 +38,10 @@ void AddNotification(const std::string& text, uint8_t icon, int32_t colourType) 
   }
 }
 
-// stand-in: no picture is drawn
-void DrawNotificationIcon(uint8_t, int32_t, int32_t, uint8_t) {}
+void DrawNotificationIcon(uint8_t item, int32_t x, int32_t y, uint8_t alpha) {
+  int32_t upright = 0;
+  DrawItemIcon(x, y, item, 255, 255, 255, alpha, upright);
+}
 
 void DrawNotifications() {
   static const std::string arial = "Arial";
