@@ -112,12 +112,10 @@ void onEquipment(PacketReader& f) {
 }
 
 void onBankList(PacketReader& f) {
-  // Servers send seven fields a slot (with its rarity) or six (without);
-  // the count tells which, and a list without rarities reads rarity 0.
-  const size_t fields = f.count() - 1;
-  const bool withRarity = fields >= 7 * MaxBank;
-  if (!f.require(withRarity || fields >= 6 * MaxBank)) return;
-  const size_t width = withRarity ? 7 : 6;
+  // Seven fields a slot with its rarity, or six without (rarity 0).
+  const size_t width = listWidthByCount(f, MaxBank, 7);
+  if (width == 0) return;
+  const bool withRarity = width == 7;
   std::array<SlotFields, MaxBank + 1> slots{};
   for (size_t s = 1; s <= MaxBank; ++s) slots[s] = readSlot(f, width * (s - 1) + 1, withRarity);
   if (!f.ok()) return;

@@ -100,4 +100,10 @@ int32_t PacketReader::toInt32(double value) {
   return v.value_or(0);
 }
 
+size_t listWidthByCount(PacketReader& f, size_t records, size_t full) {
+  const size_t fields = f.count() - 1;
+  if (fields >= full * records) return full;
+  return f.require(fields >= (full - 1) * records) ? full - 1 : 0;
+}
+
 }  // namespace dispatch

@@ -68,4 +68,9 @@ class PacketReader {
   size_t failedField_ = 0;
 };
 
+// A list of `records` entries that servers send with `full` fields each (the
+// last a rarity) or with one fewer (no rarity): the width the field count
+// shows; 0, the packet marked malformed, when it is too short for either.
+size_t listWidthByCount(PacketReader& f, size_t records, size_t full);
+
 }  // namespace dispatch

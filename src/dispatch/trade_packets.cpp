@@ -56,12 +56,10 @@ void onViewStall(PacketReader&) {
 }
 
 void onStallGoods(PacketReader& f) {
-  // Servers send eight fields a good (with its rarity) or seven (without);
-  // the count tells which, and a list without rarities reads rarity 0.
-  const size_t fields = f.count() - 1;
-  const bool withRarity = fields >= 8 * MaxStallItems;
-  if (!f.require(withRarity || fields >= 7 * MaxStallItems)) return;
-  const size_t width = withRarity ? 8 : 7;
+  // Eight fields a good with its rarity, or seven without (rarity 0), as the bank list.
+  const size_t width = listWidthByCount(f, MaxStallItems, 8);
+  if (width == 0) return;
+  const bool withRarity = width == 8;
   std::array<StallItemRec, MaxStallItems + 1> goods{};
   for (size_t g = 1; g <= MaxStallItems; ++g) goods[g] = readGood(f, width * (g - 1) + 1, withRarity);
   PlayerRec* me = core::playerSlot(LocalPlayerIndex);
