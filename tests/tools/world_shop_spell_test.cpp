@@ -27,6 +27,7 @@
 #include "tarvolis_settings.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
+#include "tools/staff_world_fixture.h"  // tests/tools
 
 namespace {
 
@@ -34,48 +35,20 @@ using testserver::TestServer;
 using testserver::WorldServer;
 using Strings = std::vector<std::string>;
 
-bool waitFor(const std::function<bool()>& done) { return testsupport::waitFor(done, 5000); }
-
-class StaffEditsShopsAndSpells : public ::testing::Test {
+class StaffEditsShopsAndSpells : public testsupport::StaffWorldFixture {
  protected:
   void SetUp() override {
-    ResetClientState();
     platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
       boxes.push_back(r.text);
       return static_cast<int>(platform::MbOk);
     });
-    testsupport::startClientAsTheProgramDoes(folder);
-    MenuRunning = true;
-    world.setBotInterval(0);
-    world.setWeatherInterval(0);
-    ASSERT_TRUE(server.listen());
-    ASSERT_TRUE(testsupport::connectToTestServer(server));
+    StaffWorldFixture::SetUp();
   }
   void TearDown() override {
-    game::frameDriver().stop();
-    Socket().close();
-    net::clientHooks() = {};
-    if (frmHalcyra::exists()) frmHalcyra::destroy();
+    StaffWorldFixture::TearDown();
     platform::setMessageBoxHandler({});
-    ResetClientState();
-    ClearTextureStates();
-    D3DDevice.reset();
   }
-  bool enterAsStaff() {
-    SendData("givemethemax" + END);
-    if (!waitFor([] { return MaxInfoReceived; })) return false;
-    SendLogin(settings::SampleStaffAccount, "haslo");
-    if (!waitFor([] { return LocalPlayerIndex == 1; })) return false;
-    std::array<int32_t, 25> look{};
-    look[0] = 1;  // gender
-    look[2] = 1;  // the slot
-    if (!SendAddChar("Wojmir", look)) return false;
-    if (!waitFor([] { return CharacterList[1].Name == "Wojmir"; })) return false;
-    SendUseChar(1);
-    if (!waitFor([] { return GameRunning && !AwaitingMap; })) return false;
-    server.clearReceived();
-    return true;
-  }
+  bool enterAsStaff() { return enterAs(settings::SampleStaffAccount); }
   // Asks for the kind's chooser and takes its line `row`.
   bool choose(const char* request, EditorKind kind, int row) {
     frmIndex::state.FilledFor.reset();
@@ -99,9 +72,6 @@ class StaffEditsShopsAndSpells : public ::testing::Test {
     return {};
   }
   Strings boxes;
-  testsupport::TempProgramFolder folder;
-  TestServer server;
-  WorldServer world{server};
 };
 
 TEST_F(StaffEditsShopsAndSpells, AShopIsOpenedChangedAndSavedToTheWorld) {

@@ -30,6 +30,7 @@
 #include "tarvolis_settings.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
+#include "tools/staff_world_fixture.h"  // tests/tools
 
 namespace {
 
@@ -37,52 +38,13 @@ using testserver::TestServer;
 using testserver::WorldServer;
 using Strings = std::vector<std::string>;
 
-bool waitFor(const std::function<bool()>& done) { return testsupport::waitFor(done, 5000); }
-
-class StaffInTheSampleWorld : public ::testing::Test {
+class StaffInTheSampleWorld : public testsupport::StaffWorldFixture {
  protected:
-  void SetUp() override {
-    ResetClientState();
-    testsupport::startClientAsTheProgramDoes(folder);
-    MenuRunning = true;
-    world.setBotInterval(0);
-    world.setWeatherInterval(0);
-    ASSERT_TRUE(server.listen());
-    ASSERT_TRUE(testsupport::connectToTestServer(server));
-  }
-  void TearDown() override {
-    game::frameDriver().stop();
-    Socket().close();
-    net::clientHooks() = {};
-    if (frmHalcyra::exists()) frmHalcyra::destroy();
-    ResetClientState();
-    ClearTextureStates();
-    D3DDevice.reset();
-  }
-  // Logs in under the account, makes a character and enters the game.
-  bool enterAs(const std::string& account) {
-    SendData("givemethemax" + END);
-    if (!waitFor([] { return MaxInfoReceived; })) return false;
-    SendLogin(account, "haslo");
-    if (!waitFor([] { return LocalPlayerIndex == 1; })) return false;
-    std::array<int32_t, 25> look{};
-    look[0] = 1;  // gender
-    look[2] = 1;  // the slot
-    if (!SendAddChar("Wojmir", look)) return false;
-    if (!waitFor([] { return CharacterList[1].Name == "Wojmir"; })) return false;
-    SendUseChar(1);
-    if (!waitFor([] { return GameRunning && !AwaitingMap; })) return false;
-    server.clearReceived();
-    return true;
-  }
   Strings sent(size_t expected) { return testsupport::takeReceived(server, expected); }
   static bool anyFlag() {
     return InItemEditor || InNpcEditor || InShopEditor || InSpellEditor || InElementEditor || InEmoticonEditor ||
            InArrowEditor;
   }
-  testsupport::TempProgramFolder folder;
-  TestServer server;
-  WorldServer world{server};
 };
 
 TEST_F(StaffInTheSampleWorld, TheChooserOpensOnTheItemsAndOkAsksForExactlyTheChosenItem) {

@@ -1,0 +1,72 @@
+// A client started as the program starts it, on a loopback sample world with
+// its timers stopped, and the road into the game under an account: the ground
+// of the tests that play the sample world as a staff member.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "game/frame_driver.h"
+#include "mainwindow/client_state.h"
+#include "mainwindow/frmHalcyra.h"
+#include "net/modClientTCP.h"
+#include "render/modDirect3D.h"
+#include "render/modTextures.h"
+#include "support/loopback.h"
+#include "support/sample_world_client.h"
+#include "support/temp_folder.h"
+#include "testserver/test_server.h"
+#include "testserver/world_server.h"
+
+namespace testsupport {
+
+class StaffWorldFixture : public ::testing::Test {
+ protected:
+  static bool waitFor(const std::function<bool()>& done) { return testsupport::waitFor(done, 5000); }
+
+  void SetUp() override {
+    ResetClientState();
+    testsupport::startClientAsTheProgramDoes(folder);
+    MenuRunning = true;
+    world.setBotInterval(0);
+    world.setWeatherInterval(0);
+    ASSERT_TRUE(server.listen());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
+  }
+  void TearDown() override {
+    game::frameDriver().stop();
+    Socket().close();
+    net::clientHooks() = {};
+    if (frmHalcyra::exists()) frmHalcyra::destroy();
+    ResetClientState();
+    ClearTextureStates();
+    D3DDevice.reset();
+  }
+  // Logs in under the account, makes a character and enters the game.
+  bool enterAs(const std::string& account) {
+    SendData("givemethemax" + END);
+    if (!waitFor([] { return MaxInfoReceived; })) return false;
+    SendLogin(account, "haslo");
+    if (!waitFor([] { return LocalPlayerIndex == 1; })) return false;
+    std::array<int32_t, 25> look{};
+    look[0] = 1;  // gender
+    look[2] = 1;  // the slot
+    if (!SendAddChar("Wojmir", look)) return false;
+    if (!waitFor([] { return CharacterList[1].Name == "Wojmir"; })) return false;
+    SendUseChar(1);
+    if (!waitFor([] { return GameRunning && !AwaitingMap; })) return false;
+    server.clearReceived();
+    return true;
+  }
+
+  testsupport::TempProgramFolder folder;
+  testserver::TestServer server;
+  testserver::WorldServer world{server};
+};
+
+}  // namespace testsupport
