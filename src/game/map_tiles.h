@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/map_editor_state.h"  // TilesPerRow, which every tile draw sets
+
 // The shared source rectangle, in sheet pixels, that the tile, figure and icon
 // routines fill before each quad.
 struct SrcRectRec {
@@ -15,8 +17,6 @@ struct SrcRectRec {
 };
 struct MapTilesState {
   SrcRectRec SrcRect = {};
-  // Tiles per sheet row; every tile draw sets it to 16.
-  uint8_t TilesPerRow = 0;
   // Tick before which the sheet-22 effect is not started again (RippleTick in
   // the camera's description); the camera step moves it on.
   int32_t TileEffectTimer = 0;
@@ -27,7 +27,6 @@ extern MapTilesState mapTiles;
 }  // namespace game
 
 inline SrcRectRec& SrcRect = game::mapTiles.SrcRect;
-inline uint8_t& TilesPerRow = game::mapTiles.TilesPerRow;
 inline int32_t& TileEffectTimer = game::mapTiles.TileEffectTimer;
 
 // Ground, water overlay, mask and mask 2 of cell (x, y).

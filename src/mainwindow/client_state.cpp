@@ -4,6 +4,7 @@
 #include "actions/key_actions.h"
 #include "actions/skills_targeting.h"
 #include "core/modSound.h"
+#include "core/map_editor_state.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
 #include "dispatch/game_limits.h"
@@ -59,6 +60,7 @@ void (*const Clears[])() = {
     &core::resetGameState,
     &core::resetSound,
     &core::clearChatLog,
+    &core::ClearMapEditorState,
     // render
     &ClearTextureStates,
     &render::resetScreenOverlays,

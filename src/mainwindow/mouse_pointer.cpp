@@ -16,6 +16,7 @@
 #include "gui/scripted_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/mouse_down.h"
+#include "mapeditor/editor_automation.h"
 #include "mapeditor/frmMapEditor.h"
 #include "platform/text.h"
 

@@ -1,5 +1,6 @@
 #include "mapeditor/frmMapEditor.h"
 
+#include "core/map_editor_state.h"
 #include "core/modTypes.h"
 
 // stand-in: sets InMapEditor; no window is shown
@@ -24,14 +25,10 @@ void UnloadIfVisible() {}
 
 // stand-in: no tool acts on the map
 void HandleMapEditorClick(int16_t, int16_t, int32_t, int32_t) {}
-// stand-in: no tile is placed
-void PlaceEditorTile(int16_t, int16_t, float, float) {}
 
 namespace frmMapEditor {
-// stand-in: there is no window; the box is never ticked
-bool AutotileChecked() { return false; }
-// stand-in: there is no window; the pointer is the arrow
-bool EyeDropperActive() { return false; }
+bool AutotileChecked() { return core::mapEditor.AutotileTicked; }
+bool EyeDropperActive() { return core::mapEditor.EyeDropper; }
 // stand-in: there is no window to name
 void SetCaption(const std::string&) {}
 }  // namespace frmMapEditor

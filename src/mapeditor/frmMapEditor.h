@@ -24,8 +24,6 @@ void UnloadIfVisible();
 // button held: eye dropper, painting, selection, the random brushes and the
 // right-button erase.
 void HandleMapEditorClick(int16_t button, int16_t shift, int32_t x, int32_t y);
-// The autotiler's placing of the chosen tile at map pixel (x, y).
-void PlaceEditorTile(int16_t button, int16_t shift, float x, float y);
 
 namespace frmMapEditor {
 // The check box "Autotile" is ticked.
