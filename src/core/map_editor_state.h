@@ -23,6 +23,7 @@ struct MapEditorState {
   bool AutoCliffTicked = false;  // "Auto skała"
   bool EyeDropper = false;       // the editor window's pointer is the crosshair
   std::string WysSkaly = "3";    // the text of "Wysokość skały:"
+  bool ZPrawejTicked = false;    // "Z prawej do lewej": the cliff brush adds the right-to-left shapes
 };
 
 namespace core {

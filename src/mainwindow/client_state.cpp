@@ -3,6 +3,7 @@
 #include "actions/action_timers.h"
 #include "actions/key_actions.h"
 #include "actions/skills_targeting.h"
+#include "autotile/modAutotiles.h"
 #include "core/modSound.h"
 #include "core/map_editor_state.h"
 #include "core/modText.h"
@@ -114,6 +115,8 @@ void (*const Clears[])() = {
     &frmNpcEditor::Unload,
     // mapeditor
     &frmScript::clearState,
+    // autotile
+    &autotile::ClearAutotileState,
     // mainwindow
     &frmHalcyra::ClearMouseDown,
     &frmHalcyra::ClearKeyboardEvents,
