@@ -65,6 +65,10 @@ TEST(AutoBlock, ACellIsBlockedOnlyByAListedTileOfItsLayersSheet) {
       {"tile 0 of sheet 22", 22, with([](TileRec& t) { t.GroundSet = 22; }), 0},
       {"fringe 2 tile 385 of sheet 22", 0, with([](TileRec& t) { t.Fringe2 = 385, t.Fringe2Set = 22; }), 1},
       {"tile 19 of sheet 22 is not listed", 22, with([](TileRec& t) { t.Mask2 = 19, t.Mask2Set = 22; }), 0},
+      {"tile 16 of sheet 11 with sheet 11 selected", 11, with([](TileRec& t) { t.Mask = 16, t.MaskSet = 11; }), 1},
+      {"tile 16 of sheet 11 with sheet 0 selected", 0, with([](TileRec& t) { t.Mask = 16, t.MaskSet = 11; }), 0},
+      {"tile 24 of sheet 22 with sheet 22 selected", 22, with([](TileRec& t) { t.Ground = 24, t.GroundSet = 22; }), 1},
+      {"tile 24 of sheet 22 with sheet 12 selected", 12, with([](TileRec& t) { t.Ground = 24, t.GroundSet = 22; }), 0},
       {"an unlisted cell keeps its attribute", 0, with([](TileRec& t) { t.Type = 6, t.Ground = 5; }), 6},
   };
   for (const Case& c : cases) {
