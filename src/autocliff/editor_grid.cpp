@@ -29,8 +29,14 @@ LayerCell layerCell(TileRec& cell, EditorLayer layer) {
 }
 
 int32_t layerTile(const TileRec& cell, EditorLayer layer) {
-  const LayerCell c = layerCell(const_cast<TileRec&>(cell), layer);
-  return c ? *c.tile : 0;
+  switch (layer) {
+    case EditorLayer::Ground: return cell.Ground;
+    case EditorLayer::Mask: return cell.Mask;
+    case EditorLayer::Mask2: return cell.Mask2;
+    case EditorLayer::Fringe: return cell.Fringe;
+    case EditorLayer::Fringe2: return cell.Fringe2;
+    default: return 0;
+  }
 }
 
 GridBounds gridBounds(const MapRec& map, int32_t maxX, int32_t maxY) {
