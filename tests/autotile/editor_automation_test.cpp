@@ -9,6 +9,7 @@
 #include "core/modDatabase.h"
 #include "core/modTypes.h"
 #include "mainwindow/client_state.h"
+#include "mainwindow/mouse_pointer.h"
 #include "platform/random.h"
 
 namespace {
@@ -49,6 +50,18 @@ TEST_F(EditorAutomation, AutotiledPlacementPutsThePiecesIntoTheChosenLayerOfTheC
   EXPECT_EQ(cell(1, 2).Ground, 0);
   EXPECT_EQ(EditMaxX, 4);
   EXPECT_EQ(EditMaxY, 4);
+}
+
+TEST_F(EditorAutomation, ADragWithAutotileTickedReachesThePlacementThroughTheMainWindow) {
+  core::mapEditor.AutotileTicked = true;
+  core::mapEditor.LayerOption = EditorLayer::Fringe;
+  EditorTileX = 0;
+  EditorTileY = 2;  // base 32
+  frmHalcyra::Form_MouseMove(1, 0, 40.0f, 70.0f);
+  EXPECT_EQ(cell(1, 2).Fringe, 32 + 86);
+  EXPECT_EQ(cell(1, 2).FringeSet, 11);
+  frmHalcyra::Form_MouseMove(2, 0, 80.0f, 70.0f);  // the right button places nothing
+  EXPECT_EQ(cell(2, 2), TileRec{});
 }
 
 TEST_F(EditorAutomation, OutsideTheLayerModeOrWithTheEditorClosedNothingIsPlaced) {
