@@ -12,6 +12,7 @@
 #include "gui/ingame_windows.h"
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
+#include "gui/trade_invite.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -243,6 +244,25 @@ TEST_F(ItemWindows, PremiumShopBeforeAndAfterTheItemOfTheDay) {
   PremiumHoverOption = 0;
   draw(DrawPremiumOptionInfo);
   EXPECT_TRUE(texts.empty() && quads.empty());
+}
+
+TEST_F(ItemWindows, TradeRequestShowsItsAskerAndABarThatShrinks) {
+  TradeRequesterName = "Wanda";
+  const auto barWidth = [&] {
+    for (const DrawnQuad& q : quads)
+      if (!q.textured && q.x == 10.0f && q.y == 188.0f) return q.w;
+    return -1;
+  };
+  const struct {
+    int32_t countdown;
+    int bar;
+  } rows[] = {{10000, 200}, {5050, 101}, {100, 2}, {0, -1}};
+  for (const auto& r : rows) {
+    TradeRequestCountdown = r.countdown;
+    draw(DrawTradeInvite);
+    EXPECT_EQ(barWidth(), r.bar) << r.countdown;
+    EXPECT_EQ(textAt("Gracz: Wanda", 16, 120), r.countdown > 0) << r.countdown;
+  }
 }
 
 }  // namespace

@@ -220,6 +220,13 @@ TEST_F(TradingInTheWorld, ATradeWithWandaInTwoBatchesConfirmedByBoth) {
   EXPECT_EQ(received("swapitems").size(), 1u);
   ASSERT_TRUE(waitFor([] { return !TradeWindow; }));
   EXPECT_TRUE(waitFor([] { return bag(6) == 5 && amount(3) == 3; }));
+  // South of the crossroads she offers the next one herself; "Anuluj" ends it unchanged.
+  ASSERT_TRUE(walk({{12, 10}}));
+  ASSERT_TRUE(waitFor([] { return TradeWindow; }));
+  click(static_cast<float>(GuiX + 360), static_cast<float>(GuiY + 485));
+  EXPECT_EQ(received("qtrade").size(), 1u);
+  EXPECT_TRUE(waitFor([] { return !TradeWindow; }));
+  EXPECT_EQ(bag(6), 5);
 }
 
 TEST_F(TradingInTheWorld, TheItemOfTheDayArrivesWhenThePremiumShopOpens) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include <QTimer>
+
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "testserver/test_server.h"
@@ -36,6 +38,7 @@ const WorldSlot TraderGoods[] = {{3, 4, 0, 0, 0, 0, 8}, {5, 1, 0, 0, 0, 2, 90}, 
 // What Wanda offers in a trade: the ring from her bag slot 9.
 constexpr int TraderOfferSlot = 9, TraderOfferItem = 5;
 constexpr int RepairCost = 5;
+constexpr int SettleMs = 700;
 constexpr int DailyItem = 5, DailyItemPrice = 30, DailyItemStock = 2;
 
 bool stackable(int item) { return item == 1 || item == 3; }
@@ -65,7 +68,15 @@ void WorldTrade::reset() {
 }
 
 void WorldTrade::afterStep(int x, int y) {
-  if (x == ShopX && y == ShopY) {
+  // Once the step has ended: a client closes the shop and drops a stall view while it walks.
+  QTimer::singleShot(SettleMs, this, [this, x, y] {
+    const WorldCharacter& at = world_.localPlayer().look;
+    if (world_.inGame() && at.x == x && at.y == y) standsAt(x, y);
+  });
+}
+
+void WorldTrade::standsAt(int x, int y) {
+  if ((x == ShopX || x == ShopX + 1) && y == ShopY) {
     std::vector<std::string> f = {num(ShopNumber), platform::cp("Kuźnia"), "1", "1", "0", num(Gold)};
     for (int g = 0; g < 200; ++g) {
       const Good good = g < static_cast<int>(std::size(SmithyGoods)) ? SmithyGoods[g] : Good{0, 0, 0};
@@ -76,6 +87,8 @@ void WorldTrade::afterStep(int x, int y) {
   } else if (x == BankX && y == BankY) {
     server_.send("openbank");
     sendBank();
+  } else if (x == TradeX && y == TradeY && !trading_) {
+    startTrade();
   } else if (x == StallX && y == StallY) {
     server_.send("ogladajsklepik");
     sendStall(traderStall_);
@@ -146,6 +159,13 @@ int WorldTrade::giveItem(int item, int amount, const WorldSlot& like) {
   b.value += amount;
   sendBagSlot(at);
   return at;
+}
+
+void WorldTrade::startTrade() {
+  trading_ = true;
+  offer_ = {};
+  server_.send("pptrading", {"Wanda"});
+  server_.send("updatetradeitem", {"1", num(TraderOfferSlot), num(TraderOfferItem), "1", "0", "0", "0", "1"});
 }
 
 void WorldTrade::endTrade(bool done) {
@@ -246,10 +266,7 @@ void WorldTrade::install() {
   // Wanda trades whatever is offered for her ring, and confirms as soon as the player does.
   server_.onPacket("pptrade", [this](const ReceivedPacket& p, TestServer&) {
     if (!world_.inGame() || p.fields.empty() || platform::lcase(platform::trim(p.fields[0])) != "wanda") return;
-    trading_ = true;
-    offer_ = {};
-    server_.send("pptrading", {"Wanda"});
-    server_.send("updatetradeitem", {"1", num(TraderOfferSlot), num(TraderOfferItem), "1", "0", "0", "0", "1"});
+    startTrade();
   });
   server_.onPacket("updatetradeinv", [this](const ReceivedPacket& p, TestServer&) {
     const int line = intField(p, 0), s = intField(p, 1, 0), amount = intField(p, 2, 0);

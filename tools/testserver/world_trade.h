@@ -1,6 +1,7 @@
 // The sample world's trading: the smithy's shop in the walled yard, the bank
 // west of the crossroads, the premium shop, the player's own stall, and
-// Wanda, who keeps a stall east of the crossroads and accepts every trade.
+// Wanda, who keeps a stall east of the crossroads, accepts every trade and
+// offers one to whoever stands south of the crossroads.
 #pragma once
 
 #include <QObject>
@@ -34,15 +35,18 @@ class WorldTrade : public QObject {
   WorldTrade(TestServer& server, WorldServer& world, QObject* parent = nullptr);
 
   // The shop, the bank and the stall open when the player steps onto their tiles.
-  static constexpr int ShopX = 5, ShopY = 5;    // the yard's door
+  static constexpr int ShopX = 5, ShopY = 5;    // the yard's door, two tiles wide
   static constexpr int BankX = 11, BankY = 9;   // west of the crossroads
   static constexpr int StallX = 13, StallY = 9;  // east of the crossroads
+  // South of the crossroads Wanda asks whoever stands there to trade, and the trade opens.
+  static constexpr int TradeX = 12, TradeY = 10;
   static constexpr int ShopNumber = 1;
   static constexpr int Trader = 3;  // Wanda's slot
   static constexpr int Gold = 1;
 
   // Everything as at the start of a connection.
   void reset();
+  // A step of the player's: what stands on that tile answers once the step has ended.
   void afterStep(int x, int y);
 
   WorldBag& bag() { return bag_; }
@@ -55,6 +59,7 @@ class WorldTrade : public QObject {
 
  private:
   void install();
+  void standsAt(int x, int y);
   void sendBagSlot(int s);
   void sendBank();
   void sendStall(const WorldBag& goods);
@@ -64,6 +69,7 @@ class WorldTrade : public QObject {
   int giveItem(int item, int amount, const WorldSlot& like = {});
   void takeGold(int amount);
   int goldSlot() const;
+  void startTrade();
   void endTrade(bool done);
 
   TestServer& server_;
