@@ -64,6 +64,7 @@ void perPassUpkeep() {
     if (p && p->CastElapsed < p->CastTime) p->CastElapsed = clampToInt32(p->CastElapsed + delta);
   }
   if (QuestNoticeGlow > 0) QuestNoticeGlow -= 5;
+  StepDragGlow();
   if (InputBoxOpen && InputBoxAlpha < 160) InputBoxAlpha = static_cast<uint8_t>(InputBoxAlpha + 10);
   if (!InputBoxOpen && InputBoxAlpha > 0) InputBoxAlpha = static_cast<uint8_t>(std::max(InputBoxAlpha - 10, 0));
   LastPassTick = static_cast<int32_t>(now());

@@ -8,13 +8,14 @@
 
 #include "actions/skills_targeting.h"  // the own cast the loop completes
 #include "gui/hud.h"                   // the HUD values the loop eases and fades
+#include "gui/trade_invite.h"          // the trade request's countdown
 
 struct GameLoopState {
   int32_t LastPassTick = 0;
   int32_t LastCountdownTick = 0;
-  // Remaining display time of the four invitation dialogs, in ms.
+  // Remaining display time of the invitation dialogs, in ms (the trade
+  // request's is the dialog's own, TradeInviteTime).
   int32_t PartyInviteTime = 0;
-  int32_t TradeInviteTime = 0;
   int32_t GuildWarInviteTime = 0;
   int32_t ArenaInviteTime = 0;
   // The aiming panel and its marker (AimPanelX and the marker's target are in
@@ -44,7 +45,7 @@ extern MenuLoopState menuLoop;
 inline int32_t& LastPassTick = game::gameLoop.LastPassTick;
 inline int32_t& LastCountdownTick = game::gameLoop.LastCountdownTick;
 inline int32_t& PartyInviteTime = game::gameLoop.PartyInviteTime;
-inline int32_t& TradeInviteTime = game::gameLoop.TradeInviteTime;
+inline int32_t& TradeInviteTime = gui::tradeInvite.TradeRequestCountdown;
 inline int32_t& GuildWarInviteTime = game::gameLoop.GuildWarInviteTime;
 inline int32_t& ArenaInviteTime = game::gameLoop.ArenaInviteTime;
 inline bool& AimPanelPinned = game::gameLoop.AimPanelPinned;

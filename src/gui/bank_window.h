@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/window_table.h"
+
 // A row of the bag column (row i for bag slot i + 1); the bag window keeps
 // its slot rectangles in the same rows.
 struct InvRowRec {
@@ -56,5 +58,18 @@ void RefreshInventoryLists();
 // slots, and opens the window.
 void OpenBankWindow();
 
-// Draws the bank window while it is open.
+// Draws the bank window while it is open: both columns, the marked rows, the
+// three buttons under it and the tooltip of the bag row under the pointer.
 void DrawBankWindow();
+
+namespace frmHalcyra {
+// Takes the marked bank row's slot out of the bank; a currency asks how much first.
+void InvItems();
+// Puts the marked bag row's slot into the bank; a currency asks how much first.
+void BankItems();
+}  // namespace frmHalcyra
+
+namespace gui {
+// Withdraw, deposit, close and the marks (row 32 of the press cascade).
+AfterPress pressBankWindow(const Press& p);
+}  // namespace gui

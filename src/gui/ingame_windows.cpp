@@ -65,21 +65,13 @@ void EaseTintColor() {
 }
 
 // stand-in: nothing is drawn
-void DrawCraftWindow() {}
-// stand-in: nothing is drawn
 void DrawCityWarWindow() {}
-// stand-in: nothing is drawn
-void DrawShopWindow() {}
-// stand-in: nothing is drawn
-void DrawSellList() {}
 // stand-in: nothing is drawn
 void DrawOptionsWindow() {}
 // stand-in: nothing is drawn
 void DrawStatsWindow() {}
 // stand-in: nothing is drawn
 void DrawPartyInvite() {}
-// stand-in: nothing is drawn
-void DrawTradeInvite() {}
 // stand-in: nothing is drawn
 void DrawArenaInvite() {}
 // stand-in: nothing is drawn
@@ -90,12 +82,6 @@ void DrawPartyWindow() {}
 void DrawAimPanel() {}
 // stand-in: nothing is drawn
 void DrawQuestLog() {}
-// stand-in: nothing is drawn
-void DrawPremiumShop() {}
-// stand-in: nothing is drawn
-void DrawPremiumOptionInfo() {}
-// stand-in: nothing is drawn
-void DrawStallGoodTooltip(int32_t) {}
 // stand-in: nothing is drawn
 void DrawTutorialHints() {}
 void DrawSellRepairHint() {
@@ -239,11 +225,6 @@ std::string GetCraftResult(bool asNumber) {
   }
   return result;
 }
-
-namespace frmHalcyra {
-// stand-in: nothing is sold or sent
-void Sprzedaj(int32_t) {}
-}  // namespace frmHalcyra
 
 namespace gui {
 

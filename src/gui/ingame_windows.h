@@ -3,12 +3,17 @@
 #pragma once
 
 #include "gui/bag_window.h"
+#include "gui/craft_window.h"
 #include "gui/frame_counter.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/notifications.h"
+#include "gui/premium_shop.h"
+#include "gui/sell_list.h"
+#include "gui/shop_window.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
+#include "gui/trade_invite.h"
 #include "gui/trade_window.h"
 
 #include <array>
@@ -22,22 +27,15 @@ void EaseTintColor();
 // the distance, from 1 (a distance of 10 or less, also 0) to 50 000.
 int32_t GetEasingStep(int32_t target, int32_t shown);
 
-void DrawCraftWindow();
 void DrawCityWarWindow();
-void DrawShopWindow();
-void DrawSellList();
 void DrawOptionsWindow();
 void DrawStatsWindow();
 void DrawPartyInvite();
-void DrawTradeInvite();
 void DrawArenaInvite();
 void DrawGuildWarInvite();
 void DrawPartyWindow();
 void DrawAimPanel();
 void DrawQuestLog();
-void DrawPremiumShop();
-void DrawPremiumOptionInfo();
-void DrawStallGoodTooltip(int32_t index);
 void DrawTutorialHints();
 void DrawSellRepairHint();
 
@@ -57,6 +55,16 @@ struct PlayerMenuRowRec {
   bool Hover = false;
 };
 
+// A row of the NPC shop's sell list (row i for bag slot i + 1).
+struct SellRowRec {
+  int32_t Left = 0;
+  int32_t Right = 0;
+  int32_t Top = 0;
+  int32_t Bottom = 0;
+  std::string Caption;
+  int16_t Selected = 0;  // -1 while the row is chosen
+};
+
 struct InGameWindowsState {
   // The NPC shop window: open (1), the shop shown and its page, whether the
   // shop buys from players, and the shop that selling and repairing address.
@@ -67,8 +75,9 @@ struct InGameWindowsState {
   int16_t SellShopNum = 0;
   // The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
   int32_t DragId = 0;
-  // The stall entry under the pointer, for the goods tooltip.
-  int32_t StallTooltipIndex = 0;
+  // 0 to 150: rises while something is dragged and falls after, once a
+  // frame; the crafting cells glow blue with it as drop targets.
+  uint8_t DragGlow = 0;
   // The last full second's frame count (also called FpsShown).
   int32_t FrameRate = 0;
   // The start map's hint on picking items up: 0 until an item was seen on a
@@ -93,9 +102,9 @@ struct InGameWindowsState {
   // The player menu of a clicked player and its rows 0 to 5.
   bool PlayerMenuOpen = false;
   std::array<PlayerMenuRowRec, 6> PlayerMenuRow{};
-  // The NPC shop's sell list: shown while above 0, and its rows 0 to 24.
+  // The NPC shop's sell list: shown while above 0, and its rows 0 to 48.
   int32_t SellWindowOpen = 0;
-  std::array<PlayerMenuRowRec, 25> SellRow{};
+  std::array<SellRowRec, 49> SellRow{};
   // A trade is in progress; the bag slot whose offered amount the input box asks for.
   bool TradeWindow = false;
   int32_t TradeAmountSlot = 0;
@@ -115,7 +124,7 @@ inline int32_t& ShopPage = gui::inGameWindows.ShopPage;
 inline bool& ShopBuys = gui::inGameWindows.ShopBuys;
 inline int16_t& SellShopNum = gui::inGameWindows.SellShopNum;
 inline int32_t& DragId = gui::inGameWindows.DragId;
-inline int32_t& StallTooltipIndex = gui::inGameWindows.StallTooltipIndex;
+inline uint8_t& DragGlow = gui::inGameWindows.DragGlow;
 inline int32_t& FrameRate = gui::inGameWindows.FrameRate;
 inline uint8_t& PickUpHintState = gui::inGameWindows.PickUpHintState;
 inline bool& CraftWindow = gui::inGameWindows.CraftWindow;
@@ -136,7 +145,7 @@ inline std::array<HoverCellRec, 11>& QuestLogEntry = gui::inGameWindows.QuestLog
 inline bool& PlayerMenuOpen = gui::inGameWindows.PlayerMenuOpen;
 inline std::array<PlayerMenuRowRec, 6>& PlayerMenuRow = gui::inGameWindows.PlayerMenuRow;
 inline int32_t& SellWindowOpen = gui::inGameWindows.SellWindowOpen;
-inline std::array<PlayerMenuRowRec, 25>& SellRow = gui::inGameWindows.SellRow;
+inline std::array<SellRowRec, 49>& SellRow = gui::inGameWindows.SellRow;
 
 // The crafting grid emptied.
 void ClearCraftGrid();
@@ -148,7 +157,8 @@ void RemoveCraftIngredient(int32_t slot);
 std::string GetCraftResult(bool asNumber);
 
 namespace frmHalcyra {
-// Sells the bag slot shown in row `row` (slot row + 1) to the open NPC shop.
+// Sells the bag slot shown in row `row` (slot row + 1) to the open NPC shop;
+// a stackable item asks the amount first.
 void Sprzedaj(int32_t row);
 }  // namespace frmHalcyra
 

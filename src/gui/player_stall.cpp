@@ -6,10 +6,18 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/input_box.h"
+#include "gui/item_icon.h"
+#include "gui/item_rules.h"
+#include "gui/item_tooltip.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
+#include "platform/d3dx_font.h"
 #include "platform/msgbox.h"
+#include "platform/text.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
 
 namespace gui {
 
@@ -71,8 +79,87 @@ AfterPress pressStallWindow(const Press& p) {
 
 void ClearPlayerStall() { gui::playerStall = {}; }
 
-// stand-in: nothing is drawn
-void DrawStallWindow() {}
+namespace {
+
+constexpr int32_t StallColumns = 4;
+constexpr int32_t StallPitch = 34;
+
+void lineText(int32_t x, int32_t y, const std::string& text, int32_t colour) {
+  DrawD3DText({.X = x,
+               .Y = y,
+               .Text = text,
+               .Face = "Arial",
+               .Colour = colour,
+               .Size = 8,
+               .Bold = true,
+               .Width = 120,
+               .Height = 50,
+               .Format = static_cast<int32_t>(platform::d3d::DtCenter)});
+}
+
+}  // namespace
+
+void DrawItemIconAt(int32_t x, int32_t y, int32_t item) {
+  if (item <= 0) return;
+  int32_t rotation = 0;
+  DrawItemIcon(x, y, item, 255, 255, 255, 255, rotation);
+}
+
+void DrawStallWindow() {
+  PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (!me || !(me->StallOpen || StallViewOpen)) return;
+  StallX = GuiX + 160;
+  StallY = GuiY + 260;
+  const auto fx = [](int32_t dx) { return static_cast<float>(StallX + dx); };
+  const auto fy = [](int32_t dy) { return static_cast<float>(StallY + dy); };
+  BindTexture(0);
+  DrawColorRect(fx(0), fy(0), 300, 250, 120, 0, 0, 0);
+  if (!StallViewOpen) {
+    DrawColorRect(fx(160), fy(15), 120, 18, 120, 0, 0, StallTitleFocus ? 200 : 0);
+    for (int32_t dy : {35, 55, 75, 95}) DrawColorRect(fx(160), fy(dy), 120, 18, 120, 0, 0, 0);
+    // The lines that make sense in the stall's state are bright.
+    const int32_t bright = PackArgb(255, 255, 255, 255), dark = PackArgb(255, 50, 50, 50);
+    const bool open = me->StallSign;
+    const int32_t setup = open ? dark : bright;
+    lineText(StallX + 160, StallY + 16, StallTitle, setup);
+    lineText(StallX + 160, StallY + 36, "Emotikona: " + std::to_string(StallEmoticon), setup);
+    lineText(StallX + 160, StallY + 56, platform::cp("Usuń wszystko"), setup);
+    lineText(StallX + 160, StallY + 76, platform::cp("Otwórz sklep"), setup);
+    lineText(StallX + 160, StallY + 96, "Zamknij sklep", open ? bright : dark);
+  }
+  const int32_t n = std::min(GetInventorySize(), MaxStallItems);
+  for (int32_t i = 1; i <= n; ++i) {
+    StallItemRec& g = me->Stall[static_cast<size_t>(i)];
+    g.X = StallX + 8 + StallPitch * ((i - 1) % StallColumns);
+    g.Y = StallY + 14 + StallPitch * ((i - 1) / StallColumns);
+    BindTexture(0);
+    DrawColorRect(static_cast<float>(g.X), static_cast<float>(g.Y), 32, 32, 120, 0, 0, 0);
+    if (g.Num > 0) DrawItemIconAt(g.X, g.Y, g.Num);
+    if (g.Amount > 0)
+      DrawD3DText({.X = g.X,
+                   .Y = g.Y,
+                   .Text = std::to_string(g.Amount),
+                   .Face = "Arial",
+                   .Colour = PackArgb(255, 255, 255, 255),
+                   .Size = 8,
+                   .Bold = true,
+                   .Width = 250,
+                   .Height = 50,
+                   .Format = static_cast<int32_t>(platform::d3d::DtWordBreak)});
+  }
+}
+
+void DrawStallGoodTooltip(int32_t n) {
+  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (n < 1 || n > MaxStallItems || !me) return;
+  const StallItemRec& g = me->Stall[static_cast<size_t>(n)];
+  if (g.Num == 0) return;
+  const std::string desc = g.Num > 0 && static_cast<size_t>(g.Num) < Item.size()
+                               ? platform::trim(Item[static_cast<size_t>(g.Num)].Desc)
+                               : std::string();
+  DrawItemTooltip(g.Num, GetItemDisplayName(g.Num, g.Rarity, g.Bonus2), g.Bonus1, g.Rarity, g.Amount,
+                  GetBonusAttributeText(g.Bonus2), GetBonusAttributeText(g.Bonus3), desc, 285, 80, 0, g.Price);
+}
 
 void AskStallPrice() {
   const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, StallAddSlot);

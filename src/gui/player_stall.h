@@ -21,6 +21,9 @@ struct PlayerStallState {
   // the amount typed for it.
   uint8_t StallBuySlot = 0;
   int32_t StallBuyAmount = 0;
+  // The stall window's corner, set at every draw.
+  int32_t StallX = 0;
+  int32_t StallY = 0;
 };
 
 namespace gui {
@@ -41,6 +44,8 @@ inline int32_t& StallAddAmount = gui::playerStall.StallAddAmount;
 inline int32_t& StallAddPrice = gui::playerStall.StallAddPrice;
 inline uint8_t& StallBuySlot = gui::playerStall.StallBuySlot;
 inline int32_t& StallBuyAmount = gui::playerStall.StallBuyAmount;
+inline int32_t& StallX = gui::playerStall.StallX;
+inline int32_t& StallY = gui::playerStall.StallY;
 
 // Asks the unit price of the good in StallAddSlot (the input box's price mode).
 void AskStallPrice();
@@ -52,5 +57,10 @@ void BuyStallGoodAmount();
 
 void ClearPlayerStall();
 
-// Draws the stall window while it is open.
+// Draws the stall window while the own stall is shown or another is viewed,
+// and stores each good's square in its X and Y, where the presses find it.
 void DrawStallWindow();
+// The tooltip of good `n` (1 to 48) of the shown stall with its unit price; nothing for 0 or an empty good.
+void DrawStallGoodTooltip(int32_t n);
+// The icon of `item` at (x, y); nothing for 0 or below.
+void DrawItemIconAt(int32_t x, int32_t y, int32_t item);

@@ -382,7 +382,7 @@ void moveOverPlayerMenu(const Press& at) {
 void moveOverSellList(const Press& at) {
   if (SellWindowOpen <= 0) return;
   for (int j = 0; j <= 24; ++j) {
-    const PlayerMenuRowRec& r = SellRow[static_cast<size_t>(j)];
+    const SellRowRec& r = SellRow[static_cast<size_t>(j)];
     InvRow[static_cast<size_t>(j)].Hover = inside(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom + 2) ? 1 : 0;
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct PremiumShopState {
   int32_t DailyItemNum = 0;
@@ -14,6 +15,9 @@ struct PremiumShopState {
   uint8_t DailyItemStock = 0;
   // The stock line (or the sold-out line) shows only while 1 or more.
   int32_t DailyItemPrice = 0;
+  // The shop's origin, set at every draw.
+  int32_t PremiumX = 0;
+  int32_t PremiumY = 0;
 };
 
 namespace gui {
@@ -27,5 +31,20 @@ inline int32_t& DailyItemBonus2 = gui::premiumShop.DailyItemBonus2;
 inline uint8_t& DailyItemRarity = gui::premiumShop.DailyItemRarity;
 inline uint8_t& DailyItemStock = gui::premiumShop.DailyItemStock;
 inline int32_t& DailyItemPrice = gui::premiumShop.DailyItemPrice;
+inline int32_t& PremiumX = gui::premiumShop.PremiumX;
+inline int32_t& PremiumY = gui::premiumShop.PremiumY;
 
 void ClearPremiumShop();
+
+// Draws the shop "Sklepik Premium" while PremiumWindow is set: its page's
+// offer rows (registered in PremiumOption for the pointer) and buttons.
+void DrawPremiumShop();
+// One offer row at (x, y): its boxes, the "Kup!" button number n, caption and icon.
+void DrawPremiumOptionButton(int32_t x, int32_t y, int32_t icon, const std::string& caption, int32_t n);
+// No offer row is shown until the page draws its own.
+void ResetPremiumButtons();
+// The description panel (or, for the item of the day, its tooltip) of the row under the pointer.
+void DrawPremiumOptionInfo();
+// The HUD's premium button: closes an open shop; otherwise opens it on its
+// first page and asks for the item of the day afresh.
+void TogglePremiumShop();

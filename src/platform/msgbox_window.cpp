@@ -1,9 +1,11 @@
 // The message boxes as Qt windows.
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
+#include "platform/text_prompt.h"
 
 namespace platform {
 namespace {
@@ -68,6 +70,12 @@ void useMessageBoxWindows() {
     box->show();
   };
   setMessageBoxWindows(std::move(w));
+  setTextPromptWindow([](const TextPromptRequest& r) {
+    bool ok = false;
+    const QString typed = QInputDialog::getText(nullptr, toUnicode(r.title), toUnicode(r.prompt), QLineEdit::Normal,
+                                                QString(), &ok);
+    return ok ? fromUnicode(typed) : std::string();
+  });
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
+#include "testserver/world_trade.h"
 
 namespace testserver {
 
@@ -33,10 +34,18 @@ const int Worn[14] = {0, 2, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 4, 0};
 
 }  // namespace
 
+void seedBag(WorldBag& bag) {
+  for (size_t s = 0; s < std::size(Bag); ++s) {
+    const BagSlot& b = Bag[s];
+    bag[s + 1] = {b.item, b.value, b.upgrade, b.bonus2, b.bonus3, b.rarity};
+  }
+}
+
+// The bag as trading has left it.
 void WorldServer::sendInventory() {
   std::vector<std::string> bag = {num(local_.slot)};
-  for (size_t s = 0; s < 48; ++s) {
-    const BagSlot b = s < std::size(Bag) ? Bag[s] : BagSlot{0, 0, 0, 0, 0, 0};
+  for (size_t s = 1; s <= 48; ++s) {
+    const WorldSlot& b = trade_->bag()[s];
     for (int v : {b.item, b.value, 0, b.upgrade, b.bonus2, b.bonus3, b.rarity}) bag.push_back(num(v));
   }
   server_.send("22", bag);

@@ -7,6 +7,7 @@
 #include "sample_world/sample_tiles.h"
 #include "testserver/test_server.h"
 #include "testserver/world_npcs.h"
+#include "testserver/world_trade.h"
 
 #include <tarvolis_settings.h>
 
@@ -182,6 +183,7 @@ std::vector<std::string> WorldServer::mapDataFields(const WorldMap& m) {
 WorldServer::WorldServer(TestServer& server, QObject* parent)
     : QObject(parent), server_(server), botTimer_(new QTimer(this)), weatherTimer_(new QTimer(this)) {
   npcs_ = new WorldNpcs(server_, *this, this);
+  trade_ = new WorldTrade(server_, *this, this);
   int slot = 2;
   for (const BotStart& b : BotStarts) {
     WorldPlayer bot;
@@ -263,6 +265,7 @@ void WorldServer::reset() {
   characterSlot_ = 0;
   local_ = WorldPlayer{};
   inGame_ = false;
+  trade_->reset();
 }
 
 void WorldServer::sendMaxInfo() {
@@ -439,6 +442,7 @@ void WorldServer::onMove(const ReceivedPacket& p) {
   c.dir = dir;
   accounts_[account_][characterSlot_ - 1] = c;
   server_.send("1", {num(local_.slot), num(x), num(y), num(dir), num(moving), num(ox), num(oy)});
+  trade_->afterStep(x, y);
 }
 
 void WorldServer::onRequestNewMap(const ReceivedPacket& p) {

@@ -20,6 +20,7 @@ namespace testserver {
 class TestServer;
 class WorldChat;
 class WorldNpcs;
+class WorldTrade;
 struct ReceivedPacket;
 
 struct WorldTile {
@@ -106,6 +107,8 @@ class WorldServer : public QObject {
   // The world's chat: its answers and the other players' lines.
   WorldChat& chat() { return *chat_; }
   WorldNpcs& npcs() { return *npcs_; }
+  // world_trade.cpp: the shop, the bank, the stalls and the trading partner.
+  WorldTrade& trade() { return *trade_; }
 
  private:
   void reset();
@@ -145,6 +148,7 @@ class WorldServer : public QObject {
   std::vector<WorldPlayer> bots_;
   uint32_t random_ = 20240501u;
   WorldNpcs* npcs_ = nullptr;
+  WorldTrade* trade_ = nullptr;
 };
 
 }  // namespace testserver

@@ -1,0 +1,71 @@
+#include "gui/sell_list.h"
+
+#include <algorithm>
+
+#include "core/interface_state.h"
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "gui/equipment_panel.h"
+#include "gui/ingame_windows.h"
+#include "platform/codepage.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
+
+namespace {
+
+constexpr int32_t SellSheet = 65;  // 1024 x 1024
+constexpr int32_t SellRows = 25;   // whatever the bag's size
+
+void whiteText(int32_t x, int32_t y, const std::string& text) {
+  DrawD3DTextAutoWidth(x, y, text, "Arial", PackArgb(255, 255, 255, 255), 8, false, false, 0);
+}
+
+// What the chosen row's slot would fetch.
+std::string sellStatus(int32_t slot) {
+  const int32_t n = GetPlayerInvItemNum(LocalPlayerIndex, slot);
+  const ItemRec* item = n > 0 && static_cast<size_t>(n) < Item.size() ? &Item[static_cast<size_t>(n)] : nullptr;
+  if (!item || item->Type == 15) return platform::cp("Nieprawidłowy wybór!");
+  const std::string price = std::to_string(item->Price);
+  if (slotIsWorn(slot)) return "Sprzedaj za " + price + platform::cp(" złota (*)");
+  if (item->Price < 1) return platform::cp("Nie na sprzedaż.");
+  return "Sprzedaj za " + price + platform::cp(" złota");
+}
+
+}  // namespace
+
+void DrawSellList() {
+  if (SellWindowOpen <= 0) return;
+  const int32_t sx = GuiX + 250, sy = GuiY + 30;
+  BindTexture(SellSheet);
+  DrawTexturedQuad(static_cast<float>(sx), static_cast<float>(sy), 285, 490, 1, 1, 285, 490, 255, 255, 255, 255, 1024,
+                   1024, 0);
+  std::string status;
+  for (int32_t i = 0; i < SellRows; ++i) {
+    const SellRowRec& r = SellRow[static_cast<size_t>(i)];
+    const int32_t s = i + 1;
+    const bool chosen = r.Selected == -1;
+    if (chosen) status = sellStatus(s);
+    BindTexture(0);
+    const auto x = static_cast<float>(r.Left), y = static_cast<float>(r.Top + 2);
+    if (slotIsWorn(s)) DrawColorRect(x, y, 120, 10, 100, 0, 255, 0);
+    if (chosen) DrawColorRect(x, y, 120, 10, 120, 255, 0, 0);
+    whiteText(r.Left, r.Top, r.Caption);
+  }
+  whiteText(sx + 80, sy + 403, status);
+  whiteText(sx + 105, sy + 436, "Sprzedaj");
+}
+
+namespace frmHalcyra {
+
+void DodajDoSklepu(const std::string& Nazwa) {
+  const int32_t last = std::min<int32_t>(GetInventorySize(), static_cast<int32_t>(SellRow.size()) - 1);
+  for (int32_t i = 0; i <= last; ++i) {
+    SellRowRec& r = SellRow[static_cast<size_t>(i)];
+    if (!r.Caption.empty()) continue;
+    r.Caption = Nazwa;
+    return;
+  }
+}
+
+}  // namespace frmHalcyra

@@ -1,0 +1,209 @@
+// Presses on the NPC shop and the bank, and the shop, sell and bank actions
+// as the server receives them.
+#include <gtest/gtest.h>
+
+#include "gui/bank_window.h"
+#include "gui/input_box.h"
+#include "gui/sell_list.h"
+#include "gui/shop_window.h"
+#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "platform/codepage.h"
+#include "platform/text_prompt.h"
+
+namespace {
+
+using menutest::Strings;
+using pointertest::InGame;
+
+class ShopAndBank : public InGame {
+ protected:
+  void SetUp() override {
+    InGame::SetUp();
+    connect();
+    platform::setTextPromptHandler([this](const platform::TextPromptRequest& r) {
+      prompts.push_back(r.title + " / " + r.prompt);
+      return answer;
+    });
+    Shop[2].TradeItem[13] = {.ItemNum = 7, .Price = 30, .Amount = 2};
+    ShopWindow = 1;
+    ShopNum = 2;
+    SellShopNum = 2;
+  }
+  void TearDown() override {
+    platform::setTextPromptHandler({});
+    InGame::TearDown();
+  }
+  static void pressAt(int32_t dx, int32_t dy, int16_t button = 1) {
+    down(static_cast<float>(GuiX + dx), static_cast<float>(GuiY + dy), button);
+  }
+  std::vector<std::string> prompts;
+  std::string answer;
+};
+
+TEST_F(ShopAndBank, ShopPagesStopAtTheirEndsAndTheCloseShutsTheWindow) {
+  const struct {
+    int32_t from;
+    int32_t dx;
+    int32_t to;
+  } rows[] = {{0, 272, 0}, {3, 272, 2}, {15, 470, 15}, {14, 470, 15}, {0, 470, 1},
+              // on the bounds: no page turns
+              {3, 262, 3}, {3, 489, 3}};
+  for (const auto& r : rows) {
+    ShopPage = r.from;
+    pressAt(r.dx, 440);
+    EXPECT_EQ(ShopPage, r.to) << r.from << " at " << r.dx;
+  }
+  pressAt(505, 157);
+  EXPECT_EQ(ShopWindow, 0);
+  EXPECT_TRUE(sent().empty());
+  // A closed shop takes no presses.
+  pressAt(470, 440);
+  EXPECT_EQ(ShopPage, 3);
+}
+
+TEST_F(ShopAndBank, AnIconBuysTheGoodThePointerRestedOnEvenAnEmptyOne) {
+  ShopPage = 2;
+  // Third good of page 2: index 13.
+  move(static_cast<float>(GuiX + 276), static_cast<float>(GuiY + 290));
+  EXPECT_EQ(ShopSelectedIndex, 13);
+  EXPECT_EQ(ShopSelected, 7);
+  pressAt(276, 290);
+  move(static_cast<float>(GuiX + 276), static_cast<float>(GuiY + 400));
+  pressAt(276, 400);
+  EXPECT_EQ(sent(), (Strings{"buy|2|13", "buy|2|15"}));
+  // Between the icons nothing is bought.
+  pressAt(276, 200);
+  pressAt(261, 290);
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ShopAndBank, SellingSendsOrAsksTheAmountOrRefuses) {
+  Item[10] = {};
+  Item[10].Name = "Miecz";
+  Item[10].Price = 50;
+  Item[11] = Item[10];
+  Item[11].Name = "Mikstura";
+  Item[11].Stackable = 1;
+  Item[12] = Item[10];
+  Item[12].Type = 15;
+  Item[13] = Item[10];
+  Item[13].Price = 0;
+  give(1, 10, 1);
+  give(2, 11, 6);
+  give(3, 12, 100);
+  give(4, 13, 1);
+  for (int row : {2, 3, 4}) frmHalcyra::Sprzedaj(row);  // currency, unpriced, empty
+  EXPECT_TRUE(sent().empty());
+  EXPECT_FALSE(InputBoxOpen);
+  frmHalcyra::Sprzedaj(0);
+  EXPECT_EQ(sent(), (Strings{"sellitem|2|10|1|1"}));
+  // A stack asks first and sends the typed amount on accept.
+  frmHalcyra::Sprzedaj(1);
+  EXPECT_TRUE(sent().empty());
+  ASSERT_TRUE(InputBoxOpen);
+  EXPECT_EQ(InputBoxMode, 7);
+  EXPECT_EQ(InputBoxCaption, "Sprzedaj");
+  EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Mikstura chciałbyś sprzedać?"));
+  InputBoxText = "4";
+  HandleGuiCommand(22);
+  EXPECT_EQ(sent(), (Strings{"sellitem|2|11|2|4"}));
+}
+
+TEST_F(ShopAndBank, SellModeSellsTheSlotUnderThePointerThroughTheShop) {
+  Item[10].Price = 50;
+  give(3, 10, 1);
+  SellMode = true;
+  HoverBagRow = 3;
+  down(10, 10);
+  EXPECT_EQ(sent(), (Strings{"sellitem|2|10|3|1"}));
+  EXPECT_FALSE(SellMode);
+}
+
+class Bank : public ShopAndBank {
+ protected:
+  void SetUp() override {
+    ShopAndBank::SetUp();
+    ShopWindow = 0;
+    Item[20].Name = "Tarcza";
+    Item[21].Name = platform::cp("Złoto");
+    Item[21].Type = 15;
+    give(1, 20, 1);
+    give(2, 21, 250);
+    Player[1].Bank[1] = {.Num = 21, .Value = 900};
+    Player[1].Bank[2] = {.Num = 20, .Value = 1};
+    RefreshInventoryLists();
+  }
+  // The middle of a row of the bag (left) or bank (right) column.
+  static void pressRow(const auto& row) {
+    down(static_cast<float>(row.Left + 50), static_cast<float>(row.Top + 4));
+  }
+  static void withdraw() { down(503 + 35, 561 + 10); }
+  static void deposit() { down(420 + 35, 561 + 10); }
+};
+
+TEST_F(Bank, ButtonsUseTheRowMarkedByThePressBefore) {
+  pressRow(BankRow[1]);
+  EXPECT_EQ(BankRow[1].Marked, -1);
+  withdraw();
+  pressRow(InvRow[0]);
+  EXPECT_EQ(BankRow[1].Marked, 0);  // every press unmarks both columns
+  EXPECT_EQ(InvRow[0].Marked, -1);
+  deposit();
+  EXPECT_EQ(sent(), (Strings{"bankwithdraw|2|0|", "bankdeposit|1|0|"}));
+  EXPECT_TRUE(prompts.empty());
+  // The buttons' press cleared the marks: the next press there sends nothing.
+  deposit();
+  withdraw();
+  EXPECT_TRUE(sent().empty());
+  // Bank row 30 has no slot.
+  pressRow(BankRow[30]);
+  EXPECT_EQ(BankRow[30].Marked, -1);
+  withdraw();
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(Bank, CurrencyAsksTheAmountAndSendsItAsTyped) {
+  const struct {
+    std::string typed;
+    bool sends;
+  } rows[] = {{"12", true}, {" 7.5 ", true}, {"", false}, {"dużo", false}, {"12a", false}};
+  for (const auto& r : rows) {
+    answer = r.typed;
+    pressRow(InvRow[1]);
+    deposit();
+    pressRow(BankRow[0]);
+    withdraw();
+    const Strings expected = r.sends ? Strings{"bankdeposit|2|" + r.typed + "|", "bankwithdraw|1|" + r.typed + "|"}
+                                     : Strings{};
+    EXPECT_EQ(sent(), expected) << r.typed;
+  }
+  ASSERT_EQ(prompts.size(), 10u);
+  EXPECT_EQ(prompts[0], platform::cp("Deposit Złoto / Ile Złoto (250) chcesz umieścić w depozycie?"));
+  EXPECT_EQ(prompts[1].substr(0, 15), platform::cp("Deposit Złoto /"));
+}
+
+TEST_F(Bank, TheCloseLeavesTheMarksAndAPressOutsideClearsThem) {
+  pressRow(BankRow[1]);
+  down(589 + 12, 561 + 10);
+  EXPECT_EQ(BankWindow, 0);
+  EXPECT_EQ(BankRow[1].Marked, -1);
+  RefreshInventoryLists();
+  down(700, 700);
+  EXPECT_EQ(BankRow[1].Marked, 0);
+  // The lines' bounds: 2 pixels under the bottom still count, the left edge does not.
+  down(static_cast<float>(InvRow[3].Left + 10), static_cast<float>(InvRow[3].Bottom + 2));
+  EXPECT_EQ(InvRow[3].Marked, -1);
+  down(static_cast<float>(InvRow[3].Left), static_cast<float>(InvRow[3].Top + 4));
+  EXPECT_EQ(InvRow[3].Marked, 0);
+}
+
+TEST_F(Bank, SellListRowsAreNamedInTheFirstEmptyRow) {
+  SellRow[0].Caption = "1> Tarcza";
+  frmHalcyra::DodajDoSklepu("2> Pusty");
+  EXPECT_EQ(SellRow[1].Caption, "2> Pusty");
+  for (auto& r : SellRow) r.Caption = "x";
+  frmHalcyra::DodajDoSklepu("nowy");
+  for (auto& r : SellRow) EXPECT_EQ(r.Caption, "x");
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Trading in the sample world: the smithy's shop, the bank, Wanda's stall and
+// the own one, and a trade with Wanda, each played through the client's
+// presses and prompts, with the requests as the world received them.
+#include <gtest/gtest.h>
+
+#include "core/interface_state.h"
+#include "core/modGameLogic.h"
+#include "gui/bank_window.h"
+#include "gui/gui_buttons.h"
+#include "gui/ingame_windows.h"
+#include "gui/input_box.h"
+#include "gui/player_stall.h"
+#include "gui/premium_shop.h"
+#include "gui/trade_window.h"
+#include "mainwindow/frmHalcyra.h"
+#include "mainwindow/mouse_down.h"
+#include "mainwindow/mouse_pointer.h"
+#include "net/item_packets.h"
+#include "platform/text_prompt.h"
+#include "testserver/world_trade.h"
+#include "tools/staff_world_fixture.h"  // tests/tools
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using testserver::WorldTrade;
+
+class TradingInTheWorld : public testsupport::StaffWorldFixture {
+ protected:
+  void SetUp() override {
+    StaffWorldFixture::SetUp();
+    platform::setTextPromptHandler([this](const platform::TextPromptRequest&) { return answer; });
+    ASSERT_TRUE(enterAs("gracz"));
+    // The press that picks a character ends the menu; the fixture picked it by its request.
+    MenuRunning = false;
+    GuiX = 113;
+    GuiY = 94;
+  }
+  void TearDown() override {
+    platform::setTextPromptHandler({});
+    StaffWorldFixture::TearDown();
+  }
+  // Steps from tile to tile as the movement sends them; the world takes each.
+  bool walk(std::initializer_list<std::pair<int, int>> path) {
+    for (auto [x, y] : path) {
+      const int dx = x - GetPlayerX(LocalPlayerIndex), dy = y - GetPlayerY(LocalPlayerIndex);
+      const int dir = dy < 0 ? 0 : dy > 0 ? 1 : dx < 0 ? 2 : 3;
+      SetPlayerX(LocalPlayerIndex, x);
+      SetPlayerY(LocalPlayerIndex, y);
+      SendData(net::packet("1", {std::to_string(dir), "1", std::to_string(x), std::to_string(y), "0", "0"}));
+      if (!waitFor([&, x = x, y = y] { return world.localPlayer().look.x == x && world.localPlayer().look.y == y; }))
+        return false;
+    }
+    return true;
+  }
+  // The fields of every packet of that name received since the last look; the others are dropped.
+  std::vector<Strings> received(const std::string& name) {
+    testserver::TestServer::pump(50);
+    std::vector<Strings> out;
+    for (const auto& p : server.received())
+      if (p.name == name) out.push_back(p.fields);
+    server.clearReceived();
+    return out;
+  }
+  static int32_t bag(int slot) { return GetPlayerInvItemNum(LocalPlayerIndex, slot); }
+  static int32_t amount(int slot) { return GetPlayerInvItemValue(LocalPlayerIndex, slot); }
+  static void click(float x, float y) {
+    frmHalcyra::Form_MouseMove(0, 0, x, y);
+    frmHalcyra::Form_MouseDown(1, 0, x, y);
+    frmHalcyra::Form_MouseUp(1, 0, x, y);
+  }
+  std::string answer;
+};
+
+TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptAndRepairs) {
+  ASSERT_TRUE(walk({{11, 9}, {10, 9}, {9, 9}, {8, 9}, {7, 9}, {6, 9}, {5, 9}, {5, 8}, {5, 7}, {5, 6}, {5, 5}}));
+  ASSERT_TRUE(waitFor([] { return ShopWindow > 0; }));
+  EXPECT_EQ(ShopNum, WorldTrade::ShopNumber);
+  EXPECT_EQ(Shop[1].TradeItem[6].ItemNum, 2);
+  ASSERT_EQ(amount(1), 250);
+  server.clearReceived();
+  // Next page, then the first good there: the sixth, a sword for 45.
+  click(static_cast<float>(GuiX + 470), static_cast<float>(GuiY + 440));
+  EXPECT_EQ(ShopPage, 1);
+  click(static_cast<float>(GuiX + 276), static_cast<float>(GuiY + 175));
+  EXPECT_EQ(received("buy"), (std::vector<Strings>{{"1", "6"}}));
+  ASSERT_TRUE(waitFor([] { return amount(1) == 205; }));
+  EXPECT_EQ(bag(7), 2);
+
+  // "Sprzedaj", then the five potions in slot 3: the prompt asks how many.
+  server.clearReceived();
+  HandleGuiCommand(23);
+  ASSERT_TRUE(SellMode && InvWindow);
+  HoverBagRow = 3;
+  frmHalcyra::Form_MouseDown(1, 0, 10, 10);
+  ASSERT_TRUE(InputBoxOpen);
+  EXPECT_EQ(InputBoxMode, 7);
+  EXPECT_TRUE(received("sellitem").empty());
+  InputBoxText = "2";
+  HandleGuiCommand(22);
+  EXPECT_EQ(received("sellitem"), (std::vector<Strings>{{"1", "3", "3", "2"}}));
+  ASSERT_TRUE(waitFor([] { return amount(3) == 3 && amount(1) == 235; }));
+
+  // "Napraw" on the sword in slot 2 costs five.
+  server.clearReceived();
+  HandleGuiCommand(24);
+  HoverBagRow = 2;
+  frmHalcyra::Form_MouseDown(1, 0, 10, 10);
+  EXPECT_EQ(received("fixitem"), (std::vector<Strings>{{"1", "2"}}));
+  EXPECT_TRUE(waitFor([] { return amount(1) == 230; }));
+  EXPECT_FALSE(RepairMode);
+}
+
+TEST_F(TradingInTheWorld, TheBankTakesTheMarkedBagRowAndGivesTheTypedGold) {
+  ASSERT_TRUE(walk({{11, 9}}));
+  ASSERT_TRUE(waitFor([] { return BankWindow > 0 && BankRow[0].Caption != "Pusty"; }));
+  server.clearReceived();
+  // The potions of slot 3 go in whole: no prompt for what is not a currency.
+  const auto pressRow = [](const auto& r) {
+    frmHalcyra::Form_MouseDown(1, 0, static_cast<float>(r.Left + 40), static_cast<float>(r.Top + 4));
+  };
+  pressRow(InvRow[2]);
+  frmHalcyra::Form_MouseDown(1, 0, 455, 570);
+  std::vector<Strings> deposits = received("bankdeposit");
+  ASSERT_EQ(deposits.size(), 1u);
+  EXPECT_EQ(deposits[0], (Strings{"3", "0", ""}));
+  ASSERT_TRUE(waitFor([] { return bag(3) == 0 && GetPlayerBankItemNum(LocalPlayerIndex, 3) == 3; }));
+  // Gold out of the bank: the dialog asks, and the typed amount goes as typed.
+  server.clearReceived();
+  answer = "100";
+  pressRow(BankRow[0]);
+  frmHalcyra::Form_MouseDown(1, 0, 538, 570);
+  EXPECT_EQ(received("bankwithdraw"), (std::vector<Strings>{{"1", "100", ""}}));
+  EXPECT_TRUE(waitFor([] { return amount(1) == 350 && GetPlayerBankItemValue(LocalPlayerIndex, 1) == 900; }));
+  // A cancelled dialog sends nothing.
+  answer.clear();
+  pressRow(BankRow[0]);
+  frmHalcyra::Form_MouseDown(1, 0, 538, 570);
+  EXPECT_TRUE(received("bankwithdraw").empty());
+  frmHalcyra::Form_MouseDown(1, 0, 600, 570);
+  EXPECT_EQ(BankWindow, 0);
+}
+
+TEST_F(TradingInTheWorld, WandasStallIsBrowsedAndBoughtFrom) {
+  ASSERT_TRUE(walk({{13, 9}}));
+  ASSERT_TRUE(waitFor([] { return StallViewOpen && Player[1].Stall[2].Num == 5; }));
+  EXPECT_EQ(Player[1].Stall[1].Amount, 4);
+  EXPECT_EQ(Player[1].Stall[2].Price, 90);
+  DrawStallWindow();  // the goods' places are those of the drawn window
+  server.clearReceived();
+  const StallItemRec& ring = Player[1].Stall[2];
+  click(static_cast<float>(ring.X + 16), static_cast<float>(ring.Y + 16));
+  ASSERT_TRUE(InputBoxOpen);
+  EXPECT_EQ(InputBoxMode, 1);
+  HandleGuiCommand(22);
+  EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"2", "1", "0"}}));
+  EXPECT_TRUE(waitFor([] { return Player[1].Stall[2].Num == 0 && amount(1) == 160 && bag(7) == 5; }));
+  // Two of the four potions.
+  const StallItemRec& potions = Player[1].Stall[1];
+  click(static_cast<float>(potions.X + 16), static_cast<float>(potions.Y + 16));
+  ASSERT_EQ(InputBoxMode, 2);
+  InputBoxText = "2";
+  HandleGuiCommand(22);
+  EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"1", "2", "0"}}));
+  EXPECT_TRUE(waitFor([] { return Player[1].Stall[1].Amount == 2 && amount(3) == 7; }));
+}
+
+TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
+  Player[1].StallOpen = true;  // the bag's stall button shows it
+  StallTitle = "Sklep Wojmira";
+  StallAddSlot = 6;
+  StallAddAmount = 1;
+  AskStallPrice();
+  ASSERT_EQ(InputBoxMode, 4);
+  InputBoxText = "77";
+  HandleGuiCommand(22);
+  EXPECT_EQ(received("dodajdosklepu"), (std::vector<Strings>{{"6", "77", "1"}}));
+  ASSERT_TRUE(waitFor([] { return Player[1].Stall[1].Num == 2 && Player[1].Stall[1].Price == 77; }));
+  server.clearReceived();
+  const auto line = [](int32_t dy) { click(static_cast<float>(GuiX + 380), static_cast<float>(GuiY + dy)); };
+  line(344);
+  EXPECT_EQ(received("otworzsklepik"), (std::vector<Strings>{{"Sklep Wojmira", "0", "0"}}));
+  ASSERT_TRUE(waitFor([] { return Player[1].StallSign; }));
+  // An open stall takes no more goods.
+  InputBoxText = "10";
+  OpenInputBox("Cena", "Podaj", 4, true, 0);
+  HandleGuiCommand(22);
+  EXPECT_TRUE(received("dodajdosklepu").empty());
+  server.clearReceived();
+  line(364);
+  EXPECT_EQ(received("zamknijsklepik"), (std::vector<Strings>{{"25", "0", "0"}}));
+  EXPECT_TRUE(waitFor([] { return !Player[1].StallSign; }));
+  // The good goes again.
+  DrawStallWindow();
+  click(static_cast<float>(Player[1].Stall[1].X + 16), static_cast<float>(Player[1].Stall[1].Y + 16));
+  EXPECT_EQ(received("usunzesklepu"), (std::vector<Strings>{{"1", "0", "0"}}));
+  EXPECT_TRUE(waitFor([] { return Player[1].Stall[1].Num == 0; }));
+}
+
+TEST_F(TradingInTheWorld, ATradeWithWandaInTwoBatchesConfirmedByBoth) {
+  SendTradeRequest("Wanda");
+  ASSERT_TRUE(waitFor([] { return TradeWindow && PartnerOffer[1].Num == 5; }));
+  EXPECT_EQ(TradePartnerName, "Wanda");
+  server.clearReceived();
+  AddTradeOffer(6, 1);
+  std::vector<Strings> batch = received("updatetradeinv");
+  ASSERT_EQ(batch.size(), 8u);
+  EXPECT_EQ(batch[0], (Strings{"1", "6", "1"}));
+  EXPECT_EQ(batch[7], (Strings{"8", "0", "0"}));
+  server.clearReceived();
+  AddTradeOffer(3, 2);
+  batch = received("updatetradeinv");
+  ASSERT_EQ(batch.size(), 8u);
+  EXPECT_EQ(batch[1], (Strings{"2", "3", "2"}));
+  EXPECT_EQ(world.trade().offer()[1], std::pair(6, 1));
+  EXPECT_EQ(world.trade().offer()[2], std::pair(3, 2));
+  server.clearReceived();
+  // "Wymiana": Wanda confirms too, and the trade is carried out.
+  click(static_cast<float>(GuiX + 230), static_cast<float>(GuiY + 485));
+  EXPECT_EQ(received("swapitems").size(), 1u);
+  ASSERT_TRUE(waitFor([] { return !TradeWindow; }));
+  EXPECT_TRUE(waitFor([] { return bag(6) == 5 && amount(3) == 3; }));
+  // South of the crossroads she offers the next one herself; "Anuluj" ends it unchanged.
+  ASSERT_TRUE(walk({{12, 10}}));
+  ASSERT_TRUE(waitFor([] { return TradeWindow; }));
+  click(static_cast<float>(GuiX + 360), static_cast<float>(GuiY + 485));
+  EXPECT_EQ(received("qtrade").size(), 1u);
+  EXPECT_TRUE(waitFor([] { return !TradeWindow; }));
+  EXPECT_EQ(bag(6), 5);
+}
+
+TEST_F(TradingInTheWorld, TheItemOfTheDayArrivesWhenThePremiumShopOpens) {
+  TogglePremiumShop();
+  EXPECT_EQ(received("pdnia").size(), 1u);
+  ASSERT_TRUE(waitFor([] { return DailyItemNum == 5 && DailyItemStock == 2; }));
+  SendPremiumRequest(1);
+  EXPECT_TRUE(waitFor([] { return DailyItemStock == 1; }));
+  TogglePremiumShop();
+  EXPECT_FALSE(PremiumWindow);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The sample world's trading: the smithy's shop in the walled yard, the bank
+// west of the crossroads, the premium shop, the player's own stall, and
+// Wanda, who keeps a stall east of the crossroads, accepts every trade and
+// offers one to whoever stands south of the crossroads.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+class TestServer;
+class WorldServer;
+struct ReceivedPacket;
+
+// One bag, bank or stall slot as the world keeps it.
+struct WorldSlot {
+  int item = 0;
+  int value = 0;
+  int upgrade = 0;
+  int bonus2 = 0, bonus3 = 0;  // bonus-attribute codes
+  int rarity = 0;
+  int price = 0;  // a stall good's price of one piece
+};
+using WorldBag = std::array<WorldSlot, 49>;  // slots 1 to 48
+
+// The bag a new character starts with (world_inventory.cpp).
+void seedBag(WorldBag& bag);
+
+class WorldTrade : public QObject {
+ public:
+  WorldTrade(TestServer& server, WorldServer& world, QObject* parent = nullptr);
+
+  // The shop, the bank and the stall open when the player steps onto their tiles.
+  static constexpr int ShopX = 5, ShopY = 5;    // the yard's door, two tiles wide
+  static constexpr int BankX = 11, BankY = 9;   // west of the crossroads
+  static constexpr int StallX = 13, StallY = 9;  // east of the crossroads
+  // South of the crossroads Wanda asks whoever stands there to trade, and the trade opens.
+  static constexpr int TradeX = 12, TradeY = 10;
+  static constexpr int ShopNumber = 1;
+  static constexpr int Trader = 3;  // Wanda's slot
+  static constexpr int Gold = 1;
+
+  // Everything as at the start of a connection.
+  void reset();
+  // A step of the player's: what stands on that tile answers once the step has ended.
+  void afterStep(int x, int y);
+
+  WorldBag& bag() { return bag_; }
+  const WorldBag& bank() const { return bank_; }
+  const WorldBag& ownStall() const { return ownStall_; }
+  const WorldBag& traderStall() const { return traderStall_; }
+  bool ownStallOpen() const { return ownStallOpen_; }
+  // The player's offer lines 1 to 8 (bag slot, amount) as the last batch left them.
+  const std::array<std::pair<int, int>, 9>& offer() const { return offer_; }
+
+ private:
+  void install();
+  void standsAt(int x, int y);
+  void sendBagSlot(int s);
+  void sendBank();
+  void sendStall(const WorldBag& goods);
+  void sendStallGood(const WorldBag& goods, int g);
+  void sendDailyItem();
+  // Puts `amount` of `item` into the first slot that holds it (stackable) or the first empty one.
+  int giveItem(int item, int amount, const WorldSlot& like = {});
+  void takeGold(int amount);
+  int goldSlot() const;
+  void startTrade();
+  void endTrade(bool done);
+
+  TestServer& server_;
+  WorldServer& world_;
+  WorldBag bag_{};
+  WorldBag bank_{};
+  WorldBag ownStall_{};
+  WorldBag traderStall_{};
+  bool ownStallOpen_ = false;
+  bool trading_ = false;
+  std::array<std::pair<int, int>, 9> offer_{};
+  int dailyStock_ = 0;
+};
+
+}  // namespace testserver
