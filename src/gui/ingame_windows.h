@@ -7,6 +7,7 @@
 #include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/notifications.h"
+#include "gui/player_menu.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
 #include "gui/trade_window.h"
@@ -48,15 +49,6 @@ struct HoverCellRec {
   bool Hover = false;
 };
 
-// A row of the player menu, bounds included.
-struct PlayerMenuRowRec {
-  int32_t Left = 0;
-  int32_t Right = 0;
-  int32_t Top = 0;
-  int32_t Bottom = 0;
-  bool Hover = false;
-};
-
 struct InGameWindowsState {
   // The NPC shop window: open (1), the shop shown and its page, whether the
   // shop buys from players, and the shop that selling and repairing address.
@@ -90,9 +82,6 @@ struct InGameWindowsState {
   // The quest log and its entries 1 to 10.
   bool QuestLogOpen = false;
   std::array<HoverCellRec, 11> QuestLogEntry{};
-  // The player menu of a clicked player and its rows 0 to 5.
-  bool PlayerMenuOpen = false;
-  std::array<PlayerMenuRowRec, 6> PlayerMenuRow{};
   // The NPC shop's sell list: shown while above 0, and its rows 0 to 24.
   int32_t SellWindowOpen = 0;
   std::array<PlayerMenuRowRec, 25> SellRow{};
@@ -133,8 +122,6 @@ inline int32_t& SellAmountSlot = gui::inGameWindows.SellAmountSlot;
 inline std::array<HoverCellRec, 26>& PremiumOption = gui::inGameWindows.PremiumOption;
 inline bool& QuestLogOpen = gui::inGameWindows.QuestLogOpen;
 inline std::array<HoverCellRec, 11>& QuestLogEntry = gui::inGameWindows.QuestLogEntry;
-inline bool& PlayerMenuOpen = gui::inGameWindows.PlayerMenuOpen;
-inline std::array<PlayerMenuRowRec, 6>& PlayerMenuRow = gui::inGameWindows.PlayerMenuRow;
 inline int32_t& SellWindowOpen = gui::inGameWindows.SellWindowOpen;
 inline std::array<PlayerMenuRowRec, 25>& SellRow = gui::inGameWindows.SellRow;
 

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "sample_world/sample_tiles.h"
 #include "testserver/test_server.h"
+#include "testserver/world_combat.h"
 #include "testserver/world_npcs.h"
 
 #include <tarvolis_settings.h>
@@ -182,6 +183,7 @@ std::vector<std::string> WorldServer::mapDataFields(const WorldMap& m) {
 WorldServer::WorldServer(TestServer& server, QObject* parent)
     : QObject(parent), server_(server), botTimer_(new QTimer(this)), weatherTimer_(new QTimer(this)) {
   npcs_ = new WorldNpcs(server_, *this, this);
+  combat_ = new WorldCombat(server_, *this, *npcs_, this);
   int slot = 2;
   for (const BotStart& b : BotStarts) {
     WorldPlayer bot;
@@ -263,6 +265,7 @@ void WorldServer::reset() {
   characterSlot_ = 0;
   local_ = WorldPlayer{};
   inGame_ = false;
+  if (combat_) combat_->reset();
 }
 
 void WorldServer::sendMaxInfo() {
@@ -400,6 +403,7 @@ void WorldServer::sendMapContents() {
   sendWeather();
   server_.send("mapdone");
   npcs_->afterMapDone(mapNumber);
+  combat_->afterEntering();
 }
 
 void WorldServer::onNeedMap(const ReceivedPacket& p) {
