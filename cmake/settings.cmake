@@ -73,5 +73,8 @@ set(TARVOLIS_SAMPLE_CHAT_MS "7000" CACHE STRING "Sample world: milliseconds betw
 # frame's cost on one thread, so that frame still shares its bands.
 set(TARVOLIS_RASTER_ALONE_BELOW_US "1000" CACHE STRING "Rasterizer: microseconds of one thread's drawing below which the next frame is drawn alone")
 
+# The sample world: how often an NPC near the player casts a spell at it or shoots an arrow, by turns.
+set(TARVOLIS_SAMPLE_COMBAT_STEP_MS "3500" CACHE STRING "Sample world: milliseconds between the NPCs' spells and arrows")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

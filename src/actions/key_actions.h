@@ -1,11 +1,8 @@
-// Key-down and key-up as game actions: the quit question, picking up, the
-// attack key and the held-key flags the game loop reads.
+// The held game keys the key actions (mainwindow/key_actions.h) set and the
+// game loop reads, and the key events' timing.
 #pragma once
 
 #include <cstdint>
-
-// `down` true for key-down, false for key-up.
-void HandleKeyUpDown(bool down, int16_t keyCode, int16_t shift);
 
 // Held-key state of the game keys. The key handler sets a flag on key-down;
 // the game loop clears it in the first frame the key is no longer held.

@@ -11,6 +11,7 @@
 #include "gui/premium_shop.h"
 #include "gui/sell_list.h"
 #include "gui/shop_window.h"
+#include "gui/player_menu.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
 #include "gui/trade_invite.h"
@@ -43,15 +44,6 @@ void DrawSellRepairHint();
 struct HoverCellRec {
   int32_t X = 0;
   int32_t Y = 0;
-  bool Hover = false;
-};
-
-// A row of the player menu, bounds included.
-struct PlayerMenuRowRec {
-  int32_t Left = 0;
-  int32_t Right = 0;
-  int32_t Top = 0;
-  int32_t Bottom = 0;
   bool Hover = false;
 };
 
@@ -99,9 +91,6 @@ struct InGameWindowsState {
   // The quest log and its entries 1 to 10.
   bool QuestLogOpen = false;
   std::array<HoverCellRec, 11> QuestLogEntry{};
-  // The player menu of a clicked player and its rows 0 to 5.
-  bool PlayerMenuOpen = false;
-  std::array<PlayerMenuRowRec, 6> PlayerMenuRow{};
   // The NPC shop's sell list: shown while above 0, and its rows 0 to 48.
   int32_t SellWindowOpen = 0;
   std::array<SellRowRec, 49> SellRow{};
@@ -142,8 +131,6 @@ inline int32_t& SellAmountSlot = gui::inGameWindows.SellAmountSlot;
 inline std::array<HoverCellRec, 26>& PremiumOption = gui::inGameWindows.PremiumOption;
 inline bool& QuestLogOpen = gui::inGameWindows.QuestLogOpen;
 inline std::array<HoverCellRec, 11>& QuestLogEntry = gui::inGameWindows.QuestLogEntry;
-inline bool& PlayerMenuOpen = gui::inGameWindows.PlayerMenuOpen;
-inline std::array<PlayerMenuRowRec, 6>& PlayerMenuRow = gui::inGameWindows.PlayerMenuRow;
 inline int32_t& SellWindowOpen = gui::inGameWindows.SellWindowOpen;
 inline std::array<SellRowRec, 49>& SellRow = gui::inGameWindows.SellRow;
 

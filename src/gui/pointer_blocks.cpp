@@ -367,17 +367,6 @@ void moveOverTradeRows(const Press& at) {
       TradeHoverRow = j;
 }
 
-void moveOverPlayerMenu(const Press& at) {
-  if (!PlayerMenuOpen) return;
-  for (PlayerMenuRowRec& r : PlayerMenuRow) {
-    r.Hover = false;
-    if (within(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom)) {
-      r.Hover = true;
-      return;
-    }
-  }
-}
-
 // The sell list shows the bag slot by slot: its row marks the bag row of the same index.
 void moveOverSellList(const Press& at) {
   if (SellWindowOpen <= 0) return;

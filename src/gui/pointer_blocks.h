@@ -33,7 +33,6 @@ void moveOverQuestLog(const Press& at);        // 13
 void moveOverEmoticons(const Press& at);       // 14
 void moveOverGuildMembers(const Press& at);    // 15
 void moveOverTradeRows(const Press& at);       // 18
-void moveOverPlayerMenu(const Press& at);      // 21
 void moveOverSellList(const Press& at);        // 22
 void moveOverBankRows(const Press& at);        // 23
 void moveOverHudButtons(const Press& at);      // 24

@@ -10,6 +10,7 @@
 #include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
+#include "gui/player_menu.h"
 #include "gui/player_stall.h"
 #include "gui/pointer_blocks.h"
 #include "gui/premium_shop.h"
@@ -162,8 +163,14 @@ const WindowRow Table[] = {
      .shown = [] { return ChatLineOpen == 1; }},
     {.name = "whisper name", .backspaceRank = 4, .backspace = &backspaceWhisperName},
     {.name = "tutorial hints", .draw = &DrawTutorialHints},
-    // The player menu is drawn with the map.
-    {.name = "player menu", .moveStep = 21, .move = &moveOverPlayerMenu},
+    {.name = "player menu",
+     .draw = &DrawPlayerMenu,
+     .pressRow = 28,
+     .press = &pressPlayerMenuRows,
+     .moveStep = 21,
+     .move = &moveOverPlayerMenu,
+     .clear = &ClearPlayerMenu,
+     .shown = [] { return PlayerMenuOpen; }},
     {.name = "input box",
      .draw = &DrawInputBox,
      .typeRank = 4,

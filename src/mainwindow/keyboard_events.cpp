@@ -5,6 +5,7 @@
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "actions/skills_targeting.h"
+#include "mainwindow/key_actions.h"
 #include "mainwindow/text_entry.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"

@@ -6,6 +6,7 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "mainwindow/map_clicks.h"
 #include "mainwindow/menu_clicks.h"
 
 namespace frmHalcyra {
@@ -33,6 +34,7 @@ AfterPress menuScreens(const Press& press) {
 const PressBlock OwnBlocks[] = {
     {4, "held-button flags", &heldButtons},
     {5, "menu screens", &menuScreens},
+    {33, "the map", &pressOnMap},
 };
 
 // The editor's undo copy is the map as it was before this press, whatever the press does.

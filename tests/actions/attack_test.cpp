@@ -133,10 +133,15 @@ TEST_F(Attacks, WhatTheSwingFindsInFront) {
       {"walking reaches three", 3, true, {{4, 6, 5}, {5, 8, 5}}, {}, "5 3 0 0 5 0"},
       {"straight before side", 2, false, {{2, 4, 4}, {3, 4, 5}}, {}, "5 2 0 0 3 0"},
       {"left: above before below", 2, false, {{2, 4, 6}, {3, 4, 4}}, {}, "5 2 0 0 3 0"},
+      {"right: above before below", 3, false, {{2, 6, 6}, {3, 6, 4}}, {}, "5 3 0 0 3 0"},
       {"up: right before left", 0, false, {{2, 4, 4}, {3, 6, 4}}, {}, "5 0 0 0 3 0"},
       {"down: left before right", 1, false, {{2, 6, 6}, {3, 4, 6}}, {}, "5 1 0 0 3 0"},
       {"own tile last", 1, false, {{2, 5, 5}}, {}, "5 1 0 0 2 0"},
       {"player left: below first", 2, false, {}, {{2, 4, 4}, {3, 4, 6}}, "5 2 0 0 0 3"},
+      {"player right: above first", 3, false, {}, {{2, 6, 6}, {3, 6, 4}}, "5 3 0 0 0 3"},
+      {"player up: right before left", 0, false, {}, {{2, 4, 4}, {3, 6, 4}}, "5 0 0 0 0 3"},
+      {"player down: left before right", 1, false, {}, {{2, 6, 6}, {3, 4, 6}}, "5 1 0 0 0 3"},
+      {"player walking reaches three", 3, true, {}, {{2, 6, 5}, {3, 8, 5}}, "5 3 0 0 0 3"},
       {"nothing: own slot", 0, false, {}, {}, "5 0 0 0 0 1"},
   };
   for (const Case& c : cases) {

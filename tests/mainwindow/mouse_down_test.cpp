@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,9 @@ class MouseDown : public MenuTest {
     // The skill bar stands where the game limits put it, not at the corner.
     LayoutSkillSlots(113, 94);
     blocks.assign(frmHalcyra::pressCascade().begin(), frmHalcyra::pressCascade().end());
-    blocks.push_back({6, "later", &laterBlock});
+    // At its row, before the map's block, which ends every press.
+    blocks.insert(std::find_if(blocks.begin(), blocks.end(), [](const PressBlock& b) { return b.row > 6; }),
+                  {6, "later", &laterBlock});
   }
   void run(float x, float y, int16_t button = 1) { frmHalcyra::runPressCascade(blocks, Press{button, 0, x, y}); }
   std::vector<PressBlock> blocks;

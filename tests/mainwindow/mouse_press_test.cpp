@@ -231,7 +231,7 @@ TEST_F(Presses, SellAndRepairModesLastOnePress) {
   for (const auto& r : rows) {
     SellMode = r.sell, RepairMode = r.repair;
     HoverBagRow = r.hover;
-    down(10, 10);
+    down(10, 100);  // below the players standing on tile (0, 0), whom the map would target
     EXPECT_EQ(sent(), r.packets);
     EXPECT_EQ(SellMode, r.sellAfter);
     EXPECT_EQ(RepairMode, r.repairAfter);

@@ -144,13 +144,13 @@ TEST_F(PlayingTheSampleWorld, TheBagHoldsTheWorldsItemsAndShowsTheWornOnesAndATo
   ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
   ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor));
   const int32_t me = LocalPlayerIndex;
-  ASSERT_TRUE(waitFor([me] { return GetPlayerWeaponSlot(me) == 2; }));
+  ASSERT_TRUE(waitFor([me] { return GetPlayerWeaponSlot(me) == 7; }));
   EXPECT_EQ(std::tuple(GetPlayerInvItemNum(me, 1), GetPlayerInvItemValue(me, 1)), std::tuple(1, 250));
   EXPECT_EQ(GetPlayerInvItemNum(me, 2), 2);
   EXPECT_EQ(std::tuple(GetPlayerEquipSlot6(me), GetPlayerEquipSlot13(me)), std::tuple(5, 4));
 
   InvWindow = true;
-  InvRow[1].Hover = 1;  // the pointer over the worn sword
+  InvRow[1].Hover = 1;  // the pointer over the sword
   std::vector<render::DrawnQuad> quads;
   std::vector<render::DrawnText> texts;
   render::recordQuads(&quads);
@@ -164,7 +164,7 @@ TEST_F(PlayingTheSampleWorld, TheBagHoldsTheWorldsItemsAndShowsTheWornOnesAndATo
     redMarks += q.slot == 0 && q.w == 32 && q.h == 32 && q.x >= gridX && q.y >= gridY && q.x < gridX + 144 && q.y < gridY + 216 &&
                 static_cast<uint32_t>(q.argb) == 0x78FF0000u;
   }
-  EXPECT_EQ(redMarks, 3) << "the sword, the shield and the ring are worn";
+  EXPECT_EQ(redMarks, 3) << "the axe, the shield and the ring are worn";
   const auto drew = [&](const std::string& t) {
     return std::any_of(texts.begin(), texts.end(), [&](const render::DrawnText& d) { return d.text == t; });
   };

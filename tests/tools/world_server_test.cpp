@@ -410,8 +410,8 @@ TEST_F(SampleWorld, TheMeadowsNpcsAndItemDefinitionsComeWithTheMap) {
     byName[p.name].push_back(p.fields);
     order.push_back(p.name);
   }
-  // Five items, the meadow's three among them, each with its icon and all 29 fields.
-  ASSERT_EQ(byName["17"].size(), 5u);
+  // Six items, the meadow's three among them, each with its icon and all 29 fields.
+  ASSERT_EQ(byName["17"].size(), 6u);
   for (const Strings& f : byName["17"]) EXPECT_EQ(f.size(), 29u);
   EXPECT_EQ((Strings{byName["17"][0][0], byName["17"][0][1], byName["17"][0][2], byName["17"][0][3]}),
             (Strings{"1", platform::cp("Złoto"), "3", "15"}));

@@ -58,7 +58,8 @@ TEST_F(StaffInTheSampleWorld, TheChooserOpensOnTheItemsAndOkAsksForExactlyTheCho
   EXPECT_EQ(frmIndex::state.lstIndex[0], platform::cp("1: Złoto"));
   EXPECT_EQ(frmIndex::state.lstIndex[2], platform::cp("3: Mikstura życia"));
   EXPECT_EQ(frmIndex::state.lstIndex[4], platform::cp("5: Pierścień"));
-  EXPECT_EQ(frmIndex::state.lstIndex[5], "6: ");
+  EXPECT_EQ(frmIndex::state.lstIndex[5], platform::cp("6: Topór"));
+  EXPECT_EQ(frmIndex::state.lstIndex[6], "7: ");
 
   server.clearReceived();
   frmIndex::form().lstIndex.setCurrentRow(1);

@@ -79,13 +79,14 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   EXPECT_EQ(Shop[1].TradeItem[6].ItemNum, 2);
   ASSERT_EQ(amount(1), 250);
   server.clearReceived();
-  // Next page, then the first good there: the sixth, a sword for 45.
+  // Next page, then the first good there: the sixth, a sword for 45, into
+  // the first free bag slot, after the worn axe.
   click(static_cast<float>(GuiX + 470), static_cast<float>(GuiY + 440));
   EXPECT_EQ(ShopPage, 1);
   click(static_cast<float>(GuiX + 276), static_cast<float>(GuiY + 175));
   EXPECT_EQ(received("buy"), (std::vector<Strings>{{"1", "6"}}));
   ASSERT_TRUE(waitFor([] { return amount(1) == 205; }));
-  EXPECT_EQ(bag(7), 2);
+  EXPECT_EQ(bag(8), 2);
 
   // "Sprzedaj", then the five potions in slot 3: the prompt asks how many.
   server.clearReceived();
@@ -154,7 +155,7 @@ TEST_F(TradingInTheWorld, WandasStallIsBrowsedAndBoughtFrom) {
   EXPECT_EQ(InputBoxMode, 1);
   HandleGuiCommand(22);
   EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"2", "1", "0"}}));
-  EXPECT_TRUE(waitFor([] { return Player[1].Stall[2].Num == 0 && amount(1) == 160 && bag(7) == 5; }));
+  EXPECT_TRUE(waitFor([] { return Player[1].Stall[2].Num == 0 && amount(1) == 160 && bag(8) == 5; }));
   // Two of the four potions.
   const StallItemRec& potions = Player[1].Stall[1];
   click(static_cast<float>(potions.X + 16), static_cast<float>(potions.Y + 16));

@@ -22,15 +22,16 @@ struct BagSlot {
 // Bag slots 1 onwards; the rest stay empty.
 const BagSlot Bag[] = {
     {1, 250, 0, 0, 0, 0},    // gold
-    {2, 1, 3, 215, 401, 2},  // a sword +3, worn
+    {2, 1, 3, 215, 401, 2},  // a sword +3
     {3, 5, 0, 0, 0, 0},      // five potions
     {4, 1, 0, 305, 0, 0},    // a shield, worn
     {5, 1, 0, 950, 0, 3},    // a ring, worn
     {2, 1, 0, 0, 0, 1},      // a second sword in the bag
+    {6, 1, 0, 0, 0, 0},      // an axe, worn
 };
-// The bag slot worn in positions 1 to 14: the sword as the weapon (2), the
+// The bag slot worn in positions 1 to 14: the axe as the weapon (2), the
 // shield in 13 and the ring in 6.
-const int Worn[14] = {0, 2, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 4, 0};
+const int Worn[14] = {0, 7, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 4, 0};
 
 }  // namespace
 

@@ -19,6 +19,7 @@ struct ItemDef {
   int data2;
   bool stackable;
   const char* desc;  // UTF-8
+  int addStr = 0;    // strength while worn
 };
 const ItemDef Items[] = {
     {"Złoto", 3, 15, 0, 0, true, "Złote monety."},
@@ -26,6 +27,8 @@ const ItemDef Items[] = {
     {"Mikstura życia", 2, 8, 50, 0, true, "Przywraca 50 punktów życia."},
     {"Tarcza", 1, 4, 80, 3, false, "Drewniana tarcza."},
     {"Pierścień", 4, 6, 10, 0, false, "Pierścień z czerwonym kamieniem."},
+    // The worn weapon: not item 2, which takes no Ctrl attack.
+    {"Topór", 5, 1, 120, 6, false, "Ciężki topór bojowy.", 5},
 };
 
 }  // namespace
@@ -34,12 +37,15 @@ int sampleItemCount() { return static_cast<int>(std::size(Items)); }
 
 std::vector<std::string> sampleItemFields(int n) {
   const bool known = n >= 1 && n <= sampleItemCount();
-  const ItemDef item = known ? Items[n - 1] : ItemDef{"", 0, 0, 0, 0, false, ""};
+  const ItemDef item = known ? Items[n - 1] : ItemDef{"", 0, 0, 0, 0, false, "", 0};
   std::vector<std::string> f = {
       num(n), platform::cp(item.name), num(item.pic), num(item.type), num(item.data1), num(item.data2), "0"};
   // The requirements: strength, level, defence, speed, magic, class (-1 any), access.
   for (const char* v : {"0", "1", "0", "0", "0", known ? "-1" : "0", "0"}) f.push_back(v);
-  f.insert(f.end(), 8, "0");  // the eight bonuses
+  // The eight bonuses: hit points, mana, stamina, strength, defence, magic, speed, experience.
+  f.insert(f.end(), 3, "0");
+  f.push_back(num(item.addStr));
+  f.insert(f.end(), 4, "0");
   f.push_back(platform::cp(item.desc));
   f.push_back(item.type == 1 ? "600" : "0");  // a weapon's attack speed
   f.push_back(num(known ? 10 * n : 0));       // price
@@ -47,5 +53,7 @@ std::vector<std::string> sampleItemFields(int n) {
   for (const char* v : {"0", "0", "0"}) f.push_back(v);  // bound, weight, dodge
   return f;
 }
+
+int sampleItemStrength(int n) { return n >= 1 && n <= sampleItemCount() ? Items[n - 1].addStr : 0; }
 
 }  // namespace testserver

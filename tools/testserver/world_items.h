@@ -9,9 +9,12 @@ namespace testserver {
 
 // How many items the world's "maxinfo" allows.
 constexpr int SampleItemLimit = 100;
-// Items 1 to this are defined; the meadow holds 1, 2 and 3 from the start, 5 is the ring on the road.
+// Items 1 to this are defined; the meadow holds 1, 2 and 3 from the start, 5 is the ring on the road, 6 the
+// worn axe.
 int sampleItemCount();
 // The fields of "17" and "edititem" after the name: item n of the sample, or an empty record.
 std::vector<std::string> sampleItemFields(int n);
+// The strength item n adds while worn (0 for an item not defined).
+int sampleItemStrength(int n);
 
 }  // namespace testserver

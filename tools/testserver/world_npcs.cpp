@@ -94,6 +94,18 @@ void WorldNpcs::afterMapDone(int map) {
     if (n.map == map && n.alive) sendHp(n);
 }
 
+WorldNpc* WorldNpcs::find(int map, int slot) {
+  for (WorldNpc& n : npcs_)
+    if (n.map == map && n.slot == slot) return &n;
+  return nullptr;
+}
+
+void WorldNpcs::died(WorldNpc& n) {
+  n.alive = false;
+  n.hp = 0;
+  deadSince_ = ticks_;
+}
+
 int WorldNpcs::nextRandom(int below) {
   random_ = random_ * 1103515245u + 12345u;
   return static_cast<int>((random_ >> 16) % static_cast<unsigned>(below));

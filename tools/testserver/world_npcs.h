@@ -43,6 +43,10 @@ class WorldNpcs : public QObject {
   // One step of the NPCs on the player's map, and of the shots, deaths and the dropped ring.
   void step();
   const std::vector<WorldNpc>& npcs() const { return npcs_; }
+  // The NPC in a slot of a map, dead or alive; null for an empty slot.
+  WorldNpc* find(int map, int slot);
+  // A fight ended it (its death packets are the fight's): it comes back like the slime.
+  void died(WorldNpc& n);
   // The ring's map-item slot, and whether it lies on the road now.
   static constexpr int RingSlot = 4;
   bool ringDropped() const { return ringDropped_; }

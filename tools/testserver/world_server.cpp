@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "sample_world/sample_tiles.h"
 #include "testserver/test_server.h"
+#include "testserver/world_combat.h"
 #include "testserver/world_npcs.h"
 #include "testserver/world_trade.h"
 
@@ -184,6 +185,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
     : QObject(parent), server_(server), botTimer_(new QTimer(this)), weatherTimer_(new QTimer(this)) {
   npcs_ = new WorldNpcs(server_, *this, this);
   trade_ = new WorldTrade(server_, *this, this);
+  combat_ = new WorldCombat(server_, *this, *npcs_, this);
   int slot = 2;
   for (const BotStart& b : BotStarts) {
     WorldPlayer bot;
@@ -266,6 +268,7 @@ void WorldServer::reset() {
   local_ = WorldPlayer{};
   inGame_ = false;
   trade_->reset();
+  if (combat_) combat_->reset();
 }
 
 void WorldServer::sendMaxInfo() {
@@ -403,6 +406,7 @@ void WorldServer::sendMapContents() {
   sendWeather();
   server_.send("mapdone");
   npcs_->afterMapDone(mapNumber);
+  combat_->afterEntering();
 }
 
 void WorldServer::onNeedMap(const ReceivedPacket& p) {

@@ -19,6 +19,7 @@ namespace testserver {
 
 class TestServer;
 class WorldChat;
+class WorldCombat;
 class WorldNpcs;
 class WorldTrade;
 struct ReceivedPacket;
@@ -109,6 +110,8 @@ class WorldServer : public QObject {
   WorldNpcs& npcs() { return *npcs_; }
   // world_trade.cpp: the shop, the bank, the stalls and the trading partner.
   WorldTrade& trade() { return *trade_; }
+  // The fights (world_combat.cpp).
+  WorldCombat& combat() { return *combat_; }
 
  private:
   void reset();
@@ -149,6 +152,7 @@ class WorldServer : public QObject {
   uint32_t random_ = 20240501u;
   WorldNpcs* npcs_ = nullptr;
   WorldTrade* trade_ = nullptr;
+  WorldCombat* combat_ = nullptr;
 };
 
 }  // namespace testserver
