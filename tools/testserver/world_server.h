@@ -106,6 +106,8 @@ class WorldServer : public QObject {
   // The world's chat: its answers and the other players' lines.
   WorldChat& chat() { return *chat_; }
   WorldNpcs& npcs() { return *npcs_; }
+  // Maps the staff account sent for the map it stands on (world_mapedit.cpp).
+  int mapUploads() const { return mapUploads_; }
 
  private:
   void reset();
@@ -120,6 +122,8 @@ class WorldServer : public QObject {
   // world_staff.cpp: the staff account's access level (0 for any other) and its editor requests.
   int staffAccess() const;
   void installStaff();
+  // world_mapedit.cpp: "requesteditmap" and the edited map sent back.
+  void installMapEdit();
   // world_inventory.cpp: the player's bag and worn equipment, after the item definitions.
   void sendInventory();
 
@@ -145,6 +149,7 @@ class WorldServer : public QObject {
   std::vector<WorldPlayer> bots_;
   uint32_t random_ = 20240501u;
   WorldNpcs* npcs_ = nullptr;
+  int mapUploads_ = 0;
 };
 
 }  // namespace testserver
