@@ -194,10 +194,13 @@ Dialog::Dialog(int32_t mapNumber) : MapNumber(mapNumber), tabs(this) {
       const int k = slot - 1;
       const int y = top + 360 * (slot - pg.first);
       cmbNpc[k] = new QComboBox(page);
+      cmbNpc[k]->setObjectName("cmbNpc" + QString::number(k));
       place(*cmbNpc[k], 120, y, 4095, 315);
       cmbNpcX[k] = new QComboBox(page);
+      cmbNpcX[k]->setObjectName("cmbNpcX" + QString::number(k));
       place(*cmbNpcX[k], 4440, y, 735, 315);
       cmbNpcY[k] = new QComboBox(page);
+      cmbNpcY[k]->setObjectName("cmbNpcY" + QString::number(k));
       place(*cmbNpcY[k], 5400, y, 735, 315);
       auto* copy = new QPushButton(q("Copy"), page);
       place(*copy, 6360, y, 615, 270);
