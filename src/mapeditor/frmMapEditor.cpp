@@ -443,7 +443,15 @@ void Hide() {
 }
 
 void Unload() {
-  options.Shown = false;
+  // The next opening makes the window anew from its design: its controls'
+  // state goes, the editor's globals and the kept arguments stay.
+  const int32_t savedX = EditorSavedX, savedY = EditorSavedY;
+  options = EditorOptionsState{};
+  EditorSavedX = savedX;
+  EditorSavedY = savedY;
+  core::mapEditor.LayerOption = EditorLayer::Ground;
+  core::mapEditor.AutotileTicked = core::mapEditor.AutoCliffTicked = core::mapEditor.EyeDropper = false;
+  core::mapEditor.WysSkaly = "3";
   if (!window) return;
   window->hide();
   window.release()->deleteLater();

@@ -250,3 +250,16 @@ TEST_F(ScriptDialogs, TheOnClickDialogAsksForTheKeptNumberThenForEachChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AttributeDialogs, AMapArrivingClosesAShownWarpDialogWithoutStoring) {
+  QDialog& d = open(AttrWarp);
+  bar(d, "scrlX").setValue(9);
+  frmMapWarp::UnloadIfVisible();
+  EXPECT_EQ(AttributeDialog(AttrWarp), nullptr);
+  EXPECT_EQ(EditorWarpX, 0);
+  frmMapWarp::UnloadIfVisible();  // none open: nothing
+}
+
+}  // namespace

@@ -273,3 +273,23 @@ TEST_F(EditorWindow, AGameViewPressPaintsTheCellUnderThePointerUnlessShiftIsHeld
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorWindow, CheckformapsUnloadTakesTheControlsBackToTheirDesignButKeepsTheArguments) {
+  MapEditorInit();
+  setLosuj(true);
+  options.HiddenAttribute = AttrHeal;
+  core::mapEditor.LayerOption = EditorLayer::Fringe;
+  EditorWarpMap = 4;
+  frmMapEditor::Unload();
+  EXPECT_FALSE(frmMapEditor::loaded());
+  EXPECT_FALSE(options.Losuj);
+  EXPECT_EQ(options.HiddenAttribute, AttrNone);
+  EXPECT_EQ(options.VisibleAttribute, AttrBlocked);
+  EXPECT_EQ(core::mapEditor.LayerOption, EditorLayer::Ground);
+  EXPECT_EQ(EditorWarpMap, 4);
+  EXPECT_EQ(EditorSavedX, 4);
+}
+
+}  // namespace
