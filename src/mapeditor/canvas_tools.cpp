@@ -17,23 +17,6 @@ namespace mapeditor {
 
 namespace {
 
-struct LayerRef {
-  int32_t* tile = nullptr;
-  uint8_t* sheet = nullptr;
-};
-
-// The chosen layer option's fields; none for the options that select no layer.
-LayerRef chosenLayer(TileRec& t) {
-  switch (core::mapEditor.LayerOption) {
-    case EditorLayer::Ground: return {&t.Ground, &t.GroundSet};
-    case EditorLayer::Mask: return {&t.Mask, &t.MaskSet};
-    case EditorLayer::Mask2: return {&t.Mask2, &t.Mask2Set};
-    case EditorLayer::Fringe: return {&t.Fringe, &t.FringeSet};
-    case EditorLayer::Fringe2: return {&t.Fringe2, &t.Fringe2Set};
-    default: return {};
-  }
-}
-
 bool chosen(uint8_t code) { return options.VisibleAttribute == code || options.HiddenAttribute == code; }
 
 bool insideMap(const MapRec& m, int32_t x, int32_t y) { return x >= 0 && y >= 0 && x <= m.MaxX && y <= m.MaxY; }
@@ -147,6 +130,17 @@ bool isAttributeOption(uint8_t code) {
   }
 }
 
+LayerRef chosenLayer(TileRec& t) {
+  switch (core::mapEditor.LayerOption) {
+    case EditorLayer::Ground: return {&t.Ground, &t.GroundSet};
+    case EditorLayer::Mask: return {&t.Mask, &t.MaskSet};
+    case EditorLayer::Mask2: return {&t.Mask2, &t.Mask2Set};
+    case EditorLayer::Fringe: return {&t.Fringe, &t.FringeSet};
+    case EditorLayer::Fringe2: return {&t.Fringe2, &t.Fringe2Set};
+    default: return {};
+  }
+}
+
 MapRec* editedMap() {
   const int32_t m = GetPlayerMap(LocalPlayerIndex);
   if (m < 0 || static_cast<size_t>(m) >= Map.size()) return nullptr;
@@ -162,7 +156,7 @@ void chooseAttribute(uint8_t code) {
   OpenAttributeDialog(code);
 }
 
-void writeChosenAttribute(TileRec& t) {
+void writeChosenAttribute(TileRec& t, bool fill) {
   const bool highAccess = GetPlayerAccess(LocalPlayerIndex) >= 3;
   if (chosen(AttrBlocked)) t.Type = AttrBlocked;
   if (chosen(AttrWarp)) set(t, AttrWarp, EditorWarpMap, EditorWarpX, EditorWarpY);
@@ -180,10 +174,11 @@ void writeChosenAttribute(TileRec& t) {
   if (chosen(AttrChest)) set(t, AttrChest, 0, 0, 0);
   if (chosen(AttrClassChange) && highAccess) set(t, AttrClassChange, EditorClassChangeClass, EditorClassChangeReq, 0);
   if (chosen(AttrScripted)) set(t, AttrScripted, EditorScriptNum, 0, 0);
-  if (chosen(AttrHouse)) set(t, AttrHouse, EditorHouseItem, EditorHouseCost, 0);
+  if (chosen(AttrHouse) && !fill) set(t, AttrHouse, EditorHouseItem, EditorHouseCost, 0);
   if (chosen(AttrGuildBlock)) set(t, AttrGuildBlock, 0, 0, 0);
   if (chosen(AttrBank)) set(t, AttrBank, 0, 0, 0);
   if (chosen(AttrGrapple)) set(t, AttrGrapple, 0, 0, 0);
+  if (fill) return;
   if (chosen(AttrWalkThrough)) set(t, AttrWalkThrough, 0, 0, 0);
   if (chosen(AttrClick)) set(t, AttrClick, EditorClickScript, 0, 0);
 }

@@ -58,57 +58,6 @@ void loadSheetPicture(const std::string& path) {
   if (options.Picture) options.PictureHeight = h;
 }
 
-struct LayerRef {
-  int32_t* tile = nullptr;
-  uint8_t* sheet = nullptr;
-};
-
-LayerRef chosenLayer(TileRec& t) {
-  switch (core::mapEditor.LayerOption) {
-    case EditorLayer::Ground: return {&t.Ground, &t.GroundSet};
-    case EditorLayer::Mask: return {&t.Mask, &t.MaskSet};
-    case EditorLayer::Mask2: return {&t.Mask2, &t.Mask2Set};
-    case EditorLayer::Fringe: return {&t.Fringe, &t.FringeSet};
-    case EditorLayer::Fringe2: return {&t.Fringe2, &t.Fringe2Set};
-    default: return {};
-  }
-}
-
-bool chosen(uint8_t code) { return options.VisibleAttribute == code || options.HiddenAttribute == code; }
-
-void setAttr(TileRec& t, uint8_t type, int32_t d1, int32_t d2, int32_t d3) {
-  t.Type = type;
-  t.Data1 = d1;
-  t.Data2 = d2;
-  t.Data3 = d3;
-}
-
-// The fill's rows: the painting chain without "Player House", "Walk Through"
-// and "Click".
-void fillAttribute(TileRec& t) {
-  const bool highAccess = GetPlayerAccess(LocalPlayerIndex) >= 3;
-  if (chosen(AttrBlocked)) t.Type = AttrBlocked;
-  if (chosen(AttrWarp)) setAttr(t, AttrWarp, EditorWarpMap, EditorWarpX, EditorWarpY);
-  if (chosen(AttrHeal)) setAttr(t, AttrHeal, 0, 0, 0);
-  if (chosen(AttrKill)) setAttr(t, AttrKill, 0, 0, 0);
-  if (chosen(AttrItem) && highAccess) setAttr(t, AttrItem, EditorItemNum, EditorItemValue, 0);
-  if (chosen(AttrNpcAvoid)) setAttr(t, AttrNpcAvoid, 0, 0, 0);
-  if (chosen(AttrKey)) setAttr(t, AttrKey, EditorKeyItem, EditorKeyTake, 0);
-  if (chosen(AttrShop)) setAttr(t, AttrShop, EditorShopNum, 0, 0);
-  if (chosen(AttrClassBlock)) setAttr(t, AttrClassBlock, EditorBlockClass1, EditorBlockClass2, EditorBlockClass3);
-  if (chosen(AttrArena)) setAttr(t, AttrArena, EditorArenaMap, EditorArenaX, EditorArenaY);
-  if (chosen(AttrSprite))
-    setAttr(t, AttrSprite, EditorSpriteChangeSprite, EditorSpriteChangeItem, EditorSpriteChangeCost);
-  if (chosen(AttrDoor)) setAttr(t, AttrDoor, 0, 0, 0);
-  if (chosen(AttrChest)) setAttr(t, AttrChest, 0, 0, 0);
-  if (chosen(AttrClassChange) && highAccess)
-    setAttr(t, AttrClassChange, EditorClassChangeClass, EditorClassChangeReq, 0);
-  if (chosen(AttrScripted)) setAttr(t, AttrScripted, EditorScriptNum, 0, 0);
-  if (chosen(AttrGuildBlock)) setAttr(t, AttrGuildBlock, 0, 0, 0);
-  if (chosen(AttrBank)) setAttr(t, AttrBank, 0, 0, 0);
-  if (chosen(AttrGrapple)) setAttr(t, AttrGrapple, 0, 0, 0);
-}
-
 template <typename F>
 void eachCell(MapRec& m, F&& f) {
   for (int32_t y = 0; y <= m.MaxY; ++y)
@@ -311,7 +260,7 @@ void fillMap() {
       const LayerRef layer = chosenLayer(t);
       if (layer.tile) *layer.tile = number, *layer.sheet = EditorSet;
     } else if (EditorMode == 2) {
-      fillAttribute(t);
+      writeChosenAttribute(t, true);
     } else if (EditorMode == 3) {
       t.Light = number;
     }

@@ -45,12 +45,21 @@ namespace mapeditor {
 // The edited map, nullptr when the local player's map is not in the store.
 MapRec* editedMap();
 
+// The tile and sheet fields of the chosen layer option; none for the options
+// that select no layer.
+struct LayerRef {
+  int32_t* tile = nullptr;
+  uint8_t* sheet = nullptr;
+};
+LayerRef chosenLayer(TileRec& tile);
+
 // The attribute option chosen the way a click chooses it: the other options
 // of its group clear, and a newly chosen option opens its argument dialog.
 void chooseAttribute(uint8_t code);
 // The chosen options write their attribute into the tile, in the chain's
-// order; "Item" and "Class Change" only for access level 3 or more.
-void writeChosenAttribute(TileRec& tile);
+// order; "Item" and "Class Change" only for access level 3 or more. The fill
+// leaves out "Player House", "Walk Through" and "Click".
+void writeChosenAttribute(TileRec& tile, bool fill = false);
 
 // The window's commands; each question is asked first where the window asks one.
 void fillMap();

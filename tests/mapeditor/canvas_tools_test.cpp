@@ -135,6 +135,34 @@ TEST_F(CanvasTools, ItemAndClassChangeNeedAccessThree) {
   }
 }
 
+TEST_F(CanvasTools, WithAnOptionChosenInEachGroupTheOneLaterInTheChainWrites) {
+  EditorMode = 2;
+  const struct {
+    uint8_t visible, hidden, written;
+  } rows[] = {{AttrBlocked, AttrHeal, AttrHeal},     {AttrWarp, AttrKill, AttrKill},
+              {AttrNpcAvoid, AttrHeal, AttrNpcAvoid}, {AttrShop, AttrKey, AttrShop},
+              {AttrArena, AttrClassBlock, AttrArena}, {AttrArena, AttrSprite, AttrSprite},
+              {AttrScripted, AttrChest, AttrScripted}, {AttrScripted, AttrHouse, AttrHouse},
+              {AttrBank, AttrGuildBlock, AttrBank},  {AttrBank, AttrGrapple, AttrGrapple},
+              {AttrBank, AttrWalkThrough, AttrWalkThrough}, {AttrBank, AttrClick, AttrClick}};
+  for (const auto& r : rows) {
+    options.VisibleAttribute = r.visible;
+    options.HiddenAttribute = r.hidden;
+    at(1, 1) = TileRec{};
+    click(1, 1, 1);
+    EXPECT_EQ(at(1, 1).Type, r.written) << int(r.visible) << " and " << int(r.hidden);
+  }
+  // The fill leaves out the house, walk-through and click tiles.
+  options.VisibleAttribute = AttrBank;
+  options.HiddenAttribute = AttrClick;
+  for (uint8_t left : {AttrHouse, AttrWalkThrough, AttrClick}) {
+    options.HiddenAttribute = left;
+    map().Tile(0, 0) = TileRec{};
+    writeChosenAttribute(map().Tile(0, 0), true);
+    EXPECT_EQ(at(0, 0).Type, AttrBank) << int(left);
+  }
+}
+
 TEST_F(CanvasTools, APickedHiddenOptionDecidesWhereItComesLaterInTheChain) {
   EditorMode = 2;
   at(2, 2).Type = AttrHeal;
