@@ -452,9 +452,8 @@ void Unload() {
   core::mapEditor.LayerOption = EditorLayer::Ground;
   core::mapEditor.AutotileTicked = core::mapEditor.AutoCliffTicked = core::mapEditor.EyeDropper = false;
   core::mapEditor.WysSkaly = "3";
-  if (!window) return;
-  window->hide();
-  window.release()->deleteLater();
+  // Only packets and the reset unload it, never its own controls: it can go at once.
+  window.reset();
 }
 
 void Refresh() {
