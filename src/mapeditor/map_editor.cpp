@@ -324,7 +324,7 @@ bool applyMapSize() {
 std::string ownMapName(int n) {
   std::string name;
   for (char c : GetPlayerName(LocalPlayerIndex))
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name.push_back(c);
+    if (platform::isLetterByte(static_cast<unsigned char>(c)) || (c >= '0' && c <= '9')) name.push_back(c);
   return "/maps/mymaps/map_" + name + std::to_string(n) + ".dat";
 }
 

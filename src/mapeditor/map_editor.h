@@ -84,7 +84,7 @@ void resetOffsets();
 void setLosuj(bool ticked);
 void setAutoCliff(bool ticked);
 // The own-map file name for number n: the player's name kept to its letters
-// and digits.
+// (Polish ones too) and digits, so that no name reaches another folder.
 std::string ownMapName(int n);
 
 // A pick on the game view has ended: both pointers the arrow.

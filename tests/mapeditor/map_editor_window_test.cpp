@@ -161,18 +161,18 @@ TEST_F(EditorWindow, FillAsksFirstAndWritesTheChosenLayerOrAttributeEverywhere) 
 }
 
 TEST_F(EditorWindow, OwnMapsAreSavedUnderTheNameKeptToLettersAndDigitsInAFolderMadeForThem) {
-  Player[1].Name = platform::cp("Wój/mir 7");
+  Player[1].Name = platform::cp("Wój/../mir 7");
   MapEditorInit();
   saveOwnMap();
-  const std::string first = "/maps/mymaps/map_Wjmir71.dat";
+  const std::string first = platform::cp("/maps/mymaps/map_Wójmir71.dat");
   ASSERT_EQ(boxes.back(), platform::cp("Mapa została zapisana w folderze: ") + first);
-  EXPECT_TRUE(std::filesystem::exists(folder.file("maps/mymaps/map_Wjmir71.dat")));
-  EXPECT_EQ(options.List1, std::vector<std::string>{"map_Wjmir71.dat"});
+  EXPECT_TRUE(std::filesystem::exists(folder.file("maps/mymaps/map_Wójmir71.dat")));
+  EXPECT_EQ(options.List1, std::vector<std::string>{platform::cp("map_Wójmir71.dat")});
   // All 500 taken: number 500 is written again.
-  for (int n = 2; n <= 500; ++n) folder.write("maps/mymaps/map_Wjmir7" + std::to_string(n) + ".dat", "");
+  for (int n = 2; n <= 500; ++n) folder.write("maps/mymaps/map_Wójmir7" + std::to_string(n) + ".dat", "");
   saveOwnMap();
-  EXPECT_EQ(boxes.back(), platform::cp("Mapa została zapisana w folderze: ") + "/maps/mymaps/map_Wjmir7500.dat");
-  EXPECT_GT(std::filesystem::file_size(folder.file("maps/mymaps/map_Wjmir7500.dat")), 0u);
+  EXPECT_EQ(boxes.back(), platform::cp("Mapa została zapisana w folderze: /maps/mymaps/map_Wójmir7500.dat"));
+  EXPECT_GT(std::filesystem::file_size(folder.file("maps/mymaps/map_Wójmir7500.dat")), 0u);
 }
 
 TEST_F(EditorWindow, LoadingAnOwnMapReplacesTheRecordButADamagedFileChangesNothing) {

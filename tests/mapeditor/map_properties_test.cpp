@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "editor_fixture.h"
+#include "mapeditor/frmMapEditor.h"
 
 namespace {
 
@@ -160,6 +161,20 @@ TEST_F(MapProperties, TheNpcButtonsAndCancel) {
   frmMapProperties::cmdClear_Click();
   ASSERT_TRUE(frmMapProperties::cmdOk_Click());
   for (int k = 1; k <= 100; ++k) EXPECT_EQ(map().Npc[k] + map().NpcX[k] + map().NpcY[k], 0) << k;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapProperties, AMapArrivingClosesTheShownDialogWithoutApplying) {
+  dialog();
+  child<QLineEdit>("txtUp").setText("8");
+  frmMapProperties::UnloadIfVisible();
+  EXPECT_EQ(frmMapProperties::dialog(), nullptr);
+  EXPECT_EQ(map().Up, 4);
+  OpenMapProperties();
+  EXPECT_EQ(child<QLineEdit>("txtUp").text(), " 4") << "built anew from the record";
 }
 
 }  // namespace
