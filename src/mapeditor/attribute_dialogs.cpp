@@ -157,8 +157,8 @@ Dialog* makeWarp() {
   showKept(*scrlX, EditorWarpX);
   showKept(*scrlY, EditorWarpY);
   d->onOk = [txtMap, scrlX, scrlY] {
-    EditorWarpMap = static_cast<int32_t>(
-        mapeditor::wholeNumber(mapeditor::leadingNumber(platform::fromUnicode(txtMap->text()))));
+    EditorWarpMap =
+        platform::clampInt32(mapeditor::wholeNumber(mapeditor::leadingNumber(platform::fromUnicode(txtMap->text()))));
     EditorWarpX = scrlX->value();
     EditorWarpY = scrlY->value();
   };

@@ -310,9 +310,15 @@ bool applyMapSize() {
     return false;
   }
   m->CreateGrid(EditorGridLast + 1, EditorGridLast + 1);
-  int32_t maxX = static_cast<int32_t>(*x), maxY = static_cast<int32_t>(*y);
-  if (maxX < 25) maxX = 25, options.Text1 = "25";
-  if (maxY < 25) maxY = 19, options.Text2 = "19";
+  int32_t maxX = 25, maxY = 19;
+  if (*x < 25)
+    options.Text1 = "25";
+  else
+    maxX = static_cast<int32_t>(*x);
+  if (*y < 25)
+    options.Text2 = "19";
+  else
+    maxY = static_cast<int32_t>(*y);
   m->MaxX = maxX;
   m->MaxY = maxY;
   DoorOpen.Create(maxX + 1, maxY + 1);

@@ -87,7 +87,8 @@ TEST_F(EditorWindow, MapSizeTakesWholeNumbersUpToTheGridWithItsLowCorrections) {
   } rows[] = {{"20", "20", 25, 19, "25", "19"},
               {"30", "24", 30, 19, "30", "19"},
               {"40", "30", 40, 30, "40", "30"},
-              {" 250", "-3", 250, 19, " 250", "19"}};
+              {" 250", "-3", 250, 19, " 250", "19"},
+              {"-4294967000", "24", 25, 19, "25", "19"}};
   for (const auto& r : rows) {
     at(3, 3).Ground = 5;
     options.Text1 = r.x;
@@ -110,7 +111,7 @@ TEST_F(EditorWindow, MapSizeTakesWholeNumbersUpToTheGridWithItsLowCorrections) {
     options.Text2 = y;
     EXPECT_FALSE(applyMapSize()) << x;
     EXPECT_EQ(boxes.size(), 1u) << x;
-    EXPECT_EQ(map().MaxX, 250) << x;
+    EXPECT_EQ(map().MaxX, 25) << x;
     EXPECT_EQ(at(3, 3).Ground, 5) << x;
   }
 }
