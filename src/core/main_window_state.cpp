@@ -54,6 +54,11 @@ void SetMainWindowPointerNormal() {
   apply(MainWindowChange::MousePointer);
 }
 
+void SetMainWindowPointerCross() {
+  core::mainWindow.MousePointer = PointerCross;
+  apply(MainWindowChange::MousePointer);
+}
+
 void SetMainWindowCaption(const std::string& caption) {
   core::mainWindow.Caption = caption;
   apply(MainWindowChange::Caption);

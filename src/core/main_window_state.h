@@ -21,6 +21,7 @@ struct ClockLabel {
 // The window's mouse pointer values.
 inline constexpr int32_t PointerDefault = 0;
 inline constexpr int32_t PointerArrow = 1;
+inline constexpr int32_t PointerCross = 2;  // the map editor's eye dropper
 
 struct MainWindowState {
   std::string Caption = settings::GameNameDefault;
@@ -79,6 +80,8 @@ void ShowMainWindow();
 void ActivateMainWindow();
 // The normal arrow as the main window's mouse pointer.
 void SetMainWindowPointerNormal();
+// The crosshair, while the map editor's eye dropper is on.
+void SetMainWindowPointerCross();
 void SetMainWindowCaption(const std::string& caption);
 // The program's name as the window system lists it.
 void SetApplicationTitle(const std::string& title);

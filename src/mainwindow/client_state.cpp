@@ -42,7 +42,11 @@
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
+#include "mapeditor/attribute_dialogs.h"
+#include "mapeditor/editor_options.h"
+#include "mapeditor/frmMapEditor.h"
 #include "mapeditor/frmScript.h"
+#include "mapeditor/map_properties.h"
 #include "net/file_transfer.h"
 #include "net/modClientTCP.h"
 #include "platform/keyboard_state.h"
@@ -115,6 +119,10 @@ void (*const Clears[])() = {
     &frmNpcEditor::Unload,
     // mapeditor
     &frmScript::clearState,
+    &mapeditor::clearEditorOptions,
+    &UnloadAttributeDialogs,
+    &frmMapProperties::Unload,
+    &frmMapEditor::Unload,
     // autotile
     &autotile::ClearAutotileState,
     // mainwindow

@@ -327,6 +327,8 @@ void applyShownState(MainWindowChange what) {
     case C::MousePointer:
       if (shown.MousePointer == PointerArrow)
         w.setCursor(Qt::ArrowCursor);
+      else if (shown.MousePointer == PointerCross)
+        w.setCursor(Qt::CrossCursor);
       else
         w.unsetCursor();
       break;

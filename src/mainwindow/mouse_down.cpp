@@ -4,10 +4,17 @@
 #include <iterator>
 #include <vector>
 
+#include <cmath>
+
+#include "actions/key_actions.h"
+#include "core/camera.h"
+#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "mainwindow/map_clicks.h"
 #include "mainwindow/menu_clicks.h"
+#include "mapeditor/editor_automation.h"
+#include "mapeditor/frmMapEditor.h"
 
 namespace frmHalcyra {
 MouseDownState mouseDown;
@@ -31,9 +38,29 @@ AfterPress menuScreens(const Press& press) {
   return MenuMouseDown(press.X, press.Y) ? AfterPress::Ends : AfterPress::GoesOn;
 }
 
+// A press on the game view paints or picks while the editor is open; with
+// "Autotile" ticked the autotiler places the left button's tile instead, and
+// neither the eye dropper nor the right button acts.
+AfterPress mapEditorEntry(const Press& press) {
+  if ((press.Button != 1 && press.Button != 2) || !InMapEditor || ShiftDown) return AfterPress::GoesOn;
+  if (!frmMapEditor::AutotileChecked()) {
+    HandleMapEditorClick(press.Button, press.Shift, CurX, CurY);
+    return AfterPress::GoesOn;
+  }
+  if (frmMapEditor::EyeDropperActive() || press.Button != 1) return AfterPress::GoesOn;
+  const float mx = press.X + static_cast<float>(ViewLeft) * 32, my = press.Y + static_cast<float>(ViewTop) * 32;
+  const double tx = std::floor(mx / 32.0), ty = std::floor(my / 32.0);
+  const int32_t m = GetPlayerMap(LocalPlayerIndex);
+  if (m < 0 || static_cast<size_t>(m) >= Map.size()) return AfterPress::GoesOn;
+  const MapRec& map = Map[static_cast<size_t>(m)];
+  if (tx >= 0 && tx <= map.MaxX && ty >= 0 && ty <= map.MaxY) PlaceEditorTile(press.Button, press.Shift, mx, my);
+  return AfterPress::GoesOn;
+}
+
 const PressBlock OwnBlocks[] = {
     {4, "held-button flags", &heldButtons},
     {5, "menu screens", &menuScreens},
+    {10, "map editor", &mapEditorEntry},
     {33, "the map", &pressOnMap},
 };
 
@@ -44,6 +71,9 @@ void snapshotEditedMap() {
   const MapRec& from = Map[static_cast<size_t>(m)];
   MapRec& to = MapBackup[1];
   to.CreateGrid(from.GridCols(), from.GridRows());
+  // The bounds go with the grid, so that an undo never leaves one without the other.
+  to.MaxX = from.MaxX;
+  to.MaxY = from.MaxY;
   for (int y = 0; y < from.GridRows(); ++y)
     for (int x = 0; x < from.GridCols(); ++x) to.Tile(x, y) = from.Tile(x, y);
 }

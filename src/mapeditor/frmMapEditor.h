@@ -1,12 +1,26 @@
 // The map editor window and the two dialogs the map packets close.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
 // Opens the map editor on the local player's current map, not modal.
 void MapEditorInit();
 
 namespace frmMapEditor {
+// The window goes (the map packets' "checkformap"); the next opening makes it anew.
 void Unload();
+// Hidden; it keeps its controls for the next opening.
 void Hide();
+void Show();
+// The controls show the editor's state again after a routine changed it;
+// nothing while the window is not made.
+void Refresh();
+// The window, made on first use.
+QWidget& form();
+bool loaded();
 }  // namespace frmMapEditor
 
 namespace frmMapWarp {
@@ -16,9 +30,6 @@ void UnloadIfVisible();
 namespace frmMapProperties {
 void UnloadIfVisible();
 }  // namespace frmMapProperties
-
-#include <cstdint>
-#include <string>
 
 // The editor's tool on the map tile (x, y) for a press or a move with a
 // button held: eye dropper, painting, selection, the random brushes and the
@@ -33,3 +44,7 @@ bool EyeDropperActive();
 // The window's caption.
 void SetCaption(const std::string& caption);
 }  // namespace frmMapEditor
+
+// Puts the window into the topmost band of the window system or takes it out,
+// keeping its place and size.
+int32_t SetAlwaysOnTop(QWidget& window, bool onTop);

@@ -228,6 +228,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   server_.onPacket("1", [this](const ReceivedPacket& p, TestServer&) { onMove(p); });
   server_.onPacket("requestnewmap", [this](const ReceivedPacket& p, TestServer&) { onRequestNewMap(p); });
   installStaff();
+  installMapEdit();
   chat_ = new WorldChat(server_, *this, this);
 }
 

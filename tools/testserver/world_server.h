@@ -112,6 +112,8 @@ class WorldServer : public QObject {
   WorldTrade& trade() { return *trade_; }
   // The fights (world_combat.cpp).
   WorldCombat& combat() { return *combat_; }
+  // Maps the staff account sent for the map it stands on (world_mapedit.cpp).
+  int mapUploads() const { return mapUploads_; }
 
  private:
   void reset();
@@ -126,6 +128,8 @@ class WorldServer : public QObject {
   // world_staff.cpp: the staff account's access level (0 for any other) and its editor requests.
   int staffAccess() const;
   void installStaff();
+  // world_mapedit.cpp: "requesteditmap" and the edited map sent back.
+  void installMapEdit();
   // world_inventory.cpp: the player's bag and worn equipment, after the item definitions.
   void sendInventory();
 
@@ -153,6 +157,7 @@ class WorldServer : public QObject {
   WorldNpcs* npcs_ = nullptr;
   WorldTrade* trade_ = nullptr;
   WorldCombat* combat_ = nullptr;
+  int mapUploads_ = 0;
 };
 
 }  // namespace testserver
