@@ -8,6 +8,7 @@
 #include "gui/chat_panel.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
+#include "mapeditor/map_editor.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -39,17 +40,6 @@ bool* arrowFlag(int16_t key) {
     case VkDown: return &DirDown;
     default: return nullptr;
   }
-}
-
-// The map editor's undo: the current map's tiles as they were before the last editing press.
-void restoreEditedMap() {
-  const int32_t m = GetPlayerMap(LocalPlayerIndex);
-  if (m < 0 || static_cast<size_t>(m) >= Map.size() || MapBackup.size() < 2) return;
-  const MapRec& from = MapBackup[1];
-  MapRec& to = Map[static_cast<size_t>(m)];
-  to.CreateGrid(from.GridCols(), from.GridRows());
-  for (int y = 0; y < from.GridRows(); ++y)
-    for (int x = 0; x < from.GridCols(); ++x) to.Tile(x, y) = from.Tile(x, y);
 }
 
 // False when the key ends the handling here.
@@ -100,7 +90,7 @@ void HandleKeyUpDown(bool down, int16_t keyCode, int16_t) {
   if (down && !keyDown(keyCode, me)) return;
   if (keyCode == VkShift && !MenuRunning && GetPlayerAccess(LocalPlayerIndex) >= 1) {
     ShiftDown = true;
-    if (InMapEditor) restoreEditedMap();
+    if (InMapEditor) mapeditor::undo();
   }
 }
 

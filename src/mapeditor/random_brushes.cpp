@@ -1,4 +1,5 @@
 // The random rock, tree and bush brushes and the random flower tile.
+#include "autotile/auto_decoration.h"
 #include "core/map_editor_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
@@ -60,11 +61,4 @@ void PlaceRandomBush(int32_t& x, int32_t& y) {
   placeObject(bushes[v - 1], x, y, 1, 2, EditorSet);
 }
 
-int32_t GetRandomTile() {
-  static constexpr int32_t groups[15][2] = {
-      {12, 15},   {27, 31},   {43, 47},  {60, 63},  {76, 79},   {93, 93},   {96, 96},  {105, 107},
-      {12, 15},   {125, 127}, {141, 141}, {159, 159}, {174, 175}, {203, 205}, {96, 97},
-  };
-  const int32_t g = drawFrom(1, 15);
-  return drawFrom(groups[g - 1][0], groups[g - 1][1]);
-}
+int32_t GetRandomTile() { return autotile::GetRandomTile(RandomInt); }
