@@ -68,6 +68,8 @@ void EaseTintColor() {
 void DrawCraftWindow() {}
 // stand-in: nothing is drawn
 void DrawCityWarWindow() {}
+// stand-in: the text is not kept and nothing is shown
+void OpenCityWarWindow(const std::string&) {}
 // stand-in: nothing is drawn
 void DrawShopWindow() {}
 // stand-in: nothing is drawn
@@ -84,10 +86,6 @@ void DrawTradeInvite() {}
 void DrawArenaInvite() {}
 // stand-in: nothing is drawn
 void DrawGuildWarInvite() {}
-// stand-in: nothing is drawn
-void DrawPartyWindow() {}
-// stand-in: nothing is drawn
-void DrawAimPanel() {}
 // stand-in: nothing is drawn
 void DrawQuestLog() {}
 // stand-in: nothing is drawn

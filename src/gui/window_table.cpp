@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "core/interface_state.h"
+#include "gui/aim_panel.h"
 #include "gui/bank_window.h"
 #include "gui/chat_panel.h"
 #include "gui/gui_buttons.h"
 #include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
+#include "gui/party_window.h"
 #include "gui/player_stall.h"
 #include "gui/pointer_blocks.h"
 #include "gui/premium_shop.h"
@@ -95,10 +97,12 @@ const WindowRow Table[] = {
      .move = &moveOverTradeRows,
      .clear = &ClearTradeWindow},
     {.name = "guild-war challenge", .draw = &DrawGuildWarInvite},
-    {.name = "party window", .draw = &DrawPartyWindow},
-    {.name = "aiming panel", .draw = &DrawAimPanel},
+    {.name = "party window", .draw = &DrawPartyWindow, .clear = &ClearPartyWindow, .shown = [] { return PartyWindow; }},
+    {.name = "aiming panel", .draw = &DrawAimPanel, .pressRow = 23, .press = &pressAimPanel, .clear = &ClearAimPanel},
     {.name = "guild window",
      .draw = &DrawGuildWindow,
+     .pressRow = 22,
+     .press = &pressGuildWindow,
      .moveStep = 15,
      .move = &moveOverGuildMembers,
      .typeRank = 1,
@@ -118,6 +122,8 @@ const WindowRow Table[] = {
     {.name = "stall goods tooltip", .draw = [] { DrawStallGoodTooltip(StallTooltipIndex); }},
     {.name = "scripted window",
      .draw = &DrawScriptedWindow,
+     .pressRow = 24,
+     .press = &pressScriptedWindow,
      .moveStep = 12,
      .move = &moveOverScriptedLabels,
      .typeRank = 5,
@@ -126,6 +132,13 @@ const WindowRow Table[] = {
      .backspace = &backspaceScriptedWindow,
      .clear = &ClearScriptedWindow,
      .shown = [] { return CustomWindow; }},
+    // Row 26: the scripted window's pictures and labels, then the party window.
+    {.name = "scripted lists and party window",
+     .pressRow = 26,
+     .press = [](const Press& p) {
+       if (pressScriptedLists(p) == AfterPress::Ends) return AfterPress::Ends;
+       return pressPartyWindow(p);
+     }},
     {.name = "hud",
      .draw = &DrawHud,
      .withHud = true,

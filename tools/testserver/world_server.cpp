@@ -1,5 +1,6 @@
 #include "testserver/world_server.h"
 #include "testserver/world_chat.h"
+#include "testserver/world_guild.h"
 
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -225,6 +226,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   server_.onPacket("requestnewmap", [this](const ReceivedPacket& p, TestServer&) { onRequestNewMap(p); });
   installStaff();
   chat_ = new WorldChat(server_, *this, this);
+  guild_ = new WorldGuild(server_, *this, this);
 }
 
 void WorldServer::setBotInterval(int ms) {
@@ -373,6 +375,7 @@ void WorldServer::sendPlayer(const WorldPlayer& pl) {
                                 "",           "0",    "0"};
   for (int v : c.appearance) f.push_back(num(v));
   for (const char* v : {"0", "0", "0", "0", "0", "0"}) f.push_back(v);
+  if (guild_) guild_->dress(c.name, f[9], f[10]);
   server_.send("37", f);
 }
 
@@ -417,6 +420,7 @@ void WorldServer::onNeedMap(const ReceivedPacket& p) {
   if (!inGame_) {
     inGame_ = true;
     server_.send("ingame");
+    guild_->enteredGame();
   }
 }
 

@@ -19,6 +19,7 @@ namespace testserver {
 
 class TestServer;
 class WorldChat;
+class WorldGuild;
 class WorldNpcs;
 struct ReceivedPacket;
 
@@ -106,6 +107,8 @@ class WorldServer : public QObject {
   // The world's chat: its answers and the other players' lines.
   WorldChat& chat() { return *chat_; }
   WorldNpcs& npcs() { return *npcs_; }
+  // world_guild.cpp: the guild, the party and the conversation.
+  WorldGuild& guild() { return *guild_; }
 
  private:
   void reset();
@@ -145,6 +148,7 @@ class WorldServer : public QObject {
   std::vector<WorldPlayer> bots_;
   uint32_t random_ = 20240501u;
   WorldNpcs* npcs_ = nullptr;
+  WorldGuild* guild_ = nullptr;
 };
 
 }  // namespace testserver
