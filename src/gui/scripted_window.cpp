@@ -115,7 +115,7 @@ std::optional<std::string> scriptedPictureName(const std::string& name) {
   static constexpr std::array<std::string_view, 5> Pictures = {".png", ".bmp", ".jpg", ".jpeg", ".gif"};
   const std::string extension = platform::lcase(std::string_view(n).substr(dot));
   if (std::find(Pictures.begin(), Pictures.end(), extension) == Pictures.end()) return std::nullopt;
-  if (n.front() != '\\') n.insert(n.begin(), '\\');
+  if (n.front() == '\\') n.erase(n.begin());
   return n;
 }
 

@@ -92,10 +92,10 @@ AfterPress pressScriptedWindow(const Press& press);
 // Part of row 26: the pictures and the labels.
 AfterPress pressScriptedLists(const Press& press);
 
-// A picture name from the server as a name under the program folder, or
-// nothing when it cannot name a picture there: names begin with "\" (which
-// may be left out), and a name with "..", a drive, a doubled "\" or no
-// picture extension is taken as missing.
+// A picture name from the server as a name relative to the program folder
+// ("GUI\x.png"), or nothing when it cannot name a picture there: names begin
+// with "\" (which may be left out), and a name with "..", a drive, a doubled
+// "\" or no picture extension is taken as missing.
 std::optional<std::string> scriptedPictureName(const std::string& name);
 }  // namespace gui
 

@@ -20,7 +20,7 @@ std::string num(long long v) { return std::to_string(v); }
 // Chat colours of the classic palette.
 constexpr int Yellow = 14;
 constexpr int White = 15;
-constexpr int LightCyan = 11;
+constexpr int Cyan = 5;
 constexpr int LightGreen = 10;
 
 constexpr int ReinviteMs = 20000;
@@ -216,9 +216,9 @@ void WorldGuild::openConversation() {
   label(TitleLabel, "Strażnik Miron", 15, 14, 12, Yellow, 256, 24);
   label(SpeechLabel, "Witaj, wędrowcze! Dolina jest spokojna, póki stoimy na straży. Czego szukasz?", 15, 50, 9, White,
         256, 80);
-  label(WhoLabel, "» Kim jesteś?", 80, 140, 9, LightCyan, 190, 18);
-  label(NameLabel, "» Chcę się przedstawić.", 80, 162, 9, LightCyan, 190, 18);
-  label(ByeLabel, "» Żegnaj.", 80, 184, 9, LightCyan, 190, 18);
+  label(WhoLabel, "» Kim jesteś?", 80, 140, 9, Cyan, 190, 18);
+  label(NameLabel, "» Chcę się przedstawić.", 80, 162, 9, Cyan, 190, 18);
+  label(ByeLabel, "» Żegnaj.", 80, 184, 9, Cyan, 190, 18);
 }
 
 void WorldGuild::onMenuClick(const ReceivedPacket& p) {
