@@ -153,6 +153,12 @@ void WorldGuild::enteredGame() {
 
 void WorldGuild::dress(const std::string& name, std::string& guild, std::string& rank) const {
   if (!lively_) return;
+  // The player founded the guild; its record may come before the game starts.
+  if (!name.empty() && name == me()) {
+    guild = platform::cp(GuildName);
+    rank = "3";
+    return;
+  }
   for (const WorldGuildMember& m : members_)
     if (!m.name.empty() && m.name == name) {
       guild = platform::cp(GuildName);
