@@ -2,9 +2,9 @@
 
 #include <QUrl>
 
+#include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
 #include "dispatch/server_boxes.h"
-#include "core/modTypes.h"
 #include "game/game_loop.h"
 #include "gui/input_box.h"
 #include "net/modClientTCP.h"
@@ -88,7 +88,8 @@ void onQueryBox(PacketReader& f) {
   if (!f.ok()) return;
   // One box at a time: a question while one waits for its answer is dropped.
   if (queryBox.open) {
-    qCWarning(lcDispatch).noquote() << "query box dropped, one is open -" << platform::toUnicode(question.substr(0, 80));
+    qCWarning(lcDispatch).noquote() << "query box dropped, one is open -"
+                                    << platform::toUnicode(question.substr(0, 80));
     return;
   }
   queryBox.open = true;

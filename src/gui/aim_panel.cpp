@@ -23,10 +23,8 @@ struct AimRow {
   int32_t buttonY;  // the button's top in the panel
 };
 // Choices 1 to 4.
-constexpr std::array<AimRow, 4> Aims{{{"Głowa", 115, 32, 10},
-                                      {"Korpus", 65, 65, 30},
-                                      {"Ręce", 39, 91, 60},
-                                      {"Nogi", 19, 110, 80}}};
+constexpr std::array<AimRow, 4> Aims{
+    {{"Głowa", 115, 32, 10}, {"Korpus", 65, 65, 30}, {"Ręce", 39, 91, 60}, {"Nogi", 19, 110, 80}}};
 
 bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
 
@@ -85,8 +83,8 @@ void DrawAimPanel() {
   DrawColorRect(static_cast<float>(x + 10), static_cast<float>(y + 160), 130, 5, 100, 0, 1, 1);
   DrawColorRect(static_cast<float>(x + 10), static_cast<float>(y + 140), static_cast<int16_t>(AimMarkerDrawX), 5, 180,
                 255, 1, 1);
-  DrawColorRect(static_cast<float>(x + 10), static_cast<float>(y + 160), static_cast<int16_t>(AimMarkerDrawY), 5, 180, 1,
-                255, 1);
+  DrawColorRect(static_cast<float>(x + 10), static_cast<float>(y + 160), static_cast<int16_t>(AimMarkerDrawY), 5, 180,
+                1, 255, 1);
   BindTexture(4);
   for (const auto& aim : gui::Aims)
     DrawTexturedQuad(static_cast<float>(x + 95), static_cast<float>(y + aim.buttonY), 32, 32, 65, 160, 32, 32, 255, 255,

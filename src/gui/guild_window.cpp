@@ -40,12 +40,12 @@ struct GuildCommand {
   const char* kind;  // nullptr: the packet has the edit text alone
 };
 constexpr GuildCommand Commands[] = {
-    {167, 210, 329, 345, "GUILDMEMBER", nullptr},        // "Przyjmij"
-    {167, 210, 349, 364, "GUILDLEAVE", nullptr},         // "Wyrzuć"
-    {231, 319, 330, 345, "gildiaranga", "2"},            // "Zwiększ rangę"
-    {231, 319, 349, 364, "gildiaranga", "1"},            // "Zmniejsz rangę"
-    {334, 380, 330, 345, "gildiawplacwyplac", "1"},      // "Wpłać"
-    {334, 380, 349, 364, "gildiawplacwyplac", "2"},      // "Wypłać"
+    {167, 210, 329, 345, "GUILDMEMBER", nullptr},    // "Przyjmij"
+    {167, 210, 349, 364, "GUILDLEAVE", nullptr},     // "Wyrzuć"
+    {231, 319, 330, 345, "gildiaranga", "2"},        // "Zwiększ rangę"
+    {231, 319, 349, 364, "gildiaranga", "1"},        // "Zmniejsz rangę"
+    {334, 380, 330, 345, "gildiawplacwyplac", "1"},  // "Wpłać"
+    {334, 380, 349, 364, "gildiawplacwyplac", "2"},  // "Wypłać"
 };
 
 void sendCommand(const GuildCommand& c) {
@@ -187,9 +187,9 @@ void drawMembers() {
 }
 
 void drawInformation() {
-  static const std::string labels[6] = {platform::cp("Nazwa gildii:"),       platform::cp("Założyciel:"),
-                                        platform::cp("Ranking:"),            platform::cp("Wygrane, przegrane:"),
-                                        platform::cp("Średni poziom:"),      platform::cp("Skarbiec:")};
+  static const std::string labels[6] = {platform::cp("Nazwa gildii:"),  platform::cp("Założyciel:"),
+                                        platform::cp("Ranking:"),       platform::cp("Wygrane, przegrane:"),
+                                        platform::cp("Średni poziom:"), platform::cp("Skarbiec:")};
   constexpr int32_t labelWidth[6] = {80, 80, 80, 130, 130, 130};
   constexpr int32_t valueX[6] = {85, 75, 65, 130, 95, 70};
   constexpr int32_t valueWidth[6] = {160, 160, 160, 110, 110, 110};
@@ -256,10 +256,9 @@ void DrawGuildWindow() {
   rect(GuildPanelX + 10, GuildPanelY + 190, 240, 20, 100, GuildEditFocus ? 255 : 1, 1, 1);
   text(GuildPanelX + 60, GuildPanelY + 193, GuildEditText, 8, false, 180, 15, 0,
        GuildEditFocus ? argb(255, 255, 255, 255) : argb(255, 200, 200, 255));
-  static const std::string commands[7] = {platform::cp("Edycja:"),        platform::cp("Przyjmij"),
-                                          platform::cp("Wyrzuć"),         platform::cp("Zwiększ rangę"),
-                                          platform::cp("Zmniejsz rangę"), platform::cp("Wpłać"),
-                                          platform::cp("Wypłać")};
+  static const std::string commands[7] = {
+      platform::cp("Edycja:"),        platform::cp("Przyjmij"), platform::cp("Wyrzuć"), platform::cp("Zwiększ rangę"),
+      platform::cp("Zmniejsz rangę"), platform::cp("Wpłać"),    platform::cp("Wypłać")};
   constexpr std::pair<int32_t, int32_t> commandAt[7] = {{20, 193}, {20, 215},  {20, 235}, {90, 215},
                                                         {90, 235}, {190, 215}, {190, 235}};
   for (int k = 0; k < 7; ++k)

@@ -228,8 +228,8 @@ namespace {
 const std::string Tahoma = "Tahoma";
 
 void rect(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
-  DrawColorRect(static_cast<float>(x), static_cast<float>(y), static_cast<int16_t>(w), static_cast<int16_t>(h), a, r,
-                g, b);
+  DrawColorRect(static_cast<float>(x), static_cast<float>(y), static_cast<int16_t>(w), static_cast<int16_t>(h), a, r, g,
+                b);
 }
 
 void label(const CustomLabelRec& l, int32_t x, int32_t y, int32_t colour) {

@@ -12,9 +12,9 @@
 #include "core/interface_state.h"
 #include "gui/window_table.h"
 
-inline constexpr int32_t CustomPictures = 41;   // 0 to 40
-inline constexpr int32_t CustomLabels = 101;    // 0 to 100
-inline constexpr int32_t CustomTextBoxes = 5;   // 0 to 4
+inline constexpr int32_t CustomPictures = 41;     // 0 to 40
+inline constexpr int32_t CustomLabels = 101;      // 0 to 100
+inline constexpr int32_t CustomTextBoxes = 5;     // 0 to 4
 inline constexpr int32_t CustomHoverLabels = 21;  // only labels 0 to 20 light up under the pointer
 inline constexpr int32_t CustomBackgroundSlot = 39;
 inline constexpr int32_t CustomPictureSlot = 240;  // picture i is slot 240 + i

@@ -105,7 +105,7 @@ TEST_F(ServerDialogs, InvitationsSetTheirNameAndStartTheirCountdown) {
   EXPECT_EQ(std::tuple(PartyInviteName, PartyInviteTime), std::tuple(std::string("Ewa"), 10000));
   PartyInviteTime = TradeInviteTime = 0;
   arrive("okno", {"5", "Nikt"});
-  arrive("okno", {"1"});      // no name
+  arrive("okno", {"1"});           // no name
   arrive("okno", {"1x", "Ktos"});  // a kind is a strict number
   EXPECT_EQ(std::tuple(PartyInviteName, PartyInviteTime, TradeInviteTime), std::tuple(std::string("Ewa"), 0, 0));
 }
@@ -214,13 +214,12 @@ TEST_F(ServerDialogs, TheCityWarBeginsAndEndsWithItsTintAndBonusLine) {
     int16_t active;
     TintRec tint;
   } rows[] = {
-      {"0", "0", false, 1, {100, 150, 70, 70}},  // the war begins
-      {"0", "1", true, 1, {100, 150, 70, 70}},   // only the bonus line
-      {"1", "1", true, 0, {0, 0, 0, 0}},         // Endurion won
-      {"0", "0", false, 1, {100, 150, 70, 70}},
-      {"2", "0", false, 0, {0, 0, 0, 0}},        // Vovurize won
-      {"3", "1", true, 0, {0, 0, 0, 0}},         // only the bonus line
-      {"x", "0", true, 0, {0, 0, 0, 0}},         // malformed: nothing changes
+      {"0", "0", false, 1, {100, 150, 70, 70}},                                      // the war begins
+      {"0", "1", true, 1, {100, 150, 70, 70}},                                       // only the bonus line
+      {"1", "1", true, 0, {0, 0, 0, 0}},                                             // Endurion won
+      {"0", "0", false, 1, {100, 150, 70, 70}}, {"2", "0", false, 0, {0, 0, 0, 0}},  // Vovurize won
+      {"3", "1", true, 0, {0, 0, 0, 0}},                                             // only the bonus line
+      {"x", "0", true, 0, {0, 0, 0, 0}},                                             // malformed: nothing changes
   };
   for (const auto& r : rows) {
     arrive("wojnamiast", {r.state, r.bonus});

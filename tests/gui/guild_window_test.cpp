@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/modGameLogic.h"
 #include "core/modConfig.h"
+#include "core/modGameLogic.h"
 #include "dispatch/modHandleData.h"
 #include "game/modDeviceUpkeep.h"
-#include "net/modClientTCP.h"
-#include "render/modDirect3D.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "net/modClientTCP.h"
 #include "platform/codepage.h"
+#include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 
@@ -38,8 +38,8 @@ void startDevice() {
 
 // A guild of the given members' levels, named m1, m2 …
 std::vector<std::string> guildFields(const std::vector<std::string>& levels, const std::string& count = "") {
-  std::vector<std::string> f = {"Smoki", "Ja", "3", "12", "4", count.empty() ? std::to_string(levels.size()) : count,
-                                "1250", "notatki"};
+  std::vector<std::string> f = {
+      "Smoki", "Ja", "3", "12", "4", count.empty() ? std::to_string(levels.size()) : count, "1250", "notatki"};
   for (size_t i = 0; i < levels.size(); ++i) {
     f.push_back("m" + std::to_string(i + 1));
     f.push_back(levels[i]);
@@ -103,9 +103,9 @@ TEST_F(GuildWindowTest, AShorterListClearsTheRowsAfterIt) {
 
 TEST_F(GuildWindowTest, MalformedGuildsChangeNothing) {
   const std::vector<std::string> cases[] = {
-      guildFields({}, "0"),                                 // the average divides by the count
-      guildFields(std::vector<std::string>(31, "5")),       // the window has 30 rows
-      guildFields({"10", "1x"}),                            // a level is a strict number
+      guildFields({}, "0"),                                                   // the average divides by the count
+      guildFields(std::vector<std::string>(31, "5")),                         // the window has 30 rows
+      guildFields({"10", "1x"}),                                              // a level is a strict number
       {"Smoki", "Ja", "3", "12x", "4", "1", "0", "", "m1", "5", "Mag", "1"},  // so are the wins
       {"Smoki", "Ja", "3", "12", "4", "2", "0", "", "m1", "5", "Mag", "1"},   // a member is missing
   };
@@ -122,12 +122,8 @@ TEST_F(GuildWindowTest, TheCommandsSendTheEditedNameEvenWhenEmpty) {
     float dx, dy;
     Strings packets;
   } rows[] = {
-      {168, 330, {"GUILDMEMBER|"}},
-      {168, 350, {"GUILDLEAVE||1"}},
-      {232, 331, {"gildiaranga|2|"}},
-      {232, 350, {"gildiaranga|1|"}},
-      {335, 331, {"gildiawplacwyplac|1|"}},
-      {335, 350, {"gildiawplacwyplac|2|"}},
+      {168, 330, {"GUILDMEMBER|"}},   {168, 350, {"GUILDLEAVE||1"}},        {232, 331, {"gildiaranga|2|"}},
+      {232, 350, {"gildiaranga|1|"}}, {335, 331, {"gildiawplacwyplac|1|"}}, {335, 350, {"gildiawplacwyplac|2|"}},
   };
   for (const auto& r : rows) {
     at(r.dx, r.dy);

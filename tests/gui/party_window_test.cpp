@@ -8,10 +8,10 @@
 #include "core/modConfig.h"
 #include "dispatch/modHandleData.h"
 #include "game/modDeviceUpkeep.h"
-#include "net/modClientTCP.h"
-#include "render/modDirect3D.h"
 #include "gui/aim_panel.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "net/modClientTCP.h"
+#include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 
@@ -122,7 +122,7 @@ TEST_F(PartyWindowTest, TheMemberListFollowsUpdateAndRemove) {
   Player[1].Party.Members.assign(4, 0);
   receive("updatemembers", {"2", "3"});
   EXPECT_EQ(Player[1].Party.Members[2], 3);
-  receive("updatemembers", {"4", "1"});  // past MaxPartyMembers
+  receive("updatemembers", {"4", "1"});    // past MaxPartyMembers
   receive("updatemembers", {"1", "256"});  // not a byte
   EXPECT_EQ(Player[1].Party.Members, (std::vector<uint8_t>{0, 0, 3, 0}));
   receive("removemembers", {});

@@ -10,10 +10,10 @@
 #include "core/modConfig.h"
 #include "dispatch/modHandleData.h"
 #include "game/modDeviceUpkeep.h"
-#include "net/modClientTCP.h"
-#include "render/modDirect3D.h"
 #include "gui/ingame_windows.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "net/modClientTCP.h"
+#include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "support/temp_folder.h"
@@ -54,10 +54,10 @@ class ScriptedWindowTest : public InGame {
     image.fill(Qt::darkGreen);
     ASSERT_TRUE(image.save(QString::fromStdString(folder.file(name).string())));
   }
-  static void packet(const std::string& name, const std::vector<std::string>& fields = {}) {
-    receive(name, fields);
+  static void packet(const std::string& name, const std::vector<std::string>& fields = {}) { receive(name, fields); }
+  static void open(const std::string& closeMode = "1") {
+    packet("showcustommenu", {"Rozmowa", "\\GUI\\tlo.png", closeMode});
   }
-  static void open(const std::string& closeMode = "1") { packet("showcustommenu", {"Rozmowa", "\\GUI\\tlo.png", closeMode}); }
   // What the client sent from inside a handler, after the prefix that the packet's seed gave it.
   Strings answers() {
     Strings out = sent();
@@ -78,8 +78,13 @@ TEST_F(ScriptedWindowTest, ABackgroundCentresTheWindowRoundingHalvesToEven) {
 }
 
 TEST_F(ScriptedWindowTest, AMissingOrUnsafeBackgroundChangesNothingAndSaysSo) {
-  const std::string names[] = {"\\GUI\\brak.png", "\\GUI\\..\\GUI\\tlo.png", "C:\\GUI\\tlo.png", "\\\\serwer\\tlo.png",
-                               "\\GUI\\tlo.txt", "\\GUI\\tlo", ""};
+  const std::string names[] = {"\\GUI\\brak.png",
+                               "\\GUI\\..\\GUI\\tlo.png",
+                               "C:\\GUI\\tlo.png",
+                               "\\\\serwer\\tlo.png",
+                               "\\GUI\\tlo.txt",
+                               "\\GUI\\tlo",
+                               ""};
   for (const std::string& name : names) {
     boxes.clear();
     packet("showcustommenu", {"Inne", name, "1"});

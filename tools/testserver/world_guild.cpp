@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/codepage.h"
-#include "tarvolis_settings.h"
 #include "platform/text.h"
+#include "tarvolis_settings.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
 
@@ -168,8 +168,9 @@ void WorldGuild::dress(const std::string& name, std::string& guild, std::string&
 
 void WorldGuild::sendGuild() {
   if (!world_.inGame()) return;
-  std::vector<std::string> f = {platform::cp(GuildName), me(), "3", "12", "4", num(static_cast<long long>(members_.size())),
-                                num(treasury_), notes_};
+  std::vector<std::string> f = {
+      platform::cp(GuildName), me(),  "3", "12", "4", num(static_cast<long long>(members_.size())),
+      num(treasury_),          notes_};
   for (const WorldGuildMember& m : members_) {
     f.push_back(m.name);
     f.push_back(num(m.level));
@@ -212,8 +213,8 @@ void WorldGuild::leaveParty() {
 }
 
 void WorldGuild::label(int index, const std::string& utf8, int x, int y, int size, int colour, int width, int height) {
-  server_.send("loadlabelcustommenu", {num(index), platform::cp(utf8), num(x), num(y), num(size), num(colour), "2",
-                                       num(width), num(height)});
+  server_.send("loadlabelcustommenu",
+               {num(index), platform::cp(utf8), num(x), num(y), num(size), num(colour), "2", num(width), num(height)});
 }
 
 void WorldGuild::openConversation() {
@@ -233,8 +234,9 @@ void WorldGuild::onMenuClick(const ReceivedPacket& p) {
   const int element = std::atoi(p.fields[1].c_str());
   const std::string& kind = p.fields[3];
   if (kind == "3" && element == WhoLabel) {
-    label(SpeechLabel, "Jestem Miron, strażnik tej doliny. Pilnuję studni i drogi do lasu. Strażnicy Doliny zawsze "
-                       "szukają nowych rąk do pracy.",
+    label(SpeechLabel,
+          "Jestem Miron, strażnik tej doliny. Pilnuję studni i drogi do lasu. Strażnicy Doliny zawsze "
+          "szukają nowych rąk do pracy.",
           15, 50, 9, White, 256, 80);
   } else if (kind == "3" && element == NameLabel) {
     label(SpeechLabel, "Jak Cię zwą? Wpisz swoje imię i naciśnij \"Ok\".", 15, 50, 9, White, 256, 80);
@@ -244,8 +246,9 @@ void WorldGuild::onMenuClick(const ReceivedPacket& p) {
     const std::string name = p.fields[4];
     // The field's text once more, as the server would check it.
     server_.send("returncustomboxmsg", {"0"});
-    label(SpeechLabel, "Miło mi Cię poznać, " + platform::toUnicode(name).toStdString() + "! Powiedz jeszcze, ile masz lat.",
-          15, 50, 9, White, 256, 80);
+    label(SpeechLabel,
+          "Miło mi Cię poznać, " + platform::toUnicode(name).toStdString() + "! Powiedz jeszcze, ile masz lat.", 15, 50,
+          9, White, 256, 80);
     server_.send("querybox", {platform::cp("Ile masz lat, wędrowcze?"), "wiek"});
   } else if (kind == "3" && element == ByeLabel) {
     server_.send("closecustommenu");
@@ -256,9 +259,9 @@ void WorldGuild::onMenuClick(const ReceivedPacket& p) {
 void WorldGuild::onQueryAnswer(const ReceivedPacket& p) {
   if (p.fields.size() < 2 || p.fields[1] != "wiek") return;
   queryAnswer_ = p.fields[0];
-  label(SpeechLabel, "Miron kiwa głową: " + platform::toUnicode(queryAnswer_).toStdString() +
-                         "? Dobry wiek na przygody. Bywaj!",
-        15, 50, 9, White, 256, 80);
+  label(SpeechLabel,
+        "Miron kiwa głową: " + platform::toUnicode(queryAnswer_).toStdString() + "? Dobry wiek na przygody. Bywaj!", 15,
+        50, 9, White, 256, 80);
   say("Miron: Zajrzyj do mnie jeszcze kiedyś.");
 }
 
