@@ -75,6 +75,10 @@ set(TARVOLIS_RASTER_ALONE_BELOW_US "1000" CACHE STRING "Rasterizer: microseconds
 
 # The sample world: how often an NPC near the player casts a spell at it or shoots an arrow, by turns.
 set(TARVOLIS_SAMPLE_COMBAT_STEP_MS "3500" CACHE STRING "Sample world: milliseconds between the NPCs' spells and arrows")
+# The sample world's guild, party and conversation: how long after entering
+# the game the guard's conversation opens, and how often the party's bars change.
+set(TARVOLIS_SAMPLE_CONVERSATION_DELAY_MS "4000" CACHE STRING "Sample world: milliseconds after entering the game until the conversation opens")
+set(TARVOLIS_SAMPLE_PARTY_STEP_MS "1500" CACHE STRING "Sample world: milliseconds between changes of the party's bars")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

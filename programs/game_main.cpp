@@ -21,6 +21,7 @@
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
 #include "platform/msgbox.h"
+#include "platform/query_box.h"
 #include "render/animations.h"
 #include "render/modDirect3D.h"
 
@@ -29,6 +30,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::useMessageBoxWindows();
+  platform::useQueryBoxWindows();
   platform::d3d::installQtPresenter();
   frmHalcyra::Window& window = frmHalcyra::window();
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));

@@ -9,13 +9,16 @@
 #include "dispatch/chat_packets.h"
 #include "dispatch/combat_packets.h"
 #include "dispatch/editor_packets.h"
+#include "dispatch/dialog_packets.h"
 #include "dispatch/game_limits.h"
+#include "dispatch/guild_packets.h"
 #include "dispatch/inventory_packets.h"
 #include "dispatch/login_packets.h"
 #include "dispatch/map_packets.h"
 #include "dispatch/movement_packets.h"
 #include "dispatch/npc_packets.h"
 #include "dispatch/player_packets.h"
+#include "dispatch/scripted_window_packets.h"
 #include "dispatch/screen_text_packets.h"
 #include "dispatch/skill_packets.h"
 #include "dispatch/staff_panel_packets.h"
@@ -33,7 +36,7 @@ namespace {
 // Dispatch order as the server's protocol lists it; each name once.
 constexpr std::array<PacketEntry, 186> PacketTable{{
     {"otworzzamknijplik", ignorePacket},
-    {"leaveparty211", nullptr},
+    {"leaveparty211", onRemoveMembers},
     {"zywiol", onElement},
     {"wyczyscquestynpc", nullptr},
     {"czynpcmaquest", nullptr},
@@ -42,7 +45,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"kliknietyzywiol", ignorePacket},
     {"gildia", ignorePacket},
     {"mapapobrana", ignorePacket},
-    {"pokazgildie", nullptr},
+    {"pokazgildie", onShowGuild},
     {"cialo", onNpcRemains},
     {"autoatak", onAutoAttack},
     {"checknameok", onCheckNameOk},
@@ -56,11 +59,11 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"ukrycie", onConcealed},
     {"blokadapvp", onPvpBlock},
     {"togo", ignorePacket},
-    {"question_quit", nullptr},
+    {"question_quit", onQuestionQuit},
     {"pasek", onSkillBarSlot},
     {"umiejetnosc", onSkillLearned},
     {"prywatnyczat", onPrivateChatPartner},
-    {"wojnamiast", nullptr},
+    {"wojnamiast", onCityWar},
     {"ogladajsklepik", onViewStall},
     {"wyslijzadanie", nullptr},
     {"wyslijsklepik", onStallGoods},
@@ -96,7 +99,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"folderfile", nullptr},
     {"2", onVitals},
     {"41", onExperience},
-    {"okno", nullptr},
+    {"okno", onInvitation},
     {"27", onEffectEnd},
     {"26", onEffectStart},
     {"sendnpcdeath", onNpcDeath},
@@ -109,7 +112,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"pvpdata", onPvpData},
     {"38", ignorePacket},
     {"37", onPlayerData},
-    {"sendparty", nullptr},
+    {"sendparty", onSendParty},
     {"33", onTargetConfirmed},
     {"leave", onLeave},
     {"aktywnyquest", ignorePacket},
@@ -121,8 +124,8 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"playerdir", onPlayerDir},
     {"6", onNpcDir},
     {"playerxy", onPlayerXY},
-    {"removemembers", nullptr},
-    {"updatemembers", nullptr},
+    {"removemembers", onRemoveMembers},
+    {"updatemembers", onUpdateMembers},
     {"5", onPlayerSwing},
     {"shotnpc", onNpcShot},
     {"29", onPlayerShot},
@@ -181,12 +184,12 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"trading", onTradeState},
     {"npcgetdamage", ignorePacket},
     {"12", onSoundCue},
-    {"spritechange", nullptr},
-    {"housebuy", nullptr},
+    {"spritechange", onSpriteChange},
+    {"housebuy", onHouseBuy},
     {"changedir", onChangeDir},
     {"flashevent", ignorePacket},
-    {"prompt", nullptr},
-    {"querybox", nullptr},
+    {"prompt", onPrompt},
+    {"querybox", onQueryBox},
     {"emoticoneditor", onEmoticonChooser},
     {"elementeditor", onElementChooser},
     {"editelement", onEditElement},
@@ -211,13 +214,13 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"25", onWornItems},
     {"scripttile", onScriptTile},
     {"setspeed", ignorePacket},
-    {"showcustommenu", nullptr},
-    {"closecustommenu", nullptr},
-    {"loadpiccustommenu", nullptr},
-    {"loadlabelcustommenu", nullptr},
-    {"loadtextboxcustommenu", nullptr},
-    {"loadinternetwindow", nullptr},
-    {"returncustomboxmsg", nullptr},
+    {"showcustommenu", onShowCustomMenu},
+    {"closecustommenu", onCloseCustomMenu},
+    {"loadpiccustommenu", onLoadPicCustomMenu},
+    {"loadlabelcustommenu", onLoadLabelCustomMenu},
+    {"loadtextboxcustommenu", onLoadTextBoxCustomMenu},
+    {"loadinternetwindow", onLoadInternetWindow},
+    {"returncustomboxmsg", onReturnCustomBoxMsg},
 }};
 
 }  // namespace

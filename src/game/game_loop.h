@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "actions/skills_targeting.h"  // the own cast the loop completes
+#include "gui/aim_panel.h"             // the aiming panel the loop slides
 #include "gui/hud.h"                   // the HUD values the loop eases and fades
 #include "gui/trade_invite.h"          // the trade request's countdown
 
@@ -18,12 +20,11 @@ struct GameLoopState {
   int32_t PartyInviteTime = 0;
   int32_t GuildWarInviteTime = 0;
   int32_t ArenaInviteTime = 0;
-  // The aiming panel and its marker (AimPanelX and the marker's target are in
-  // core/interface_state.h).
-  bool AimPanelPinned = false;
-  bool AttackChoice = false;
-  int32_t AimMarkerDrawX = 0;
-  int32_t AimMarkerDrawY = 0;
+  // Who invites, asks to trade or challenges ("okno"; also called
+  // PartyInviterName, TradeRequesterName and GuildWarChallenger).
+  std::string PartyInviteName;
+  std::string TradeInviteName;
+  std::string GuildWarInviteName;
   // Frame 1 to 6 of the animated map tiles, one step per 100 ms.
   uint8_t TileAnimFrame = 0;
   int32_t TileAnimTick = 0;
@@ -48,10 +49,9 @@ inline int32_t& PartyInviteTime = game::gameLoop.PartyInviteTime;
 inline int32_t& TradeInviteTime = gui::tradeInvite.TradeRequestCountdown;
 inline int32_t& GuildWarInviteTime = game::gameLoop.GuildWarInviteTime;
 inline int32_t& ArenaInviteTime = game::gameLoop.ArenaInviteTime;
-inline bool& AimPanelPinned = game::gameLoop.AimPanelPinned;
-inline bool& AttackChoice = game::gameLoop.AttackChoice;
-inline int32_t& AimMarkerDrawX = game::gameLoop.AimMarkerDrawX;
-inline int32_t& AimMarkerDrawY = game::gameLoop.AimMarkerDrawY;
+inline std::string& PartyInviteName = game::gameLoop.PartyInviteName;
+inline std::string& TradeInviteName = game::gameLoop.TradeInviteName;
+inline std::string& GuildWarInviteName = game::gameLoop.GuildWarInviteName;
 inline uint8_t& TileAnimFrame = game::gameLoop.TileAnimFrame;
 inline int32_t& TileAnimTick = game::gameLoop.TileAnimTick;
 inline int32_t& MapWaitTick = game::gameLoop.MapWaitTick;

@@ -1,5 +1,18 @@
 #include "gui/guild_window.h"
 
+#include <string_view>
+
+#include "core/interface_state.h"
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "net/item_packets.h"
+#include "net/modClientTCP.h"
+#include "platform/codepage.h"
+#include "platform/text.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
+
 namespace gui {
 
 GuildWindowState guildWindow;
@@ -16,9 +29,241 @@ void backspaceGuildWindow() {
   if (GuildNotesFocus && !GuildNotes.empty()) GuildNotes.pop_back();
 }
 
+namespace {
+
+bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+
+// The six commands, each a rectangle of offsets from the GUI origin.
+struct GuildCommand {
+  int32_t left, right, top, bottom;
+  const char* packet;
+  const char* kind;  // nullptr: the packet has the edit text alone
+};
+constexpr GuildCommand Commands[] = {
+    {167, 210, 329, 345, "GUILDMEMBER", nullptr},    // "Przyjmij"
+    {167, 210, 349, 364, "GUILDLEAVE", nullptr},     // "Wyrzuć"
+    {231, 319, 330, 345, "gildiaranga", "2"},        // "Zwiększ rangę"
+    {231, 319, 349, 364, "gildiaranga", "1"},        // "Zmniejsz rangę"
+    {334, 380, 330, 345, "gildiawplacwyplac", "1"},  // "Wpłać"
+    {334, 380, 349, 364, "gildiawplacwyplac", "2"},  // "Wypłać"
+};
+
+void sendCommand(const GuildCommand& c) {
+  const std::string_view packet = c.packet;
+  if (packet == "GUILDMEMBER") {
+    SendGuildMember(GuildEditText);
+  } else if (packet == "GUILDLEAVE") {
+    // The member to remove is the edited name, with the own slot after it.
+    SendData(net::packet("GUILDLEAVE", {GuildEditText, std::to_string(LocalPlayerIndex)}));
+  } else {
+    SendData(net::packet(packet, {c.kind, GuildEditText}));
+  }
+}
+
+}  // namespace
+
+AfterPress pressGuildWindow(const Press& p) {
+  if (!GuildWindow) return AfterPress::GoesOn;
+  const float x = p.X - static_cast<float>(GuiX);
+  const float y = p.Y - static_cast<float>(GuiY);
+  for (const GuildCommand& c : Commands)
+    if (inside(x, c.left, c.right) && inside(y, c.top, c.bottom)) {
+      sendCommand(c);
+      return AfterPress::Ends;
+    }
+  if (inside(x, 160, 400)) {
+    const bool inNotes = inside(y, 400, 500);
+    if (inNotes && GetPlayerGuildAccess(LocalPlayerIndex) > 1) {
+      GuildNotesFocus = true;
+      GuildEditFocus = false;
+      return AfterPress::Ends;
+    }
+    if (!inNotes) {
+      // Every press in the column outside the notes sends them, edited or not.
+      SendData(net::packet("gildianotatki", {GuildNotes}));
+      GuildNotesFocus = false;
+    }
+    GuildEditFocus = inside(y, 306, 325);
+    if (GuildEditFocus) GuildNotesFocus = false;
+    return AfterPress::Ends;
+  }
+  for (int i = 1; i <= GuildMemberRows; ++i) {
+    GuildMemberRec& m = GuildMember[static_cast<size_t>(i)];
+    if (inside(p.X, m.RowX, m.RowX + 300) && inside(p.Y, m.RowY, m.RowY + 11)) {
+      m.Highlighted = true;
+      GuildEditText = m.Name;
+      return AfterPress::Ends;
+    }
+  }
+  return AfterPress::GoesOn;
+}
+
 }  // namespace gui
 
 void ClearGuildWindow() { gui::guildWindow = {}; }
 
-// stand-in: nothing is drawn
-void DrawGuildWindow() {}
+int32_t GuildAverageLevelOf(const GuildInfoRec& guild) {
+  if (guild.MemberCount <= 0) return 0;
+  int64_t sum = 0;
+  for (int32_t i = 1; i <= guild.MemberCount && i <= GuildMemberRows; ++i)
+    sum += guild.Members[static_cast<size_t>(i)].Level;
+  return static_cast<int32_t>(
+      platform::roundHalfEven(static_cast<double>(sum) / static_cast<double>(guild.MemberCount)));
+}
+
+void OpenGuildWindow(const GuildInfoRec& guild) {
+  GuildWindow = true;
+  GuildName = guild.Name;
+  GuildFounder = guild.Founder;
+  GuildRanking = guild.Ranking;
+  GuildWins = guild.Wins;
+  GuildLosses = guild.Losses;
+  GuildMemberCount = guild.MemberCount;
+  GuildTreasury = guild.Treasury;
+  GuildNotesReceived = guild.Notes;
+  GuildNotes = guild.Notes;
+  GuildAvgLevel = GuildAverageLevelOf(guild);
+  for (int i = 1; i <= GuildMemberRows; ++i) {
+    GuildMemberRec& row = GuildMember[static_cast<size_t>(i)];
+    const GuildMemberRec none;
+    const GuildMemberRec& from = i <= guild.MemberCount ? guild.Members[static_cast<size_t>(i)] : none;
+    row.Name = from.Name;
+    row.Level = from.Level;
+    row.ClassName = from.ClassName;
+    row.Rank = from.Rank;
+    row.RowX = GuiX + 410;
+    row.RowY = 10 * i + 260;
+  }
+}
+
+bool IsGuildMemberOnline(const std::string& name) {
+  if (name.empty()) return false;
+  const std::string wanted = platform::lcase(name);
+  for (int32_t i = 1; i <= MaxPlayers; ++i)
+    if (IsPlayerOnline(i) && platform::lcase(GetPlayerName(i)) == wanted) return true;
+  return false;
+}
+
+namespace {
+
+constexpr int32_t GuildPicture = 239;  // GUI\menugildii.png, 615 x 455
+const std::string Arial = "Arial";
+
+int32_t argb(int a, int r, int g, int b) { return PackArgb(a, r, g, b); }
+
+void text(int32_t x, int32_t y, const std::string& t, int32_t size, bool bold, int32_t w, int32_t h, int32_t format,
+          int32_t colour) {
+  DrawD3DText({.X = x,
+               .Y = y,
+               .Text = t,
+               .Face = Arial,
+               .Colour = colour,
+               .Size = size,
+               .Bold = bold,
+               .Width = w,
+               .Height = h,
+               .Format = format});
+}
+
+void heading(int32_t x, int32_t y, const std::string& t) {
+  DrawD3DTextAutoWidth(x, y, t, "Georgia", argb(255, 255, 255, 255), 8, false, false, 0);
+}
+
+void drawMembers() {
+  for (int i = 1; i <= GuildMemberRows; ++i) {
+    const GuildMemberRec& m = GuildMember[static_cast<size_t>(i)];
+    if (m.Highlighted) {
+      BindTexture(0);
+      DrawColorRect(static_cast<float>(GuildX + 260), static_cast<float>(m.RowY), 300, 11, 100, 100, 100, 255);
+    }
+    if (m.Level <= 0) continue;
+    const int s = IsGuildMemberOnline(m.Name) ? 255 : 155;
+    const int32_t shade = argb(255, s, s, s);
+    text(GuildX + 265, m.RowY, m.Name, 7, false, 120, 10, 0, shade);
+    text(GuildX + 390, m.RowY, std::to_string(m.Level), 7, false, 50, 10, 1, shade);
+    text(GuildX + 450, m.RowY, m.ClassName, 7, false, 60, 10, 0, shade);
+    text(GuildX + 510, m.RowY, std::to_string(m.Rank), 7, false, 50, 10, 1, shade);
+  }
+}
+
+void drawInformation() {
+  static const std::string labels[6] = {platform::cp("Nazwa gildii:"),  platform::cp("Założyciel:"),
+                                        platform::cp("Ranking:"),       platform::cp("Wygrane, przegrane:"),
+                                        platform::cp("Średni poziom:"), platform::cp("Skarbiec:")};
+  constexpr int32_t labelWidth[6] = {80, 80, 80, 130, 130, 130};
+  constexpr int32_t valueX[6] = {85, 75, 65, 130, 95, 70};
+  constexpr int32_t valueWidth[6] = {160, 160, 160, 110, 110, 110};
+  const std::string values[6] = {GuildName,
+                                 GuildFounder,
+                                 std::to_string(GuildRanking),
+                                 std::to_string(GuildWins) + "/" + std::to_string(GuildLosses),
+                                 std::to_string(GuildAvgLevel),
+                                 std::to_string(GuildTreasury)};
+  for (int k = 0; k < 6; ++k)
+    text(GuildX + 20, GuildY + 53 + 22 * k, labels[k], 8, false, labelWidth[k], 15, 0, argb(255, 255, 255, 255));
+  for (int k = 0; k < 6; ++k) {
+    const int32_t colour = k == 5 ? argb(255, 255, 200, 0) : argb(255, 200, 200, 255);
+    text(GuildX + valueX[k], GuildY + 53 + 22 * k, values[k], 8, false, valueWidth[k], 15, 0, colour);
+  }
+}
+
+}  // namespace
+
+void DrawGuildWindow() {
+  if (!GuildWindow) return;
+  GuildX = GuiX + 150;
+  GuildY = GuiY + 100;
+  GuildPanelX = GuiX + 150;
+  GuildPanelY = GuiY + 115;
+
+  BindTexture(GuildPicture);
+  DrawTexturedQuad(static_cast<float>(GuildX - 20), static_cast<float>(GuildY - 15), 615, 455, 1, 1, 616, 455, 255, 255,
+                   255, 255, 615, 455, 0);
+
+  const auto rect = [](int32_t x, int32_t y, int16_t w, int16_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
+    BindTexture(0);
+    DrawColorRect(static_cast<float>(x), static_cast<float>(y), w, h, a, r, g, b);
+  };
+  rect(GuildX + 260, GuildY + 50, 300, 350, 100, 1, 1, 1);
+  rect(GuildX + 260, GuildY + 50, 130, 20, 100, 1, 1, 1);
+  rect(GuildX + 445, GuildY + 50, 70, 350, 40, 1, 1, 1);
+  rect(GuildX + 260, GuildY + 50, 130, 350, 40, 1, 1, 1);
+  heading(GuildX + 265, GuildY + 52, "Nazwa gracza");
+  rect(GuildX + 445, GuildY + 50, 70, 20, 100, 1, 1, 1);
+  heading(GuildX + 400, GuildY + 52, "Poziom");
+  heading(GuildX + 453, GuildY + 52, "Klasa");
+  heading(GuildX + 520, GuildY + 52, "Ranga");
+
+  drawMembers();
+
+  for (int32_t d : {50, 72, 94, 116, 138, 159}) rect(GuildX + 10, GuildY + d, 240, 20, 100, 1, 1, 1);
+  rect(GuildX + 10, GuildY + 300, 240, 100, 100, GuildNotesFocus ? 255 : 1, 1, 1);
+
+  static const std::string sections[4] = {"", platform::cp("Informacje ogólne"), platform::cp("Zarządzanie"),
+                                          platform::cp("Notatki")};
+  const std::string members = platform::cp("Lista członków (") + std::to_string(GuildMemberCount) + ")";
+  const std::pair<int32_t, int32_t> at[4] = {{265, 30}, {20, 30}, {20, 185}, {20, 280}};
+  for (int pass = 0; pass < 2; ++pass)
+    for (int k = 0; k < 4; ++k) {
+      const int32_t shift = pass == 0 ? 1 : 0;
+      text(GuildX + at[k].first - shift, GuildY + at[k].second + shift, k == 0 ? members : sections[k], 9, true, 130,
+           15, 0, pass == 0 ? argb(255, 0, 0, 0) : argb(255, 255, 255, 255));
+    }
+
+  drawInformation();
+
+  rect(GuildPanelX + 10, GuildPanelY + 190, 240, 70, 100, 0, 0, 0);
+  rect(GuildPanelX + 10, GuildPanelY + 190, 240, 20, 100, GuildEditFocus ? 255 : 1, 1, 1);
+  text(GuildPanelX + 60, GuildPanelY + 193, GuildEditText, 8, false, 180, 15, 0,
+       GuildEditFocus ? argb(255, 255, 255, 255) : argb(255, 200, 200, 255));
+  static const std::string commands[7] = {
+      platform::cp("Edycja:"),        platform::cp("Przyjmij"), platform::cp("Wyrzuć"), platform::cp("Zwiększ rangę"),
+      platform::cp("Zmniejsz rangę"), platform::cp("Wpłać"),    platform::cp("Wypłać")};
+  constexpr std::pair<int32_t, int32_t> commandAt[7] = {{20, 193}, {20, 215},  {20, 235}, {90, 215},
+                                                        {90, 235}, {190, 215}, {190, 235}};
+  for (int k = 0; k < 7; ++k)
+    text(GuildPanelX + commandAt[k].first, GuildPanelY + commandAt[k].second, commands[k], 8, false, 130, 15, 0,
+         argb(255, 255, 255, 255));
+  text(GuildPanelX + 15, GuildPanelY + 290, GuildNotes, 8, false, 230, 85, 16,
+       GuildNotesFocus ? argb(255, 200, 200, 200) : argb(255, 255, 255, 255));
+}

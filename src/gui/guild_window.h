@@ -1,27 +1,65 @@
-// The guild window's state: shown by the server's "pokazgildie", typed into
-// by the key handler.
+// The guild window: the player's own guild with its information, members and
+// notes, and the commands on the member named in the edit field. The
+// server's "pokazgildie" fills and opens it; the HUD's guild button closes it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-// A row of the guild's member list: its corner and whether the pointer is over it.
-struct GuildMemberRowRec {
-  int32_t X = 0;
-  int32_t Y = 0;
-  bool Hover = false;
+#include "gui/window_table.h"
+
+inline constexpr int32_t GuildMemberRows = 30;
+
+// One row of the member list.
+struct GuildMemberRec {
+  bool Highlighted = false;  // pointer over it, or clicked (also called Selected)
+  // The row's hit area on the design screen: left edge and top.
+  int32_t RowX = 0;
+  int32_t RowY = 0;
+  std::string Name;
+  std::string ClassName;
+  int32_t Rank = 0;
+  int32_t Level = 0;  // 0: an empty row, not drawn
+};
+
+// What "pokazgildie" brings, read whole before the window changes.
+struct GuildInfoRec {
+  std::string Name;
+  std::string Founder;
+  int32_t Ranking = 0;
+  int32_t Wins = 0;
+  int32_t Losses = 0;
+  int32_t MemberCount = 0;  // 1 to 30
+  int32_t Treasury = 0;
+  std::string Notes;
+  std::array<GuildMemberRec, GuildMemberRows + 1> Members{};  // 1 to MemberCount
 };
 
 struct GuildWindowState {
   bool GuildWindow = false;
-  // The edit field ("Edycja:") that the guild commands send.
+  // Origins of the window and of its management and notes panel, set each drawn frame.
+  int32_t GuildX = 0;
+  int32_t GuildY = 0;
+  int32_t GuildPanelX = 0;
+  int32_t GuildPanelY = 0;
+  std::string GuildName;
+  std::string GuildFounder;
+  int32_t GuildRanking = 0;
+  int32_t GuildWins = 0;
+  int32_t GuildLosses = 0;
+  int32_t GuildMemberCount = 0;
+  int32_t GuildTreasury = 0;
+  // The listed members' average level (also called GuildAverageLevel).
+  int32_t GuildAvgLevel = 0;
+  // The notes as the server sent them, and as shown and edited.
+  std::string GuildNotesReceived;
+  std::string GuildNotes;
+  // The edit field ("Edycja:"): the member the commands act on.
   std::string GuildEditText;
   bool GuildEditFocus = false;
-  // The guild notes as edited.
-  std::string GuildNotes;
   bool GuildNotesFocus = false;
-  std::array<GuildMemberRowRec, 31> GuildMemberRow{};  // 1 to 30
+  std::array<GuildMemberRec, GuildMemberRows + 1> GuildMember{};  // 1 to 30
 };
 
 namespace gui {
@@ -29,16 +67,43 @@ extern GuildWindowState guildWindow;
 
 void typeIntoGuildWindow(char c);
 void backspaceGuildWindow();
+// Its row of the press cascade: the commands, the edit field, the notes and the member rows.
+AfterPress pressGuildWindow(const Press& press);
 }  // namespace gui
 
 inline bool& GuildWindow = gui::guildWindow.GuildWindow;
+inline int32_t& GuildX = gui::guildWindow.GuildX;
+inline int32_t& GuildY = gui::guildWindow.GuildY;
+inline int32_t& GuildPanelX = gui::guildWindow.GuildPanelX;
+inline int32_t& GuildPanelY = gui::guildWindow.GuildPanelY;
+inline std::string& GuildName = gui::guildWindow.GuildName;
+inline std::string& GuildFounder = gui::guildWindow.GuildFounder;
+inline int32_t& GuildRanking = gui::guildWindow.GuildRanking;
+inline int32_t& GuildWins = gui::guildWindow.GuildWins;
+inline int32_t& GuildLosses = gui::guildWindow.GuildLosses;
+inline int32_t& GuildMemberCount = gui::guildWindow.GuildMemberCount;
+inline int32_t& GuildTreasury = gui::guildWindow.GuildTreasury;
+inline int32_t& GuildAvgLevel = gui::guildWindow.GuildAvgLevel;
+inline std::string& GuildNotesReceived = gui::guildWindow.GuildNotesReceived;
+inline std::string& GuildNotes = gui::guildWindow.GuildNotes;
 inline std::string& GuildEditText = gui::guildWindow.GuildEditText;
 inline bool& GuildEditFocus = gui::guildWindow.GuildEditFocus;
-inline std::string& GuildNotes = gui::guildWindow.GuildNotes;
 inline bool& GuildNotesFocus = gui::guildWindow.GuildNotesFocus;
-inline std::array<GuildMemberRowRec, 31>& GuildMemberRow = gui::guildWindow.GuildMemberRow;
+inline std::array<GuildMemberRec, GuildMemberRows + 1>& GuildMember = gui::guildWindow.GuildMember;
 
 void ClearGuildWindow();
+
+// Replaces the guild data and the member list (rows past the count emptied),
+// computes the average level, lays the rows out and opens the window. Unsent
+// edits of the notes give way to the notes received.
+void OpenGuildWindow(const GuildInfoRec& guild);
+
+// The average of the members' levels, rounded half to even.
+int32_t GuildAverageLevelOf(const GuildInfoRec& guild);
+
+// Whether the member is online: a player in the game whose name is the
+// member's, in any letter case.
+bool IsGuildMemberOnline(const std::string& name);
 
 // Draws the guild window while it is open.
 void DrawGuildWindow();

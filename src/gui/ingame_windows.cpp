@@ -66,6 +66,8 @@ void EaseTintColor() {
 
 // stand-in: nothing is drawn
 void DrawCityWarWindow() {}
+// stand-in: the text is not kept and nothing is shown
+void OpenCityWarWindow(const std::string&) {}
 // stand-in: nothing is drawn
 void DrawOptionsWindow() {}
 // stand-in: nothing is drawn
@@ -76,10 +78,6 @@ void DrawPartyInvite() {}
 void DrawArenaInvite() {}
 // stand-in: nothing is drawn
 void DrawGuildWarInvite() {}
-// stand-in: nothing is drawn
-void DrawPartyWindow() {}
-// stand-in: nothing is drawn
-void DrawAimPanel() {}
 // stand-in: nothing is drawn
 void DrawQuestLog() {}
 // stand-in: nothing is drawn

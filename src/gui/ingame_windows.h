@@ -29,13 +29,14 @@ void EaseTintColor();
 int32_t GetEasingStep(int32_t target, int32_t shown);
 
 void DrawCityWarWindow();
+// Shows the city-war window "Wojna Miast" with the text (CityWarText), also
+// over an open one.
+void OpenCityWarWindow(const std::string& text);
 void DrawOptionsWindow();
 void DrawStatsWindow();
 void DrawPartyInvite();
 void DrawArenaInvite();
 void DrawGuildWarInvite();
-void DrawPartyWindow();
-void DrawAimPanel();
 void DrawQuestLog();
 void DrawTutorialHints();
 void DrawSellRepairHint();
@@ -75,6 +76,9 @@ struct InGameWindowsState {
   // The start map's hint on picking items up: 0 until an item was seen on a
   // map, 1 while it may show, 2 after the first pick-up.
   uint8_t PickUpHintState = 0;
+  // The start map's hint on talking to characters: 2 once a conversation
+  // window was opened (also called TutorialStage).
+  uint8_t TalkHintStep = 0;
   // The crafting window: shown, what its grid holds (1 an upgrade, 2 a
   // repair, 0 neither), its result caption, and its two buttons drawn
   // pressed until the mouse button is let go.
@@ -116,6 +120,7 @@ inline int32_t& DragId = gui::inGameWindows.DragId;
 inline uint8_t& DragGlow = gui::inGameWindows.DragGlow;
 inline int32_t& FrameRate = gui::inGameWindows.FrameRate;
 inline uint8_t& PickUpHintState = gui::inGameWindows.PickUpHintState;
+inline uint8_t& TalkHintStep = gui::inGameWindows.TalkHintStep;
 inline bool& CraftWindow = gui::inGameWindows.CraftWindow;
 inline uint8_t& CraftMode = gui::inGameWindows.CraftMode;
 inline std::string& CraftResultText = gui::inGameWindows.CraftResultText;

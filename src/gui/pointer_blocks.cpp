@@ -326,7 +326,8 @@ void moveOverStall(const Press& at) {
 
 void moveOverScriptedLabels(const Press& at) {
   if (!CustomWindow) return;
-  for (CustomLabelRec& l : CustomLabel) {
+  for (int i = 0; i < CustomHoverLabels; ++i) {
+    CustomLabelRec& l = CustomLabel[static_cast<size_t>(i)];
     if (!l.Shown) continue;
     l.Hovered = inside(at.X, static_cast<float>(CustomX + l.X), static_cast<float>(CustomX + l.X + l.Width)) &&
                 inside(at.Y, static_cast<float>(CustomY + l.Y), static_cast<float>(CustomY + l.Y + l.Height));
@@ -344,8 +345,8 @@ void moveOverQuestLog(const Press& at) {
 void moveOverGuildMembers(const Press& at) {
   if (!GuildWindow) return;
   for (int i = 1; i <= 30; ++i) {
-    GuildMemberRowRec& r = GuildMemberRow[static_cast<size_t>(i)];
-    r.Hover = inside(at.X, r.X, r.X + 300) && inside(at.Y, r.Y, r.Y + 9);
+    GuildMemberRec& r = GuildMember[static_cast<size_t>(i)];
+    r.Highlighted = inside(at.X, r.RowX, r.RowX + 300) && inside(at.Y, r.RowY, r.RowY + 9);
   }
 }
 

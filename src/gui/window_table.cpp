@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/interface_state.h"
+#include "gui/aim_panel.h"
 #include "gui/bank_window.h"
 #include "gui/chat_panel.h"
 #include "gui/gui_buttons.h"
@@ -11,6 +12,7 @@
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/player_menu.h"
+#include "gui/party_window.h"
 #include "gui/player_stall.h"
 #include "gui/pointer_blocks.h"
 #include "gui/premium_shop.h"
@@ -100,10 +102,12 @@ const WindowRow Table[] = {
      .move = &moveOverTradeRows,
      .clear = &ClearTradeWindow},
     {.name = "guild-war challenge", .draw = &DrawGuildWarInvite},
-    {.name = "party window", .draw = &DrawPartyWindow},
-    {.name = "aiming panel", .draw = &DrawAimPanel},
+    {.name = "party window", .draw = &DrawPartyWindow, .clear = &ClearPartyWindow, .shown = [] { return PartyWindow; }},
+    {.name = "aiming panel", .draw = &DrawAimPanel, .pressRow = 23, .press = &pressAimPanel, .clear = &ClearAimPanel},
     {.name = "guild window",
      .draw = &DrawGuildWindow,
+     .pressRow = 22,
+     .press = &pressGuildWindow,
      .moveStep = 15,
      .move = &moveOverGuildMembers,
      .typeRank = 1,
@@ -123,6 +127,8 @@ const WindowRow Table[] = {
     {.name = "stall goods tooltip", .draw = [] { DrawStallGoodTooltip(StallHoverSlot); }},
     {.name = "scripted window",
      .draw = &DrawScriptedWindow,
+     .pressRow = 24,
+     .press = &pressScriptedWindow,
      .moveStep = 12,
      .move = &moveOverScriptedLabels,
      .typeRank = 5,
@@ -131,6 +137,13 @@ const WindowRow Table[] = {
      .backspace = &backspaceScriptedWindow,
      .clear = &ClearScriptedWindow,
      .shown = [] { return CustomWindow; }},
+    // Row 26: the scripted window's pictures and labels, then the party window.
+    {.name = "scripted lists and party window",
+     .pressRow = 26,
+     .press = [](const Press& p) {
+       if (pressScriptedLists(p) == AfterPress::Ends) return AfterPress::Ends;
+       return pressPartyWindow(p);
+     }},
     {.name = "hud",
      .draw = &DrawHud,
      .withHud = true,

@@ -8,6 +8,7 @@
 #include "core/map_editor_state.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
+#include "dispatch/dialog_packets.h"
 #include "dispatch/game_limits.h"
 #include "dispatch/server_boxes.h"
 #include "editors/editor_state.h"
@@ -102,6 +103,7 @@ void (*const Clears[])() = {
     // dispatch
     &dispatch::clearGameLimits,
     &dispatch::clearServerBoxes,
+    &dispatch::clearQueryBox,
     // quest
     &frmAdmin::clearState,
     &frmPanelPomocnika::clearState,

@@ -17,10 +17,8 @@ struct MainWindowTimersState {
   uint8_t OfflineTicks = 0;
   // Browser-timer ticks since the pages were last due.
   int32_t BrowserTimerTicks = 0;
-  // Public variables of the window.
-  int32_t OdlegloscBelkiX = 0;
-  int32_t OdlegloscBelkiY = 0;
-  bool TrzymaOkienko = false;
+  // Public variables of the window (the scripted window's drag is the
+  // scripted window's: gui/scripted_window.h).
   int32_t RefreshTime = 0;
   // When the keeper started the attempt still in progress.
   uint32_t attemptStartedAt = 0;
@@ -36,9 +34,6 @@ inline int32_t& BrowserTimerTicks = frmHalcyra::windowState.BrowserTimerTicks;
 
 namespace frmHalcyra {
 
-inline int32_t& OdlegloscBelkiX = windowState.OdlegloscBelkiX;
-inline int32_t& OdlegloscBelkiY = windowState.OdlegloscBelkiY;
-inline bool& TrzymaOkienko = windowState.TrzymaOkienko;
 inline int32_t& RefreshTime = windowState.RefreshTime;
 
 // Where the window's events go; the keyboard, mouse and game-clock handlers

@@ -1,5 +1,7 @@
 #include "render/modTextures.h"
 
+#include <QImageReader>
+
 #include "core/modConfig.h"
 #include "platform/d3dx.h"
 #include "platform/paths.h"
@@ -187,6 +189,25 @@ void LoadTextureSlot(int32_t slot) {
     case render::TextureLoad::PictureDefaults: loadPicture(*row, slot); break;
     case render::TextureLoad::Empty: break;
   }
+}
+
+bool LoadPictureIntoSlot(const std::string& name, int32_t slot, int32_t& width, int32_t& height) {
+  if (slot <= 0 || slot > MaxTextureSlot) return false;
+  const auto file = platform::programPath(render::relative(name));
+  QImageReader reader(QString::fromStdString(file.string()));
+  const QSize size = reader.size();
+  if (!reader.canRead() || !size.isValid() || size.isEmpty()) return false;
+  width = size.width();
+  height = size.height();
+  if (D3DDevice && D3DX) {
+    TexturePtr t = D3DX->CreateTextureFromFileEx(*D3DDevice, file, width, height, D3dxDefault, 0,
+                                                 render::textureFormat(), PoolManaged, FilterPoint, FilterPoint, 0);
+    if (Texture.size() <= static_cast<size_t>(slot)) Texture.resize(MaxTextureSlot + 1);
+    Texture[slot] = std::move(t);
+    // A slot bound now must be bound again to show the new picture.
+    if (CurrentTexture == slot) CurrentTexture = -1;
+  }
+  return true;
 }
 
 void BindTexture(int32_t slot) {

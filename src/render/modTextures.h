@@ -51,6 +51,11 @@ void LoadTextureSlot(int32_t slot);
 // Reads a packed file (a name under the program folder, "\GFX\x.kvx") into
 // Texture(slot); when it cannot be read or decoded the slot keeps what it had.
 void LoadScrambledTexture(const std::string& path, int32_t slot);
+// A picture under the program folder ("\GUI\x.png") put straight into the
+// slot at its own size, which goes into width and height; for the slots the
+// catalogue has no file for (the scripted window's). False, the slot and the
+// sizes unchanged, when the file is no picture.
+bool LoadPictureIntoSlot(const std::string& name, int32_t slot, int32_t& width, int32_t& height);
 // Loads the slot when needed and selects it for stage 0. Slots outside 0 to
 // 600 have no texture entry and select none.
 void BindTexture(int32_t slot);

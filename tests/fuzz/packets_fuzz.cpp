@@ -19,6 +19,8 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/process_exit.h"
+#include "platform/query_box.h"
+#include "platform/shell.h"
 
 namespace {
 
@@ -63,6 +65,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
                                                         : QDir::tempPath() + "/packets_fuzz-XXXXXX");
   platform::setProgramFolder(folder.path().toStdString());
   platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return static_cast<int>(platform::MbOk); });
+  // "loadinternetwindow" would start the browser, "querybox" show a window.
+  platform::setShellOpenHandler([](const std::string&) { return true; });
+  platform::setQueryBoxHandler([](const platform::QueryBoxRequest&) { return std::optional<std::string>("1"); });
   // "alertmsg" ends the program once its box is answered; here the run goes on.
   platform::setEndProcessHandler([](int) {});
   // The dispatcher logs each refusal of its own; millions of them say nothing here.

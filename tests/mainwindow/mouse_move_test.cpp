@@ -290,11 +290,12 @@ TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
   EXPECT_TRUE(QuestLogEntry[10].Hover);
 
   GuildWindow = true;
-  GuildMemberRow[30] = {.X = 10, .Y = 300};
+  GuildMember[30].RowX = 10;
+  GuildMember[30].RowY = 300;
   move(11, 308.5f);
-  EXPECT_TRUE(GuildMemberRow[30].Hover);
+  EXPECT_TRUE(GuildMember[30].Highlighted);
   move(11, 309);
-  EXPECT_FALSE(GuildMemberRow[30].Hover);
+  EXPECT_FALSE(GuildMember[30].Highlighted);
 
   // The first player-menu row that holds the pointer wins, bounds included;
   // rows after it keep what they had.

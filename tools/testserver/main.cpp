@@ -13,6 +13,8 @@
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "testserver/test_server.h"
+#include "tarvolis_settings.h"
+#include "testserver/world_guild.h"
 #include "testserver/world_server.h"
 
 namespace {
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::vector<Line>> script;
   if (!args.isEmpty() && args[0] == "--world") {
     world = std::make_unique<testserver::WorldServer>(server);
+    world->guild().setLively(true, settings::SampleConversationDelayMs);
   } else if (!args.isEmpty()) {
     QFile file(args[0]);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

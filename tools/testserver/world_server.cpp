@@ -1,5 +1,6 @@
 #include "testserver/world_server.h"
 #include "testserver/world_chat.h"
+#include "testserver/world_guild.h"
 
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -230,6 +231,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   installStaff();
   installMapEdit();
   chat_ = new WorldChat(server_, *this, this);
+  guild_ = new WorldGuild(server_, *this, this);
 }
 
 void WorldServer::setBotInterval(int ms) {
@@ -380,6 +382,7 @@ void WorldServer::sendPlayer(const WorldPlayer& pl) {
                                 "",           "0",    "0"};
   for (int v : c.appearance) f.push_back(num(v));
   for (const char* v : {"0", "0", "0", "0", "0", "0"}) f.push_back(v);
+  if (guild_) guild_->dress(c.name, f[9], f[10]);
   server_.send("37", f);
 }
 
@@ -425,6 +428,7 @@ void WorldServer::onNeedMap(const ReceivedPacket& p) {
   if (!inGame_) {
     inGame_ = true;
     server_.send("ingame");
+    guild_->enteredGame();
   }
 }
 

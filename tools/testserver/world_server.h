@@ -20,6 +20,7 @@ namespace testserver {
 class TestServer;
 class WorldChat;
 class WorldCombat;
+class WorldGuild;
 class WorldNpcs;
 class WorldTrade;
 struct ReceivedPacket;
@@ -114,6 +115,8 @@ class WorldServer : public QObject {
   WorldCombat& combat() { return *combat_; }
   // Maps the staff account sent for the map it stands on (world_mapedit.cpp).
   int mapUploads() const { return mapUploads_; }
+  // world_guild.cpp: the guild, the party and the conversation.
+  WorldGuild& guild() { return *guild_; }
 
  private:
   void reset();
@@ -158,6 +161,7 @@ class WorldServer : public QObject {
   WorldTrade* trade_ = nullptr;
   WorldCombat* combat_ = nullptr;
   int mapUploads_ = 0;
+  WorldGuild* guild_ = nullptr;
 };
 
 }  // namespace testserver

@@ -1,0 +1,101 @@
+#include "gui/aim_panel.h"
+
+#include <array>
+#include <string>
+
+#include "core/interface_state.h"
+#include "net/item_packets.h"
+#include "platform/codepage.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
+
+namespace gui {
+
+AimPanelState aimPanel;
+
+namespace {
+
+struct AimRow {
+  const char* name;
+  int32_t power;
+  int32_t chance;
+  int32_t buttonY;  // the button's top in the panel
+};
+// Choices 1 to 4.
+constexpr std::array<AimRow, 4> Aims{
+    {{"Głowa", 115, 32, 10}, {"Korpus", 65, 65, 30}, {"Ręce", 39, 91, 60}, {"Nogi", 19, 110, 80}}};
+
+bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+
+}  // namespace
+
+// The panel's hit areas are its drawn marks: the "X" and the arrow in the
+// right-hand column, and each aim's button down to the next one.
+AfterPress pressAimPanel(const Press& p) {
+  if (!AttackChoice || p.Button != 1) return AfterPress::GoesOn;
+  const int32_t x = AimPanelX, y = AimPanelY;
+  if (inside(p.X, x + 138, x + 150) && inside(p.Y, y, y + 14)) {
+    AttackChoice = false;
+    return AfterPress::GoesOn;
+  }
+  if (inside(p.X, x + 138, x + 150) && inside(p.Y, y + 14, y + 28)) {
+    AimPanelPinned = !AimPanelPinned;
+    return AfterPress::GoesOn;
+  }
+  if (AimPanelPinned || !inside(p.X, x + 95, x + 127)) return AfterPress::GoesOn;
+  for (size_t k = 0; k < Aims.size(); ++k) {
+    const int32_t top = y + Aims[k].buttonY;
+    const int32_t bottom = k + 1 < Aims.size() ? y + Aims[k + 1].buttonY : top + 32;
+    if (inside(p.Y, top, bottom)) {
+      ChooseAim(static_cast<int32_t>(k) + 1);
+      break;
+    }
+  }
+  return AfterPress::GoesOn;
+}
+
+}  // namespace gui
+
+void ClearAimPanel() { gui::aimPanel = {}; }
+
+void ChooseAim(int32_t choice) {
+  if (choice < 1 || choice > 4) return;
+  const auto& row = gui::Aims[static_cast<size_t>(choice - 1)];
+  AimTarget = choice;
+  AimMarkerX = row.power;
+  AimMarkerY = row.chance;
+  SendAttackChoice(choice);
+}
+
+void DrawAimPanel() {
+  if (AimPanelX == 0) return;
+  const int32_t x = AimPanelX, y = AimPanelY;
+  const int32_t red = PackArgb(255, 255, 0, 0), white = PackArgb(255, 255, 255, 255);
+  BindTexture(0);
+  DrawColorRect(static_cast<float>(x), static_cast<float>(y), 150, AimPanelPinned ? 33 : 170, 100, 1, 1, 1);
+  DrawD3DTextAutoWidth(x + 140, y, "X", "Georgia", red, 8, true, false, 0);
+  DrawD3DTextAutoWidth(x + 140, y + 14, AimPanelPinned ? ">" : "<", "Georgia", red, 8, true, false, 0);
+  if (AimPanelPinned) return;
+  BindTexture(0);
+  DrawColorRect(static_cast<float>(x), static_cast<float>(y + 106), 150, 12, 100, 1, 1, 1);
+  DrawColorRect(static_cast<float>(x + 10), static_cast<float>(y + 140), 130, 5, 100, 0, 1, 1);
+  DrawColorRect(static_cast<float>(x + 10), static_cast<float>(y + 160), 130, 5, 100, 0, 1, 1);
+  DrawColorRect(static_cast<float>(x + 10), static_cast<float>(y + 140), static_cast<int16_t>(AimMarkerDrawX), 5, 180,
+                255, 1, 1);
+  DrawColorRect(static_cast<float>(x + 10), static_cast<float>(y + 160), static_cast<int16_t>(AimMarkerDrawY), 5, 180,
+                1, 255, 1);
+  BindTexture(4);
+  for (const auto& aim : gui::Aims)
+    DrawTexturedQuad(static_cast<float>(x + 95), static_cast<float>(y + aim.buttonY), 32, 32, 65, 160, 32, 32, 255, 255,
+                     255, 255, 256, 256, 0);
+  if (AimTarget >= 1 && AimTarget <= 4) {
+    const auto& aim = gui::Aims[static_cast<size_t>(AimTarget - 1)];
+    DrawTexturedQuad(static_cast<float>(x + 95), static_cast<float>(y + aim.buttonY - 3), 32, 32, 65, 192, 32, 32, 255,
+                     255, 255, 255, 256, 256, 0);
+    DrawD3DTextAutoWidth(x + 10, y + 105, platform::cp(aim.name), "Georgia", white, 8, true, false, 0);
+  }
+  static const std::string power = platform::cp("Moc uderzenia:"), chance = platform::cp("Szansa trafienia:");
+  DrawD3DTextAutoWidth(x + 10, y + 125, power, "Georgia", white, 8, false, false, 0);
+  DrawD3DTextAutoWidth(x + 10, y + 145, chance, "Georgia", white, 8, false, false, 0);
+}

@@ -1,0 +1,43 @@
+// The aiming panel: the body part the attacks aim at ("Głowa", "Korpus",
+// "Ręce", "Nogi") with two bars for hit power and hit chance. It slides in
+// from the left while AttackChoice is set, which nothing sets, so it stays
+// parked left of the screen. Its position, choice and bar targets are core's
+// (core/interface_state.h: AimPanelX, AimPanelY, AimTarget, AimMarkerX,
+// AimMarkerY); the game loop slides it and moves its bars.
+#pragma once
+
+#include <cstdint>
+
+#include "gui/window_table.h"
+
+struct AimPanelState {
+  // The panel is wanted on screen; nothing sets it, several things clear it.
+  bool AttackChoice = false;
+  // Folded to its title strip (also called AimPanelFolded).
+  bool AimPanelPinned = false;
+  // The drawn lengths of the power and chance bars, moved toward AimMarkerX
+  // and AimMarkerY (also called AimBar).
+  int32_t AimMarkerDrawX = 0;
+  int32_t AimMarkerDrawY = 0;
+};
+
+namespace gui {
+extern AimPanelState aimPanel;
+
+// Row 23 of the press cascade: the "X", the fold arrow and the four aims.
+AfterPress pressAimPanel(const Press& press);
+}  // namespace gui
+
+inline bool& AttackChoice = gui::aimPanel.AttackChoice;
+inline bool& AimPanelPinned = gui::aimPanel.AimPanelPinned;
+inline int32_t& AimMarkerDrawX = gui::aimPanel.AimMarkerDrawX;
+inline int32_t& AimMarkerDrawY = gui::aimPanel.AimMarkerDrawY;
+
+void ClearAimPanel();
+
+// Chooses aim 1 to 4 (AimTarget, also called AimChoice) with its two bar
+// targets, and tells the server.
+void ChooseAim(int32_t choice);
+
+// Draws the panel where it stands (nothing at x 0).
+void DrawAimPanel();
