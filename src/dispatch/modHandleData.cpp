@@ -16,6 +16,7 @@
 #include "dispatch/movement_packets.h"
 #include "dispatch/npc_packets.h"
 #include "dispatch/player_packets.h"
+#include "dispatch/quest_packets.h"
 #include "dispatch/screen_text_packets.h"
 #include "dispatch/skill_packets.h"
 #include "dispatch/staff_panel_packets.h"
@@ -35,8 +36,8 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"otworzzamknijplik", ignorePacket},
     {"leaveparty211", nullptr},
     {"zywiol", onElement},
-    {"wyczyscquestynpc", nullptr},
-    {"czynpcmaquest", nullptr},
+    {"wyczyscquestynpc", onClearNpcQuestMarks},
+    {"czynpcmaquest", onNpcQuestMark},
     {"pozwolnaquest", nullptr},
     {"skillzywiol", onElementSkill},
     {"kliknietyzywiol", ignorePacket},
@@ -131,10 +132,10 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"mapdata", onMapData},
     {"tilecheck", onTileCheck},
     {"tilecheckattribute", onTileCheckAttribute},
-    {"resetquests", nullptr},
-    {"sendzaznaczzadanie", nullptr},
+    {"resetquests", onResetQuests},
+    {"sendzaznaczzadanie", onMarkQuest},
     {"sendquests", ignorePacket},
-    {"sendquestsinfo", nullptr},
+    {"sendquestsinfo", onQuestInfo},
     {"mapitemdata", onMapItemData},
     {"questscrollodpowiedz", nullptr},
     {"mapnpcdata", onMapNpcData},

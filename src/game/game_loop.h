@@ -8,15 +8,11 @@
 
 #include "actions/skills_targeting.h"  // the own cast the loop completes
 #include "gui/hud.h"                   // the HUD values the loop eases and fades
+#include "gui/request_dialogs.h"       // the dialogs' countdowns the loop lowers
 
 struct GameLoopState {
   int32_t LastPassTick = 0;
   int32_t LastCountdownTick = 0;
-  // Remaining display time of the four invitation dialogs, in ms.
-  int32_t PartyInviteTime = 0;
-  int32_t TradeInviteTime = 0;
-  int32_t GuildWarInviteTime = 0;
-  int32_t ArenaInviteTime = 0;
   // The aiming panel and its marker (AimPanelX and the marker's target are in
   // core/interface_state.h).
   bool AimPanelPinned = false;
@@ -43,10 +39,6 @@ extern MenuLoopState menuLoop;
 
 inline int32_t& LastPassTick = game::gameLoop.LastPassTick;
 inline int32_t& LastCountdownTick = game::gameLoop.LastCountdownTick;
-inline int32_t& PartyInviteTime = game::gameLoop.PartyInviteTime;
-inline int32_t& TradeInviteTime = game::gameLoop.TradeInviteTime;
-inline int32_t& GuildWarInviteTime = game::gameLoop.GuildWarInviteTime;
-inline int32_t& ArenaInviteTime = game::gameLoop.ArenaInviteTime;
 inline bool& AimPanelPinned = game::gameLoop.AimPanelPinned;
 inline bool& AttackChoice = game::gameLoop.AttackChoice;
 inline int32_t& AimMarkerDrawX = game::gameLoop.AimMarkerDrawX;

@@ -67,37 +67,24 @@ void EaseTintColor() {
 // stand-in: nothing is drawn
 void DrawCraftWindow() {}
 // stand-in: nothing is drawn
-void DrawCityWarWindow() {}
-// stand-in: nothing is drawn
 void DrawShopWindow() {}
 // stand-in: nothing is drawn
 void DrawSellList() {}
 // stand-in: nothing is drawn
-void DrawOptionsWindow() {}
-// stand-in: nothing is drawn
-void DrawStatsWindow() {}
-// stand-in: nothing is drawn
-void DrawPartyInvite() {}
-// stand-in: nothing is drawn
-void DrawTradeInvite() {}
-// stand-in: nothing is drawn
-void DrawArenaInvite() {}
-// stand-in: nothing is drawn
-void DrawGuildWarInvite() {}
-// stand-in: nothing is drawn
 void DrawPartyWindow() {}
 // stand-in: nothing is drawn
 void DrawAimPanel() {}
-// stand-in: nothing is drawn
-void DrawQuestLog() {}
 // stand-in: nothing is drawn
 void DrawPremiumShop() {}
 // stand-in: nothing is drawn
 void DrawPremiumOptionInfo() {}
 // stand-in: nothing is drawn
 void DrawStallGoodTooltip(int32_t) {}
-// stand-in: nothing is drawn
-void DrawTutorialHints() {}
+// stand-in: shows the shop on page 0; the item of the day is neither cleared nor asked for
+void OpenPremiumShop() {
+  PremiumPage = 0;
+  PremiumWindow = true;
+}
 void DrawSellRepairHint() {
   // The hint stands in a box ending at the pointer and starting 20 pixels above it.
   const auto hint = [](const char* utf8) {

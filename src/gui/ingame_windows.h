@@ -87,9 +87,6 @@ struct InGameWindowsState {
   int32_t PremiumPage = 0;
   // The premium shop's option cells 1 to 25 (a cell with X 0 is not drawn).
   std::array<HoverCellRec, 26> PremiumOption{};
-  // The quest log and its entries 1 to 10.
-  bool QuestLogOpen = false;
-  std::array<HoverCellRec, 11> QuestLogEntry{};
   // The player menu of a clicked player and its rows 0 to 5.
   bool PlayerMenuOpen = false;
   std::array<PlayerMenuRowRec, 6> PlayerMenuRow{};
@@ -131,8 +128,6 @@ inline int32_t& SellAmount = gui::inGameWindows.SellAmount;
 inline int32_t& SellAmountItem = gui::inGameWindows.SellAmountItem;
 inline int32_t& SellAmountSlot = gui::inGameWindows.SellAmountSlot;
 inline std::array<HoverCellRec, 26>& PremiumOption = gui::inGameWindows.PremiumOption;
-inline bool& QuestLogOpen = gui::inGameWindows.QuestLogOpen;
-inline std::array<HoverCellRec, 11>& QuestLogEntry = gui::inGameWindows.QuestLogEntry;
 inline bool& PlayerMenuOpen = gui::inGameWindows.PlayerMenuOpen;
 inline std::array<PlayerMenuRowRec, 6>& PlayerMenuRow = gui::inGameWindows.PlayerMenuRow;
 inline int32_t& SellWindowOpen = gui::inGameWindows.SellWindowOpen;
@@ -146,6 +141,10 @@ void RemoveCraftIngredient(int32_t slot);
 // bag slot of an upgrade or repair, or a recipe's result item; "" for no
 // match), otherwise the caption; sets CraftMode.
 std::string GetCraftResult(bool asNumber);
+
+// Opens the premium shop on its first page, the item of the day cleared and
+// asked for again ("pdnia").
+void OpenPremiumShop();
 
 namespace frmHalcyra {
 // Sells the bag slot shown in row `row` (slot row + 1) to the open NPC shop.

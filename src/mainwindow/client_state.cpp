@@ -3,6 +3,7 @@
 #include "actions/action_timers.h"
 #include "actions/key_actions.h"
 #include "actions/skills_targeting.h"
+#include "core/background_pages.h"
 #include "core/modSound.h"
 #include "core/map_editor_state.h"
 #include "core/modText.h"
@@ -41,6 +42,7 @@
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
+#include "mainwindow/vote_window.h"
 #include "mapeditor/frmScript.h"
 #include "net/file_transfer.h"
 #include "net/modClientTCP.h"
@@ -58,6 +60,7 @@ namespace {
 void (*const Clears[])() = {
     // core
     &core::resetGameState,
+    &core::resetBackgroundPages,
     &core::resetSound,
     &core::clearChatLog,
     &core::ClearMapEditorState,
@@ -118,6 +121,7 @@ void (*const Clears[])() = {
     &frmHalcyra::ClearMouseDown,
     &frmHalcyra::ClearKeyboardEvents,
     &frmHalcyra::clearState,
+    &vote::ClearVoteWindow,
     &platform::releaseAllKeys,
     [] { platform::setInputFocus(false); },
 };

@@ -1,5 +1,6 @@
 #include "testserver/world_server.h"
 #include "testserver/world_chat.h"
+#include "testserver/world_quests.h"
 
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -225,6 +226,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   server_.onPacket("requestnewmap", [this](const ReceivedPacket& p, TestServer&) { onRequestNewMap(p); });
   installStaff();
   chat_ = new WorldChat(server_, *this, this);
+  quests_ = new WorldQuests(server_, *this, this);
 }
 
 void WorldServer::setBotInterval(int ms) {
@@ -417,6 +419,7 @@ void WorldServer::onNeedMap(const ReceivedPacket& p) {
   if (!inGame_) {
     inGame_ = true;
     server_.send("ingame");
+    quests_->enterGame();
   }
 }
 

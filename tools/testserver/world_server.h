@@ -20,6 +20,7 @@ namespace testserver {
 class TestServer;
 class WorldChat;
 class WorldNpcs;
+class WorldQuests;
 struct ReceivedPacket;
 
 struct WorldTile {
@@ -106,6 +107,7 @@ class WorldServer : public QObject {
   // The world's chat: its answers and the other players' lines.
   WorldChat& chat() { return *chat_; }
   WorldNpcs& npcs() { return *npcs_; }
+  WorldQuests& quests() { return *quests_; }
 
  private:
   void reset();
@@ -145,6 +147,7 @@ class WorldServer : public QObject {
   std::vector<WorldPlayer> bots_;
   uint32_t random_ = 20240501u;
   WorldNpcs* npcs_ = nullptr;
+  WorldQuests* quests_ = nullptr;
 };
 
 }  // namespace testserver
