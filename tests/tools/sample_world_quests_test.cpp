@@ -9,8 +9,10 @@
 #include "core/modTypes.h"
 #include "game/frame_driver.h"
 #include "gui/quest_log.h"
+#include "gui/stats_display.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/process_exit.h"
 #include "render/modDirect3D.h"
@@ -96,6 +98,20 @@ TEST_F(QuestsInTheSampleWorld, TheRequestsComeInTurnAndAnAnswerIsAcknowledged) {
   SendData(net::packet("atrade", {}));
   ASSERT_TRUE(waitFor([&] { return ChatLog[1].Text != before; }));
   EXPECT_EQ(ChatLog[1].Text, platform::cp("Przyjmujesz prośbę wymiany."));
+}
+
+TEST_F(QuestsInTheSampleWorld, StatPointsAreSpentOneAtATimeUntilNoneAreLeft) {
+  ASSERT_TRUE(waitFor([] { return PointsText == std::to_string(WorldQuests::StartPoints); }));
+  EXPECT_TRUE(StatPointsAvailable);
+  EXPECT_EQ(StrengthText, std::to_string(WorldQuests::StartStat));
+  SendUseStatPoint(3);  // antimagic
+  ASSERT_TRUE(waitFor([] { return PointsText == std::to_string(WorldQuests::StartPoints - 1); }));
+  EXPECT_EQ(SpeedText, std::to_string(WorldQuests::StartStat + 1));
+  EXPECT_EQ(MagicText, std::to_string(WorldQuests::StartStat));
+  for (int i = 1; i < WorldQuests::StartPoints; ++i) SendUseStatPoint(6);
+  ASSERT_TRUE(waitFor([] { return PointsText == "0"; }));
+  EXPECT_FALSE(StatPointsAvailable);
+  EXPECT_EQ(VitalityText, std::to_string(WorldQuests::StartStat + WorldQuests::StartPoints - 1));
 }
 
 }  // namespace

@@ -45,6 +45,14 @@ WorldQuests::WorldQuests(TestServer& server, const WorldServer& world, QObject* 
   answer("pvptp", "Zapisano Cię do turnieju na arenie.");
   answer("wojnagildiiakceptacja", "Twoja gildia przyjęła wyzwanie.");
   answer("hotscript6", "Dziękujemy za głosy! Twoja postać została uleczona.");
+  server_.onPacket("usestatpoint", [this](const ReceivedPacket& p, TestServer&) {
+    if (p.fields.empty() || points_ < 1) return;
+    const std::string& code = p.fields[0];
+    if (code.size() != 1 || code[0] < '0' || code[0] > '6') return;
+    ++stats_[static_cast<size_t>(code[0] - '0')];
+    --points_;
+    sendStats();
+  });
 }
 
 void WorldQuests::setInterval(int ms) {
@@ -62,6 +70,9 @@ void WorldQuests::enterGame() {
   server_.send("sendzaznaczzadanie", {num(FirstQuest)});
   // The meadow's first NPC has a quest to give.
   server_.send("czynpcmaquest", {"1", "1"});
+  stats_.fill(StartStat);
+  points_ = StartPoints;
+  sendStats();
   setInterval(settings::SampleRequestMs);
 }
 
@@ -79,6 +90,15 @@ void WorldQuests::request() {
 
 std::string WorldQuests::asker() const {
   return world_.bots().empty() ? std::string("Ola") : world_.bots().front().look.name;
+}
+
+void WorldQuests::sendStats() {
+  const auto stat = [this](int code) { return num(stats_[static_cast<size_t>(code)]); };
+  // Strength, defence, antimagic, magic, experience to the next level,
+  // experience, level, accuracy, dodge, vitality, two unread, coins.
+  server_.send("11", {stat(0), stat(1), stat(3), stat(2), "100", "0", num(world_.localPlayer().look.level), stat(4),
+                      stat(5), stat(6), "0", "0", "0"});
+  server_.send("10", {num(points_)});
 }
 
 void WorldQuests::notice(const std::string& text) { server_.send("broadcastmsg", {text, num(NoticeColour)}); }

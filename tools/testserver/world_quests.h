@@ -1,11 +1,13 @@
-// The sample world's quests and requests: the quest log filled when the
-// player enters, a quest marked and activated on request, a quest mark over
-// an NPC, and the other players' requests (party, trade, guild war, arena) on
-// a timer, each answer acknowledged in the chat; the vote reward heals.
+// The sample world's quests, requests and stat points: the quest log filled
+// when the player enters, a quest marked and activated on request, a quest
+// mark over an NPC, the other players' requests (party, trade, guild war,
+// arena) on a timer, each answer acknowledged in the chat, the vote reward
+// acknowledged; and a few stat points to spend on the statistics.
 #pragma once
 
 #include <QObject>
 
+#include <array>
 #include <string>
 
 class QTimer;
@@ -26,18 +28,28 @@ class WorldQuests : public QObject {
   // The requests come on this timer; 0 stops them (tests ask by hand).
   void setInterval(int ms);
 
+  // The points a character enters with, and each statistic's start.
+  static constexpr int StartPoints = 5;
+  static constexpr int StartStat = 5;
+
   // The sample quests' numbers.
   static constexpr int FirstQuest = 101;
   static constexpr int QuestCount = 3;
 
  private:
   void notice(const std::string& text);
+  // The statistics ("11") and the unspent points ("10").
+  void sendStats();
   std::string asker() const;
 
   TestServer& server_;
   const WorldServer& world_;
   QTimer* timer_ = nullptr;
   int next_ = 0;
+  // By the stat codes of "usestatpoint": strength, defence, magic,
+  // antimagic, accuracy, dodge, vitality.
+  std::array<int, 7> stats_{};
+  int points_ = 0;
 };
 
 }  // namespace testserver
