@@ -9,7 +9,8 @@
 #include "gui/window_table.h"
 
 struct Top100ListState {
-  // The list is open; set by the server's list, closed by its close area and by any key action.
+  // The list is open. Nothing opens it (the server's list packet is
+  // ignored); its close area closes it.
   bool Top100Window = false;
   int32_t Top100Page = 1;  // 1 to 10
 };
