@@ -79,6 +79,30 @@ set(TARVOLIS_SAMPLE_COMBAT_STEP_MS "3500" CACHE STRING "Sample world: millisecon
 # the game the guard's conversation opens, and how often the party's bars change.
 set(TARVOLIS_SAMPLE_CONVERSATION_DELAY_MS "4000" CACHE STRING "Sample world: milliseconds after entering the game until the conversation opens")
 set(TARVOLIS_SAMPLE_PARTY_STEP_MS "1500" CACHE STRING "Sample world: milliseconds between changes of the party's bars")
+# The vote window: for each vote 1 to 4 the entry page on the game's site that
+# leads on to voting site k, and the landing page site k shows once the vote
+# counts; votes 3 and 4 also pass the voting site's own vote page, which stays
+# visible. The browser's address is compared with these texts exactly.
+set(TARVOLIS_VOTE_ENTRY_1 "https://tarvolis.example/glosuj/1.htm" CACHE STRING "Vote window: entry page of vote 1")
+set(TARVOLIS_VOTE_ENTRY_2 "https://tarvolis.example/glosuj/2.htm" CACHE STRING "Vote window: entry page of vote 2")
+set(TARVOLIS_VOTE_ENTRY_3 "https://tarvolis.example/glosuj/3.htm" CACHE STRING "Vote window: entry page of vote 3")
+set(TARVOLIS_VOTE_ENTRY_4 "https://tarvolis.example/glosuj/4.htm" CACHE STRING "Vote window: entry page of vote 4")
+set(TARVOLIS_VOTE_LANDING_1 "https://toplista1.example/dziekujemy" CACHE STRING "Vote window: page that shows vote 1 counted")
+set(TARVOLIS_VOTE_LANDING_2 "https://toplista2.example/dziekujemy" CACHE STRING "Vote window: page that shows vote 2 counted")
+set(TARVOLIS_VOTE_LANDING_3 "https://toplista3.example/dziekujemy" CACHE STRING "Vote window: page that shows vote 3 counted")
+set(TARVOLIS_VOTE_LANDING_4 "https://toplista4.example/dziekujemy" CACHE STRING "Vote window: page that shows vote 4 counted")
+set(TARVOLIS_VOTE_PAGE_3 "https://toplista3.example/glosuj" CACHE STRING "Vote window: voting site 3's own vote page")
+set(TARVOLIS_VOTE_PAGE_4 "https://toplista4.example/glosuj" CACHE STRING "Vote window: voting site 4's own vote page")
+
+# Background page loads: the page asked for when the game starts and the three
+# asked for every 13 minutes; the answers are thrown away. An empty address
+# asks for nothing.
+set(TARVOLIS_START_PAGE "https://tarvolis.example/1.htm" CACHE STRING "Client: page requested once when the game starts")
+set(TARVOLIS_TIMED_PAGE_1 "https://tarvolis.example/" CACHE STRING "Client: first page requested every 13 minutes")
+set(TARVOLIS_TIMED_PAGE_2 "https://forum.tarvolis.example/index.htm" CACHE STRING "Client: second page requested every 13 minutes")
+set(TARVOLIS_TIMED_PAGE_3 "https://forum.tarvolis.example/" CACHE STRING "Client: third page requested every 13 minutes")
+# The sample world: how often one of its other players sends the player a request (party, trade, guild war, arena).
+set(TARVOLIS_SAMPLE_REQUEST_MS "25000" CACHE STRING "Sample world: milliseconds between the requests it sends the player")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -24,10 +24,12 @@
 #include "platform/query_box.h"
 #include "render/animations.h"
 #include "render/modDirect3D.h"
+#include "vote_browser_web.h"
 
 // The one place that fills the hooks through which the lower layers reach
 // the client.
 int main(int argc, char** argv) {
+  vote::prepareWebBrowser();
   QApplication app(argc, argv);
   platform::useMessageBoxWindows();
   platform::useQueryBoxWindows();
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
   frmHalcyra::Window& window = frmHalcyra::window();
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
 
+  vote::browserFactory() = &vote::makeWebBrowser;
   net::clientHooks() = {&HandleData, &FilterChatText, &MoveReady};
   core::mainWindowHooks().Apply = &frmHalcyra::applyShownState;
 

@@ -10,7 +10,7 @@ SUDO=""
 $SUDO apt-get update -q
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends \
   build-essential cmake ninja-build pkg-config python3 \
-  qt6-base-dev qt6-multimedia-dev \
+  qt6-base-dev qt6-multimedia-dev qt6-webengine-dev \
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsodium-dev nettle-dev \
   fonts-liberation fonts-dejavu-core \
   clang libclang-rt-14-dev llvm \

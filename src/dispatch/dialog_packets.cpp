@@ -7,6 +7,7 @@
 #include "dispatch/server_boxes.h"
 #include "game/game_loop.h"
 #include "gui/input_box.h"
+#include "gui/request_dialogs.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
@@ -21,8 +22,6 @@ QueryBoxState queryBox;
 void clearQueryBox() { queryBox = {}; }
 
 namespace {
-
-constexpr int32_t InviteTime = 10000;
 
 // Yes sends the reply; a purchase the server does not ask about is replied to at once.
 void purchase(PacketReader& f, const char* title, const char* question, const char* reply) {
@@ -48,22 +47,13 @@ void onInvitation(PacketReader& f) {
   const double kind = f.strictNumber(1);
   if (!f.ok()) return;
   if (kind == 4) {
-    ArenaInviteTime = InviteTime;
+    gui::openRequestDialog(4, "");
     return;
   }
   if (kind != 1 && kind != 2 && kind != 3) return;
   const std::string name = f.text(2);
   if (!f.ok()) return;
-  if (kind == 1) {
-    PartyInviteName = name;
-    PartyInviteTime = InviteTime;
-  } else if (kind == 2) {
-    TradeInviteName = name;
-    TradeInviteTime = InviteTime;
-  } else {
-    GuildWarInviteName = name;
-    GuildWarInviteTime = InviteTime;
-  }
+  gui::openRequestDialog(static_cast<int32_t>(kind), name);
 }
 
 void onSpriteChange(PacketReader& f) {

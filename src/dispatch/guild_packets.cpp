@@ -4,6 +4,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
+#include "gui/city_war_window.h"
 #include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
 #include "gui/party_window.h"
@@ -74,7 +75,7 @@ void onCityWar(PacketReader& f) {
     PlaySound("VictoryMusic.wav", false, false, false);
     CityWarActive = 1;
     EventTintTarget = {100, 150, 70, 70};
-    OpenCityWarWindow(platform::cp(
+    gui::showCityWarWindow(platform::cp(
         "W tej chwili trwa wojna pomiędzy  miastami Vovurize i Endurion. Wojna przybrała tak ogromne skutki, że nawet "
         "wszystkie bestie pochowały się by w niej nie uczestniczyć. W każdym mieście pojawiły się ochronne kryształy, "
         "które zapobiegają jego upadkowi. Twoim najważniejszym celem w tym momencie jest wsparcie swojego narodu i "
@@ -84,7 +85,7 @@ void onCityWar(PacketReader& f) {
     PlaySound("VictoryMusic.wav", false, false, false);
     CityWarActive = 0;
     EventTintTarget = {0, 0, 0, 0};
-    OpenCityWarWindow(platform::cp(
+    gui::showCityWarWindow(platform::cp(
         state == 1 ? "Tę wojnę miast wygrało Endurion. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który "
                      "będzie aktywny aż do następnej wojny."
                    : "Tę wojnę miast wygrał Vovurize. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który "

@@ -19,6 +19,7 @@
 #include "dispatch/npc_packets.h"
 #include "dispatch/player_packets.h"
 #include "dispatch/scripted_window_packets.h"
+#include "dispatch/quest_packets.h"
 #include "dispatch/screen_text_packets.h"
 #include "dispatch/skill_packets.h"
 #include "dispatch/staff_panel_packets.h"
@@ -38,8 +39,8 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"otworzzamknijplik", ignorePacket},
     {"leaveparty211", onRemoveMembers},
     {"zywiol", onElement},
-    {"wyczyscquestynpc", nullptr},
-    {"czynpcmaquest", nullptr},
+    {"wyczyscquestynpc", onClearNpcQuestMarks},
+    {"czynpcmaquest", onNpcQuestMark},
     {"pozwolnaquest", nullptr},
     {"skillzywiol", onElementSkill},
     {"kliknietyzywiol", ignorePacket},
@@ -134,10 +135,10 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"mapdata", onMapData},
     {"tilecheck", onTileCheck},
     {"tilecheckattribute", onTileCheckAttribute},
-    {"resetquests", nullptr},
-    {"sendzaznaczzadanie", nullptr},
+    {"resetquests", onResetQuests},
+    {"sendzaznaczzadanie", onMarkQuest},
     {"sendquests", ignorePacket},
-    {"sendquestsinfo", nullptr},
+    {"sendquestsinfo", onQuestInfo},
     {"mapitemdata", onMapItemData},
     {"questscrollodpowiedz", nullptr},
     {"mapnpcdata", onMapNpcData},

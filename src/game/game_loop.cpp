@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/key_actions.h"
 #include "actions/melee_attack.h"
 #include "core/interface_state.h"
 #include "core/main_window_state.h"
@@ -20,6 +21,7 @@
 #include "game/world_drawing.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
+#include "gui/tutorial_hints.h"
 #include "gui/window_table.h"
 #include "game/frame_driver.h"
 #include "net/modClientTCP.h"
@@ -65,6 +67,7 @@ void perPassUpkeep() {
   }
   if (QuestNoticeGlow > 0) QuestNoticeGlow -= 5;
   StepDragGlow();
+  if (DirUp || DirDown || DirLeft || DirRight) MoveHintDone = true;
   if (InputBoxOpen && InputBoxAlpha < 160) InputBoxAlpha = static_cast<uint8_t>(InputBoxAlpha + 10);
   if (!InputBoxOpen && InputBoxAlpha > 0) InputBoxAlpha = static_cast<uint8_t>(std::max(InputBoxAlpha - 10, 0));
   LastPassTick = static_cast<int32_t>(now());

@@ -10,21 +10,11 @@
 #include "actions/skills_targeting.h"  // the own cast the loop completes
 #include "gui/aim_panel.h"             // the aiming panel the loop slides
 #include "gui/hud.h"                   // the HUD values the loop eases and fades
-#include "gui/trade_invite.h"          // the trade request's countdown
+#include "gui/request_dialogs.h"       // the dialogs' countdowns the loop lowers
 
 struct GameLoopState {
   int32_t LastPassTick = 0;
   int32_t LastCountdownTick = 0;
-  // Remaining display time of the invitation dialogs, in ms (the trade
-  // request's is the dialog's own, TradeInviteTime).
-  int32_t PartyInviteTime = 0;
-  int32_t GuildWarInviteTime = 0;
-  int32_t ArenaInviteTime = 0;
-  // Who invites, asks to trade or challenges ("okno"; also called
-  // PartyInviterName, TradeRequesterName and GuildWarChallenger).
-  std::string PartyInviteName;
-  std::string TradeInviteName;
-  std::string GuildWarInviteName;
   // Frame 1 to 6 of the animated map tiles, one step per 100 ms.
   uint8_t TileAnimFrame = 0;
   int32_t TileAnimTick = 0;
@@ -45,13 +35,6 @@ extern MenuLoopState menuLoop;
 
 inline int32_t& LastPassTick = game::gameLoop.LastPassTick;
 inline int32_t& LastCountdownTick = game::gameLoop.LastCountdownTick;
-inline int32_t& PartyInviteTime = game::gameLoop.PartyInviteTime;
-inline int32_t& TradeInviteTime = gui::tradeInvite.TradeRequestCountdown;
-inline int32_t& GuildWarInviteTime = game::gameLoop.GuildWarInviteTime;
-inline int32_t& ArenaInviteTime = game::gameLoop.ArenaInviteTime;
-inline std::string& PartyInviteName = game::gameLoop.PartyInviteName;
-inline std::string& TradeInviteName = game::gameLoop.TradeInviteName;
-inline std::string& GuildWarInviteName = game::gameLoop.GuildWarInviteName;
 inline uint8_t& TileAnimFrame = game::gameLoop.TileAnimFrame;
 inline int32_t& TileAnimTick = game::gameLoop.TileAnimTick;
 inline int32_t& MapWaitTick = game::gameLoop.MapWaitTick;

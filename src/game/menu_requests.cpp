@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 
 #include "actions/action_timers.h"
+#include "core/background_pages.h"
 #include "core/interface_state.h"
 #include "core/main_window_state.h"
 #include "core/modGameLogic.h"
@@ -74,7 +75,8 @@ void EnterGame() {
 }
 
 void InitGameGui() {
-  // The hidden browser's page of the game's site is not loaded: it was never shown or read.
+  // The hidden browser's page: asked for, its answer dropped unread.
+  core::requestStartPage();
   ChatChannelNormal = true;
   Top100ListKind = 1;
   StallEmoticon = 0;

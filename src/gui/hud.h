@@ -29,7 +29,8 @@ struct HudState {
   int32_t ShownExp = 0;
   // Experience needed for the next level, from the stats packet.
   int32_t ExpToNextLevel = 0;
-  // Alpha of the red flash over the quest-log button (also called QuestButtonFlash).
+  // Alpha of the red flash over the quest-log button (also called QuestButtonFlash
+  // and QuestAlert); a new quest sets 200, the game loop fades it.
   int32_t QuestNoticeGlow = 0;
   // Blue of the tall chat panel after a copy to the clipboard (also called ChatCopyFlash).
   uint8_t ClipboardNoticeAlpha = 0;
@@ -65,6 +66,7 @@ inline int32_t& ShownSP = gui::hud.ShownSP;
 inline int32_t& ShownExp = gui::hud.ShownExp;
 inline int32_t& ExpToNextLevel = gui::hud.ExpToNextLevel;
 inline int32_t& QuestNoticeGlow = gui::hud.QuestNoticeGlow;
+inline int32_t& QuestAlert = gui::hud.QuestNoticeGlow;
 inline uint8_t& ClipboardNoticeAlpha = gui::hud.ClipboardNoticeAlpha;
 inline uint8_t& DragFadeAlpha = gui::hud.DragFadeAlpha;
 inline std::string& ClockText = gui::hud.ClockText;

@@ -64,24 +64,6 @@ void EaseTintColor() {
   stepToward(EventTint.Blue, EventTintTarget.Blue);
 }
 
-// stand-in: nothing is drawn
-void DrawCityWarWindow() {}
-// stand-in: the text is not kept and nothing is shown
-void OpenCityWarWindow(const std::string&) {}
-// stand-in: nothing is drawn
-void DrawOptionsWindow() {}
-// stand-in: nothing is drawn
-void DrawStatsWindow() {}
-// stand-in: nothing is drawn
-void DrawPartyInvite() {}
-// stand-in: nothing is drawn
-void DrawArenaInvite() {}
-// stand-in: nothing is drawn
-void DrawGuildWarInvite() {}
-// stand-in: nothing is drawn
-void DrawQuestLog() {}
-// stand-in: nothing is drawn
-void DrawTutorialHints() {}
 void DrawSellRepairHint() {
   // The hint stands in a box ending at the pointer and starting 20 pixels above it.
   const auto hint = [](const char* utf8) {

@@ -14,7 +14,7 @@
 #include "gui/player_menu.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
-#include "gui/trade_invite.h"
+#include "gui/request_dialogs.h"
 #include "gui/trade_window.h"
 
 #include <array>
@@ -29,9 +29,6 @@ void EaseTintColor();
 int32_t GetEasingStep(int32_t target, int32_t shown);
 
 void DrawCityWarWindow();
-// Shows the city-war window "Wojna Miast" with the text (CityWarText), also
-// over an open one.
-void OpenCityWarWindow(const std::string& text);
 void DrawOptionsWindow();
 void DrawStatsWindow();
 void DrawPartyInvite();
@@ -76,9 +73,6 @@ struct InGameWindowsState {
   // The start map's hint on picking items up: 0 until an item was seen on a
   // map, 1 while it may show, 2 after the first pick-up.
   uint8_t PickUpHintState = 0;
-  // The start map's hint on talking to characters: 2 once a conversation
-  // window was opened (also called TutorialStage).
-  uint8_t TalkHintStep = 0;
   // The crafting window: shown, what its grid holds (1 an upgrade, 2 a
   // repair, 0 neither), its result caption, and its two buttons drawn
   // pressed until the mouse button is let go.
@@ -92,9 +86,6 @@ struct InGameWindowsState {
   int32_t PremiumPage = 0;
   // The premium shop's option cells 1 to 25 (a cell with X 0 is not drawn).
   std::array<HoverCellRec, 26> PremiumOption{};
-  // The quest log and its entries 1 to 10.
-  bool QuestLogOpen = false;
-  std::array<HoverCellRec, 11> QuestLogEntry{};
   // The NPC shop's sell list: shown while above 0, and its rows 0 to 48.
   int32_t SellWindowOpen = 0;
   std::array<SellRowRec, 49> SellRow{};
@@ -120,7 +111,6 @@ inline int32_t& DragId = gui::inGameWindows.DragId;
 inline uint8_t& DragGlow = gui::inGameWindows.DragGlow;
 inline int32_t& FrameRate = gui::inGameWindows.FrameRate;
 inline uint8_t& PickUpHintState = gui::inGameWindows.PickUpHintState;
-inline uint8_t& TalkHintStep = gui::inGameWindows.TalkHintStep;
 inline bool& CraftWindow = gui::inGameWindows.CraftWindow;
 inline uint8_t& CraftMode = gui::inGameWindows.CraftMode;
 inline std::string& CraftResultText = gui::inGameWindows.CraftResultText;
@@ -134,8 +124,6 @@ inline int32_t& SellAmount = gui::inGameWindows.SellAmount;
 inline int32_t& SellAmountItem = gui::inGameWindows.SellAmountItem;
 inline int32_t& SellAmountSlot = gui::inGameWindows.SellAmountSlot;
 inline std::array<HoverCellRec, 26>& PremiumOption = gui::inGameWindows.PremiumOption;
-inline bool& QuestLogOpen = gui::inGameWindows.QuestLogOpen;
-inline std::array<HoverCellRec, 11>& QuestLogEntry = gui::inGameWindows.QuestLogEntry;
 inline int32_t& SellWindowOpen = gui::inGameWindows.SellWindowOpen;
 inline std::array<SellRowRec, 49>& SellRow = gui::inGameWindows.SellRow;
 
@@ -147,6 +135,7 @@ void RemoveCraftIngredient(int32_t slot);
 // bag slot of an upgrade or repair, or a recipe's result item; "" for no
 // match), otherwise the caption; sets CraftMode.
 std::string GetCraftResult(bool asNumber);
+
 
 namespace frmHalcyra {
 // Sells the bag slot shown in row `row` (slot row + 1) to the open NPC shop;

@@ -16,6 +16,7 @@
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
+#include "gui/quest_log.h"
 #include "gui/scripted_window.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
@@ -337,8 +338,8 @@ void moveOverScriptedLabels(const Press& at) {
 void moveOverQuestLog(const Press& at) {
   if (!QuestLogOpen) return;
   for (int i = 1; i <= 10; ++i) {
-    HoverCellRec& e = QuestLogEntry[static_cast<size_t>(i)];
-    e.Hover = inside(at.X, e.X, e.X + 188) && inside(at.Y, e.Y, e.Y + 30);
+    QuestLogRec& e = QuestLog[static_cast<size_t>(i)];
+    e.Hovered = inside(at.X, e.X, e.X + 188) && inside(at.Y, e.Y, e.Y + 30);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/modTypes.h"
 #include "gui/face.h"
 #include "gui/ingame_windows.h"
+#include "gui/tutorial_hints.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
 #include "render/modQuads.h"

@@ -7,17 +7,24 @@
 #include "gui/aim_panel.h"
 #include "gui/bank_window.h"
 #include "gui/chat_panel.h"
+#include "gui/chat_tabs.h"
+#include "gui/city_war_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/player_menu.h"
 #include "gui/party_window.h"
+#include "gui/options_window.h"
 #include "gui/player_stall.h"
 #include "gui/pointer_blocks.h"
 #include "gui/premium_shop.h"
+#include "gui/quest_log.h"
+#include "gui/request_dialogs.h"
 #include "gui/scripted_window.h"
+#include "gui/stats_window.h"
 #include "gui/trade_window.h"
+#include "gui/tutorial_hints.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 
@@ -32,6 +39,12 @@ void drawScreenFlash() {
   DrawColorRect(0, 0, 1024, 768, static_cast<uint8_t>(std::min<int16_t>(ScreenFlashAlpha, 255)), 255, 255, 255);
 }
 
+// The statistics window and the empty hook drawn right after it.
+void drawStatsWindow() {
+  DrawStatsWindow();
+  EmptyDrawHook(50, 40);
+}
+
 const WindowRow Table[] = {
     {.name = "gui buttons",
      .draw = &ResetGuiButtons,
@@ -43,7 +56,11 @@ const WindowRow Table[] = {
      .release = &releaseGuiButtons,
      .clear = &ClearGuiButtons},
     {.name = "crafting window", .draw = &DrawCraftWindow, .pressRow = 1, .press = &pressCraftButtons},
-    {.name = "city-war window", .draw = &DrawCityWarWindow},
+    {.name = "city-war window",
+     .draw = &DrawCityWarWindow,
+     .pressRow = 13,
+     .press = &pressCityWarWindow,
+     .clear = &ClearCityWarWindow},
     {.name = "shop window",
      .draw = &DrawShopWindow,
      .pressRow = 31,
@@ -82,8 +99,18 @@ const WindowRow Table[] = {
     {.name = "skill window", .draw = &DrawCraftSlots, .clear = &ClearSkillWindow},
     {.name = "crafting grid", .releaseStep = 7, .release = &dropOnCraftGrid},
     {.name = "sell list", .draw = &DrawSellList, .moveStep = 22, .move = &moveOverSellList},
-    {.name = "options window", .draw = &DrawOptionsWindow},
-    {.name = "statistics window", .draw = &DrawStatsWindow},
+    {.name = "options window",
+     .draw = &DrawOptionsWindow,
+     .pressRow = 14,
+     .press = &pressOptionsWindow,
+     .clear = &ClearOptionsWindow},
+    // The HUD draws the "Opcje gry" label that starts the settings program.
+    {.name = "settings program label", .pressRow = 15, .press = &pressSettingsProgram},
+    {.name = "statistics window",
+     .draw = &drawStatsWindow,
+     .pressRow = 29,
+     .press = &pressStatsWindow,
+     .clear = &ClearStatsWindow},
     {.name = "bank window",
      .draw = &DrawBankWindow,
      .pressRow = 32,
@@ -91,8 +118,13 @@ const WindowRow Table[] = {
      .moveStep = 23,
      .move = &moveOverBankRows,
      .clear = &ClearBankWindow},
-    {.name = "party invitation", .draw = &DrawPartyInvite},
-    {.name = "trade request", .draw = &DrawTradeInvite, .clear = &ClearTradeInvite},
+    // The four request dialogs share one place and one press block.
+    {.name = "party invitation",
+     .draw = &DrawPartyInvite,
+     .pressRow = 27,
+     .press = &pressRequestDialogs,
+     .clear = &ClearRequestDialogs},
+    {.name = "trade request", .draw = &DrawTradeInvite},
     {.name = "arena invitation", .draw = &DrawArenaInvite},
     {.name = "trade window",
      .draw = &DrawTradeWindow,
@@ -116,7 +148,14 @@ const WindowRow Table[] = {
      .backspace = &backspaceGuildWindow,
      .clear = &ClearGuildWindow,
      .shown = [] { return GuildWindow; }},
-    {.name = "quest log", .draw = &DrawQuestLog, .moveStep = 13, .move = &moveOverQuestLog},
+    {.name = "quest log",
+     .draw = &DrawQuestLog,
+     .pressRow = 20,
+     .press = &pressQuestLog,
+     .moveStep = 13,
+     .move = &moveOverQuestLog,
+     .clear = &ClearQuestLog,
+     .shown = [] { return QuestLogOpen; }},
     {.name = "notifications", .draw = &DrawNotifications},
     {.name = "premium shop",
      .draw = &DrawPremiumShop,
@@ -154,7 +193,12 @@ const WindowRow Table[] = {
      .clear = &ClearHud},
     // The HUD draws the player action bar and the emoticon window.
     {.name = "action bar", .pressRow = 11, .press = &pressActionBar, .moveStep = 3, .move = &moveOverActionBar},
-    {.name = "emoticon window", .moveStep = 14, .move = &moveOverEmoticons},
+    {.name = "emoticon window",
+     .pressRow = 21,
+     .press = &pressEmoticonWindow,
+     .moveStep = 14,
+     .move = &moveOverEmoticons},
+    {.name = "emoticon button", .pressRow = 25, .press = &pressEmoticonButton},
     {.name = "slot bar",
      .draw = &DrawSlotBar,
      .withHud = true,
@@ -175,7 +219,10 @@ const WindowRow Table[] = {
      .clear = &ClearChatPanel,
      .shown = [] { return ChatLineOpen == 1; }},
     {.name = "whisper name", .backspaceRank = 4, .backspace = &backspaceWhisperName},
-    {.name = "tutorial hints", .draw = &DrawTutorialHints},
+    {.name = "chat tabs", .pressRow = 18, .press = &pressChatTabs},
+    // Not drawn: the list's areas take presses while it is open.
+    {.name = "top-100 list", .pressRow = 19, .press = &pressTop100List, .clear = &ClearTop100List},
+    {.name = "tutorial hints", .draw = &DrawTutorialHints, .clear = &ClearTutorialHints},
     {.name = "player menu",
      .draw = &DrawPlayerMenu,
      .pressRow = 28,

@@ -4,6 +4,7 @@
 #include "actions/key_actions.h"
 #include "actions/skills_targeting.h"
 #include "autotile/modAutotiles.h"
+#include "core/background_pages.h"
 #include "core/modSound.h"
 #include "core/map_editor_state.h"
 #include "core/modText.h"
@@ -46,6 +47,7 @@
 #include "mapeditor/attribute_dialogs.h"
 #include "mapeditor/editor_options.h"
 #include "mapeditor/frmMapEditor.h"
+#include "mainwindow/vote_window.h"
 #include "mapeditor/frmScript.h"
 #include "mapeditor/map_properties.h"
 #include "net/file_transfer.h"
@@ -64,6 +66,7 @@ namespace {
 void (*const Clears[])() = {
     // core
     &core::resetGameState,
+    &core::resetBackgroundPages,
     &core::resetSound,
     &core::clearChatLog,
     &core::ClearMapEditorState,
@@ -131,6 +134,7 @@ void (*const Clears[])() = {
     &frmHalcyra::ClearMouseDown,
     &frmHalcyra::ClearKeyboardEvents,
     &frmHalcyra::clearState,
+    &vote::ClearVoteWindow,
     &platform::releaseAllKeys,
     [] { platform::setInputFocus(false); },
 };

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "core/background_pages.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "game/exit_routine.h"
@@ -113,10 +114,13 @@ void CheckSH_Timer() {
 }
 
 void Timer1_Timer() {
-  // The hidden browsers would load fixed pages here. Remote content run
-  // where nobody sees it is not loaded; only the count remains.
+  // The hidden browsers' pages are asked for and their answers dropped:
+  // nothing of them is shown or run.
   ++BrowserTimerTicks;
-  if (BrowserTimerTicks >= BrowserTicksPerLoad) BrowserTimerTicks = 0;
+  if (BrowserTimerTicks >= BrowserTicksPerLoad) {
+    BrowserTimerTicks = 0;
+    core::requestTimedPages();
+  }
 }
 
 void tmrGameClock_Timer() {

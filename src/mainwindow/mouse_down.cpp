@@ -1,20 +1,24 @@
 #include "mainwindow/mouse_down.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
-
-#include <cmath>
 
 #include "actions/key_actions.h"
 #include "core/camera.h"
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/ingame_windows.h"
+#include "gui/quest_log.h"
 #include "mainwindow/map_clicks.h"
 #include "mainwindow/menu_clicks.h"
+#include "mainwindow/vote_window.h"
 #include "mapeditor/editor_automation.h"
 #include "mapeditor/frmMapEditor.h"
+#include "platform/codepage.h"
+#include "render/screen_texts.h"
 
 namespace frmHalcyra {
 MouseDownState mouseDown;
@@ -57,10 +61,37 @@ AfterPress mapEditorEntry(const Press& press) {
   return AfterPress::GoesOn;
 }
 
+bool strictlyIn(const Press& p, int32_t left, int32_t right, int32_t top, int32_t bottom) {
+  return p.X > static_cast<float>(GuiX + left) && p.X < static_cast<float>(GuiX + right) &&
+         p.Y > static_cast<float>(GuiY + top) && p.Y < static_cast<float>(GuiY + bottom);
+}
+
+// The HUD's premium-shop, vote and quest-log buttons, any mouse button.
+AfterPress hudWindowButtons(const Press& press) {
+  if (strictlyIn(press, 701, 772, 617, 637)) {
+    TogglePremiumShop();
+    return AfterPress::Ends;
+  }
+  if (strictlyIn(press, 701, 772, 646, 666)) {
+    vote::Show();
+    return AfterPress::Ends;
+  }
+  if (strictlyIn(press, 619, 641, 630, 653)) {
+    bool any = false;
+    for (const QuestLogRec& q : QuestLog) any = any || q.QuestNumber > 0;
+    // The log opens also when empty; the message only says so.
+    if (!any) AddScreenMessage(platform::cp("Aktualnie nie jesteś w trakcie wykonywania żadnego zadania."), 12);
+    QuestLogOpen = !QuestLogOpen;
+    return AfterPress::Ends;
+  }
+  return AfterPress::GoesOn;
+}
+
 const PressBlock OwnBlocks[] = {
     {4, "held-button flags", &heldButtons},
     {5, "menu screens", &menuScreens},
     {10, "map editor", &mapEditorEntry},
+    {30, "HUD premium, vote and quest buttons", &hudWindowButtons},
     {33, "the map", &pressOnMap},
 };
 

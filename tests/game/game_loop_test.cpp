@@ -7,12 +7,14 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "actions/key_actions.h"
 #include "core/interface_state.h"
 #include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
+#include "gui/tutorial_hints.h"
 #include "mainwindow/client_state.h"
 #include "game/modDeviceUpkeep.h"
 #include "gui/ingame_windows.h"
@@ -148,6 +150,17 @@ TEST_F(GameLoopTest, InvitationsCountDownInStepsOf100AndStopAtZero) {
     GameFrame();
   }
   EXPECT_EQ(PartyInviteTime, 0);
+}
+
+TEST_F(GameLoopTest, AHeldMovementKeyEndsTheWalkingHintForGood) {
+  GameFrame();
+  EXPECT_FALSE(MoveHintDone);
+  DirLeft = true;
+  GameFrame();
+  DirLeft = false;
+  clock.advance(101);
+  GameFrame();
+  EXPECT_TRUE(MoveHintDone);
 }
 
 TEST_F(GameLoopTest, TheOwnCastCompletesOnceWithTheQueuedSkill) {

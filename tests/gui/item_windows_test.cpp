@@ -12,7 +12,7 @@
 #include "gui/ingame_windows.h"
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
-#include "gui/trade_invite.h"
+#include "gui/request_dialogs.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // program folder, what presses on it send, what "returncustomboxmsg" answers,
 // and what it draws.
 #include "gui/scripted_window.h"
+#include "gui/tutorial_hints.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "gui/guild_window.h"
 #include "gui/hud.h"
 #include "gui/pointer_blocks.h"
+#include "gui/quest_log.h"
 #include "gui/scripted_window.h"
 #include "gui/window_table.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
@@ -283,11 +284,12 @@ TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
   EXPECT_EQ(PremiumHoverY, 110);
 
   QuestLogOpen = true;
-  QuestLogEntry[10] = {.X = 50, .Y = 60};
+  QuestLog[10].X = 50;
+  QuestLog[10].Y = 60;
   move(50, 70);
-  EXPECT_FALSE(QuestLogEntry[10].Hover) << "the left edge is outside";
+  EXPECT_FALSE(QuestLog[10].Hovered) << "the left edge is outside";
   move(237, 89);
-  EXPECT_TRUE(QuestLogEntry[10].Hover);
+  EXPECT_TRUE(QuestLog[10].Hovered);
 
   GuildWindow = true;
   GuildMember[30].RowX = 10;

@@ -184,7 +184,7 @@ TEST_F(FightingOnTheSampleWorld, TwoKillsBringALevelWithTheStatisticsTexts) {
   EXPECT_EQ(StrengthText, "20 (+5)");
   EXPECT_EQ(ExpToNextLevel, WorldCombat::nextLevelExp(2));
   EXPECT_EQ(GetPlayerExp(me), 10);
-  EXPECT_EQ(PointsText, "3");
+  EXPECT_EQ(PointsText, std::to_string(testserver::WorldFighter{}.points + 3)) << "a level brings three points";
   EXPECT_TRUE(chatHas("Awansowałeś na poziom 2!"));
   EXPECT_EQ(GetPlayerMaxHP(me), 120);
 }

@@ -56,6 +56,7 @@ WorldCombat::WorldCombat(TestServer& server, WorldServer& world, WorldNpcs& npcs
   server_.onPacket("28", [this](const ReceivedPacket& p, TestServer&) { onShot(p); });
   server_.onPacket("load_skill", [this](const ReceivedPacket& p, TestServer&) { onLoadSkill(p); });
   server_.onPacket("use_skill", [this](const ReceivedPacket& p, TestServer&) { onUseSkill(p); });
+  server_.onPacket("usestatpoint", [this](const ReceivedPacket& p, TestServer&) { onUseStatPoint(p); });
   connect(timer_, &QTimer::timeout, this, [this] { step(); });
   setInterval(settings::SampleCombatStepMs);
 }
@@ -93,10 +94,21 @@ void WorldCombat::sendStats() {
   const int l = me_.level;
   // Strength, defence, speed and magic with what is worn; the next level's and the own experience, the level;
   // accuracy, dodge, vitality; two unread; the coins.
-  server_.send("11", {num(baseStrength(l) + sampleItemStrength(AxeItem)), num(10 + 3 * l), num(8 + 2 * l),
-                      num(6 + 2 * l), num(nextLevelExp(l)), num(me_.exp), num(l), num(10 + l), num(5 + l),
-                      num(12 + 2 * l), "0", "0", "7"});
+  const auto& p = me_.spent;
+  server_.send("11", {num(baseStrength(l) + p[0] + sampleItemStrength(AxeItem)), num(10 + 3 * l + p[1]),
+                      num(8 + 2 * l + p[3]), num(6 + 2 * l + p[2]), num(nextLevelExp(l)), num(me_.exp), num(l),
+                      num(10 + l + p[4]), num(5 + l + p[5]), num(12 + 2 * l + p[6]), "0", "0", "7"});
   server_.send("10", {num(me_.points)});
+}
+
+// One point on the statistic of its code, while points are left.
+void WorldCombat::onUseStatPoint(const ReceivedPacket& p) {
+  if (p.fields.empty() || me_.points < 1) return;
+  const std::string& code = p.fields[0];
+  if (code.size() != 1 || code[0] < '0' || code[0] > '6') return;
+  ++me_.spent[static_cast<size_t>(code[0] - '0')];
+  --me_.points;
+  sendStats();
 }
 
 void WorldCombat::afterEntering() {

@@ -5,6 +5,8 @@
 // near the player casts a spell at it or shoots an arrow.
 #pragma once
 
+#include <array>
+
 #include <QObject>
 
 #include <string>
@@ -22,7 +24,10 @@ struct WorldNpc;
 struct WorldFighter {
   int level = 1;
   int exp = 0;
-  int points = 0;
+  int points = 5;  // unspent statistic points; a level brings three
+  // Points spent, by the stat codes of "usestatpoint": strength, defence,
+  // magic, antimagic, accuracy, dodge, vitality.
+  std::array<int, 7> spent{};
   int hp = 0;
   int maxHp = 0;
   int targetKind = 0;  // 1 a player, 2 an NPC (the request's kinds), 0 none
@@ -59,6 +64,7 @@ class WorldCombat : public QObject {
   void onShot(const ReceivedPacket& p);
   void onLoadSkill(const ReceivedPacket& p);
   void onUseSkill(const ReceivedPacket& p);
+  void onUseStatPoint(const ReceivedPacket& p);
   WorldNpc* npcOnMap(int slot);
   int distanceTo(const WorldNpc& n) const;
   int facingTo(int x, int y) const;

@@ -1,6 +1,7 @@
 #include "testserver/world_server.h"
 #include "testserver/world_chat.h"
 #include "testserver/world_guild.h"
+#include "testserver/world_quests.h"
 
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -232,6 +233,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   installMapEdit();
   chat_ = new WorldChat(server_, *this, this);
   guild_ = new WorldGuild(server_, *this, this);
+  quests_ = new WorldQuests(server_, *this, this);
 }
 
 void WorldServer::setBotInterval(int ms) {
@@ -429,6 +431,7 @@ void WorldServer::onNeedMap(const ReceivedPacket& p) {
     inGame_ = true;
     server_.send("ingame");
     guild_->enteredGame();
+    quests_->enterGame();
   }
 }
 

@@ -23,6 +23,7 @@ class WorldCombat;
 class WorldGuild;
 class WorldNpcs;
 class WorldTrade;
+class WorldQuests;
 struct ReceivedPacket;
 
 struct WorldTile {
@@ -117,6 +118,7 @@ class WorldServer : public QObject {
   int mapUploads() const { return mapUploads_; }
   // world_guild.cpp: the guild, the party and the conversation.
   WorldGuild& guild() { return *guild_; }
+  WorldQuests& quests() { return *quests_; }
 
  private:
   void reset();
@@ -162,6 +164,7 @@ class WorldServer : public QObject {
   WorldCombat* combat_ = nullptr;
   int mapUploads_ = 0;
   WorldGuild* guild_ = nullptr;
+  WorldQuests* quests_ = nullptr;
 };
 
 }  // namespace testserver

@@ -1,0 +1,33 @@
+// Presses on the chat line's channel tabs and whisper-name field, on the
+// top-100 list's areas, on the emoticon window's cells and on the HUD's
+// emoticon button. The top-100 list is not drawn; its areas take presses
+// while it is open.
+#pragma once
+
+#include <cstdint>
+
+#include "gui/window_table.h"
+
+struct Top100ListState {
+  // The list is open. Nothing opens it (the server's list packet is
+  // ignored); its close area closes it.
+  bool Top100Window = false;
+  int32_t Top100Page = 1;  // 1 to 10
+};
+
+namespace gui {
+extern Top100ListState top100List;
+
+AfterPress pressChatTabs(const Press& p);        // the tabs and the whisper name; goes on
+AfterPress pressTop100List(const Press& p);      // pages, close and the two lists; goes on
+AfterPress pressEmoticonWindow(const Press& p);  // a cell picks its emoticon and ends
+// The HUD's emoticon button, left button only: the window's toggle; ends.
+AfterPress pressEmoticonButton(const Press& p);
+}  // namespace gui
+
+inline bool& Top100Window = gui::top100List.Top100Window;
+inline int32_t& Top100Page = gui::top100List.Top100Page;
+
+// Closes the emoticon window, or lays its cells out anew and opens it.
+void ToggleEmoticonWindow();
+void ClearTop100List();

@@ -1,0 +1,122 @@
+#include "gui/quest_log.h"
+
+#include "core/interface_state.h"
+#include "net/modClientTCP.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
+
+namespace gui {
+QuestLogState questLog;
+}  // namespace gui
+
+namespace {
+
+constexpr int32_t CardSheet = 37;  // 1024 x 1024
+constexpr int32_t SlideTop = 80;
+constexpr int32_t SlideStep = 10;
+
+void shadowed(int32_t x, int32_t y, const std::string& text, int32_t colour, int32_t size, bool bold, int32_t w,
+              int32_t h, int32_t format) {
+  const std::string face = "Georgia";
+  DrawD3DText({.X = x + 1,
+               .Y = y + 1,
+               .Text = text,
+               .Face = face,
+               .Colour = PackArgb(255, 0, 0, 0),
+               .Size = size,
+               .Bold = bold,
+               .Width = w,
+               .Height = h,
+               .Format = format});
+  DrawD3DText({.X = x,
+               .Y = y,
+               .Text = text,
+               .Face = face,
+               .Colour = colour,
+               .Size = size,
+               .Bold = bold,
+               .Width = w,
+               .Height = h,
+               .Format = format});
+}
+
+bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+
+}  // namespace
+
+void DrawQuestLog() {
+  if (CustomWindow || !QuestLogOpen) return;
+  for (int i = 1; i <= QuestLogEntries; ++i) {
+    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    q.X = GuiX + 600;
+    q.Y = GuiY + 600 - 30 * i;
+  }
+  // Lower entries last, so that their strips lie over the higher cards.
+  for (int i = QuestLogEntries; i >= 1; --i) {
+    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    if (q.Title.empty()) continue;
+    const int32_t top = q.Y - q.Slide;
+    const uint8_t shade = q.Selected ? 255 : 180;
+    BindTexture(CardSheet);
+    DrawTexturedQuad(static_cast<float>(q.X), static_cast<float>(top), 188, 350, 1, 1, 188, 350, 255, shade, shade,
+                     q.Selected ? 225 : 180, 1024, 1024, 0);
+    if (q.Hovered) {
+      shadowed(q.X + 20, top + 18, q.Title, PackArgb(255, 255, 255, 0), 8, true, 150, 15, 0);
+      shadowed(q.X + 19, top + 42, q.Description, PackArgb(255, 255, 255, 255), 7, false, 150, 160, 16);
+      if (q.Slide < SlideTop) q.Slide += SlideStep;
+    } else {
+      shadowed(q.X + 20, top + 18, q.Title, PackArgb(255, 255, 255, 255), 8, true, 150, 15, 0);
+      if (q.Slide > 0) q.Slide -= SlideStep;
+    }
+  }
+}
+
+void ClearQuestLog() { gui::questLog = {}; }
+
+namespace gui {
+
+void addQuest(int32_t number, const std::string& title, const std::string& description) {
+  for (int i = 1; i <= QuestLogFilled; ++i)
+    if (!title.empty() && QuestLog[static_cast<size_t>(i)].Title == title) return;
+  for (int i = 1; i <= QuestLogFilled; ++i) {
+    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    if (!q.Title.empty()) continue;
+    q.Description = description;
+    q.Title = title;
+    q.QuestNumber = number;
+    return;
+  }
+}
+
+void resetQuests() {
+  for (int i = 1; i <= QuestLogFilled; ++i) {
+    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    q.Title.clear();
+    q.Description.clear();
+    q.QuestNumber = 0;
+  }
+}
+
+void markQuest(double number) {
+  if (number < 0) return;
+  for (int i = 1; i <= QuestLogFilled; ++i) {
+    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    q.Selected = number > 0 && q.QuestNumber == number;
+  }
+}
+
+AfterPress pressQuestLog(const Press& p) {
+  if (!QuestLogOpen) return AfterPress::GoesOn;
+  for (int i = 1; i <= QuestLogEntries; ++i) {
+    const QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    if (!(inside(p.X, q.X, q.X + 188) && inside(p.Y, q.Y, q.Y + 30)) || q.Title.empty()) continue;
+    for (QuestLogRec& other : QuestLog) other.Selected = false;
+    QuestLog[static_cast<size_t>(i)].Selected = true;
+    if (CustomWindow) return AfterPress::Ends;
+    SendData(net::packet("aktywujzadanie", {std::to_string(q.QuestNumber)}));
+  }
+  return AfterPress::GoesOn;
+}
+
+}  // namespace gui

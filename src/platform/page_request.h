@@ -1,0 +1,13 @@
+// Web pages asked for in the background, whose answers nobody reads: the
+// request goes out, the answer is thrown away, a failure has no effect.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Asks for the page at `address` and discards what comes back; an empty
+// address asks for nothing. Returns at once; the request runs on the event loop.
+void requestPage(const std::string& address);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// The game's web view behind the vote window, offscreen: it loads a page of
+// a loopback web server, reports its address and when it stops loading.
+#include "vote_browser_web.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "httptest/http_server.h"
+#include "support/temp_folder.h"
+#include "testserver/test_server.h"
+
+namespace {
+
+TEST(VoteWebBrowser, LoadsALoopbackPageAndReportsItsAddress) {
+  vote::prepareWebBrowser();  // the sandbox switch; the application exists already
+  testsupport::TempProgramFolder folder;
+  folder.write("glos.htm", "<html><body style='height:90000px'>glos</body></html>");
+  testserver::HttpServer web(folder.path());
+  ASSERT_TRUE(web.start());
+  QWidget parent;
+  auto browser = vote::makeWebBrowser(&parent);
+  const std::string address = web.url("/glos.htm");
+  browser->navigate(address);
+  QElapsedTimer t;
+  t.start();
+  bool started = false;
+  while (t.elapsed() < 20000) {
+    testserver::TestServer::pump(20);
+    started = started || browser->busy();
+    if (!web.requests().empty() && !browser->busy()) break;
+  }
+  EXPECT_EQ(web.requests(), std::vector<std::string>{"/glos.htm"});
+  EXPECT_EQ(browser->address(), address);
+  EXPECT_FALSE(browser->busy());
+  browser->scrollDocumentTo(50000);
+  browser->navigate("");
+  testserver::TestServer::pump(200);
+  EXPECT_EQ(browser->address(), "");
+}
+
+}  // namespace
