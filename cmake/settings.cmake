@@ -73,5 +73,11 @@ set(TARVOLIS_SAMPLE_CHAT_MS "7000" CACHE STRING "Sample world: milliseconds betw
 # frame's cost on one thread, so that frame still shares its bands.
 set(TARVOLIS_RASTER_ALONE_BELOW_US "1000" CACHE STRING "Rasterizer: microseconds of one thread's drawing below which the next frame is drawn alone")
 
+# Quest editor: the quest administrator's character name (access above 4 and
+# this name exactly, letter case included, reviews the quests; the sample
+# world's character by default) and the address of the quest writers' guide.
+set(TARVOLIS_QUEST_ADMIN_NAME "Wojmir" CACHE STRING "Quest editor: the quest administrator's character name")
+set(TARVOLIS_QUEST_GUIDE_PAGE "https://tarvolis.example/poradnik-zadan.html" CACHE STRING "Quest editor: the quest writers' guide page")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

@@ -16,6 +16,7 @@
 #include "dispatch/movement_packets.h"
 #include "dispatch/npc_packets.h"
 #include "dispatch/player_packets.h"
+#include "dispatch/quest_editor_packets.h"
 #include "dispatch/screen_text_packets.h"
 #include "dispatch/skill_packets.h"
 #include "dispatch/staff_panel_packets.h"
@@ -37,7 +38,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"zywiol", onElement},
     {"wyczyscquestynpc", nullptr},
     {"czynpcmaquest", nullptr},
-    {"pozwolnaquest", nullptr},
+    {"pozwolnaquest", onQuestPermission},
     {"skillzywiol", onElementSkill},
     {"kliknietyzywiol", ignorePacket},
     {"gildia", ignorePacket},
@@ -62,7 +63,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"prywatnyczat", onPrivateChatPartner},
     {"wojnamiast", nullptr},
     {"ogladajsklepik", onViewStall},
-    {"wyslijzadanie", nullptr},
+    {"wyslijzadanie", onQuestKey},
     {"wyslijsklepik", onStallGoods},
     {"wyslijprzedmiotsklepik", onStallGood},
     {"aktywacjazywiolu", onElementActivation},
@@ -93,7 +94,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"34", onCastStart},
     {"sendinfo", onStateCode},
     {"playerhp", onOwnHp},
-    {"folderfile", nullptr},
+    {"folderfile", onQuestListEntry},
     {"2", onVitals},
     {"41", onExperience},
     {"okno", nullptr},
@@ -136,7 +137,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"sendquests", ignorePacket},
     {"sendquestsinfo", nullptr},
     {"mapitemdata", onMapItemData},
-    {"questscrollodpowiedz", nullptr},
+    {"questscrollodpowiedz", onQuestScroll},
     {"mapnpcdata", onMapNpcData},
     {"mapdone", onMapDone},
     {"saymsg", onChatLine},

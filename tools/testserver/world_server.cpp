@@ -224,6 +224,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   server_.onPacket("1", [this](const ReceivedPacket& p, TestServer&) { onMove(p); });
   server_.onPacket("requestnewmap", [this](const ReceivedPacket& p, TestServer&) { onRequestNewMap(p); });
   installStaff();
+  installQuestEditor();
   chat_ = new WorldChat(server_, *this, this);
 }
 
@@ -260,6 +261,7 @@ void WorldServer::sendWeather() {
 
 void WorldServer::reset() {
   account_.clear();
+  ownAccess_ = -1;
   characterSlot_ = 0;
   local_ = WorldPlayer{};
   inGame_ = false;

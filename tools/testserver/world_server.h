@@ -120,6 +120,8 @@ class WorldServer : public QObject {
   // world_staff.cpp: the staff account's access level (0 for any other) and its editor requests.
   int staffAccess() const;
   void installStaff();
+  // world_questedit.cpp: the quest desk, the administration panel's commands and the map report.
+  void installQuestEditor();
   // world_inventory.cpp: the player's bag and worn equipment, after the item definitions.
   void sendInventory();
 
@@ -139,6 +141,7 @@ class WorldServer : public QObject {
   size_t weatherIndex_ = 0;
   std::map<std::string, std::array<WorldCharacter, 10>> accounts_;  // by lower-case account name
   std::string account_;
+  int ownAccess_ = -1;  // set by "setaccess" on the own character; -1: the account's level
   int characterSlot_ = 0;
   WorldPlayer local_;
   bool inGame_ = false;
