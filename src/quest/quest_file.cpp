@@ -48,6 +48,9 @@ std::string readText(const std::string& key) { return ReadIniValue(questFile(), 
 int32_t readNumber(const std::string& key) { return numberOf(readText(key)); }
 
 void writeText(const std::string& key, const std::string& value) {
+  // Start-up makes the folder; one removed since would lose every save.
+  if (const auto data = platform::resolveInProgramFolder("Data"); data && !std::filesystem::is_directory(*data))
+    platform::ensureFolder("Data");
   if (!WriteIniValue(questFile(), QuestSection, key, value))
     qCWarning(lcQuestFile) << "the quest file did not take" << QString::fromStdString(key);
 }

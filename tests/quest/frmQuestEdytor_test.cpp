@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -509,6 +510,12 @@ class QuestReview : public QuestEditor {
     frmQuestEdytor::Command3_Click(2);
     ASSERT_TRUE(testsupport::waitFor([] { return quest::readText("Etap1_Pytanie_Dialog1") == "Z serwera"; }));
   }
+  static Strings named(const Strings& packets, const std::string& name) {
+    Strings out;
+    for (const auto& p : packets)
+      if (p.rfind(name + '\0', 0) == 0) out.push_back(p);
+    return out;
+  }
   platform::FakeClock clock;
   bool fileAtRequest = true;
 };
@@ -565,6 +572,30 @@ TEST_F(QuestReview, AWaitingQuestIsListedDownloadedAcceptedAndRejected) {
   EXPECT_EQ(sent(1), Strings{wire({"zaakceptujodrzuc", "0", platform::cp("Zadanie jest zbyt łatwe."), "Ola"})});
   pass(1000);
   EXPECT_EQ(sent(1), Strings{wire({"wyslijoczekujace", "0", "0", "0", "", ""})});
+}
+
+TEST_F(QuestReview, PacketsThatArriveWhileTheAcceptWaitsAreHandledBeforeTheDecisionGoes) {
+  Window& e = w();
+  server.send("folderfile", {"Ola"});
+  ASSERT_TRUE(testsupport::waitFor([&e] { return e.List1->count() == 1; }));
+  download(0);
+  pass(1000);
+  sent();
+  server.onPacket("wyslijzadanie", [](const testserver::ReceivedPacket& p, testserver::TestServer& s) {
+    if (p.fields.empty() || p.fields[0] != "Nazwa") return;
+    s.send("folderfile", {"Nowy"});
+    s.send("wyslijzadanie", {"Etap3_Pytanie_Dialog1", "Dopisane"});
+  });
+  frmQuestEdytor::Command3_Click(0);
+  ASSERT_TRUE(testsupport::waitFor([&e] { return e.List1->count() == 2; }));
+  ASSERT_TRUE(testsupport::waitFor([] { return quest::readText("Etap3_Pytanie_Dialog1") == "Dopisane"; }));
+  EXPECT_EQ(e.List1->item(1)->text(), "Nowy");
+  EXPECT_EQ(named(sent(), "zaakceptujodrzuc"), Strings{});
+  pass(1000);
+  EXPECT_EQ(sent(1), Strings{wire({"zaakceptujodrzuc", "1", "", "Ola"})});
+  pass(500);
+  EXPECT_EQ(sent(1), Strings{wire({"wyslijoczekujace", "0", "0", "0", "", ""})});
+  EXPECT_EQ(e.List1->count(), 0);
 }
 
 TEST_F(QuestReview, AnAddedQuestIsListedByItsNpcDownloadedAfterTwoSecondsAndSentAgainWithIt) {
