@@ -205,7 +205,7 @@ Window::Window() {
   Check1 = at(new QCheckBox(u("Statystyki bazowe"), Frame1), 8, 326, 164, 18);
 
   Frame4 = at(new QGroupBox(u("Przedmioty"), player), 336, 4, 224, 350);
-  List1 = at(new QListWidget(Frame4), 8, 20, 120, 320);
+  List1 = at(new QListWidget(Frame4), 8, 20, 120, 270);
   const char* const itemLabels[] = {"Ilość:", "Opcja1:", "Opcja2:", "Opcja3:", "Typ:"};
   std::array<QLineEdit**, 5> itemBoxes = {&Text14, &Text12, &Text13, &Text15, &Text16};
   for (size_t k = 0; k < 5; ++k) {
@@ -213,7 +213,7 @@ Window::Window() {
     label(Frame4, itemLabels[k], 134, y, 84);
     *itemBoxes[k] = box(Frame4, 134, y + 16, 82, k == 0 ? "1" : "0");
   }
-  Command11 = button(Frame4, "Chcę ten przedmiot!", 134, 230, 84, 60);
+  Command11 = button(Frame4, "Chcę ten przedmiot!", 8, 296, 208, 44);
 
   // "World".
   label(world, "Map Number:", 8, 8, 120);
@@ -251,7 +251,7 @@ Window::Window() {
   label(Frame3, "    a         r          g        b", 6, 18, 140);
   for (size_t k = 0; k < 4; ++k) Text11[k] = box(Frame3, 6 + 35 * static_cast<int>(k), 34, 32);
   Command7 = button(Frame3, "Wyślij", 6, 56, 138, 20);
-  Command18 = button(world, "Zmień Przedmiot Dnia", 300, 8, 100, 200);
+  Command18 = button(world, "Zmień Przedmiot Dnia", 300, 8, 160, 200);
 
   // "Editor".
   const std::array<std::pair<QPushButton**, const char*>, 9> editors = {{{&btnEditMap, "Edit Map"},

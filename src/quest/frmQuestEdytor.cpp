@@ -257,18 +257,18 @@ Window::Window() {
   // Left column.
   Frame3 = frame(Frame1, "      Podstawowe", 8, 18, 272, 78);
   captionIcon(Frame3, QColor(200, 160, 40));
-  label(Frame3, "Zaczyna się u:", 8, 24, 90);
-  Combo2_0 = list(Frame3, 100, 22, 164);
-  label(Frame3, "Nazwa zadania:", 8, 50, 90);
-  Text1 = box(Frame3, 100, 48, 164, 30);
+  label(Frame3, "Zaczyna się u:", 8, 24, 100);
+  Combo2_0 = list(Frame3, 110, 22, 154);
+  label(Frame3, "Nazwa zadania:", 8, 50, 100);
+  Text1 = box(Frame3, 110, 48, 154, 30);
   Frame2 = frame(Frame1, "      Nagroda za wykonanie zadania", 8, 100, 272, 104);
   captionIcon(Frame2, QColor(220, 120, 40));
-  label(Frame2, "Przedmiot:", 8, 24, 90);
-  Combo3_0 = list(Frame2, 100, 22, 164);
-  label(Frame2, "Ilość:", 8, 50, 90);
-  Text11 = box(Frame2, 100, 48, 164);
-  label(Frame2, "Doświadczenie:", 8, 76, 90);
-  Text12 = box(Frame2, 100, 74, 164);
+  label(Frame2, "Przedmiot:", 8, 24, 100);
+  Combo3_0 = list(Frame2, 110, 22, 154);
+  label(Frame2, "Ilość:", 8, 50, 100);
+  Text11 = box(Frame2, 110, 48, 154);
+  label(Frame2, "Doświadczenie:", 8, 76, 100);
+  Text12 = box(Frame2, 110, 74, 154);
   Command4 = at(new QPushButton(u("Usuń to zadanie"), Frame1), 8, 208, 272, 24);
   for (size_t k = 0; k < Label13.size(); ++k) Label13[k] = label(Frame1, CheatSheet[k], 50, 250 + 18 * static_cast<int>(k), 200);
   // The picture covers the cheat sheet.
@@ -277,6 +277,8 @@ Window::Window() {
   Picture3->raise();
 
   Frame8 = frame(Frame1, "Administracja zadaniami", 8, 236, 272, 300);
+  // It covers the picture when shown.
+  Frame8->setAutoFillBackground(true);
   Combo6 = list(Frame8, 8, 20, 160);
   Command2 = at(new QPushButton(u("Pokaż listę zadań"), Frame8), 8, 44, 160, 22);
   Label21 = at(new QLabel(Frame8), 8, 70, 160, 18);
@@ -332,8 +334,8 @@ Window::Window() {
 
   Frame6 = frame(Frame4, "Zadanie w etapie", 8, 250, 514, 166);
   const char* const options[] = {"Idź do", "Zabij", "Przynieś przedmiot", "Przynieś przedmiot z potwora", "Brak"};
-  const int optionX[] = {8, 80, 142, 278, 466};
-  const int optionW[] = {70, 60, 134, 186, 44};
+  const int optionX[] = {6, 66, 120, 262, 454};
+  const int optionW[] = {60, 54, 142, 192, 56};
   for (size_t k = 0; k < Option1.size(); ++k)
     Option1[k] = at(new QRadioButton(u(options[k]), Frame6), optionX[k], 20, optionW[k], 18);
   Frame7[0] = frame(Frame6, "      Idź do", 8, 40, 498, 120);
@@ -374,18 +376,19 @@ Window::Window() {
   }
   for (QGroupBox* f : Frame7) f->hide();
 
-  Label17 = label(Frame1, "Przed wysłaniem zadania zapoznaj się z poradnikiem:", 292, 452, 300);
+  Label17 = label(Frame1, "Przed wysłaniem zadania zapoznaj się z poradnikiem:", 292, 448, 320, 34);
+  Label17->setWordWrap(true);
   QFont bold = Label17->font();
   bold.setBold(true);
   Label17->setFont(bold);
-  Label23 = at(new ClickLabel(Frame1), 292, 472, 300, 16);
+  Label23 = at(new ClickLabel(Frame1), 292, 486, 320, 16);
   Label23->setTextFormat(Qt::PlainText);
   Label23->setText(q(settings::QuestGuidePage));
   Label23->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
   Label23->setCursor(Qt::PointingHandCursor);
   Label23->onClick = [] { Label23_Click(); };
   Label3 = label(Frame1, "Wersja 1.3", 292, 520, 100);
-  Command1 = at(new QPushButton(u("Wyślij to zadanie na serwer"), Frame1), 600, 452, 216, 80);
+  Command1 = at(new QPushButton(u("Wyślij to zadanie na serwer"), Frame1), 616, 450, 200, 80);
   QPixmap upload(24, 24);
   upload.fill(Qt::transparent);
   {
