@@ -88,7 +88,8 @@ void sendWeather(const char* kind) { SendData(net::packet("weather", {kind})); }
 void statTemplate(int which) {
   Window& w = *instance;
   const int32_t level = GetPlayerLevel(LocalPlayerIndex);
-  const long long b = w.Check1->isChecked() ? 0 : static_cast<long long>(platform::roundHalfEven((5.0 * level - 5) / 6));
+  const long long b =
+      w.Check1->isChecked() ? 0 : static_cast<long long>(platform::roundHalfEven((5.0 * level - 5) / 6));
   const long long rows[3][7] = {{b + 100, 0, b + 70, b + 30, b + 30, b + 50, b + 20},
                                 {0, 0, b + 50, 2 * b + 100, b + 80, b + 50, b + 20},
                                 {0, b + 100, b + 70, b + 30, b + 30, b + 50, b + 20}};
@@ -201,7 +202,8 @@ Window::Window() {
   Command2 = button(Frame1, "Pobierz", 8, 226, 80);
   Command3 = button(Frame1, "Ustaw", 92, 226, 80);
   const char* const templates[] = {"Auto stat Wojownik", "Auto stat Lucznik", "Auto stat Mag"};
-  for (size_t k = 0; k < 3; ++k) Command16[k] = button(Frame1, templates[k], 8, 254 + 24 * static_cast<int>(k), 164, 22);
+  for (size_t k = 0; k < 3; ++k)
+    Command16[k] = button(Frame1, templates[k], 8, 254 + 24 * static_cast<int>(k), 164, 22);
   Check1 = at(new QCheckBox(u("Statystyki bazowe"), Frame1), 8, 326, 164, 18);
 
   Frame4 = at(new QGroupBox(u("Przedmioty"), player), 336, 4, 224, 350);
@@ -255,14 +257,14 @@ Window::Window() {
 
   // "Editor".
   const std::array<std::pair<QPushButton**, const char*>, 9> editors = {{{&btnEditMap, "Edit Map"},
-                                                                          {&btnEditSpell, "Edit Spells"},
-                                                                          {&btnEditItem, "Edit Items"},
-                                                                          {&btnEditShops, "Edit Shops"},
-                                                                          {&btnEditNPC, "Edit NPCs"},
-                                                                          {&btnEditArrow, "Edit Arrows"},
-                                                                          {&btnEditEmoticon, "Edit Emoticons"},
-                                                                          {&btnEditElement, "Edit Elements"},
-                                                                          {&Command1, "Edytor Questów"}}};
+                                                                         {&btnEditSpell, "Edit Spells"},
+                                                                         {&btnEditItem, "Edit Items"},
+                                                                         {&btnEditShops, "Edit Shops"},
+                                                                         {&btnEditNPC, "Edit NPCs"},
+                                                                         {&btnEditArrow, "Edit Arrows"},
+                                                                         {&btnEditEmoticon, "Edit Emoticons"},
+                                                                         {&btnEditElement, "Edit Elements"},
+                                                                         {&Command1, "Edytor Questów"}}};
   for (size_t k = 0; k < editors.size(); ++k)
     *editors[k].first = button(editor, editors[k].second, 8, 8 + 30 * static_cast<int>(k), 160, 26);
 
@@ -315,7 +317,8 @@ Window::Window() {
   });
   connect(List2, &QListWidget::itemClicked, this,
           [](QListWidgetItem* item) { instance->txtPlayerName->setText(item->text()); });
-  connect(chkAlwaysTop, &QCheckBox::clicked, this, [] { setAlwaysOnTop(*instance, instance->chkAlwaysTop->isChecked()); });
+  connect(chkAlwaysTop, &QCheckBox::clicked, this,
+          [] { setAlwaysOnTop(*instance, instance->chkAlwaysTop->isChecked()); });
 
   // The "paneladmina" commands: no access check; the server decides.
   onClick(Command17, [] { command("ustawpoziom", name(), boxNumber(instance->txtValue)); });
@@ -352,8 +355,7 @@ Window::Window() {
   for (int k = 0; k < 3; ++k) onClick(Command16[static_cast<size_t>(k)], [k] { statTemplate(k); });
   Label13->onClick = [] { Label13_Click(); };
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -47,14 +47,13 @@ class Window : public QDialog {
   QPushButton *Command2, *Command3;
   std::array<QPushButton*, 3> Command16{};
   QCheckBox* Check1;
-  QGroupBox* Frame4;    // "Przedmioty"
-  QListWidget* List1;   // the items
+  QGroupBox* Frame4;   // "Przedmioty"
+  QListWidget* List1;  // the items
   QLineEdit *Text14, *Text12, *Text13, *Text15, *Text16;
   QPushButton* Command11;
   // "World"
   QLineEdit* txtMap;
-  QPushButton *btnWarpTo, *btnLocation, *btnRespawn, *btnSetNone, *btnSetRain, *btnSetThunder, *btnSetSnow,
-      *Command10;
+  QPushButton *btnWarpTo, *btnLocation, *btnRespawn, *btnSetNone, *btnSetRain, *btnSetThunder, *btnSetSnow, *Command10;
   QGroupBox* Frame6;  // "Wydarzenia"
   QPushButton* Command20;
   std::array<QLineEdit*, 7> Text19{};
@@ -66,8 +65,8 @@ class Window : public QDialog {
   std::array<QLineEdit*, 4> Text11{};
   QPushButton* Command7;
   // "Editor"
-  QPushButton *btnEditMap, *btnEditSpell, *btnEditItem, *btnEditShops, *btnEditNPC, *btnEditArrow,
-      *btnEditEmoticon, *btnEditElement, *Command1;
+  QPushButton *btnEditMap, *btnEditSpell, *btnEditItem, *btnEditShops, *btnEditNPC, *btnEditArrow, *btnEditEmoticon,
+      *btnEditElement, *Command1;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -48,8 +48,7 @@ void ban() {
 void loadStep(Window& w) {
   SendAdminPanelCommand("listagraczy", "0", "0", "0", "0", "0", "0", "0", "0");
   const QDateTime now = QDateTime::currentDateTime();
-  const int parts[] = {now.date().day(), now.date().month(), now.date().year(), now.time().hour(),
-                       now.time().minute()};
+  const int parts[] = {now.date().day(), now.date().month(), now.date().year(), now.time().hour(), now.time().minute()};
   for (size_t k = 0; k < 5; ++k) w.Text17[k]->setText(QString::number(parts[k]));
 }
 
@@ -106,16 +105,15 @@ Window::Window() {
   Label11->setFont(bold);
   List2 = at(new QListWidget(this), 300, 26, 144, 184);
 
-  connect(Command1, &QPushButton::clicked, this,
-          [] { SendKickPlayer(text(instance->Text1), text(instance->Text18)); });
+  connect(Command1, &QPushButton::clicked, this, [] { SendKickPlayer(text(instance->Text1), text(instance->Text18)); });
   connect(Command19, &QPushButton::clicked, this, [] { ban(); });
   connect(Combo1, &QComboBox::activated, this, [](int index) {
     if (index >= 0) instance->Text18->setText(instance->Combo1->itemText(index));
   });
-  connect(List2, &QListWidget::itemClicked, this, [](QListWidgetItem* item) { instance->Text1->setText(item->text()); });
+  connect(List2, &QListWidget::itemClicked, this,
+          [](QListWidgetItem* item) { instance->Text1->setText(item->text()); });
   connect(btnZamknij, &QPushButton::clicked, this, [] { Hide(); });
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 }
 
 void Window::closeEvent(QCloseEvent* event) {

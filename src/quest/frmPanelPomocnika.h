@@ -25,12 +25,12 @@ namespace frmPanelPomocnika {
 class Window : public QDialog {
  public:
   Window();
-  QLineEdit* Text1;        // the player's name
-  QPushButton* Command1;   // "Kopnij z gry"
+  QLineEdit* Text1;                    // the player's name
+  QPushButton* Command1;               // "Kopnij z gry"
   std::array<QLineEdit*, 5> Text17{};  // day, month, year, hour, minute
-  QPushButton* Command19;  // "Ban"
-  QLineEdit* Text18;       // the reason
-  QComboBox* Combo1;       // the ready reasons
+  QPushButton* Command19;              // "Ban"
+  QLineEdit* Text18;                   // the reason
+  QComboBox* Combo1;                   // the ready reasons
   QLabel* Label1;
   QPushButton* btnZamknij;
   QListWidget* List2;

@@ -65,8 +65,7 @@ Window::Window() {
   Command2->hide();
   connect(Command1, &QPushButton::clicked, this, [] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [] { Command2_Click(); });
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -47,13 +47,16 @@ const char* const Actions[] = {"Zamknięcie okna dialogowego", "Akceptacja zadan
                                "Ukończenie zadania",          "Akceptacja etapu",   "Otwarcie nowego dialogu"};
 constexpr int OpenDialogAction = 5;  // its list position; stored as 10 + the dialog number
 const char* const ListKinds[] = {"Przeglądaj oczekujące zadania", "Przeglądaj oficjalnie dodane zadania"};
-const char* const Reasons[] = {"Niepoprawna składnia zadania.",      "Zadanie jest zbyt krótkie.",
-                               "W zadaniu są nieodpowiednie dialogi.", "Zadanie jest zbyt trudne.",
-                               "Zadanie jest zbyt łatwe.",           "Zadanie nie pasuje do klimatu gry.",
-                               "Nie nadaje się do gry."};
-const char* const CheatSheet[] = {"Ściąga dla akcji:",          "1 - zamknięcie okna dialogowego",
-                                  "2 - akceptacja zadania",     "3 - odrzucenie zadania",
-                                  "4 - ukończenie zadania",     "5 - aktualizacja etapu",
+const char* const Reasons[] = {
+    "Niepoprawna składnia zadania.", "Zadanie jest zbyt krótkie.", "W zadaniu są nieodpowiednie dialogi.",
+    "Zadanie jest zbyt trudne.",     "Zadanie jest zbyt łatwe.",   "Zadanie nie pasuje do klimatu gry.",
+    "Nie nadaje się do gry."};
+const char* const CheatSheet[] = {"Ściąga dla akcji:",
+                                  "1 - zamknięcie okna dialogowego",
+                                  "2 - akceptacja zadania",
+                                  "3 - odrzucenie zadania",
+                                  "4 - ukończenie zadania",
+                                  "5 - aktualizacja etapu",
                                   "> 10 - otwarcie nowego dialogu"};
 constexpr const char* LinkPrompt = "Podaj nr dialogu";
 constexpr const char* LoginPlaceholder = "Login";
@@ -203,7 +206,8 @@ void loadSequence(Window& w) {
   w.Combo7->setCurrentIndex(-1);
   w.List1->clear();
   for (int32_t n = 1; n <= MaxItems && static_cast<size_t>(n) < Item.size(); ++n) {
-    const QString entry = q(std::to_string(n) + ": " + platform::trim(std::as_const(Item)[static_cast<size_t>(n)].Name));
+    const QString entry =
+        q(std::to_string(n) + ": " + platform::trim(std::as_const(Item)[static_cast<size_t>(n)].Name));
     for (QComboBox* c : {w.Combo3_0, w.Combo3_1, w.Combo3_2}) c->addItem(entry);
   }
   for (QComboBox* c : {w.Combo2_0, w.Combo2_1, w.Combo2_5, w.Combo2_3})
@@ -270,7 +274,8 @@ Window::Window() {
   label(Frame2, "Doświadczenie:", 8, 76, 100);
   Text12 = box(Frame2, 110, 74, 154);
   Command4 = at(new QPushButton(u("Usuń to zadanie"), Frame1), 8, 208, 272, 24);
-  for (size_t k = 0; k < Label13.size(); ++k) Label13[k] = label(Frame1, CheatSheet[k], 50, 250 + 18 * static_cast<int>(k), 200);
+  for (size_t k = 0; k < Label13.size(); ++k)
+    Label13[k] = label(Frame1, CheatSheet[k], 50, 250 + 18 * static_cast<int>(k), 200);
   // The picture covers the cheat sheet.
   Picture3 = at(new QLabel(Frame1), 40, 240, 209, 193);
   Picture3->setPixmap(landscape(209, 193));
@@ -477,7 +482,8 @@ void Unload() {
 }
 
 bool IsQuestAdmin() {
-  return GetPlayerAccess(LocalPlayerIndex) > 4 && GetPlayerName(LocalPlayerIndex) == platform::cp(settings::QuestAdminName);
+  return GetPlayerAccess(LocalPlayerIndex) > 4 &&
+         GetPlayerName(LocalPlayerIndex) == platform::cp(settings::QuestAdminName);
 }
 
 void ZapiszEtap() {

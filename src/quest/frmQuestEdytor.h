@@ -60,9 +60,9 @@ class Window : public QDialog {
   // The review frame.
   QGroupBox* Frame8;
   QComboBox* Combo6;
-  QPushButton* Command2;  // "Pokaż listę zadań"
-  QLabel* Label21;        // the quest under review
-  QLabel* Label20;        // its author
+  QPushButton* Command2;                   // "Pokaż listę zadań"
+  QLabel* Label21;                         // the quest under review
+  QLabel* Label20;                         // its author
   std::array<QPushButton*, 3> Command3{};  // accept, reject, download
   QLineEdit* Text2;                        // "NPC"
   QComboBox* Combo7;                       // the reasons
@@ -86,16 +86,16 @@ class Window : public QDialog {
   QGroupBox* Frame6;
   std::array<QRadioButton*, 5> Option1{};
   std::array<QGroupBox*, 4> Frame7{};
-  QComboBox* Combo2_1;  // "Dojdź do:"
-  QComboBox* Combo2_2;  // "Nazwa celu"
-  QLineEdit* Text6;     // "Ilość do zabicia"
-  QComboBox* Combo2_3;  // "Potem wróć do"
-  QComboBox* Combo2_5;  // "Komu:"
-  QLineEdit* Text9;     // "Ile:"
-  QComboBox* Combo3_2;  // "Co:"
-  QComboBox* Combo3_1;  // "Jaki przedmiot:"
-  QComboBox* Combo2_4;  // "Wypada z:"
-  QLineEdit* Text18;    // "Szansa" "1 /"
+  QComboBox* Combo2_1;                 // "Dojdź do:"
+  QComboBox* Combo2_2;                 // "Nazwa celu"
+  QLineEdit* Text6;                    // "Ilość do zabicia"
+  QComboBox* Combo2_3;                 // "Potem wróć do"
+  QComboBox* Combo2_5;                 // "Komu:"
+  QLineEdit* Text9;                    // "Ile:"
+  QComboBox* Combo3_2;                 // "Co:"
+  QComboBox* Combo3_1;                 // "Jaki przedmiot:"
+  QComboBox* Combo2_4;                 // "Wypada z:"
+  QLineEdit* Text18;                   // "Szansa" "1 /"
   std::array<ClickLabel*, 3> Arrow{};  // Picture2(8), (9), (10)
   QLabel* Label17;
   ClickLabel* Label23;  // the guide page
@@ -135,8 +135,8 @@ void Label23_Click();
 void Command4_Click();  // delete the local quest
 void Command1_Click();  // send it
 // The review.
-void Command2_Click();          // show the list
-void Command3_Click(int index); // 0 accept, 1 reject, 2 download
+void Command2_Click();           // show the list
+void Command3_Click(int index);  // 0 accept, 1 reject, 2 download
 // Adds one entry at the end of the review list ("folderfile").
 void AddReviewEntry(const std::string& entry);
 

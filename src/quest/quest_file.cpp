@@ -29,7 +29,9 @@ bool deleteQuestFile() {
   return !std::filesystem::exists(path);
 }
 
-std::string stageKey(int stage, std::string_view suffix) { return "Etap" + std::to_string(stage) + std::string(suffix); }
+std::string stageKey(int stage, std::string_view suffix) {
+  return "Etap" + std::to_string(stage) + std::string(suffix);
+}
 
 std::string dialogKey(int stage, std::string_view piece, int dialog) {
   return stageKey(stage, piece) + "_Dialog" + std::to_string(dialog);

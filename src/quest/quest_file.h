@@ -19,8 +19,8 @@ inline constexpr int QuestDialogs = 20;
 
 // The ten keys of a stage, in the order the save and the upload walk them.
 inline constexpr std::array<const char*, 10> StageSuffixes = {
-    "_IdzDo",       "_Zabij",  "_ZabijIle",       "_PrzyniesCo", "_PrzyniesIle", "_PrzyniesKomu",
-    "_NpcKtoryDrop", "_DropNpc", "_SzansaDropNpc", "_ZabijWrocDo"};
+    "_IdzDo",        "_Zabij",        "_ZabijIle", "_PrzyniesCo",    "_PrzyniesIle",
+    "_PrzyniesKomu", "_NpcKtoryDrop", "_DropNpc",  "_SzansaDropNpc", "_ZabijWrocDo"};
 // The nine keys of a dialog, likewise.
 inline constexpr std::array<const char*, 9> DialogPieces = {
     "_Twarz", "_Humor", "_Pytanie", "_Odpowiedz1", "_Odpowiedz2", "_Odpowiedz3", "_Akcja1", "_Akcja2", "_Akcja3"};

@@ -29,7 +29,8 @@ bool SendQuestFile(int32_t number, const std::string& login, const std::string& 
   if (!IsConnected()) return false;
   const Upload up{std::to_string(number), login};
   up.textKey("Nazwa");
-  for (const char* k : {"Nagroda_Przedmiot", "Nagroda_Ilosc", "Nagroda_Doswiadczenie", "PoczatkowyNPC"}) up.numberKey(k);
+  for (const char* k : {"Nagroda_Przedmiot", "Nagroda_Ilosc", "Nagroda_Doswiadczenie", "PoczatkowyNPC"})
+    up.numberKey(k);
   const std::string author = authorLabel.empty() ? readText("Autor") : authorLabel;
   if (!author.empty()) up.key("Autor", author);
   for (int i = 1; i <= QuestStages; ++i) {

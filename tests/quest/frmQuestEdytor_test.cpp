@@ -19,11 +19,11 @@
 
 namespace {
 
+using frmQuestEdytor::Window;
 using questtest::inbound;
 using questtest::QuestTest;
 using questtest::Strings;
 using questtest::wire;
-using frmQuestEdytor::Window;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string cpOf(const QString& t) { return platform::fromUnicode(t); }
@@ -202,10 +202,14 @@ TEST_F(QuestEditor, EveryActionCodeSurvivesASaveAndALoad) {
     int reloaded;
     const char* reloadedLink;
   };
-  const Row rows[] = {{-1, nullptr, "0", -1, "Podaj nr dialogu"}, {0, nullptr, "1", 0, "Podaj nr dialogu"},
-                      {1, nullptr, "2", 1, "Podaj nr dialogu"},   {2, nullptr, "3", 2, "Podaj nr dialogu"},
-                      {3, nullptr, "4", 3, "Podaj nr dialogu"},   {4, nullptr, "5", 4, "Podaj nr dialogu"},
-                      {5, "3", "13", 5, "3"},                     {5, nullptr, "10", 5, "0"}};
+  const Row rows[] = {{-1, nullptr, "0", -1, "Podaj nr dialogu"},
+                      {0, nullptr, "1", 0, "Podaj nr dialogu"},
+                      {1, nullptr, "2", 1, "Podaj nr dialogu"},
+                      {2, nullptr, "3", 2, "Podaj nr dialogu"},
+                      {3, nullptr, "4", 3, "Podaj nr dialogu"},
+                      {4, nullptr, "5", 4, "Podaj nr dialogu"},
+                      {5, "3", "13", 5, "3"},
+                      {5, nullptr, "10", 5, "0"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stored);
     quest::deleteQuestFile();
@@ -372,8 +376,8 @@ TEST_F(QuestEditor, TheHintArrowsExplainAndTheGuideLinkOpensTheGuide) {
 
 TEST_F(QuestEditor, TheServersDialogFillsTheControlsOfAHiddenWindowAndWritesNothing) {
   quest::writeText("PoczatkowyNPC", "133");
-  Strings f = {"Z pakietu", "cokolwiek", "134", "3", "2", "50", "6", "2", "Pytanie?", "A", "B", "C",
-               "14", "2", "0", "0", "0", "0", "135", "4", "3", "2", "1", "8", "0"};
+  Strings f = {"Z pakietu", "cokolwiek", "134", "3", "2", "50",  "6", "2", "Pytanie?", "A", "B", "C", "14",
+               "2",         "0",         "0",   "0", "0", "135", "4", "3", "2",        "1", "8", "0"};
   HandleData(inbound("questscrollodpowiedz", f));
   ASSERT_TRUE(frmQuestEdytor::loaded());
   Window& e = w();
@@ -448,10 +452,10 @@ TEST_F(QuestEditor, SendingSavesTheShownStageFirstThenSendsEveryKeyWithAValueInO
   const auto k = [](const std::string& name, const std::string& value) {
     return wire({"wyslijzadanie", name, value, "0", ""});
   };
-  EXPECT_EQ(sent(8), (Strings{k("Nazwa", "Moje zadanie"), k("PoczatkowyNPC", "133"), k("Autor", "Gracz"),
-                              k("Etap1_Twarz_Dialog1", "5"), k("Etap1_Humor_Dialog1", "1"),
-                              k("Etap1_Pytanie_Dialog1", "Witaj"), k("Etap1_Odpowiedz2_Dialog1", "Dalej"),
-                              k("Etap1_Akcja2_Dialog1", "12")}));
+  EXPECT_EQ(sent(8),
+            (Strings{k("Nazwa", "Moje zadanie"), k("PoczatkowyNPC", "133"), k("Autor", "Gracz"),
+                     k("Etap1_Twarz_Dialog1", "5"), k("Etap1_Humor_Dialog1", "1"), k("Etap1_Pytanie_Dialog1", "Witaj"),
+                     k("Etap1_Odpowiedz2_Dialog1", "Dalej"), k("Etap1_Akcja2_Dialog1", "12")}));
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], platform::cp("Zadanie zostało wysłane."));
   EXPECT_FALSE(e.isVisible());

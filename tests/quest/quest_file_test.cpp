@@ -56,16 +56,31 @@ TEST_F(QuestFile, OneSaveWritesTheQuestKeysTheStageAndTheDialogAndLeavesTheRest)
   quest::writeText("Etap2_Zabij", "4");
   frmQuestEdytor::ZapiszQuestLokalnie(stage3Dialog2());
 
-  const std::pair<const char*, const char*> expected[] = {
-      {"Nazwa", "Zaginiony pierścień"}, {"PoczatkowyNPC", "134"},      {"Nagroda_Przedmiot", "2"},
-      {"Nagroda_Ilosc", "-4"},          {"Nagroda_Doswiadczenie", "12"}, {"Autor", "Gracz"},
-      {"Etap3_Twarz_Dialog2", "7"},     {"Etap3_Humor_Dialog2", "2"},  {"Etap3_Pytanie_Dialog2", "Witaj"},
-      {"Etap3_Odpowiedz1_Dialog2", "Tak"}, {"Etap3_Odpowiedz2_Dialog2", ""}, {"Etap3_Odpowiedz3_Dialog2", "Nie"},
-      {"Etap3_Akcja1_Dialog2", "13"},   {"Etap3_Akcja2_Dialog2", "0"}, {"Etap3_Akcja3_Dialog2", "0"},
-      {"Etap3_IdzDo", "0"},             {"Etap3_Zabij", "3"},          {"Etap3_ZabijIle", "5"},
-      {"Etap3_ZabijWrocDo", "135"},     {"Etap3_SzansaDropNpc", "0"},  {"Etap3_DropNpc", "0"},
-      {"Etap3_NpcKtoryDrop", "0"},      {"Etap3_PrzyniesKomu", "0"},   {"Etap3_PrzyniesCo", "0"},
-      {"Etap3_PrzyniesIle", "0"}};
+  const std::pair<const char*, const char*> expected[] = {{"Nazwa", "Zaginiony pierścień"},
+                                                          {"PoczatkowyNPC", "134"},
+                                                          {"Nagroda_Przedmiot", "2"},
+                                                          {"Nagroda_Ilosc", "-4"},
+                                                          {"Nagroda_Doswiadczenie", "12"},
+                                                          {"Autor", "Gracz"},
+                                                          {"Etap3_Twarz_Dialog2", "7"},
+                                                          {"Etap3_Humor_Dialog2", "2"},
+                                                          {"Etap3_Pytanie_Dialog2", "Witaj"},
+                                                          {"Etap3_Odpowiedz1_Dialog2", "Tak"},
+                                                          {"Etap3_Odpowiedz2_Dialog2", ""},
+                                                          {"Etap3_Odpowiedz3_Dialog2", "Nie"},
+                                                          {"Etap3_Akcja1_Dialog2", "13"},
+                                                          {"Etap3_Akcja2_Dialog2", "0"},
+                                                          {"Etap3_Akcja3_Dialog2", "0"},
+                                                          {"Etap3_IdzDo", "0"},
+                                                          {"Etap3_Zabij", "3"},
+                                                          {"Etap3_ZabijIle", "5"},
+                                                          {"Etap3_ZabijWrocDo", "135"},
+                                                          {"Etap3_SzansaDropNpc", "0"},
+                                                          {"Etap3_DropNpc", "0"},
+                                                          {"Etap3_NpcKtoryDrop", "0"},
+                                                          {"Etap3_PrzyniesKomu", "0"},
+                                                          {"Etap3_PrzyniesCo", "0"},
+                                                          {"Etap3_PrzyniesIle", "0"}};
   for (const auto& [key, v] : expected) EXPECT_EQ(value(key), platform::cp(v)) << key;
   // Other dialogs and stages keep theirs.
   EXPECT_EQ(value("Etap3_Pytanie_Dialog1"), "inny dialog");
@@ -103,8 +118,8 @@ TEST_F(QuestFile, KeyNamesHaveNoLeadingZerosAndNumbersTheirLeadingNumber) {
   EXPECT_EQ(quest::stageKey(10, "_IdzDo"), "Etap10_IdzDo");
   EXPECT_EQ(quest::dialogKey(10, "_Pytanie", 1), "Etap10_Pytanie_Dialog1");
   EXPECT_EQ(quest::dialogKey(12, "_Pytanie", 7), "Etap12_Pytanie_Dialog7");
-  const std::pair<const char*, int32_t> numbers[] = {{"12", 12},   {"12abc", 12}, {"abc", 0},      {"", 0},
-                                                     {"-4", -4},   {"  7", 7},    {"2.5", 2}};
+  const std::pair<const char*, int32_t> numbers[] = {{"12", 12}, {"12abc", 12}, {"abc", 0}, {"", 0},
+                                                     {"-4", -4}, {"  7", 7},    {"2.5", 2}};
   for (const auto& [t, n] : numbers) EXPECT_EQ(quest::numberOf(t), n) << t;
 }
 

@@ -283,7 +283,8 @@ TEST_F(QuestTest, TheGuardPanelKicksAndBansWithThePaddedDate) {
   for (size_t k = 0; k < 5; ++k) g.Text17[k]->setText(QString::fromStdString(date[k]));
   g.Command19->click();
   // The players' packet made the administration panel, which asked for the list.
-  EXPECT_EQ(sent(2), (Strings{panel("listagraczy", {}), panel("ban", {"Ola", "05", "03", "2026", "07", "04", "Spamowanie czatu gry", "0"})}));
+  EXPECT_EQ(sent(2), (Strings{panel("listagraczy", {}),
+                              panel("ban", {"Ola", "05", "03", "2026", "07", "04", "Spamowanie czatu gry", "0"})}));
 
   // "Zamknij" hides with everything kept; the close box destroys.
   g.btnZamknij->click();

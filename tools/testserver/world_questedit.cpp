@@ -99,8 +99,8 @@ void WorldServer::installQuestEditor() {
     if (!staff() || p.fields.size() < 3) return;
     const std::string& code = p.fields[0];
     const std::string& entry = p.fields[2];
-    auto waiting = std::find_if(desk->waiting.begin(), desk->waiting.end(),
-                                [&entry](const auto& q) { return q.first == entry; });
+    auto waiting =
+        std::find_if(desk->waiting.begin(), desk->waiting.end(), [&entry](const auto& q) { return q.first == entry; });
     if (code == "2" && waiting != desk->waiting.end()) sendKeys(s, waiting->second);
     if (code == "3")
       if (const auto* quests = listOf(*desk, p.fields[1]))
