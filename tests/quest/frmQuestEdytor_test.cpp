@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/shell.h"
 #include "quest/quest_file.h"
+#include "quest/quest_upload.h"
 #include "quest_fixture.h"
 
 namespace {
@@ -484,6 +485,33 @@ TEST_F(QuestEditor, AnsweringNoSendsNothingAndADroppedConnectionIsNoSuccess) {
   EXPECT_NE(messages[1], platform::cp("Zadanie zostało wysłane."));
   EXPECT_TRUE(e.isVisible());
   EXPECT_EQ(questFileBytes(), before);
+}
+
+TEST_F(QuestEditor, TheUploadWalksEveryStageAndDialogInOrderAndSendsNoZeroNorEmptyValue) {
+  const std::pair<const char*, const char*> keys[] = {{"Etap2_Zabij", "4"},
+                                                      {"Etap2_ZabijIle", "-3"},
+                                                      {"Etap1_Akcja1_Dialog2", "12"},
+                                                      {"Etap1_Pytanie_Dialog2", ""},
+                                                      {"Etap1_Odpowiedz1_Dialog2", "Tak"},
+                                                      {"Etap1_IdzDo", "134"},
+                                                      {"Nagroda_Ilosc", "dwa"},
+                                                      {"Nagroda_Przedmiot", "0"},
+                                                      {"Autor", "Ktos"},
+                                                      {"Nazwa", ""},
+                                                      {"Etap20_Pytanie_Dialog20", "Koniec"}};
+  for (const auto& [k, v] : keys) quest::writeText(k, v);
+  ASSERT_TRUE(SendQuestFile(7, "Ola", "Autorka"));
+  const auto k = [](const std::string& name, const std::string& value) {
+    return wire({"wyslijzadanie", name, value, "7", "Ola"});
+  };
+  EXPECT_EQ(sent(6),
+            (Strings{k("Autor", "Autorka"), k("Etap1_IdzDo", "134"), k("Etap1_Odpowiedz1_Dialog2", "Tak"),
+                     k("Etap1_Akcja1_Dialog2", "12"), k("Etap2_Zabij", "4"), k("Etap20_Pytanie_Dialog20", "Koniec")}));
+  // Without a connection nothing goes, and the caller hears of it.
+  Socket().close();
+  testserver::TestServer::pump(20);
+  EXPECT_FALSE(SendQuestFile(0, "", ""));
+  EXPECT_TRUE(sent().empty());
 }
 
 // ---- review ----------------------------------------------------------------------------
