@@ -103,6 +103,11 @@ set(TARVOLIS_TIMED_PAGE_2 "https://forum.tarvolis.example/index.htm" CACHE STRIN
 set(TARVOLIS_TIMED_PAGE_3 "https://forum.tarvolis.example/" CACHE STRING "Client: third page requested every 13 minutes")
 # The sample world: how often one of its other players sends the player a request (party, trade, guild war, arena).
 set(TARVOLIS_SAMPLE_REQUEST_MS "25000" CACHE STRING "Sample world: milliseconds between the requests it sends the player")
+# Quest editor: the quest administrator's character name (access above 4 and
+# this name exactly, letter case included, reviews the quests; the sample
+# world's character by default) and the address of the quest writers' guide.
+set(TARVOLIS_QUEST_ADMIN_NAME "Wojmir" CACHE STRING "Quest editor: the quest administrator's character name")
+set(TARVOLIS_QUEST_GUIDE_PAGE "https://tarvolis.example/poradnik-zadan.html" CACHE STRING "Quest editor: the quest writers' guide page")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

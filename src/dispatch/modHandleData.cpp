@@ -20,6 +20,7 @@
 #include "dispatch/player_packets.h"
 #include "dispatch/scripted_window_packets.h"
 #include "dispatch/quest_packets.h"
+#include "dispatch/quest_editor_packets.h"
 #include "dispatch/screen_text_packets.h"
 #include "dispatch/skill_packets.h"
 #include "dispatch/staff_panel_packets.h"
@@ -41,7 +42,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"zywiol", onElement},
     {"wyczyscquestynpc", onClearNpcQuestMarks},
     {"czynpcmaquest", onNpcQuestMark},
-    {"pozwolnaquest", nullptr},
+    {"pozwolnaquest", onQuestPermission},
     {"skillzywiol", onElementSkill},
     {"kliknietyzywiol", ignorePacket},
     {"gildia", ignorePacket},
@@ -66,7 +67,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"prywatnyczat", onPrivateChatPartner},
     {"wojnamiast", onCityWar},
     {"ogladajsklepik", onViewStall},
-    {"wyslijzadanie", nullptr},
+    {"wyslijzadanie", onQuestKey},
     {"wyslijsklepik", onStallGoods},
     {"wyslijprzedmiotsklepik", onStallGood},
     {"aktywacjazywiolu", onElementActivation},
@@ -97,7 +98,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"34", onCastStart},
     {"sendinfo", onStateCode},
     {"playerhp", onOwnHp},
-    {"folderfile", nullptr},
+    {"folderfile", onQuestListEntry},
     {"2", onVitals},
     {"41", onExperience},
     {"okno", onInvitation},
@@ -140,7 +141,7 @@ constexpr std::array<PacketEntry, 186> PacketTable{{
     {"sendquests", ignorePacket},
     {"sendquestsinfo", onQuestInfo},
     {"mapitemdata", onMapItemData},
-    {"questscrollodpowiedz", nullptr},
+    {"questscrollodpowiedz", onQuestScroll},
     {"mapnpcdata", onMapNpcData},
     {"mapdone", onMapDone},
     {"saymsg", onChatLine},

@@ -56,6 +56,8 @@
 #include "quest/frmAdmin.h"
 #include "quest/frmMapReport.h"
 #include "quest/frmPanelPomocnika.h"
+#include "quest/frmPrzedQuestem.h"
+#include "quest/frmQuestEdytor.h"
 #include "render/modTextures.h"
 #include "render/screen_overlays.h"
 
@@ -111,6 +113,8 @@ void (*const Clears[])() = {
     &frmAdmin::clearState,
     &frmPanelPomocnika::clearState,
     &frmMapReport::clearState,
+    &frmQuestEdytor::clearState,
+    &frmPrzedQuestem::clearState,
     // editors
     &editors::clearEditorState,
     &editors::clearEditorWindows,

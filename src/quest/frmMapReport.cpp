@@ -1,17 +1,70 @@
 #include "quest/frmMapReport.h"
 
+#include <QCloseEvent>
+#include <memory>
+
+#include "core/modGameLogic.h"
+#include "core/modTypes.h"
+#include "net/staff_packets.h"
+#include "platform/codepage.h"
 #include "platform/text.h"
 
 namespace frmMapReport {
 MapReportState state;
 
-// stand-in: sets the list and Visible; no window is drawn yet
-void ShowMapList(const std::vector<std::string>& names) {
-  state.lstIndex.clear();
-  for (size_t k = 0; k < names.size(); ++k)
-    state.lstIndex.push_back(std::to_string(k + 1) + ": " + platform::trim(names[k]));
-  state.Visible = true;
+namespace {
+std::unique_ptr<Window> instance;
+}  // namespace
+
+Window::Window() {
+  setWindowTitle(QStringLiteral("Map Report"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(345, 282);
+  lstIndex = new QListWidget(this);
+  lstIndex->setGeometry(0, 0, 345, 282);
+  QFont tahoma(QStringLiteral("Tahoma"));
+  tahoma.setPointSizeF(6.75);
+  lstIndex->setFont(tahoma);
+  connect(lstIndex, &QListWidget::itemDoubleClicked, this, [] { lstIndex_DblClick(); });
 }
 
-void clearState() { state = {}; }
+void Window::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Window* w = instance.release();
+  if (!w) return;
+  state = {};
+  w->hide();
+  w->deleteLater();
+}
+
+Window& form() {
+  if (!instance) instance = std::make_unique<Window>();
+  return *instance;
+}
+
+bool loaded() { return instance != nullptr; }
+
+void ShowMapList(const std::vector<std::string>& names) {
+  Window& w = form();
+  state.lstIndex.clear();
+  w.lstIndex->clear();
+  for (size_t k = 0; k < names.size(); ++k) {
+    state.lstIndex.push_back(std::to_string(k + 1) + ": " + platform::trim(names[k]));
+    w.lstIndex->addItem(platform::toUnicode(state.lstIndex.back()));
+  }
+  state.Visible = true;
+  w.show();
+  w.raise();
+}
+
+void lstIndex_DblClick() {
+  const Window& w = form();
+  const int row = w.lstIndex->currentItem() ? w.lstIndex->currentRow() : -1;
+  SendWarpTo(row + 1, GetPlayerX(LocalPlayerIndex), GetPlayerY(LocalPlayerIndex));
+}
+
+void clearState() {
+  instance.reset();
+  state = {};
+}
 }  // namespace frmMapReport

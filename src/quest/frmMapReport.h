@@ -1,7 +1,10 @@
-// The map report: one line per map; a double click warps the staff member to
-// that line's map.
+// The map report "Map Report": one line per map; a double click warps the
+// staff member to that line's map. The server's "mapreport" fills and shows
+// it; its close box destroys it.
 #pragma once
 
+#include <QDialog>
+#include <QListWidget>
 #include <string>
 #include <vector>
 
@@ -11,10 +14,24 @@ struct MapReportState {
 };
 
 namespace frmMapReport {
+
+class Window : public QDialog {
+ public:
+  Window();
+  QListWidget* lstIndex;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
 extern MapReportState state;
+Window& form();
+bool loaded();
 // Replaces the list with one line per map (the names trimmed), numbered from
 // 1, and shows the window without waiting.
 void ShowMapList(const std::vector<std::string>& names);
-// Back to program start: hidden, list empty.
+// "warpto" the selected line's map (0 when none) at the local player's tile.
+void lstIndex_DblClick();
+// Back to program start: no window, list empty.
 void clearState();
 }  // namespace frmMapReport

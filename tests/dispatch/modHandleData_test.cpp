@@ -124,19 +124,8 @@ TEST_F(Dispatching, AnIgnoredNameChangesNothingAndIsNotLogged) {
   EXPECT_EQ(logged(), std::vector<std::string>{});
 }
 
-TEST_F(Dispatching, ANameWithoutAHandlerYetChangesNothingAndIsNotedInTheDebugLog) {
-  const std::string before = state();
-  std::vector<std::string> expected;
-  for (const auto& e : dispatch::packetTable()) {
-    if (e.handler) continue;
-    expected.push_back(std::string("packet without a handler yet: ") + e.name);
-    PacketSeed.clear();
-    HandleData(inbound(platform::ucase(e.name), someFields()));
-    EXPECT_EQ(state(), before) << e.name;
-    EXPECT_EQ(PacketSeed, "1234") << e.name;
-  }
-  EXPECT_FALSE(expected.empty());
-  EXPECT_EQ(logged(), expected);
+TEST_F(Dispatching, EveryNameOfTheTableHasItsHandler) {
+  for (const auto& e : dispatch::packetTable()) EXPECT_NE(e.handler, nullptr) << e.name;
 }
 
 TEST_F(Dispatching, AnUnknownNameChangesNothingAndIsNotLogged) {

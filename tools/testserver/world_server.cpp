@@ -231,6 +231,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   server_.onPacket("requestnewmap", [this](const ReceivedPacket& p, TestServer&) { onRequestNewMap(p); });
   installStaff();
   installMapEdit();
+  installQuestEditor();
   chat_ = new WorldChat(server_, *this, this);
   guild_ = new WorldGuild(server_, *this, this);
   quests_ = new WorldQuests(server_, *this, this);
@@ -269,6 +270,7 @@ void WorldServer::sendWeather() {
 
 void WorldServer::reset() {
   account_.clear();
+  ownAccess_ = -1;
   characterSlot_ = 0;
   local_ = WorldPlayer{};
   inGame_ = false;

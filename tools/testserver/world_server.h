@@ -135,6 +135,8 @@ class WorldServer : public QObject {
   void installStaff();
   // world_mapedit.cpp: "requesteditmap" and the edited map sent back.
   void installMapEdit();
+  // world_questedit.cpp: the quest desk, the administration panel's commands and the map report.
+  void installQuestEditor();
   // world_inventory.cpp: the player's bag and worn equipment, after the item definitions.
   void sendInventory();
 
@@ -154,6 +156,7 @@ class WorldServer : public QObject {
   size_t weatherIndex_ = 0;
   std::map<std::string, std::array<WorldCharacter, 10>> accounts_;  // by lower-case account name
   std::string account_;
+  int ownAccess_ = -1;  // set by "setaccess" on the own character; -1: the account's level
   int characterSlot_ = 0;
   WorldPlayer local_;
   bool inGame_ = false;

@@ -29,7 +29,8 @@ void answerEditArrow(TestServer& server, StaffGate staff);
 }  // namespace
 
 int WorldServer::staffAccess() const {
-  return account_ == "#" + platform::lcase(settings::SampleStaffAccount) ? settings::SampleStaffAccess : 0;
+  if (account_ != "#" + platform::lcase(settings::SampleStaffAccount)) return 0;
+  return ownAccess_ >= 0 ? ownAccess_ : settings::SampleStaffAccess;
 }
 
 void WorldServer::installStaff() {
