@@ -6,7 +6,10 @@
 // rays, rain, fog and the night tint, 20 animations, chat bubbles and NPC
 // health bars (each drawn as far as its routine draws). Then the plain frame
 // with every core busy, and at the game's pace with the processor time of
-// all threads. Each scene at one worker and the default count.
+// all threads. Each scene at one worker and the default count. The
+// SideBySide cases hold the rasterizer's shortcuts against the code before
+// them in one run, frame by frame, on these scenes and on a small map and a
+// foggy night.
 #include "core/modConfig.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
@@ -17,6 +20,7 @@
 #include "game/particles.h"
 #include "game/world_drawing.h"
 #include "platform/d3d8_raster.h"
+#include "platform/d3d8_raster_internal.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -209,6 +213,121 @@ BENCHMARK(BM_OverlaysFrameOnTheSampleForest)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
+double threadCpuMs();
+
+double medianOf(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// This round's shortcuts of the rasterizer held against the code before
+// them, frame by frame with the shortcuts off (as before) and on: on one
+// worker each frame timed by the thread's processor time, on more by the
+// wall clock, so that the machine's other work weighs on both alike.
+// Reports the median of each and their ratio.
+void sideBySide(benchmark::State& state, void (*scene)(), void (*setUp)(), void (*turn)(bool)) {
+  const int workers = static_cast<int>(state.range(0));
+  platform::d3d::raster::setWorkerCount(workers);
+  setUpWorld(TARVOLIS_PROGRAM_DIR);
+  if (setUp) setUp();
+  drawFrame(scene);
+  const auto now = [workers] {
+    return workers == 1 ? threadCpuMs()
+                        : std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+  };
+  std::vector<double> before, after;
+  bool on = false;
+  for (auto _ : state) {
+    turn(on);
+    const double t0 = now();
+    drawFrame(scene);
+    (on ? after : before).push_back(now() - t0);
+    on = !on;
+  }
+  turn(true);
+  platform::d3d::raster::setWorkerCount(1);
+  state.counters["before_ms"] = medianOf(before);
+  state.counters["after_ms"] = medianOf(after);
+  state.counters["after_per_before"] = medianOf(after) / medianOf(before);
+}
+
+namespace raster = platform::d3d::raster;
+void allShortcuts(bool on) { raster::detail::shortcuts() = {on, on, on}; }
+void copyRows(bool on) { raster::detail::shortcuts().copyRows = on; }
+void modulateRows(bool on) { raster::detail::shortcuts().modulateRows = on; }
+void cellRows(bool on) { raster::detail::shortcuts().cellRows = on; }
+
+// A map as small as the meadow (26 x 20 tiles), drawn centred with the clear showing around it.
+void setUpSmallMap() {
+  MapRec& m = Map[ForestMap];
+  m.MaxX = 25;
+  m.MaxY = 19;
+  for (int p = 1; p <= Players; ++p) {
+    Player[static_cast<size_t>(p)].X = static_cast<uint8_t>(2 + (p % 10) * 2);
+    Player[static_cast<size_t>(p)].Y = static_cast<uint8_t>(2 + (p / 10) * 4);
+  }
+  Player[1].X = 12;
+  Player[1].Y = 9;
+}
+// The forest as a foggy map at night, whose tiles are drawn tinted, as the sample world's rainy night.
+void setUpFogMap() {
+  setUpOverlays();
+  Map[ForestMap].Weather = 7;
+}
+void fogMapAtNight() {
+  game::cameraAndWorld();
+  DrawNightTint();
+}
+
+void BM_SideBySide_AllShortcuts_PlainWorld(benchmark::State& state) {
+  sideBySide(state, &game::cameraAndWorld, nullptr, &allShortcuts);
+}
+void BM_SideBySide_AllShortcuts_Overlays(benchmark::State& state) {
+  sideBySide(state, &overlays, &setUpOverlays, &allShortcuts);
+}
+void BM_SideBySide_AllShortcuts_SmallMap(benchmark::State& state) {
+  sideBySide(state, &game::cameraAndWorld, &setUpSmallMap, &allShortcuts);
+}
+void BM_SideBySide_AllShortcuts_FogMapAtNight(benchmark::State& state) {
+  sideBySide(state, &fogMapAtNight, &setUpFogMap, &allShortcuts);
+}
+void BM_SideBySide_CopyRows_PlainWorld(benchmark::State& state) {
+  sideBySide(state, &game::cameraAndWorld, nullptr, &copyRows);
+}
+void BM_SideBySide_CellRows_SmallMap(benchmark::State& state) {
+  sideBySide(state, &game::cameraAndWorld, &setUpSmallMap, &cellRows);
+}
+void BM_SideBySide_ModulateRows_FogMapAtNight(benchmark::State& state) {
+  sideBySide(state, &fogMapAtNight, &setUpFogMap, &modulateRows);
+}
+BENCHMARK(BM_SideBySide_AllShortcuts_PlainWorld)
+    ->Arg(1)
+    ->Arg(settings::RasterWorkers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(800);
+BENCHMARK(BM_SideBySide_AllShortcuts_Overlays)
+    ->Arg(1)
+    ->Arg(settings::RasterWorkers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK(BM_SideBySide_AllShortcuts_SmallMap)
+    ->Arg(1)
+    ->Arg(settings::RasterWorkers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(800);
+BENCHMARK(BM_SideBySide_AllShortcuts_FogMapAtNight)
+    ->Arg(1)
+    ->Arg(settings::RasterWorkers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK(BM_SideBySide_CopyRows_PlainWorld)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(800);
+BENCHMARK(BM_SideBySide_CellRows_SmallMap)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(800);
+BENCHMARK(BM_SideBySide_ModulateRows_FogMapAtNight)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(600);
+
 // As many threads as the machine has cores, spinning on arithmetic from
 // before the first measured frame to after the last: the frame drawn while
 // the player's machine is busy with other work.
@@ -292,6 +411,8 @@ BENCHMARK(BM_WorldFrameAtTheGamePace)
     ->Arg(settings::RasterWorkers)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
+
+double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
 
 }  // namespace
 

@@ -347,6 +347,19 @@ bool& wideOn();
 bool sixteenSupported();
 bool& sixteenOn();  // only ever with wideOn
 void fillSpan(uint32_t* dst, int n, uint32_t c);
+// `rows` rows of n texels copied as they are, each stride (srcStride) below the one before.
+void copyRows(uint32_t* dst, int stride, const uint32_t* src, int srcStride, int n, int rows);
+// The same tinted by `color` (modulated, as modulateSpan does).
+void modulateRows(uint32_t* dst, int stride, const uint32_t* src, int srcStride, int n, int rows, uint32_t color);
+// Shortcuts that the benchmark holds against the code before them, frame
+// by frame in one run, and the tests against it too: on unless they turn
+// them off; the bytes are the same either way.
+struct Shortcuts {
+  bool copyRows = true;      // narrow unscaled rows copied inline, not by a library call for each row
+  bool modulateRows = true;  // tinted ones eight pixels at a time
+  bool cellRows = true;      // an opaque fill's seen cells found a row of cells at a time, not a row of pixels
+};
+Shortcuts& shortcuts();
 void constOver(uint32_t* dst, int n, uint32_t c);
 // Texel columns are (s >> FracBits) & mask, coordinates stepping by sStep a
 // pixel; `last` is the row's last column, which no read goes past.

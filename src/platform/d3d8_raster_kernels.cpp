@@ -651,6 +651,40 @@ WIDE void blendOverWide(uint32_t* dst, const uint32_t* src, int n) {
                      n - i);
 }
 
+// Rows of texels tinted by `color` into the buffer, with no call for each row.
+WIDE void modulateRowsWide(uint32_t* dst, int stride, const uint32_t* src, int srcStride, int n, int rows,
+                           uint32_t color) {
+  const __m256i m = widenedColour(color), zero = _mm256_setzero_si256();
+  auto tinted = [&](__m256i px) WIDE {
+    return _mm256_packus_epi16(div255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), m)),
+                               div255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), m)));
+  };
+  const int whole = n & ~7;
+  const __m256i tail = firstLanes(n - whole);
+  for (int y = 0; y < rows; ++y, dst += stride, src += srcStride) {
+    for (int i = 0; i < whole; i += 8)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                          tinted(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i))));
+    if (whole < n)
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + whole), tail,
+                             tinted(_mm256_maskload_epi32(reinterpret_cast<const int*>(src + whole), tail)));
+  }
+}
+
+// Rows of texels copied as they are, with no call for each row.
+WIDE void copyRowsWide(uint32_t* dst, int stride, const uint32_t* src, int srcStride, int n, int rows) {
+  const int whole = n & ~7;
+  const __m256i tail = firstLanes(n - whole);
+  for (int y = 0; y < rows; ++y, dst += stride, src += srcStride) {
+    for (int i = 0; i < whole; i += 8)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+    if (whole < n)
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + whole), tail,
+                             _mm256_maskload_epi32(reinterpret_cast<const int*>(src + whole), tail));
+  }
+}
+
 // As constOverSpan: the source's share and the rounding term added once.
 WIDE void constOverWide(uint32_t* dst, int n, uint32_t c) {
   const uint32_t a = c >> 24;
@@ -1300,6 +1334,22 @@ void straightRowsOver(bool tint, uint32_t* dst, int stride, const DeviceTexture&
 #endif
   eachStraightRow(dst, stride, tex, texRow, c0, n, rows,
                   [&](uint32_t* out, const uint32_t* src, int k) { texelsStraightOver(tint, out, src, color, k); });
+}
+
+void copyRows(uint32_t* dst, int stride, const uint32_t* src, int srcStride, int n, int rows) {
+#if defined(RASTER_HAS_WIDE)
+  // Tiles are 32 pixels wide: the library's copy, called for each such row, cost more than the copy.
+  if (wideOn() && n <= 64 && shortcuts().copyRows) return copyRowsWide(dst, stride, src, srcStride, n, rows);
+#endif
+  for (int y = 0; y < rows; ++y, dst += stride, src += srcStride) std::memcpy(dst, src, sizeof(uint32_t) * n);
+}
+
+void modulateRows(uint32_t* dst, int stride, const uint32_t* src, int srcStride, int n, int rows, uint32_t color) {
+#if defined(RASTER_HAS_WIDE)
+  if (wideOn() && !sixteenOn() && shortcuts().modulateRows)
+    return modulateRowsWide(dst, stride, src, srcStride, n, rows, color);
+#endif
+  for (int y = 0; y < rows; ++y, dst += stride, src += srcStride) modulateSpan(dst, src, n, color);
 }
 
 void constOver(uint32_t* dst, int n, uint32_t c) {

@@ -25,6 +25,13 @@
 
 namespace platform::d3d::raster {
 
+namespace detail {
+Shortcuts& shortcuts() {
+  static Shortcuts s;
+  return s;
+}
+}  // namespace detail
+
 using namespace detail;
 
 namespace {
@@ -563,11 +570,9 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
   const uint32_t* texRow = tex.pixels() + static_cast<size_t>(top + d.dv) * tw + x0 + d.du;
   switch (d.kind) {
     case DrawKind::Copy:
-      for (int y = top; y < bottom; ++y, row += tg.width, texRow += tw) std::memcpy(row, texRow, sizeof(uint32_t) * n);
-      return;
+      return copyRows(row, tg.width, texRow, tw, n, bottom - top);
     case DrawKind::CopyTinted:
-      for (int y = top; y < bottom; ++y, row += tg.width, texRow += tw) modulateSpan(row, texRow, n, d.color);
-      return;
+      return modulateRows(row, tg.width, texRow, tw, n, bottom - top, d.color);
     case DrawKind::Over:
     case DrawKind::OverTinted: {
       // Only the texels from the first with alpha to the last: the others leave the buffer as it is.
@@ -584,6 +589,29 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
 // cover them) leaves a pixel of that row seen; the rest would be replaced.
 void fillSeenCells(const Target& tg, const Draw& d, int top, int bottom, const uint64_t* covered, int cellCols) {
   const int y0 = std::max<int>(d.y0, top), y1 = std::min<int>(d.y1, bottom);
+  if (shortcuts().cellRows) {
+    // A row of cells at a time: a cell with any pixel of its rows seen is
+    // filled whole, as its covered pixels are replaced after anyway.
+    for (int cy = (y0 - top) >> CellShift, from = y0; from < y1; ++cy) {
+      const int to = std::min(y1, top + (cy + 1) * Cell);
+      const uint64_t rows = cellBits(0, Cell, from - top - cy * Cell, to - top - cy * Cell);
+      const uint64_t* cells = covered + static_cast<size_t>(cy) * cellCols;
+      uint32_t* first = tg.pixels + static_cast<size_t>(from) * tg.width;
+      for (int cx = d.x0 >> CellShift, last = (d.x1 - 1) >> CellShift; cx <= last;) {
+        if ((cells[cx] & rows) == rows) {
+          ++cx;
+          continue;
+        }
+        const int run = cx;
+        while (cx <= last && (cells[cx] & rows) != rows) ++cx;
+        const int x0 = std::max<int>(d.x0, run << CellShift), x1 = std::min<int>(d.x1, cx << CellShift);
+        uint32_t* row = first + x0;
+        for (int y = from; y < to; ++y, row += tg.width) fillSpan(row, x1 - x0, d.color);
+      }
+      from = to;
+    }
+    return;
+  }
   for (int y = y0; y < y1; ++y) {
     const int cy = (y - top) >> CellShift, shift = ((y - top) & (Cell - 1)) * 8;
     const uint64_t* cells = covered + static_cast<size_t>(cy) * cellCols;

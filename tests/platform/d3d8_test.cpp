@@ -1015,6 +1015,59 @@ TEST_P(D3dRasterizer, DriftingLayersOverAWideFrameComeOutAsTheGeneralPathDrawsTh
     }
 }
 
+// Tiles and sprites drawn unscaled, opaque and opaque in a colour, of every
+// width about the eight-pixel groups, with the clear showing between them
+// and through translucent ones, as the meadow's small map is drawn: the rows
+// copied and tinted without a call each and the clear's seen cells found a
+// row of cells at a time come out as with those shortcuts off and as the
+// general path draws them, at every worker count and band height.
+TEST_P(D3dRasterizer, UnscaledOpaqueRowsAndTheClearBetweenThemComeOutAsWithoutTheShortcuts) {
+  constexpr int W = 300, H = 90;
+  std::mt19937 rng(41);
+  std::vector<uint32_t> texels(128 * 128);
+  for (uint32_t& t : texels) t = 0xFF000000u | (rng() & 0xFFFFFF);
+  auto opaque = std::make_shared<DeviceTexture>(128, 128, FormatA8R8G8B8, texels.data());
+  TexturePtr speckled = speckledSheet(rng, 128, 128);
+  auto frame = [&](Canvas& c, uint32_t seed) {
+    std::mt19937 draws(seed);
+    c.device->Clear(0xFF102030u);
+    for (int i = 0; i < 60; ++i) {
+      const int w = 1 + static_cast<int>(draws() % 70), h = 1 + static_cast<int>(draws() % 40);
+      const int x = static_cast<int>(draws() % (W - 10)) - 5, y = static_cast<int>(draws() % (H - 10)) - 5;
+      const int tx = static_cast<int>(draws() % (128 - 70)), ty = static_cast<int>(draws() % (128 - 40));
+      const int what = static_cast<int>(draws() % 4);
+      // Opaque, opaque in a colour, translucent, or a plain opaque fill.
+      const uint32_t colour = what == 1 ? 0xFF000000u | (draws() & 0xFFFFFF) : 0xFFFFFFFFu;
+      c.device->SetTexture(0, what == 2 ? speckled : (what == 3 ? nullptr : opaque));
+      c.quad(float(x), float(y), float(x + w), float(y + h), what == 3 ? 0xFF000000u | (draws() & 0xFFFFFF) : colour,
+             tx / 128.0f, ty / 128.0f, (tx + w) / 128.0f, (ty + h) / 128.0f);
+    }
+    return std::vector<uint32_t>(c.device->backBuffer(), c.device->backBuffer() + W * H);
+  };
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    std::vector<uint32_t> want;
+    {
+      Workers one(1);
+      Canvas general(W, H);
+      general.device->setGeneralPathOnly(true);
+      want = frame(general, seed);
+    }
+    for (bool shortcuts : {false, true})
+      for (int workers : WorkerCounts)
+        for (int rows : {8, 16, 24, 64}) {
+          raster::detail::shortcuts() = {shortcuts, shortcuts, shortcuts};
+          Workers bands(workers, rows);
+          Canvas canvas(W, H);
+          const std::vector<uint32_t> got = frame(canvas, seed);
+          raster::detail::shortcuts() = {};
+          for (int i = 0; i < W * H; ++i)
+            ASSERT_EQ(got[i], want[i]) << "frame " << seed << (shortcuts ? ", shortcuts on, " : ", shortcuts off, ")
+                                       << workers << " workers, bands of " << rows << " rows, at " << i % W << ","
+                                       << i / W;
+        }
+  }
+}
+
 // Workers set up a frame's calls while the caller still records. What they
 // made from a texture that changes before the frame is drawn, from a frame
 // another device draws in between, or from a frame cleared half way must not
