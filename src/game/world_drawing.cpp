@@ -180,6 +180,18 @@ void attributeOverlay(const MapRec& map) {
   });
 }
 
+// The editor's grid: each visible tile's top and left edge, so the cells show
+// as squares without hiding what they hold.
+void gridOverlay(const MapRec& map) {
+  BindTexture(0);
+  tilePass(map, [&](int32_t x, int32_t y) {
+    const auto sx = static_cast<float>((x - ViewLeft) * 32 - ViewOffsetX);
+    const auto sy = static_cast<float>((y - ViewTop) * 32 - ViewOffsetY);
+    DrawColorRect(sx, sy, 32, 1, 90, 255, 255, 255);
+    DrawColorRect(sx, sy + 1, 1, 31, 90, 255, 255, 255);
+  });
+}
+
 void locationTexts(const MapRec& map) {
   const int32_t self = LocalPlayerIndex;
   const std::array<std::string, 3> lines{
@@ -348,6 +360,7 @@ void cameraAndWorld() {
   UpdateScreenEffects();
   if (current->Indoors == 0 && current->Weather != 0) DrawGlobalWeather();
   DrawMapWeather();
+  if (InMapEditor && ShowGrid == 1) gridOverlay(*current);
   if (ScreenshotMode) return;
 
   pulses();

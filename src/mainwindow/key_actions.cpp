@@ -6,6 +6,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/chat_panel.h"
+#include "gui/chat_tabs.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "mapeditor/map_editor.h"
@@ -78,6 +79,7 @@ bool keyDown(int16_t key, PlayerRec* me) {
 }  // namespace
 
 void HandleKeyUpDown(bool down, int16_t keyCode, int16_t) {
+  Top100Window = false;
   if (keyCode == VkEscape)
     OpenInputBox(platform::cp("Wyjście"), platform::cp("Czy na pewno chcesz wyjść teraz z Tarvolis?"),
                  QuitQuestionMode, false, 0);

@@ -1,6 +1,9 @@
 // The camera over the local player and the world's drawing order.
 #include "game/world_drawing.h"
 
+#include <set>
+#include <utility>
+
 #include "core/interface_state.h"
 #include "core/modSound.h"
 #include "world_fixture.h"
@@ -175,6 +178,30 @@ TEST_F(WorldDrawing, TheEditorOverlayMarksAttributesAndLights) {
   std::vector<std::string> marks;
   for (const auto& t : texts) marks.push_back(t.text);
   EXPECT_EQ(marks, (std::vector<std::string>{"BANK", "L"}));
+}
+
+TEST_F(WorldDrawing, TheEditorGridEdgesEveryVisibleTileOnlyWhileTheEditorIsOpen) {
+  const auto edges = [&] {
+    game::cameraAndWorld();
+    std::set<std::pair<float, float>> tops;
+    for (const auto& q : on(0))
+      if (q.w == 32 && q.h == 1 && q.argb == PackArgb(90, 255, 255, 255)) tops.insert({q.x, q.y});
+    return tops;
+  };
+  ShowGrid = 1;
+  EXPECT_TRUE(edges().empty()) << "the editor is closed";
+  InMapEditor = true;
+  ShowGrid = 0;
+  EXPECT_TRUE(edges().empty());
+  ShowGrid = 1;
+  const auto tops = edges();
+  size_t visible = 0;
+  for (int32_t y = DrawMinY; y <= DrawMaxY; ++y)
+    for (int32_t x = DrawMinX; x <= DrawMaxX; ++x)
+      if (x >= 0 && y >= 0 && x <= Map[1].MaxX && y <= Map[1].MaxY) ++visible;
+  EXPECT_GT(visible, 0u);
+  EXPECT_EQ(tops.size(), visible);
+  EXPECT_TRUE(tops.count({(50 - ViewLeft) * 32.0f - ViewOffsetX, (50 - ViewTop) * 32.0f - ViewOffsetY}));
 }
 
 }  // namespace

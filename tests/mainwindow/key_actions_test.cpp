@@ -8,6 +8,7 @@
 #include "actions/skills_targeting.h"
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
+#include "gui/chat_tabs.h"
 #include "gui/ingame_windows.h"
 #include "mainwindow/menu_fixture.h"
 #include "platform/clock.h"
@@ -210,6 +211,19 @@ TEST_F(KeyActions, DuringAMapTransferShiftAndCtrlOnlyClearTheirFlags) {
   EXPECT_FALSE(ControlDown);
   EXPECT_FALSE(DirLeft);
   EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(KeyActions, EveryKeyDownOrUpClosesTheTop100List) {
+  const int16_t keys[] = {Left, Space, Shift, Ctrl, Esc};
+  for (const int16_t key : keys) {
+    for (const bool pressed : {true, false}) {
+      Top100Window = true;
+      AwaitingMap = pressed && key == Shift;  // a key-down also while a map is on its way
+      pressed ? down(key) : up(key);
+      EXPECT_FALSE(Top100Window) << key << (pressed ? " down" : " up");
+    }
+  }
+  AwaitingMap = false;
 }
 
 }  // namespace
