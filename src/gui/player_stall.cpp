@@ -5,6 +5,7 @@
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/chat_tabs.h"
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
@@ -68,6 +69,10 @@ AfterPress pressStallWindow(const Press& p) {
   const bool column = inside(p.X, GuiX + 320, GuiX + 438);
   const auto row = [&](int32_t top, int32_t bottom) { return column && inside(p.Y, GuiY + top, GuiY + bottom); };
   StallTitleFocus = row(275, 291);
+  if (row(296, 308)) {
+    ToggleEmoticonWindow();
+    return AfterPress::Ends;
+  }
   const std::string past = std::to_string(n + 1);
   if (row(317, 330)) SendData(net::packet("usunwszystkozesklepu", {past, "0", "0"}));
   if (row(337, 351)) SendData(net::packet("otworzsklepik", {StallTitle, std::to_string(StallEmoticon), "0"}));

@@ -2,6 +2,7 @@
 // through the input box's accept.
 #include <gtest/gtest.h>
 
+#include "gui/chat_tabs.h"
 #include "gui/gui_buttons.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
@@ -130,6 +131,12 @@ TEST_F(StallPurchase, TheOwnStallsGoodsAndRows) {
     EXPECT_EQ(sent(), r.packets) << r.y;
     EXPECT_EQ(StallTitleFocus, r.focus) << r.y;
   }
+  // The emoticon row opens and closes the emoticon window, and the press ends there.
+  down(500, 396);
+  EXPECT_TRUE(EmoticonWindow);
+  EXPECT_TRUE(sent().empty());
+  down(500, 396);
+  EXPECT_FALSE(EmoticonWindow);
   // Outside the column nothing is sent; a viewed stall has no rows.
   down(433, 420);
   StallViewOpen = true;
