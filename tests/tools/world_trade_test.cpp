@@ -53,12 +53,19 @@ class TradingInTheWorld : public testsupport::StaffWorldFixture {
     }
     return true;
   }
-  // The fields of every packet of that name received since the last look; the others are dropped.
-  std::vector<Strings> received(const std::string& name) {
+  // The fields of every packet of that name received since the last look, once
+  // at least `expected` of them came (or after 3 s; with 0, after a short
+  // look); the others are dropped.
+  std::vector<Strings> received(const std::string& name, size_t expected = 1) {
+    const auto named = [&] {
+      std::vector<Strings> out;
+      for (const auto& p : server.received())
+        if (p.name == name) out.push_back(p.fields);
+      return out;
+    };
     testserver::TestServer::pump(50);
-    std::vector<Strings> out;
-    for (const auto& p : server.received())
-      if (p.name == name) out.push_back(p.fields);
+    if (expected > 0) waitFor([&] { return named().size() >= expected; });
+    std::vector<Strings> out = named();
     server.clearReceived();
     return out;
   }
@@ -96,7 +103,7 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   frmHalcyra::Form_MouseDown(1, 0, 10, 10);
   ASSERT_TRUE(InputBoxOpen);
   EXPECT_EQ(InputBoxMode, 7);
-  EXPECT_TRUE(received("sellitem").empty());
+  EXPECT_TRUE(received("sellitem", 0).empty());
   InputBoxText = "2";
   HandleGuiCommand(22);
   EXPECT_EQ(received("sellitem"), (std::vector<Strings>{{"1", "3", "3", "2"}}));
@@ -137,7 +144,7 @@ TEST_F(TradingInTheWorld, TheBankTakesTheMarkedBagRowAndGivesTheTypedGold) {
   answer.clear();
   pressRow(BankRow[0]);
   frmHalcyra::Form_MouseDown(1, 0, 538, 570);
-  EXPECT_TRUE(received("bankwithdraw").empty());
+  EXPECT_TRUE(received("bankwithdraw", 0).empty());
   frmHalcyra::Form_MouseDown(1, 0, 600, 570);
   EXPECT_EQ(BankWindow, 0);
 }
@@ -186,7 +193,7 @@ TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
   InputBoxText = "10";
   OpenInputBox("Cena", "Podaj", 4, true, 0);
   HandleGuiCommand(22);
-  EXPECT_TRUE(received("dodajdosklepu").empty());
+  EXPECT_TRUE(received("dodajdosklepu", 0).empty());
   server.clearReceived();
   line(364);
   EXPECT_EQ(received("zamknijsklepik"), (std::vector<Strings>{{"25", "0", "0"}}));
@@ -204,13 +211,13 @@ TEST_F(TradingInTheWorld, ATradeWithWandaInTwoBatchesConfirmedByBoth) {
   EXPECT_EQ(TradePartnerName, "Wanda");
   server.clearReceived();
   AddTradeOffer(6, 1);
-  std::vector<Strings> batch = received("updatetradeinv");
+  std::vector<Strings> batch = received("updatetradeinv", 8);
   ASSERT_EQ(batch.size(), 8u);
   EXPECT_EQ(batch[0], (Strings{"1", "6", "1"}));
   EXPECT_EQ(batch[7], (Strings{"8", "0", "0"}));
   server.clearReceived();
   AddTradeOffer(3, 2);
-  batch = received("updatetradeinv");
+  batch = received("updatetradeinv", 8);
   ASSERT_EQ(batch.size(), 8u);
   EXPECT_EQ(batch[1], (Strings{"2", "3", "2"}));
   EXPECT_EQ(world.trade().offer()[1], std::pair(6, 1));
