@@ -18,27 +18,8 @@ constexpr int32_t SlideStep = 10;
 
 void shadowed(int32_t x, int32_t y, const std::string& text, int32_t colour, int32_t size, bool bold, int32_t w,
               int32_t h, int32_t format) {
-  const std::string face = "Georgia";
-  DrawD3DText({.X = x + 1,
-               .Y = y + 1,
-               .Text = text,
-               .Face = face,
-               .Colour = PackArgb(255, 0, 0, 0),
-               .Size = size,
-               .Bold = bold,
-               .Width = w,
-               .Height = h,
-               .Format = format});
-  DrawD3DText({.X = x,
-               .Y = y,
-               .Text = text,
-               .Face = face,
-               .Colour = colour,
-               .Size = size,
-               .Bold = bold,
-               .Width = w,
-               .Height = h,
-               .Format = format});
+  static const std::string face = "Georgia";
+  DrawD3DTextShadow(x, y, text, face, colour, size, true, bold, false, w, h, format);
 }
 
 bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
