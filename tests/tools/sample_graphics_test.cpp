@@ -3,8 +3,8 @@
 #include "sample_world/sample_graphics.h"
 
 #include "core/modConfig.h"
-#include "render/modDirect3D.h"
 #include "render/editor_pictures.h"
+#include "render/modDirect3D.h"
 #include "render/modTextures.h"
 #include "support/temp_folder.h"
 
@@ -119,10 +119,10 @@ TEST_F(SampleGraphics, TheEditorsFindPlainCopiesOfTheSheetsTheyShow) {
             << sheet << " at " << at.x() << "," << at.y();
     }
   }
-  // The other editors' sheets, spelt as each editor spells them.
-  for (const char* name : {"\\GFX\\Sprites1.png", "\\GFX\\Sprites3.png", "\\GFX\\BigSprites.png",
-                           "\\GFX\\bigsprites.png", "\\GFX\\bigspells4.png", "\\GFX\\HugeSpells2.png",
-                           "\\GFX\\Items1.png"}) {
+  // The lights mode's sheet and the other editors' sheets, spelt as each editor spells them.
+  for (const char* name :
+       {"\\GFX\\tiles\\10a.png", "\\GFX\\Sprites1.png", "\\GFX\\Sprites3.png", "\\GFX\\BigSprites.png",
+        "\\GFX\\bigsprites.png", "\\GFX\\bigspells4.png", "\\GFX\\HugeSpells2.png", "\\GFX\\Items1.png"}) {
     std::optional<QImage> plain;
     int32_t w = 0, h = 0;
     render::LoadEditorPicture(name, plain, 0, 0, w, h);

@@ -809,8 +809,8 @@ const std::vector<SamplePicture>& editorPictures() {
       // The map editor's tile sheets, the NPC and spawn editors' figures, the spell editor's
       // spells and the item editor's icons.
       const int s = pic.slot;
-      if (!((s >= 101 && s <= 112) || (s >= 281 && s <= 288) || s == 30 || (s >= 32 && s <= 35) || s == 66 ||
-            s == 67 || s == 291))
+      if (!((s >= 101 && s <= 112) || (s >= 281 && s <= 288) || s == 30 || (s >= 32 && s <= 35) || s == 66 || s == 67 ||
+            s == 291))
         continue;
       SamplePicture copy = pic;
       const size_t from = pic.file.find('\\', 1), dot = pic.file.rfind('.');  // "\GFX\tiles\11.kvx"
@@ -818,6 +818,8 @@ const std::vector<SamplePicture>& editorPictures() {
       copy.packed = false;
       all.push_back(copy);
     }
+    // The lights mode's palette, a sheet the game never loads (drawn as the sheet its name gives).
+    all.push_back({"\\GFXDecrypt\\tiles\\10a.png", 101, 512, 2048, false});
     return all;
   }();
   return pictures;
