@@ -3,6 +3,7 @@
 #include "sample_world/sample_graphics.h"
 
 #include "core/modConfig.h"
+#include "render/editor_pictures.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
 #include "support/temp_folder.h"
@@ -98,6 +99,35 @@ TEST_F(SampleGraphics, TheFigureSheetHoldsABodyInEveryCellAndClearSpaceAround) {
   // Eyes show facing down, not facing up.
   EXPECT_NE(body->pixel(8 * 64 + 29, 384 + 24) >> 24, 0u);
   EXPECT_EQ(body->pixel(0 * 64 + 29, 384 + 24) >> 24, 0u);
+}
+
+TEST_F(SampleGraphics, TheEditorsFindPlainCopiesOfTheSheetsTheyShow) {
+  // Every sheet the map editor's palette offers, read as the palette reads it, is the game's sheet.
+  for (int sheet = 11; sheet <= 22; ++sheet) {
+    const auto packed = loaded(90 + sheet);
+    ASSERT_TRUE(packed) << sheet;
+    std::optional<QImage> plain;
+    int32_t w = 0, h = 0;
+    render::LoadEditorPicture("\\GFX\\tiles\\" + std::to_string(sheet) + ".png", plain, 0, 0, w, h);
+    ASSERT_TRUE(plain) << sheet;
+    ASSERT_EQ(std::pair(w, h), std::pair(packed->width(), packed->height())) << sheet;
+    // Grass, road, and cells further down; the texture may keep fewer bits a channel.
+    for (const QPoint at : {QPoint(48, 16), QPoint(112, 16), QPoint(304, 1008), QPoint(496, 2032)}) {
+      const uint32_t a = plain->pixel(at), b = packed->pixel(at.x(), at.y());
+      for (int shift : {24, 16, 8, 0})
+        EXPECT_NEAR(static_cast<int>(a >> shift & 255), static_cast<int>(b >> shift & 255), 17)
+            << sheet << " at " << at.x() << "," << at.y();
+    }
+  }
+  // The lights mode's sheet and the other editors' sheets, spelt as each editor spells them.
+  for (const char* name :
+       {"\\GFX\\tiles\\10a.png", "\\GFX\\Sprites1.png", "\\GFX\\Sprites3.png", "\\GFX\\BigSprites.png",
+        "\\GFX\\bigsprites.png", "\\GFX\\bigspells4.png", "\\GFX\\HugeSpells2.png", "\\GFX\\Items1.png"}) {
+    std::optional<QImage> plain;
+    int32_t w = 0, h = 0;
+    render::LoadEditorPicture(name, plain, 0, 0, w, h);
+    EXPECT_TRUE(plain && w > 0 && h > 0) << name;
+  }
 }
 
 TEST_F(SampleGraphics, WritingTwiceGivesTheSameBytesAndFillingInWritesOnlyWhatIsMissing) {

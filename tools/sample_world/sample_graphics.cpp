@@ -802,6 +802,29 @@ const std::vector<SamplePicture>& samplePictures() {
   return pictures;
 }
 
+const std::vector<SamplePicture>& editorPictures() {
+  static const std::vector<SamplePicture> pictures = [] {
+    std::vector<SamplePicture> all;
+    for (const SamplePicture& pic : samplePictures()) {
+      // The map editor's tile sheets, the NPC and spawn editors' figures, the spell editor's
+      // spells and the item editor's icons.
+      const int s = pic.slot;
+      if (!((s >= 101 && s <= 112) || (s >= 281 && s <= 288) || s == 30 || (s >= 32 && s <= 35) || s == 66 || s == 67 ||
+            s == 291))
+        continue;
+      SamplePicture copy = pic;
+      const size_t from = pic.file.find('\\', 1), dot = pic.file.rfind('.');  // "\GFX\tiles\11.kvx"
+      copy.file = "\\GFXDecrypt" + pic.file.substr(from, dot - from) + ".png";
+      copy.packed = false;
+      all.push_back(copy);
+    }
+    // The lights mode's palette, a sheet the game never loads (drawn as the sheet its name gives).
+    all.push_back({"\\GFXDecrypt\\tiles\\10a.png", 101, 512, 2048, false});
+    return all;
+  }();
+  return pictures;
+}
+
 QImage paintSamplePicture(const SamplePicture& pic) {
   const int w = pic.width, h = pic.height, s = pic.slot;
   QImage img;
@@ -897,17 +920,18 @@ bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std
 bool writeSamplePictures(const std::filesystem::path& folder, std::string& error, bool missingOnly) {
   // The catalogue spells these folders both ways; the client makes them in this form. Made
   // before the pictures, so that no two workers make one folder in two spellings.
-  for (const char* name : {"GFX", "GUI", "GFX/tiles", "GFX/items"}) {
+  for (const char* name : {"GFX", "GUI", "GFX/tiles", "GFX/items", "GFXDecrypt", "GFXDecrypt/tiles"}) {
     const auto made = platform::resolveUnder(folder, name);
     std::error_code ec;
     if (made) std::filesystem::create_directories(*made, ec);
   }
   // Each picture is painted and written on its own; a few workers keep the build step short.
   std::vector<SamplePicture> pictures;
-  for (const SamplePicture& pic : samplePictures()) {
-    const auto file = target(folder, pic);
-    if (!missingOnly || !file || !std::filesystem::exists(*file)) pictures.push_back(pic);
-  }
+  for (const auto* list : {&samplePictures(), &editorPictures()})
+    for (const SamplePicture& pic : *list) {
+      const auto file = target(folder, pic);
+      if (!missingOnly || !file || !std::filesystem::exists(*file)) pictures.push_back(pic);
+    }
   std::atomic<size_t> next = 0;
   std::mutex failed;
   const auto work = [&] {

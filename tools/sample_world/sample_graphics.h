@@ -22,12 +22,16 @@ struct SamplePicture {
 // Every catalogued file, the tile sheets and the worn-item sheets included, in catalogue order.
 const std::vector<SamplePicture>& samplePictures();
 
+// The plain copies the content editors read (their "\GFX\" read as "\GFXDecrypt\") of the
+// packed sheets they show: the same pictures, unpacked, named ".png".
+const std::vector<SamplePicture>& editorPictures();
+
 // The picture itself; the same bytes on every run.
 QImage paintSamplePicture(const SamplePicture& picture);
 
-// Writes every picture under the program folder (folders found or made regardless of letter
-// case), or with `missingOnly` those whose file is not there. False with a reason when a file
-// cannot be written.
+// Writes every picture, the editors' copies too, under the program folder (folders found or
+// made regardless of letter case), or with `missingOnly` those whose file is not there. False
+// with a reason when a file cannot be written.
 bool writeSamplePictures(const std::filesystem::path& folder, std::string& error, bool missingOnly = false);
 
 }  // namespace samples
