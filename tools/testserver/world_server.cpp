@@ -173,10 +173,11 @@ std::vector<std::string> WorldServer::mapDataFields(const WorldMap& m) {
     for (int x = 0; x <= m.maxX; ++x) {
       const WorldTile& t = m.at(x, y);
       // Ground, mask, -, mask 2, -, fringe, -, fringe 2, -, type, data 1..3, -, -, -, light, the five sheets between
-      // blanks.
-      const std::string group[26] = {num(t.ground), num(t.mask), "0", "0", "0",   num(t.fringe), "0", "0", "0",
-                                     num(t.type),   "0",         "0", "0", "0",   "0",           "0", "0", sheet,
-                                     sheet,         "0",         "0", "0", sheet, "0",           "0", "0"};
+      // blanks. An empty layer has no sheet, so the editor's autotiling sees where a terrain ends.
+      const std::string maskSheet = t.mask ? sheet : "0", fringeSheet = t.fringe ? sheet : "0";
+      const std::string group[26] = {num(t.ground), num(t.mask), "0", "0", "0",         num(t.fringe), "0", "0", "0",
+                                     num(t.type),   "0",         "0", "0", "0",         "0",           "0", "0", sheet,
+                                     maskSheet,     "0",         "0", "0", fringeSheet, "0",           "0", "0"};
       f.insert(f.end(), std::begin(group), std::end(group));
     }
   for (int i = 0; i < MapNpcSlots * 3; ++i) f.push_back("0");
