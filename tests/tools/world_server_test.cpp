@@ -241,8 +241,8 @@ TEST_F(SampleWorld, ChoosingACharacterRunsTheWholeMapTransferBeforeIngame) {
             (Strings{"1", "Rycerz", "1", "12", "9"}));
   const Packet* check = client.waitFor("checkformap");
   ASSERT_TRUE(check);
-  EXPECT_EQ(check->fields, (Strings{"1", "1"}))
-      << "map 1, revision 1: never 0, which a client without the file would not ask for";
+  EXPECT_EQ(check->fields, (Strings{"1", std::to_string(testserver::WorldMap{}.revision)}));
+  EXPECT_NE(check->fields[1], "0") << "never 0, which a client without the file would not ask for";
 
   client.send("needmap", {"yes"});
   const Packet* data = client.waitFor("mapdata");

@@ -38,7 +38,7 @@ struct WorldMap {
   std::string name;
   // Raise it whenever a map changes: clients keep the copy whose revision still matches. Never 0, which a
   // client without the file but with an empty map store takes as current.
-  int revision = 1;
+  int revision = 2;
   int maxX = 0;
   int maxY = 0;
   int up = 0, down = 0, left = 0, right = 0;
