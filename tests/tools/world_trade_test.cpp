@@ -5,6 +5,8 @@
 
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
+#include "core/modGeneral.h"
+#include "game/movement_keys.h"
 #include "gui/bank_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/ingame_windows.h"
@@ -13,9 +15,11 @@
 #include "gui/premium_shop.h"
 #include "gui/trade_window.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
 #include "mainwindow/mouse_pointer.h"
 #include "net/item_packets.h"
+#include "platform/keyboard_state.h"
 #include "platform/text_prompt.h"
 #include "testserver/world_trade.h"
 #include "tools/staff_world_fixture.h"  // tests/tools
@@ -146,6 +150,38 @@ TEST_F(TradingInTheWorld, TheBankTakesTheMarkedBagRowAndGivesTheTypedGold) {
   frmHalcyra::Form_MouseDown(1, 0, 538, 570);
   EXPECT_TRUE(received("bankwithdraw", 0).empty());
   frmHalcyra::Form_MouseDown(1, 0, 600, 570);
+  EXPECT_EQ(BankWindow, 0);
+}
+
+// The walk sends the position every frame a key is held and once more on
+// release: the bank answers the stop once, so that its "X" closes it for good.
+TEST_F(TradingInTheWorld, TheBankClosedByItsXAfterAWalkWithTheKeysStaysClosed) {
+  const int32_t savedLeft = MoveKeyLeft;
+  MoveKeyLeft = 37;
+  platform::setInputFocus(true);
+  const auto frames = [](int n) {
+    for (int i = 0; i < n; ++i) {
+      game::movementStep();
+      testserver::TestServer::pump(16);
+    }
+  };
+  ASSERT_EQ(GetPlayerX(LocalPlayerIndex), 12);
+  ASSERT_EQ(GetPlayerY(LocalPlayerIndex), 9);
+  int16_t key = 37;
+  platform::setKeyDown(key, true);
+  frmHalcyra::Form_KeyDown(key, 0);
+  // Into the bank's tile and a few frames on inside it.
+  for (int i = 0; i < 60 && GetPlayerX(LocalPlayerIndex) != 11; ++i) frames(1);
+  frames(4);
+  platform::setKeyDown(key, false);
+  frmHalcyra::Form_KeyUp(key, 0);
+  frames(1);
+  MoveKeyLeft = savedLeft;
+  ASSERT_EQ(GetPlayerX(LocalPlayerIndex), 11);
+  ASSERT_TRUE(waitFor([] { return BankWindow > 0; }));
+  click(static_cast<float>(GuiX + 488), static_cast<float>(GuiY + 478));
+  EXPECT_EQ(BankWindow, 0);
+  testserver::TestServer::pump(1200);
   EXPECT_EQ(BankWindow, 0);
 }
 

@@ -48,6 +48,14 @@ int priceOf(int item) { return 10 * item; }  // as the item table has it
 
 WorldTrade::WorldTrade(TestServer& server, WorldServer& world, QObject* parent)
     : QObject(parent), server_(server), world_(world) {
+  settle_.setSingleShot(true);
+  settle_.setInterval(SettleMs);
+  connect(&settle_, &QTimer::timeout, this, [this] {
+    const WorldCharacter& at = world_.localPlayer().look;
+    if (answered_ || !world_.inGame() || at.x != stepX_ || at.y != stepY_) return;
+    answered_ = true;
+    standsAt(stepX_, stepY_);
+  });
   reset();
   install();
 }
@@ -65,14 +73,20 @@ void WorldTrade::reset() {
   trading_ = false;
   offer_ = {};
   dailyStock_ = DailyItemStock;
+  settle_.stop();
+  stepX_ = stepY_ = -1;
+  answered_ = false;
 }
 
 void WorldTrade::afterStep(int x, int y) {
-  // Once the step has ended: a client closes the shop and drops a stall view while it walks.
-  QTimer::singleShot(SettleMs, this, [this, x, y] {
-    const WorldCharacter& at = world_.localPlayer().look;
-    if (world_.inGame() && at.x == x && at.y == y) standsAt(x, y);
-  });
+  // A client sends its position every frame a key is held and once more on
+  // release, and closes the shop and drops a stall view while it walks: the
+  // tile answers after the last of them, and not again until the player comes
+  // back onto it, so that a window closed there stays closed.
+  if (x != stepX_ || y != stepY_) answered_ = false;
+  stepX_ = x;
+  stepY_ = y;
+  settle_.start();
 }
 
 void WorldTrade::standsAt(int x, int y) {

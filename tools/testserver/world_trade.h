@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <array>
 #include <string>
@@ -46,7 +47,8 @@ class WorldTrade : public QObject {
 
   // Everything as at the start of a connection.
   void reset();
-  // A step of the player's: what stands on that tile answers once the step has ended.
+  // A step of the player's: what stands on that tile answers once the step has
+  // ended, once for each arrival on it.
   void afterStep(int x, int y);
 
   WorldBag& bag() { return bag_; }
@@ -82,6 +84,10 @@ class WorldTrade : public QObject {
   bool trading_ = false;
   std::array<std::pair<int, int>, 9> offer_{};
   int dailyStock_ = 0;
+  // The walk's last reported tile, and whether it has answered since the player came onto it.
+  QTimer settle_;
+  int stepX_ = -1, stepY_ = -1;
+  bool answered_ = false;
 };
 
 }  // namespace testserver
