@@ -109,5 +109,10 @@ set(TARVOLIS_SAMPLE_REQUEST_MS "25000" CACHE STRING "Sample world: milliseconds 
 set(TARVOLIS_QUEST_ADMIN_NAME "Wojmir" CACHE STRING "Quest editor: the quest administrator's character name")
 set(TARVOLIS_QUEST_GUIDE_PAGE "https://tarvolis.example/poradnik-zadan.html" CACHE STRING "Quest editor: the quest writers' guide page")
 
+# Scripted window: the largest font size, in points, a label of the server's
+# is drawn with; each glyph of a larger one would take a picture of its own of
+# many megabytes.
+set(TARVOLIS_SCRIPTED_LABEL_MAX_POINTS "200" CACHE STRING "Scripted window: largest font size (points) a label is drawn with")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/tarvolis_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/tarvolis_settings.h @ONLY)

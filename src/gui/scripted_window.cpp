@@ -15,6 +15,7 @@
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
+#include "tarvolis_settings.h"
 
 namespace {
 Q_LOGGING_CATEGORY(lcScripted, "tarvolis.gui.scripted", QtWarningMsg)
@@ -239,7 +240,7 @@ void label(const CustomLabelRec& l, int32_t x, int32_t y, int32_t colour) {
                .Text = l.Text,
                .Face = Tahoma,
                .Colour = colour,
-               .Size = l.FontSize,
+               .Size = std::min(l.FontSize, settings::ScriptedLabelMaxPoints),
                .Bold = true,
                .Width = l.Width,
                .Height = l.Height,

@@ -39,8 +39,10 @@ void startState() {
 }
 
 // Windows the packets opened go before the next input, and before the
-// application object at the end.
+// application object at the end; the client's clear drops the staff and
+// quest editor windows, which outlive the application object otherwise.
 void closeWindows() {
+  ResetClientState();
   frmSendGetData::Unload();
   frmIndex::Unload();
   if (frmHalcyra::exists()) frmHalcyra::destroy();

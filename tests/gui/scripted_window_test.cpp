@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 
 #include "core/modConfig.h"
 #include "dispatch/modHandleData.h"
@@ -18,6 +19,7 @@
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "support/temp_folder.h"
+#include "tarvolis_settings.h"
 
 namespace {
 
@@ -204,6 +206,25 @@ TEST_F(ScriptedWindowTest, AConversationShadowsItsLabelsAndLightsTheHoveredOne) 
   int plain = 0;
   for (size_t i = conversation; i < texts.size(); ++i) plain += texts[i].text == "Kim";
   EXPECT_EQ(plain, 1) << "another name, in any case, is no conversation";
+}
+
+TEST_F(ScriptedWindowTest, ALabelsFontSizeIsKeptAsSentAndDrawnNoLargerThanTheCap) {
+  startDevice();
+  open();
+  packet("loadlabelcustommenu", {"3", "K", "10", "10", "1000", "15", "0", "0", "0"});
+  packet("loadlabelcustommenu", {"4", "K", "10", "40", "9", "15", "0", "0", "0"});
+  EXPECT_EQ(CustomLabel[3].FontSize, 1000);
+  std::vector<render::DrawnText> texts;
+  render::recordTexts(&texts);
+  DrawScriptedWindow();
+  render::recordTexts(nullptr);
+  std::vector<double> sizes;
+  for (const render::DrawnText& t : texts)
+    if (t.text == "K") sizes.push_back(t.size);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_NEAR(*std::max_element(sizes.begin(), sizes.end()), settings::ScriptedLabelMaxPoints, 1)
+      << "a glyph of 1000 points takes some 70 MB to draw";
+  EXPECT_NEAR(*std::min_element(sizes.begin(), sizes.end()), 9, 1) << "a size under the cap is drawn as sent";
 }
 
 }  // namespace
