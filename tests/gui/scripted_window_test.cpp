@@ -20,27 +20,15 @@
 #include "render/modText.h"
 #include "support/temp_folder.h"
 #include "tarvolis_settings.h"
+#include "window_fixture.h"
 
 namespace {
 
 using menutest::Strings;
 using pointertest::InGame;
 
-// An inbound packet, handled; the seed it carries is dropped again, so what
-// the client sends afterwards has the prefix the test server expects.
-void receive(const std::string& name, const std::vector<std::string>& fields) {
-  std::string out = "1234" + name;
-  for (const auto& f : fields) out += std::string(1, '\0') + f;
-  HandleData(out);
-  PacketSeed.clear();
-}
-
-// The device the drawing tests record through.
-void startDevice() {
-  FullScreen = true;
-  InitDirect3D(64);
-  SetRenderStates();
-}
+using windowtest::receive;
+using windowtest::startDevice;
 
 class ScriptedWindowTest : public InGame {
  protected:
