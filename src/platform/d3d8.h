@@ -1,4 +1,4 @@
-// Our stand-in for the 3D device the renderer was written against: a software
+// Our own 3D device, in place of the one the renderer was written against: a software
 // rasterizer for quads of transformed vertices into a 32-bit back buffer.
 // No widget code here; d3d8_qt.h shows the back buffer in a window.
 #pragma once

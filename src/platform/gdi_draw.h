@@ -1,4 +1,4 @@
-// Our stand-in for the handful of 2-D drawing calls the updater's controls were
+// Our own form of the handful of 2-D drawing calls the updater's controls were
 // written against. Every call draws on a QImage, unsmoothed, and keeps the old
 // conventions: colours are 0x00BBGGRR values, rectangles leave out their right
 // and bottom edges, and a line does not colour its end point.

@@ -1,4 +1,4 @@
-// Our stand-in for a window's system menu. The window manager's own menu
+// Our own form of a window's system menu. The window manager's own menu
 // cannot be extended from here, so the entries go into the window's context
 // menu, and a chosen entry reaches the window as a system-command event
 // carrying its command number, as the system menu's commands did.
