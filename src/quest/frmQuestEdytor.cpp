@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -118,23 +119,24 @@ void captionIcon(QGroupBox* f, QColor colour) {
   icon->setPixmap(p);
 }
 
-QPixmap arrowPixmap() {
-  QPixmap p(16, 16);
+// A filled arrow of the given corners on a clear square picture.
+QPixmap arrowPixmap(int size, std::initializer_list<QPointF> corners, QColor colour) {
+  QPixmap p(size, size);
   p.fill(Qt::transparent);
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
   QPainterPath a;
-  a.moveTo(2, 5);
-  a.lineTo(9, 5);
-  a.lineTo(9, 1);
-  a.lineTo(15, 8);
-  a.lineTo(9, 15);
-  a.lineTo(9, 11);
-  a.lineTo(2, 11);
+  a.moveTo(*corners.begin());
+  for (auto c = corners.begin() + 1; c != corners.end(); ++c) a.lineTo(*c);
   a.closeSubpath();
-  g.fillPath(a, QColor(40, 150, 40));
+  g.fillPath(a, colour);
   g.end();
   return p;
+}
+
+// The green hint arrow, pointing right.
+QPixmap arrowPixmap() {
+  return arrowPixmap(16, {{2, 5}, {9, 5}, {9, 1}, {15, 8}, {9, 15}, {9, 11}, {2, 11}}, QColor(40, 150, 40));
 }
 
 // The landscape with the words "Edytor Zadań".
@@ -394,22 +396,8 @@ Window::Window() {
   Label23->onClick = [] { Label23_Click(); };
   Label3 = label(Frame1, "Wersja 1.3", 292, 520, 100);
   Command1 = at(new QPushButton(u("Wyślij to zadanie na serwer"), Frame1), 616, 450, 200, 80);
-  QPixmap upload(24, 24);
-  upload.fill(Qt::transparent);
-  {
-    QPainter g(&upload);
-    g.setRenderHint(QPainter::Antialiasing);
-    QPainterPath a;
-    a.moveTo(12, 2);
-    a.lineTo(22, 12);
-    a.lineTo(16, 12);
-    a.lineTo(16, 22);
-    a.lineTo(8, 22);
-    a.lineTo(8, 12);
-    a.lineTo(2, 12);
-    a.closeSubpath();
-    g.fillPath(a, QColor(40, 110, 200));
-  }
+  const QPixmap upload =
+      arrowPixmap(24, {{12, 2}, {22, 12}, {16, 12}, {16, 22}, {8, 22}, {8, 12}, {2, 12}}, QColor(40, 110, 200));
   Command1->setIcon(QIcon(upload));
   Command1->setIconSize(QSize(24, 24));
 
