@@ -26,7 +26,7 @@ struct AimRow {
 constexpr std::array<AimRow, 4> Aims{
     {{"Głowa", 115, 32, 10}, {"Korpus", 65, 65, 30}, {"Ręce", 39, 91, 60}, {"Nogi", 19, 110, 80}}};
 
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 
 }  // namespace
 

@@ -126,7 +126,7 @@ bool inRow(float x, float y, int32_t left, int32_t right, int32_t top, int32_t b
          y <= static_cast<float>(bottom + 2);
 }
 
-bool within(float v, int32_t low, int32_t high) { return v >= static_cast<float>(low) && v <= static_cast<float>(high); }
+using gui::within;
 
 // The item number `n` when it names a known item, else 0.
 const ItemRec* knownItem(int32_t n) {

@@ -16,7 +16,7 @@ Top100ListState top100List;
 
 namespace {
 
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 bool strictlyIn(const gui::Press& p, int32_t left, int32_t right, int32_t top, int32_t bottom) {
   return inside(p.X, left, right) && inside(p.Y, top, bottom);
 }

@@ -10,7 +10,7 @@ CityWarWindowState cityWarWindow;
 }  // namespace gui
 
 namespace {
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 }  // namespace
 
 void DrawCityWarWindow() {

@@ -31,7 +31,7 @@ void backspaceGuildWindow() {
 
 namespace {
 
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 
 // The six commands, each a rectangle of offsets from the GUI origin.
 struct GuildCommand {

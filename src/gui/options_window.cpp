@@ -69,7 +69,7 @@ void label(const std::string& text, int32_t dy, int32_t colour, int32_t size, in
                .Format = 1});
 }
 
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 
 // A row takes presses over its drawn label only: the label's 15-pixel box
 // without its edge lines, so that no two rows share a point.

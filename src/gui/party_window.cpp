@@ -15,7 +15,7 @@ namespace gui {
 PartyWindowState partyWindow;
 
 namespace {
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 }  // namespace
 
 AfterPress pressPartyWindow(const Press& p) {

@@ -26,7 +26,7 @@ constexpr int RowStep = 18;
 constexpr int FirstActingRow = 1;
 constexpr int LastActingRow = 3;
 
-bool within(float v, int32_t lo, int32_t hi) { return static_cast<float>(lo) <= v && v <= static_cast<float>(hi); }
+using gui::within;
 int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
 
 // The first player the server has confirmed as the target, slot 0 included; 0 with none.

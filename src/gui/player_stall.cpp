@@ -34,7 +34,7 @@ void backspaceStallTitle() {
 
 namespace {
 
-bool inside(float v, int32_t lo, int32_t hi) { return static_cast<float>(lo) < v && v < static_cast<float>(hi); }
+using gui::inside;
 
 // Asks whether to buy good i of the viewed stall: a yes/no for a single piece, else the amount.
 void askStallPurchase(const StallItemRec& g, int32_t i) {

@@ -29,8 +29,8 @@ namespace gui {
 
 namespace {
 
-bool inside(float v, float lo, float hi) { return lo < v && v < hi; }
-bool within(float v, float lo, float hi) { return lo <= v && v <= hi; }
+using gui::inside;
+using gui::within;
 int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
 
 PlayerRec* self() { return core::playerSlot(LocalPlayerIndex); }

@@ -22,7 +22,7 @@ void shadowed(int32_t x, int32_t y, const std::string& text, int32_t colour, int
   DrawD3DTextShadow(x, y, text, face, colour, size, true, bold, false, w, h, format);
 }
 
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 
 }  // namespace
 

@@ -42,7 +42,7 @@ void drawDialog(int32_t countdown, const char* title, const std::string& line1, 
   DrawColorRect(10, 188, width, 5, 100, 255, 1, 1);
 }
 
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 
 struct Answer {
   int32_t* countdown;

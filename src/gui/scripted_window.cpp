@@ -39,7 +39,7 @@ void backspaceScriptedWindow() {
 
 namespace {
 
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 
 int32_t whole(float v) { return static_cast<int32_t>(platform::roundHalfEven(v)); }
 

@@ -47,7 +47,7 @@ void arial(int32_t x, int32_t y, const std::string& text, int32_t colour, int32_
   DrawD3DTextArial(x, y, text, "Arial", colour, size, false, false, w, h, 0);
 }
 
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 
 }  // namespace
 

@@ -42,9 +42,7 @@ struct PlusRow {
 constexpr std::array<PlusRow, 7> PlusRows{
     {{118, 126, 0}, {133, 141, 1}, {148, 156, 3}, {163, 171, 2}, {175, 183, 4}, {190, 198, 5}, {205, 213, 6}}};
 
-bool within(float v, int32_t low, int32_t high) {
-  return v >= static_cast<float>(low) && v <= static_cast<float>(high);
-}
+using gui::within;
 
 }  // namespace
 

@@ -40,7 +40,7 @@ void setPartnerOffer(int32_t line, const TradeOfferRec& offer) {
 namespace {
 
 // Strictly between the bounds: a point on one is outside.
-bool inside(float v, int32_t low, int32_t high) { return v > static_cast<float>(low) && v < static_cast<float>(high); }
+using gui::inside;
 
 }  // namespace
 

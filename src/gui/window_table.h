@@ -18,6 +18,11 @@ struct Press {
   float Y;
 };
 
+// A press coordinate strictly between two bounds, and with the bounds included:
+// the windows' hit tests, each as its Part gives its edges.
+inline bool inside(float v, float low, float high) { return low < v && v < high; }
+inline bool within(float v, float low, float high) { return low <= v && v <= high; }
+
 // Whether the blocks after the one that saw a press see it too.
 enum class AfterPress { GoesOn, Ends };
 

@@ -27,7 +27,7 @@ namespace {
 using gui::AfterPress;
 using gui::Press;
 
-bool inside(float v, float lo, float hi) { return lo < v && v < hi; }
+using gui::inside;
 int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
 int32_t floorTile(float v) { return platform::clampInt32(std::floor(v / 32.0)); }
 
