@@ -96,8 +96,8 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   EXPECT_EQ(ShopPage, 1);
   click(static_cast<float>(GuiX + 276), static_cast<float>(GuiY + 175));
   EXPECT_EQ(received("buy"), (std::vector<Strings>{{"1", "6"}}));
-  ASSERT_TRUE(waitFor([] { return amount(1) == 205; }));
-  EXPECT_EQ(bag(8), 2);
+  // The gold and the sword come as two packets: wait for both.
+  ASSERT_TRUE(waitFor([] { return amount(1) == 205 && bag(8) == 2; }));
 
   // "Sprzedaj", then the five potions in slot 3: the prompt asks how many.
   server.clearReceived();
