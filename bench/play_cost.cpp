@@ -1,7 +1,9 @@
 // What playing costs the machine: the client as the program starts it, with
 // its window (offscreen), logged in on the sample world, for a fixed number
 // of game frames in each scene: standing in the meadow (with the raster
-// workers as configured and with one), walking there, in the forest at night
+// workers as configured, with every part of each frame drawn again as the
+// rasterizer did before it left parts alike as they were, and with one
+// worker), walking there, in the forest at night
 // in rain and fog, in the forest's rain under clouds, and standing in both
 // while every core runs a thread of other work. For each it prints the
 // processor time of the whole client per frame (every thread, user and
@@ -59,6 +61,7 @@
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
 #include "platform/d3d8_raster.h"
+#include "platform/d3d8_raster_internal.h"
 #include "platform/keyboard_state.h"
 #include "platform/paths.h"
 #include "render/animations.h"
@@ -304,6 +307,7 @@ Scene measure(const char* label, int frames, std::function<void(int)> step = {})
 }
 
 void print(const Scene& s) {
+
   std::printf(
       "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f)  wall %6.2f ms/frame  "
       "inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f  (%d frames)\n",
@@ -450,6 +454,11 @@ int main(int argc, char** argv) {
   settle(64);
   scenes.push_back(measure("standing, meadow, clear day", frames));
   print(scenes.back());
+  // The same with every band drawn again, as before bands alike were left alone.
+  platform::d3d::raster::detail::shortcuts().sameBands = false;
+  scenes.push_back(measure("standing, meadow, all bands drawn", frames));
+  platform::d3d::raster::detail::shortcuts().sameBands = true;
+  print(scenes.back());
 
   // East and back, three tiles each way, along the road.
   int westmost = 1000, eastmost = -1;
@@ -508,10 +517,10 @@ int main(int argc, char** argv) {
     std::printf("goal: %-58s %7.3f ms  (at most %.1f)  %s\n", what, value, limit, value <= limit ? "met" : "NOT MET");
   };
   goal("standing: processor time per frame", scenes[0].cpuMs, 1.5);
-  goal("walking: processor time per frame", scenes[1].cpuMs, 2.0);
-  goal("forest at night in rain and fog: processor time per frame", scenes[4].cpuMs, 3.0);
-  goal("forest's rain under clouds: processor time per frame", scenes[5].cpuMs, 3.0);
-  goal("every core busy, meadow: median interval between paints", scenes[3].paintIntervalMs, 33.0);
-  goal("every core busy, forest: median interval between paints", scenes[6].paintIntervalMs, 33.0);
+  goal("walking: processor time per frame", scenes[2].cpuMs, 2.0);
+  goal("forest at night in rain and fog: processor time per frame", scenes[5].cpuMs, 3.0);
+  goal("forest's rain under clouds: processor time per frame", scenes[6].cpuMs, 3.0);
+  goal("every core busy, meadow: median interval between paints", scenes[4].paintIntervalMs, 33.0);
+  goal("every core busy, forest: median interval between paints", scenes[7].paintIntervalMs, 33.0);
   finish(0);
 }

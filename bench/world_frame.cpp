@@ -256,7 +256,7 @@ void sideBySide(benchmark::State& state, void (*scene)(), void (*setUp)(), void 
 }
 
 namespace raster = platform::d3d::raster;
-void allShortcuts(bool on) { raster::detail::shortcuts() = {on, on, on}; }
+void allShortcuts(bool on) { raster::detail::shortcuts() = {on, on, on, false}; }
 void copyRows(bool on) { raster::detail::shortcuts().copyRows = on; }
 void modulateRows(bool on) { raster::detail::shortcuts().modulateRows = on; }
 void cellRows(bool on) { raster::detail::shortcuts().cellRows = on; }
@@ -420,6 +420,10 @@ double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // Frames drawn back to back share nearly all their draws: each is timed
+  // drawn whole, as a frame whose every part changed (play_cost times the
+  // game's own frames, parts left alike and all).
+  platform::d3d::raster::detail::shortcuts().sameBands = false;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

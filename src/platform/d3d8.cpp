@@ -3,6 +3,7 @@
 #include "platform/d3d8_raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -50,6 +51,11 @@ uint32_t quantise(uint32_t format, uint32_t argb) {
 
 }  // namespace
 
+uint64_t nextContentStamp() {
+  static std::atomic<uint64_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void setPresenter(Presenter p) { presenter() = std::move(p); }
 void setDesktopMode(const DisplayMode& mode) { desktopMode() = mode; }
 void setClientSizeSource(ClientSizeSource source) { clientSizeSource() = std::move(source); }
@@ -66,6 +72,7 @@ void DeviceTexture::setRow(int y, const uint32_t* argb) {
   // Draws kept for the frame may be being set up from its tables.
   raster::beforeTextureEdit();
   writeRow(y, argb);
+  stamp_ = nextContentStamp();
 }
 
 void DeviceTexture::writeRow(int y, const uint32_t* argb) {
@@ -134,7 +141,10 @@ template <typename B>
 void takeUnheld(std::shared_ptr<B>& mine, std::shared_ptr<B>& spare, size_t n, bool keep) {
   if (mine && mine.use_count() == 1) return;
   std::shared_ptr<B> next = spare && spare.use_count() == 1 ? std::move(spare) : std::make_shared<B>(n);
-  if (keep && mine) std::copy(mine->begin(), mine->end(), next->begin());
+  if (keep && mine) {
+    std::copy(mine->begin(), mine->end(), next->begin());
+    next->stamp = nextContentStamp();
+  }
   spare = std::move(mine);
   mine = std::move(next);
 }
@@ -148,7 +158,12 @@ uint32_t* Device::writable(bool keep) const {
 
 void Device::flush() const {
   if (recording_->empty()) return;
-  recording_->replay(raster::Target{writable(true), width_, height_});
+  uint32_t* pixels = writable(true);
+  raster::Target target{pixels, width_, height_};
+  target.contents = back_->stamp;
+  recording_->replay(target);
+  ++replays_;
+  replayStamp_ = back_->stamp;
   keptTextures_.clear();
   textureKept_ = false;
 }
@@ -188,6 +203,19 @@ int32_t Device::Present() {
   frame.pixels = back_->data();
   frame.hold = back_;
   frame.serial = serial_;
+  // One replay since the frame shown before, both untouched after: the
+  // window repaints only what that replay changed.
+  const bool clean = back_->stamp == replayStamp_;
+  const auto* changed = recording_->changedSinceReplayBefore();
+  if (changed && clean && presentedClean_ && replays_ == presentedReplays_ + 1 && frame.format != FormatA4R4G4B4) {
+    changed_.clear();
+    for (const auto& c : *changed) changed_.push_back({c.x0, c.y0, c.x1, c.y1});
+    frame.changed = &changed_;
+    frame.changedSince = presentedSerial_;
+  }
+  presentedClean_ = clean;
+  presentedReplays_ = replays_;
+  presentedSerial_ = serial_;
   if (frame.format == FormatA4R4G4B4) {
     takeUnheld(presentScratch_, presentSpare_, back_->size(), false);
     const Buffer& back = *back_;

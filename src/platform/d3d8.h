@@ -34,6 +34,10 @@ class Recording;
 struct States;
 }  // namespace raster
 
+// A number never given out before: what a texture or a buffer holds is
+// known by one, renewed whenever it changes.
+uint64_t nextContentStamp();
+
 // Results.
 constexpr int32_t D3D_OK = 0;
 constexpr int32_t D3DERR_DEVICELOST = static_cast<int32_t>(0x88760868u);
@@ -114,6 +118,8 @@ class DeviceTexture {
   uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   // Writes one row, quantised to the texture's format.
   void setRow(int y, const uint32_t* argb);
+  // What its texels are now: another number after every row written.
+  uint64_t stamp() const { return stamp_; }
   // Whether the w x h pixels from (x, y) on (inside the texture) are all
   // fully opaque. Inline: the set-up asks for every quad it keeps.
   bool opaqueRect(int x, int y, int w, int h) const {
@@ -157,6 +163,7 @@ class DeviceTexture {
   int height_;
   uint32_t format_;
   std::vector<uint32_t> pixels_;
+  uint64_t stamp_ = nextContentStamp();
   // How many pixels above and left of each corner are not fully opaque; made on first use.
   mutable std::vector<uint32_t> translucentBefore_;
   // Per row, one bit per column that is not fully transparent; made on first use.
@@ -206,6 +213,10 @@ struct PresentedFrame {
   std::shared_ptr<const void> hold;
   // The same number as the frame presented before: the same pixels, nothing new to show.
   uint64_t serial = 0;
+  // When set, the frame differs from the one presented with number
+  // `changedSince` only inside these rectangles (none: nothing differs).
+  const std::vector<std::array<int, 4>>* changed = nullptr;  // x0, y0, x1, y1, half-open
+  uint64_t changedSince = 0;
 };
 using Presenter = std::function<void(const PresentedFrame&)>;
 
@@ -263,9 +274,12 @@ class Device {
     flush();
     return back_->data();
   }
+  // The caller may write what it is given: the frame after draws every band.
   uint32_t* backBuffer() {
     flush();
-    return writable(true);
+    uint32_t* pixels = writable(true);
+    back_->stamp = nextContentStamp();
+    return pixels;
   }
   uint32_t pixel(int x, int y) const { return backBuffer()[static_cast<size_t>(y) * width_ + x]; }
 
@@ -280,12 +294,25 @@ class Device {
   PresentParameters present_;
   int width_;
   int height_;
-  using Buffer = std::vector<uint32_t, LineAligned<uint32_t>>;
+  // With what it holds as the rasterizer left it: the stamp stays while
+  // only frames are drawn into it and is renewed when anything else may
+  // have written it, so that a frame's bands like the last one's drawn
+  // there need not be drawn again.
+  struct Buffer : std::vector<uint32_t, LineAligned<uint32_t>> {
+    using vector::vector;
+    uint64_t stamp = nextContentStamp();
+  };
   // The buffer drawn into. A presented one may be held by the window; the
   // next write then goes into `spare_` (or a new buffer) instead.
   mutable std::shared_ptr<Buffer> back_;
   mutable std::shared_ptr<Buffer> spare_;
   mutable uint64_t serial_ = 1;  // raised by every write into the back buffer
+  // What the last replay left and the last Present showed, to tell the
+  // window which parts of a frame are new.
+  mutable uint64_t replays_ = 0, replayStamp_ = 0;
+  uint64_t presentedReplays_ = 0, presentedSerial_ = 0;
+  bool presentedClean_ = false;  // the last Present showed the last replay's pixels untouched
+  std::vector<std::array<int, 4>> changed_;
   std::shared_ptr<Buffer> presentScratch_;
   std::shared_ptr<Buffer> presentSpare_;
   // The back buffer ready for writing, with its pixels kept when `keep`.

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -34,6 +35,7 @@ class PresentSurface : public QWidget {
   // one copy a frame costs. A frame with nothing new is not painted again.
   void showFrame(const PresentedFrame& f) {
     if (f.hold && hold_.lock() == f.hold && f.serial == serial_ && !image_.isNull()) return;
+    const QImage previous = image_;
     const auto* bytes = reinterpret_cast<const uchar*>(f.pixels);
     const qsizetype stride = static_cast<qsizetype>(sizeof(uint32_t)) * f.width;
     if (f.hold) {
@@ -44,9 +46,13 @@ class PresentSurface : public QWidget {
       // Pixels that last only for the call.
       image_ = QImage(bytes, f.width, f.height, stride, QImage::Format_RGB32).copy();
     }
+    // Only the parts new since the frame shown, when the device knows them.
+    const bool partly = f.changed && f.changedSince == serial_ && !previous.isNull() &&
+                        previous.size() == image_.size() && image_.size() == size();
     hold_ = f.hold;
     serial_ = f.serial;
-    update();
+    if (!partly) return update();
+    for (const auto& r : *f.changed) update(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
   }
 
  protected:
@@ -54,11 +60,14 @@ class PresentSurface : public QWidget {
     if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     return false;
   }
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     if (image_.isNull())
       painter.fillRect(rect(), Qt::black);
-    else {
+    else if (image_.size() == size()) {
+      // Only what is asked for: a frame's new parts.
+      for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
+    } else {
       // A full-screen frame is stretched to the screen: smoothly, so that
       // one-pixel strokes of text are not dropped between screen pixels.
       painter.setRenderHint(QPainter::SmoothPixmapTransform, image_.size() != size());

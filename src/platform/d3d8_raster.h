@@ -30,6 +30,14 @@ struct Target {
   Recording* recording = nullptr;
   int bandTop = 0;
   int bandBottom = 1 << 30;
+  // Columns clipLeft to clipRight - 1 only (replay: the parts of a band that changed).
+  int clipLeft = 0;
+  int clipRight = 1 << 30;
+  // What the pixels hold, as their owner knows it: a number it renews
+  // whenever anything but a replay may have written them; 0 unknown. A
+  // replay leaves alone a band whose draws are those of the last replay
+  // into these pixels under the same number.
+  uint64_t contents = 0;
 };
 
 // Draws kept for one frame and drawn band by band, so that a band of the
@@ -42,6 +50,13 @@ class Recording {
   bool empty() const;
   void discard();                     // forgets the draws without drawing them
   void replay(const Target& target);  // and forgets the draws
+  // Where the pixels of the last replay can differ from the replay's before
+  // it (in these or other pixels, a double-buffered window's other one):
+  // null when that is not known; else rectangles, none when nothing changed.
+  struct Changed {
+    int x0, y0, x1, y1;
+  };
+  const std::vector<Changed>* changedSinceReplayBefore() const;
   // Only what replay does first, setting the kept calls up (on the workers),
   // then forgets them: the set-up's cost alone (bench).
   void setUpOnly(const Target& target);

@@ -230,6 +230,30 @@ struct alignas(64) BandScratch {
   };
   Wide wide[4];
   uint64_t uses = 0;
+  // What the band's draws are, to hold against the last frame's
+  // (BandMemory): each draw's words, then the words of the draws over each
+  // of its columns of pixels, and which of those changed.
+  std::vector<uint64_t> drawWords;
+  std::vector<uint32_t> drawAt;
+  struct Signature {
+    std::vector<uint64_t> words;  // column after column
+    std::vector<uint32_t> at;     // column c's words from at[c] to at[c + 1]; empty: not known
+  } signature;
+  std::vector<uint8_t> changed;  // per column
+};
+
+// The draws of each band of the last frames drawn into a few buffers, as
+// their signatures, column by column of ColumnWidth pixels: the part of a
+// band that has the same draws again in the same buffer, untouched since,
+// holds those pixels already. Only a band whose first draw is an opaque
+// fill over all of it is kept, so that what lay beneath does not count.
+struct BandMemory {
+  static constexpr int ColumnShift = 6, ColumnWidth = 1 << ColumnShift;
+  const uint32_t* pixels = nullptr;
+  uint64_t contents = 0;
+  int width = 0, height = 0, rows = 0;
+  uint64_t used = 0;
+  std::vector<BandScratch::Signature> bands;
 };
 
 // Grows without zeroing what it adds: the set-up makes room for a chunk's
@@ -358,6 +382,7 @@ struct Shortcuts {
   bool copyRows = true;      // narrow unscaled rows copied inline, not by a library call for each row
   bool modulateRows = true;  // tinted ones eight pixels at a time
   bool cellRows = true;      // an opaque fill's seen cells found a row of cells at a time, not a row of pixels
+  bool sameBands = true;     // a band drawn as in the last frame in the same pixels is left as it is
 };
 Shortcuts& shortcuts();
 void constOver(uint32_t* dst, int n, uint32_t c);
@@ -518,6 +543,14 @@ struct Recording::Impl {
   void nextChunk();
   void chunkFull();
   std::vector<detail::BandScratch> scratch;  // one per worker
+  // The double-buffered window alternates between two buffers; a third for a screenshot or the like.
+  detail::BandMemory memories[3];
+  uint64_t replays = 0;
+  // What the last replay changed since the one before (changedSinceReplayBefore).
+  detail::BandMemory* lastMemory = nullptr;
+  std::vector<std::vector<uint8_t>> shownChanged;  // per band, per column
+  std::vector<Recording::Changed> changed;
+  bool changesKnown = false;
   // The order the workers take the bands in, and what each took last frame in seconds.
   std::vector<int> bandOrder;
   std::vector<float> bandCost;

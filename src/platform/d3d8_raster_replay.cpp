@@ -411,6 +411,10 @@ void Recording::Impl::chunkFull() {
   pool().poke();
 }
 
+const std::vector<Recording::Changed>* Recording::changedSinceReplayBefore() const {
+  return impl->changesKnown ? &impl->changed : nullptr;
+}
+
 Recording::Recording() : impl(std::make_unique<Impl>()) { impl->chunks.reserve(64); }
 Recording::~Recording() = default;
 bool Recording::empty() const { return impl->chunksUsed == 0; }
@@ -436,9 +440,8 @@ inline int64_t wrapped(int64_t v, int64_t size) {
 // The rows [top, bottom) of an upright draw whose texels step by the kept
 // steps: its columns worked out once, its rows stepped, each wrapped by a
 // subtraction (a step is at most the texture's size), none divided.
-void drawStepped(const Target& tg, const Recording::Impl& rec, const Kept& part, const Draw& d, int top, int bottom,
+void drawStepped(const Target& tg, const Recording::Impl& rec, const Steps& st, const Draw& d, int top, int bottom,
                  BandScratch& own) {
-  const Steps& st = part.steps[d.command];
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width(), n = d.x1 - d.x0, groups = (n + 7) >> 3;
   const int64_t width = int64_t(tw) << FracBits, height = int64_t(tex.height()) << FracBits;
@@ -544,9 +547,13 @@ bool drawnFromSpans(const Target& band, const Kept& part, const Command& c, cons
   return true;
 }
 
-// The rows [top, bottom) of a kept draw.
-void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, const Draw& d, int top, int bottom,
+// The rows [top, bottom) of a kept draw, in the target's columns.
+void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, const Draw& whole, int top, int bottom,
               BandScratch& own) {
+  Draw d = whole;
+  d.x0 = static_cast<int16_t>(std::max<int>(d.x0, tg.clipLeft));
+  d.x1 = static_cast<int16_t>(std::min<int>(d.x1, tg.clipRight));
+  if (d.x0 >= d.x1) return;
   if (d.kind == DrawKind::Command) {
     const Command& c = part.commands[d.command];
     Target band = tg;
@@ -564,7 +571,12 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
       d.kind == DrawKind::Fill ? fillSpan(row, n, d.color) : constOver(row, n, d.color);
     return;
   }
-  if (d.kind >= DrawKind::SteppedCopy) return drawStepped(tg, rec, part, d, top, bottom, own);
+  if (d.kind >= DrawKind::SteppedCopy) {
+    // A texel's coordinate is the first pixel's stepped, exactly: the first of the columns drawn starts there.
+    Steps st = part.steps[d.command];
+    st.s += st.sStep * (d.x0 - whole.x0);
+    return drawStepped(tg, rec, st, d, top, bottom, own);
+  }
   const DeviceTexture& tex = *rec.textures[d.texture];
   const int tw = tex.width();
   const uint32_t* texRow = tex.pixels() + static_cast<size_t>(top + d.dv) * tw + x0 + d.du;
@@ -587,7 +599,11 @@ void drawRows(const Target& tg, const Recording::Impl& rec, const Kept& part, co
 // An opaque fill's rows [top, bottom) of the band starting at row `top`
 // only in the cells where `covered` (the band's cells as the later draws
 // cover them) leaves a pixel of that row seen; the rest would be replaced.
-void fillSeenCells(const Target& tg, const Draw& d, int top, int bottom, const uint64_t* covered, int cellCols) {
+void fillSeenCells(const Target& tg, const Draw& whole, int top, int bottom, const uint64_t* covered, int cellCols) {
+  Draw d = whole;
+  d.x0 = static_cast<int16_t>(std::max<int>(d.x0, tg.clipLeft));
+  d.x1 = static_cast<int16_t>(std::min<int>(d.x1, tg.clipRight));
+  if (d.x0 >= d.x1) return;
   const int y0 = std::max<int>(d.y0, top), y1 = std::min<int>(d.y1, bottom);
   if (shortcuts().cellRows) {
     // A row of cells at a time: a cell with any pixel of its rows seen is
@@ -690,6 +706,123 @@ void setUpKept(Recording::Impl& rec, const Target& target, int rows) {
     });
 }
 
+// What a band's draws are, word by word, for holding against another
+// frame's: every field that decides a pixel, a texture by what it holds.
+// Each draw's words go to drawWords from drawAt[k] on; then each column of
+// the band gets the words of the draws over it, in their order.
+void sign(const Recording::Impl& rec, const BandScratch::Listed* draws, size_t n, int width, BandScratch& own) {
+  std::vector<uint64_t>& out = own.drawWords;
+  out.clear();
+  own.drawAt.resize(n + 1);
+  const auto word = [&out](auto v) {
+    uint64_t w = 0;
+    static_assert(sizeof v <= sizeof w);
+    std::memcpy(&w, &v, sizeof v);
+    out.push_back(w);
+  };
+  const auto stamp = [](const DeviceTexture* t) { return t ? t->stamp() : 0; };
+  for (size_t k = 0; k < n; ++k) {
+    own.drawAt[k] = static_cast<uint32_t>(out.size());
+    const Draw& d = *draws[k].draw;
+    word(uint64_t(uint16_t(d.x0)) | uint64_t(uint16_t(d.y0)) << 16 | uint64_t(uint16_t(d.x1)) << 32 |
+         uint64_t(uint16_t(d.y1)) << 48);
+    word(uint64_t(d.kind) | uint64_t(d.opaque) << 8 | uint64_t(d.color) << 32);
+    word(uint64_t(uint32_t(d.du)) | uint64_t(uint32_t(d.dv)) << 32);
+    const bool textured = d.kind != DrawKind::Fill && d.kind != DrawKind::FillOver && d.kind != DrawKind::Command;
+    word(textured ? stamp(rec.textures[d.texture]) : 0);
+    if (d.kind >= DrawKind::SteppedCopy && d.kind != DrawKind::Command) {
+      const Steps& st = draws[k].part->steps[d.command];
+      word(st.s), word(st.sStep), word(st.t), word(st.tStep);
+    } else if (d.kind == DrawKind::Command) {
+      const Command& c = draws[k].part->commands[d.command];
+      const Shading& sh = c.sh;
+      word(stamp(sh.tex));
+      word(sh.sA), word(sh.sB), word(sh.sC), word(sh.tA), word(sh.tB), word(sh.tC);
+      word(uint64_t(sh.flat) | uint64_t(sh.simpleOps) << 1 | uint64_t(sh.constSource) << 2 |
+           uint64_t(sh.generalOnly) << 3 | uint64_t(sh.mode) << 8 | uint64_t(sh.color) << 32);
+      if (!sh.flat)
+        for (const Plane& pl : sh.col) word(pl.a), word(pl.b), word(pl.c);
+      word(uint64_t(sh.colorOp) | uint64_t(sh.alphaOp) << 32);
+      word(uint64_t(sh.srcBlend) | uint64_t(sh.destBlend) << 32);
+      word(uint64_t(sh.multiplier) | uint64_t(sh.constColor) << 32);
+      for (int i = 0; i < c.n; ++i) word(c.p[i].x), word(c.p[i].y);
+      word(uint64_t(c.n) | uint64_t(c.kind) << 8 | uint64_t(c.isRect) << 16);
+      if (c.isRect)
+        word(uint64_t(uint32_t(c.rect.x0)) | uint64_t(uint32_t(c.rect.y0)) << 32),
+            word(uint64_t(uint32_t(c.rect.x1)) | uint64_t(uint32_t(c.rect.y1)) << 32);
+    }
+  }
+  own.drawAt[n] = static_cast<uint32_t>(out.size());
+
+  constexpr int Shift = BandMemory::ColumnShift;
+  const int columns = (width + BandMemory::ColumnWidth - 1) >> Shift;
+  std::vector<uint32_t>& at = own.signature.at;
+  at.assign(static_cast<size_t>(columns) + 1, 0);
+  for (size_t k = 0; k < n; ++k) {
+    const Draw& d = *draws[k].draw;
+    for (int c = d.x0 >> Shift, last = (d.x1 - 1) >> Shift; c <= last; ++c) at[c + 1] += own.drawAt[k + 1] - own.drawAt[k];
+  }
+  for (int c = 0; c < columns; ++c) at[c + 1] += at[c];
+  std::vector<uint64_t>& words = own.signature.words;
+  words.resize(at[columns]);
+  thread_local std::vector<uint32_t> next;
+  next.assign(at.begin(), at.end() - 1);
+  for (size_t k = 0; k < n; ++k) {
+    const Draw& d = *draws[k].draw;
+    const uint64_t* from = out.data() + own.drawAt[k];
+    const uint32_t count = own.drawAt[k + 1] - own.drawAt[k];
+    for (int c = d.x0 >> Shift, last = (d.x1 - 1) >> Shift; c <= last; ++c) {
+      std::memcpy(words.data() + next[c], from, count * sizeof(uint64_t));
+      next[c] += count;
+    }
+  }
+}
+
+// Which columns of the band have other draws than when it was kept: all
+// when it was not. False when none has.
+bool changedColumns(const BandScratch::Signature& kept, const BandScratch::Signature& now, std::vector<uint8_t>& changed) {
+  const size_t columns = now.at.size() - 1;
+  changed.assign(columns, 1);
+  if (kept.at.size() != now.at.size()) return true;
+  bool any = false;
+  for (size_t c = 0; c < columns; ++c) {
+    const uint32_t a0 = kept.at[c], a1 = kept.at[c + 1], b0 = now.at[c], b1 = now.at[c + 1];
+    changed[c] = a1 - a0 != b1 - b0 ||
+                 std::memcmp(kept.words.data() + a0, now.words.data() + b0, (a1 - a0) * sizeof(uint64_t)) != 0;
+    any |= changed[c] != 0;
+  }
+  return any;
+}
+
+// The memory of the bands last drawn into the target's pixels, made ready
+// for this frame: forgotten when the pixels may have changed since; none
+// when the pixels' owner does not know what they hold.
+BandMemory* bandMemory(Recording::Impl& rec, const Target& t, int rows, int bands) {
+  BandMemory* found = nullptr;
+  for (BandMemory& m : rec.memories)
+    if (m.pixels == t.pixels) found = &m;
+  if (!shortcuts().sameBands || t.contents == 0) {
+    if (found) *found = BandMemory{};
+    return nullptr;
+  }
+  if (!found) {
+    found = &rec.memories[0];
+    for (BandMemory& m : rec.memories)
+      if (m.used < found->used) found = &m;
+    found->pixels = t.pixels;
+    found->contents = 0;
+  }
+  BandMemory& m = *found;
+  if (m.contents != t.contents || m.width != t.width || m.height != t.height || m.rows != rows ||
+      static_cast<int>(m.bands.size()) != bands) {
+    m.contents = t.contents, m.width = t.width, m.height = t.height, m.rows = rows;
+    m.bands.resize(static_cast<size_t>(bands));
+    for (BandScratch::Signature& b : m.bands) b.at.clear();
+  }
+  m.used = ++rec.replays;
+  return &m;
+}
+
 }  // namespace
 
 void Recording::setUpOnly(const Target& target) {
@@ -716,6 +849,16 @@ void Recording::replay(const Target& target) {
   const int workers = workerCount();
   if (static_cast<int>(scratch.size()) < workers) scratch.resize(workers);
 
+  impl->changesKnown = false;
+  if (bands == 0 || count == 0) return discard();
+  // The memory of the replay before, when it is kept alike: its bands against this one's give what changed.
+  BandMemory* const before = impl->lastMemory;
+  const bool beforeKept = before && before->used == impl->replays && before->width == target.width &&
+                          before->height == target.height && before->rows == rows;
+  BandMemory* const memory = bandMemory(*impl, target, rows, bands);
+  BandMemory* const shown = memory && beforeKept ? before : nullptr;
+  impl->lastMemory = memory;
+  impl->shownChanged.resize(static_cast<size_t>(bands));
   auto drawBand = [&](int bandIndex, BandScratch& own) {
     const int top = bandIndex * rows, bottom = std::min(target.height, top + rows);
     // The draws that may touch the band, in their order.
@@ -727,6 +870,24 @@ void Recording::replay(const Target& target) {
     }
     const BandScratch::Listed* draws = own.listed.data();
     const size_t n = own.listed.size();
+    std::vector<uint8_t>& shownChanged = impl->shownChanged[bandIndex];
+    const bool wholeFill = n > 0 && draws[0].draw->kind == DrawKind::Fill && draws[0].draw->opaque &&
+                           draws[0].draw->x0 == 0 && draws[0].draw->x1 == target.width &&
+                           draws[0].draw->y0 <= top && draws[0].draw->y1 >= bottom;
+    shownChanged.assign(static_cast<size_t>((target.width + BandMemory::ColumnWidth - 1) >> BandMemory::ColumnShift), 1);
+    // A band without draws keeps its pixels and what is known of them.
+    if (n == 0) return;
+    BandScratch::Signature* kept = memory ? &memory->bands[bandIndex] : nullptr;
+    if (kept) {
+      sign(*impl, draws, n, target.width, own);
+      const bool any = changedColumns(*kept, own.signature, own.changed);
+      if (shown == memory)
+        shownChanged = own.changed;
+      else if (shown && wholeFill)
+        changedColumns(shown->bands[bandIndex], own.signature, shownChanged);
+      if (!wholeFill) shownChanged.assign(shownChanged.size(), 1);
+      if (!any) return;  // its pixels are these draws' already
+    }
     own.covered.assign(static_cast<size_t>(cellCols) * cellRows, 0);
     own.hidden.assign(n, 1);
     own.fillDraw = SIZE_MAX;
@@ -776,19 +937,63 @@ void Recording::replay(const Target& target) {
         cell[cx1] |= rowsOf & lastCols;
       }
     }
-    for (size_t k = 0; k < n; ++k) {
-      if (own.hidden[k]) continue;
-      const Draw& d = *draws[k].draw;
-      if (k == own.fillDraw) {
-        fillSeenCells(target, d, top, bottom, own.fillCovered.data(), cellCols);
-        continue;
+    // The columns to draw: all of them, or the runs of those whose draws changed.
+    Target part = target;
+    for (int c = 0, columns = static_cast<int>(kept ? own.changed.size() : 1); c < columns;) {
+      if (kept) {
+        if (!own.changed[c]) {
+          ++c;
+          continue;
+        }
+        const int from = c;
+        while (c < columns && own.changed[c]) ++c;
+        part.clipLeft = from << BandMemory::ColumnShift;
+        part.clipRight = std::min(target.width, c << BandMemory::ColumnShift);
+      } else {
+        c = columns;
       }
-      drawRows(target, *impl, *draws[k].part, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
+      for (size_t k = 0; k < n; ++k) {
+        if (own.hidden[k]) continue;
+        const Draw& d = *draws[k].draw;
+        if (d.x1 <= part.clipLeft || d.x0 >= part.clipRight) continue;
+        if (k == own.fillDraw) {
+          fillSeenCells(part, d, top, bottom, own.fillCovered.data(), cellCols);
+          continue;
+        }
+        drawRows(part, *impl, *draws[k].part, d, std::max<int>(d.y0, top), std::min<int>(d.y1, bottom), own);
+      }
+    }
+    if (kept) {
+      if (wholeFill)
+        std::swap(*kept, own.signature);
+      else
+        kept->at.clear();
     }
   };
-  if (bands == 0 || count == 0) return discard();
+
+  // The columns of each band that changed since the replay before, as rectangles.
+  const auto noteChanges = [&] {
+    impl->changed.clear();
+    impl->changesKnown = shown != nullptr;
+    if (!shown) return;
+    for (int b = 0; b < bands; ++b) {
+      const std::vector<uint8_t>& cols = impl->shownChanged[b];
+      const int top = b * rows, bottom = std::min(target.height, top + rows);
+      for (int c = 0, last = static_cast<int>(cols.size()); c < last;) {
+        if (!cols[c]) {
+          ++c;
+          continue;
+        }
+        const int from = c;
+        while (c < last && cols[c]) ++c;
+        impl->changed.push_back({from << BandMemory::ColumnShift, top,
+                                 std::min(target.width, c << BandMemory::ColumnShift), bottom});
+      }
+    }
+  };
   if (!pool().helping()) {  // top to bottom, as the caller alone draws best
     for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
+    noteChanges();
     pool().frameWork(std::chrono::steady_clock::now() - started);
     pool().frameDone();
     return discard();
@@ -813,6 +1018,7 @@ void Recording::replay(const Target& target) {
     }
   });
   pool().bandsDrawn(mine, bands);
+  noteChanges();
   float bandsTook = 0;
   for (float c : cost) bandsTook += c;
   pool().frameWork(setUpTook + std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -313,9 +313,17 @@ void turnedRows(const Target& tg, const Shading& sh, int64_t yStart, int64_t yEn
                       sh.tw - 1, sh.th - 1, color};
   uint32_t* row = tg.pixels + static_cast<size_t>(yStart) * tg.width;
   int64_t sRow = sh.sC + sB * yStart, tRow = sh.tC + tB * yStart;
+  // Clipped to the target's columns in a copy: the spans may be kept for other bands.
+  const bool clipped = tg.clipLeft > 0 || tg.clipRight < tg.width;
+  RowSpan inside[Run];
   for (int64_t y = yStart; y <= yEnd; y += Run) {
     const int count = static_cast<int>(std::min<int64_t>(Run, yEnd - y + 1));
     const RowSpan* spans = next(count);
+    if (clipped) {
+      for (int k = 0; k < count; ++k)
+        inside[k] = {std::max(spans[k].lo, tg.clipLeft), std::min(spans[k].hi, tg.clipRight - 1)};
+      spans = inside;
+    }
     if (Small) {
       run.row = row, run.count = count, run.s = sRow, run.t = tRow, run.spans = spans;
       smallTexelRowsOver(tint, run);
@@ -404,8 +412,10 @@ bool outline(const Target& tg, const Point* points, int n, Outline& o) {
 void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* points, int n, const Rect* rect) {
   if (rect) {
     // No edges to step: every row covers the same pixels.
+    const int x0 = std::max(rect->x0, tg.clipLeft), x1 = std::min(rect->x1, tg.clipRight);
+    if (x0 >= x1) return;
     for (int y = std::max(rect->y0, tg.bandTop); y < std::min(rect->y1, tg.bandBottom); ++y)
-      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(y) * tg.width, y, rect->x0, rect->x1);
+      shadeSpan(sh, kind, tg.pixels + static_cast<size_t>(y) * tg.width, y, x0, x1);
     return;
   }
   Outline o;
@@ -423,7 +433,7 @@ void drawShape(const Target& tg, const Shading& sh, SpanKind kind, const Point* 
   const int lowers = o.lowers, uppers = o.uppers;
   const int64_t yStart = o.yStart, yEnd = o.yEnd;
   for (int64_t py = yStart; py <= yEnd; ++py) {
-    int64_t lo = 0, hi = tg.width - 1;
+    int64_t lo = std::max(0, tg.clipLeft), hi = std::min(tg.width, tg.clipRight) - 1;
     for (int i = 0; i < lowers; ++i) {
       lo = std::max(lo, lower[i].q);
       lower[i].next();

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 
@@ -163,6 +165,55 @@ TEST(QtPresenter, PaintsEachNewFrameOnceFromTheDeviceAndAFrameWithNothingNewNotA
   EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 255, 0));
   EXPECT_EQ(shown.pixel(20, 20), qRgb(0, 0, 255));
 
+  setPresenter({});
+  setClientSizeSource({});
+}
+
+// The parts a paint was asked for, all paints together.
+struct PaintRegions : QObject {
+  explicit PaintRegions(QWidget* w) { w->installEventFilter(this); }
+  QRegion painted;
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      painted += static_cast<QPaintEvent*>(e)->region();
+      ++paints;
+    }
+    return false;
+  }
+};
+
+TEST(QtPresenter, RepaintsOnlyThePartsOfAFrameThatChangedAndNothingOfAFrameAlike) {
+  QWidget window;
+  window.resize(200, 40);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  installQtPresenter();
+  DevicePtr d = smallDevice(FormatX8R8G8B8, windowHandle(&window), 200, 40);
+  const auto scene = [&](bool far) {
+    d->Clear(Red);
+    quad(*d, 0, 0, 8, 8, Green);
+    if (far) quad(*d, 150, 10, 158, 18, Blue);
+    d->Present();
+    deliver();
+  };
+  scene(false);
+  auto* surface = window.findChild<QWidget*>();
+  ASSERT_TRUE(surface);
+  PaintRegions watch(surface);
+  scene(false);
+  EXPECT_EQ(watch.paints, 0) << "a frame like the one shown";
+  scene(true);
+  EXPECT_TRUE(watch.painted.contains(QPoint(154, 14)));
+  EXPECT_FALSE(watch.painted.contains(QPoint(4, 4)));
+  EXPECT_EQ(window.grab().toImage().pixel(154, 14), qRgb(0, 0, 255));
+  watch.painted = {};
+  scene(false);  // the quad gone again, in the buffer that held the first frame
+  EXPECT_TRUE(watch.painted.contains(QPoint(154, 14)));
+  EXPECT_FALSE(watch.painted.contains(QPoint(4, 4)));
+  EXPECT_EQ(window.grab().toImage().pixel(154, 14), qRgb(255, 0, 0));
   setPresenter({});
   setClientSizeSource({});
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <array>
 #include <functional>
 #include <random>
 #include <string>
@@ -1416,4 +1417,99 @@ TEST_P(D3dRasterizer, UprightQuadsOneTexelPastAnEdgeWrapAsTheGeneralPathDoes) {
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) ASSERT_EQ(fast.at(x, y), slow.at(x, y)) << x << "," << y;
     }
+}
+
+// Frame after frame of one scene with a few draws moved or recoloured each
+// time, a texture edited under draws that did not move, pixels written
+// through the buffer between frames and after a scene, and the window holding each frame so
+// that the device alternates between two buffers: the parts of the frame
+// left as the last frame in that buffer drew them come out as a frame drawn
+// whole, at every worker count and band height; and what the device tells
+// the window is new covers every pixel that differs from the frame before.
+TEST_P(D3dRasterizer, FramesLeavingAlikePartsAsTheyWereComeOutAsFramesDrawnWhole) {
+  constexpr int W = 300, H = 120, Frames = 10;
+  std::mt19937 rng(59);
+  std::vector<uint32_t> texels(64 * 64);
+  for (uint32_t& t : texels) t = 0xFF000000u | (rng() & 0xFFFFFF);
+  auto opaque = std::make_shared<DeviceTexture>(64, 64, FormatA8R8G8B8, texels.data());
+  TexturePtr speckled = speckledSheet(rng, 64, 64);
+  auto frame = [&](Canvas& c, int step) {
+    std::mt19937 draws(7);
+    c.device->Clear(0xFF102030u);
+    for (int i = 0; i < 120; ++i) {
+      const int what = static_cast<int>(draws() % 6);
+      float x = float(int(draws() % (W + 20)) - 10), y = float(int(draws() % (H + 20)) - 10);
+      const float w = float(4 + draws() % 40), h = float(4 + draws() % 40);
+      uint32_t colour = what == 1 ? 0xFF000000u | (draws() & 0xFFFFFF) : 0xFFFFFFFFu;
+      // A few of them move, one changes its colour, from frame to frame.
+      if (i % 17 == step % 17) x += float(step * 3), y += float(step % 2);
+      if (i == 40 && step % 3 == 1) colour = 0xC0FF8040u;
+      c.device->SetTexture(0, what == 2 || what >= 4 ? speckled : (what == 3 ? nullptr : opaque));
+      Vertex v[4] = {{x, y, 0, 1, colour, 0, 0, 0},
+                     {x + w, y, 0, 1, colour, 0, what == 5 ? 1.5f : w / 64, 0},
+                     {x, y + h, 0, 1, colour, 0, 0, what == 5 ? 0.75f : h / 64},
+                     {x + w, y + h, 0, 1, colour, 0, what == 5 ? 1.5f : w / 64, what == 5 ? 0.75f : h / 64}};
+      if (what == 4) turnAbout(v, 4, x + w / 2, y + h / 2, (1 + draws() % 359) * 0.017453292);
+      c.strip(v);
+    }
+    // A pixel written from outside after the scene: the window is then told nothing.
+    if (step == 7) c.device->backBuffer()[W * 60 + 20] = 0xFFFFFFFFu;
+    c.device->Present();
+  };
+  auto pixels = [](const Canvas& c) {
+    const Device& d = *c.device;  // read only: the device keeps knowing what its buffer holds
+    return std::vector<uint32_t>(d.backBuffer(), d.backBuffer() + W * H);
+  };
+  // Between frames: a texture row edited, a pixel written from outside.
+  auto between = [&](Canvas& c, int step) {
+    if (step == 3) {
+      std::vector<uint32_t> row(64, 0xFF00FF00u);
+      opaque->setRow(5, row.data());
+    }
+    if (step == 5) c.device->backBuffer()[W * 50 + 150] = 0xFFFFFFFFu;
+  };
+  const std::vector<uint32_t> original(texels);
+  for (int workers : WorkerCounts)
+    for (int rows : {8, 32, 64}) {
+      Workers bands(workers, rows);
+      opaque->setRow(5, original.data() + 5 * 64);
+      Canvas drawn(W, H), whole(W, H);
+      std::shared_ptr<const void> held;
+      const std::vector<std::array<int, 4>>* changed = nullptr;
+      uint64_t since = 0, shown = 0, serial = 0;
+      std::vector<uint32_t> before;
+      setPresenter([&](const PresentedFrame& f) {
+        held = f.hold;  // as the window keeps the frame it shows
+        changed = f.changed, since = f.changedSince, serial = f.serial;
+      });
+      int told = 0;
+      for (int step = 0; step < Frames; ++step) {
+        between(drawn, step);
+        raster::detail::shortcuts().sameBands = false;
+        frame(whole, step);
+        const std::vector<uint32_t> want = pixels(whole);
+        raster::detail::shortcuts().sameBands = true;
+        frame(drawn, step);
+        const std::vector<uint32_t> got = pixels(drawn);
+        for (int i = 0; i < W * H; ++i)
+          ASSERT_EQ(got[i], want[i]) << "frame " << step << ", " << workers << " workers, bands of " << rows
+                                     << " rows, at " << i % W << "," << i / W;
+        if (changed && since == shown) {
+          ++told;
+          std::vector<uint8_t> inside(W * H, 0);
+          for (const auto& r : *changed)
+            for (int y = r[1]; y < r[3]; ++y)
+              for (int x = r[0]; x < r[2]; ++x) inside[y * W + x] = 1;
+          for (int i = 0; i < W * H; ++i)
+            ASSERT_TRUE(inside[i] || got[i] == before[i]) << "frame " << step << ": " << i % W << "," << i / W
+                                                          << " changed outside what the window was told";
+        }
+        before = got;
+        shown = serial;
+      }
+      setPresenter({});
+      // Told for all but the first frame, the one with the pixel written after its scene, and the next.
+      EXPECT_EQ(told, Frames - 3) << workers << " workers, bands of " << rows << " rows";
+    }
+  opaque->setRow(5, original.data() + 5 * 64);
 }
