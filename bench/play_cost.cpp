@@ -264,6 +264,13 @@ void settle(int frames) {
   loop.exec();
 }
 
+// Lets the game run until the colour tint the world set on entering has
+// eased to its target (a step a frame, up to 255 frames), so that standing
+// still is measured in a world that stands still; at most about 20 s.
+void settleTint() {
+  for (int i = 0; i < 40 && !(EventTint == EventTintTarget); ++i) settle(16);
+}
+
 struct Scene {
   const char* label;
   double cpuMs = 0;
@@ -452,6 +459,7 @@ int main(int argc, char** argv) {
   std::vector<Scene> scenes;
   weather(ClearDay);
   settle(64);
+  settleTint();
   scenes.push_back(measure("standing, meadow, clear day", frames));
   print(scenes.back());
   // The same with every band drawn again, as before bands alike were left alone.
