@@ -1,14 +1,15 @@
 // What playing costs the machine: the client as the program starts it, with
 // its window (offscreen), logged in on the sample world, for a fixed number
 // of game frames in each scene: standing in the meadow (with the raster
-// workers as configured, with every part of each frame drawn again as the
-// rasterizer did before it left parts alike as they were, and with one
-// worker), walking there, in the forest at night
+// workers as configured and with one), walking there, in the forest at night
 // in rain and fog, in the forest's rain under clouds, and standing in both
 // while every core runs a thread of other work. For each it prints the
 // processor time of the whole client per frame (every thread, user and
 // system) and of its main thread alone, the wall time per frame and inside
 // one, the median interval between frames and the paints that reached the window.
+// Standing, walking and the forest's first two scenes also give the frames
+// that drew every part again, as the rasterizer did before it left parts of
+// a frame alike to the last as they were, in runs between the others.
 //
 // The sample world runs in a child process, so that its work is not the
 // client's; so does the load that keeps the cores busy.
@@ -200,6 +201,12 @@ struct Watch {
   std::vector<Clock::time_point> paints;  // of the window's surface
   std::function<void(int)> onFrame;       // the scene's own step, by frame number
   QEventLoop* loop = nullptr;
+  // Held against the frames before parts alike were left as they were: in
+  // runs of AlternateRun frames, every other run draws every part again;
+  // each frame's processor time, whole and the main thread's, counts for its run.
+  static constexpr int AlternateRun = 32;
+  bool alternate = false;
+  std::vector<double> cpuAt, mainAt;  // at each measured frame's start, and the end of the last
 };
 Watch watch;
 
@@ -211,7 +218,14 @@ void watchedGameFrame() {
     watch.cpuAtFirst = cpuSeconds();
     watch.mainAtFirst = mainThreadCpuSeconds();
   }
+  if (measuring && watch.alternate) {
+    watch.cpuAt.push_back(cpuSeconds());
+    watch.mainAt.push_back(mainThreadCpuSeconds());
+    const bool allDrawn = (watch.starts.size() / Watch::AlternateRun) % 2 == 1;
+    platform::d3d::raster::detail::shortcuts().sameBands = !allDrawn;
+  }
   if (measuring && static_cast<int>(watch.starts.size()) == watch.wanted) {
+    platform::d3d::raster::detail::shortcuts().sameBands = true;
     // The start of the frame after the last one measured closes the count.
     watch.cpuAtLast = cpuSeconds();
     watch.mainAtLast = mainThreadCpuSeconds();
@@ -281,11 +295,15 @@ struct Scene {
   double paintIntervalMs = 0;  // between the window's paints
   double paintsPerFrame = 0;
   int frames = 0;
+  // Alternating: the frames that drew every part again (cpuMs and mainMs then count the others alone).
+  bool alternated = false;
+  double allDrawnCpuMs = 0, allDrawnMainMs = 0;
 };
 
-Scene measure(const char* label, int frames, std::function<void(int)> step = {}) {
+Scene measure(const char* label, int frames, std::function<void(int)> step = {}, bool alternate = false) {
   watch = Watch{};
   watch.onFrame = std::move(step);
+  watch.alternate = alternate;
   watch.wanted = frames;
   QEventLoop loop;
   watch.loop = &loop;
@@ -310,6 +328,21 @@ Scene measure(const char* label, int frames, std::function<void(int)> step = {})
   s.intervalMs = medianGap(watch.starts);
   s.paintIntervalMs = medianGap(watch.paints);
   s.paintsPerFrame = static_cast<double>(watch.paints.size()) / n;
+  if (alternate && static_cast<int>(watch.cpuAt.size()) == n + 1) {
+    double cpu[2] = {0, 0}, main[2] = {0, 0};
+    int count[2] = {0, 0};
+    for (int i = 0; i < n; ++i) {
+      const int allDrawn = (i / Watch::AlternateRun) % 2;
+      cpu[allDrawn] += watch.cpuAt[i + 1] - watch.cpuAt[i];
+      main[allDrawn] += watch.mainAt[i + 1] - watch.mainAt[i];
+      ++count[allDrawn];
+    }
+    if (count[0] > 0 && count[1] > 0) {
+      s.alternated = true;
+      s.cpuMs = cpu[0] * 1000 / count[0], s.mainMs = main[0] * 1000 / count[0];
+      s.allDrawnCpuMs = cpu[1] * 1000 / count[1], s.allDrawnMainMs = main[1] * 1000 / count[1];
+    }
+  }
   return s;
 }
 
@@ -320,6 +353,9 @@ void print(const Scene& s) {
       "inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f  (%d frames)\n",
       s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.wallMs, s.insideMs, s.intervalMs,
       s.paintIntervalMs, s.paintsPerFrame, s.frames);
+  if (s.alternated)
+    std::printf("%-36s cpu %6.3f ms/frame (main thread %6.3f) in the frames between that drew every part again\n", "",
+                s.allDrawnCpuMs, s.allDrawnMainMs);
   std::fflush(stdout);
 }
 
@@ -460,12 +496,7 @@ int main(int argc, char** argv) {
   weather(ClearDay);
   settle(64);
   settleTint();
-  scenes.push_back(measure("standing, meadow, clear day", frames));
-  print(scenes.back());
-  // The same with every band drawn again, as before bands alike were left alone.
-  platform::d3d::raster::detail::shortcuts().sameBands = false;
-  scenes.push_back(measure("standing, meadow, all bands drawn", frames));
-  platform::d3d::raster::detail::shortcuts().sameBands = true;
+  scenes.push_back(measure("standing, meadow, clear day", frames, {}, true));
   print(scenes.back());
 
   // East and back, three tiles each way, along the road.
@@ -476,7 +507,7 @@ int main(int argc, char** argv) {
     holdKey(MoveKeyRight, east);
     westmost = std::min<int>(westmost, GetPlayerX(LocalPlayerIndex));
     eastmost = std::max<int>(eastmost, GetPlayerX(LocalPlayerIndex));
-  }));
+  }, true));
   holdKey(MoveKeyLeft, false);
   holdKey(MoveKeyRight, false);
   print(scenes.back());
@@ -505,12 +536,12 @@ int main(int argc, char** argv) {
 
   weather(RainyNight);
   settle(64);
-  scenes.push_back(measure("forest: night, rain, fog", frames));
+  scenes.push_back(measure("forest: night, rain, fog", frames, {}, true));
   print(scenes.back());
 
   weather(RainUnderClouds);
   settle(64);
-  scenes.push_back(measure("forest: rain under clouds, rays", frames));
+  scenes.push_back(measure("forest: rain under clouds, rays", frames, {}, true));
   print(scenes.back());
 
   weather(RainyNight);
@@ -525,10 +556,10 @@ int main(int argc, char** argv) {
     std::printf("goal: %-58s %7.3f ms  (at most %.1f)  %s\n", what, value, limit, value <= limit ? "met" : "NOT MET");
   };
   goal("standing: processor time per frame", scenes[0].cpuMs, 1.5);
-  goal("walking: processor time per frame", scenes[2].cpuMs, 2.0);
-  goal("forest at night in rain and fog: processor time per frame", scenes[5].cpuMs, 3.0);
-  goal("forest's rain under clouds: processor time per frame", scenes[6].cpuMs, 3.0);
-  goal("every core busy, meadow: median interval between paints", scenes[4].paintIntervalMs, 33.0);
-  goal("every core busy, forest: median interval between paints", scenes[7].paintIntervalMs, 33.0);
+  goal("walking: processor time per frame", scenes[1].cpuMs, 2.0);
+  goal("forest at night in rain and fog: processor time per frame", scenes[4].cpuMs, 3.0);
+  goal("forest's rain under clouds: processor time per frame", scenes[5].cpuMs, 3.0);
+  goal("every core busy, meadow: median interval between paints", scenes[3].paintIntervalMs, 33.0);
+  goal("every core busy, forest: median interval between paints", scenes[6].paintIntervalMs, 33.0);
   finish(0);
 }

@@ -254,6 +254,11 @@ struct BandMemory {
   int width = 0, height = 0, rows = 0;
   uint64_t used = 0;
   std::vector<BandScratch::Signature> bands;
+  // Per band: frames in a row it changed in every column, and frames it is
+  // still drawn without being signed after MissesBeforeRest such (the last
+  // of them signs again, for the next to compare with).
+  static constexpr int MissesBeforeRest = 4, RestFrames = 16;
+  std::vector<uint8_t> misses, rest;
 };
 
 // Grows without zeroing what it adds: the set-up makes room for a chunk's

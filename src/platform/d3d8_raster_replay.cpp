@@ -818,6 +818,8 @@ BandMemory* bandMemory(Recording::Impl& rec, const Target& t, int rows, int band
     m.contents = t.contents, m.width = t.width, m.height = t.height, m.rows = rows;
     m.bands.resize(static_cast<size_t>(bands));
     for (BandScratch::Signature& b : m.bands) b.at.clear();
+    m.misses.assign(static_cast<size_t>(bands), 0);
+    m.rest.assign(static_cast<size_t>(bands), 0);
   }
   m.used = ++rec.replays;
   return &m;
@@ -878,9 +880,24 @@ void Recording::replay(const Target& target) {
     // A band without draws keeps its pixels and what is known of them.
     if (n == 0) return;
     BandScratch::Signature* kept = memory ? &memory->bands[bandIndex] : nullptr;
+    if (kept && memory->rest[bandIndex] > 0 && --memory->rest[bandIndex] > 0) {
+      // Changed all over frame after frame (rain, say): drawn without signing for a while.
+      kept->at.clear();
+      kept = nullptr;
+    }
     if (kept) {
+      const bool compared = !kept->at.empty();
       sign(*impl, draws, n, target.width, own);
       const bool any = changedColumns(*kept, own.signature, own.changed);
+      if (compared) {
+        uint8_t& misses = memory->misses[bandIndex];
+        if (std::find(own.changed.begin(), own.changed.end(), 0) != own.changed.end())
+          misses = 0;
+        else if (misses < BandMemory::MissesBeforeRest)
+          ++misses;
+        else
+          memory->rest[bandIndex] = BandMemory::RestFrames;
+      }
       if (shown == memory)
         shownChanged = own.changed;
       else if (shown && wholeFill)

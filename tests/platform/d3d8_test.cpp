@@ -1513,3 +1513,39 @@ TEST_P(D3dRasterizer, FramesLeavingAlikePartsAsTheyWereComeOutAsFramesDrawnWhole
     }
   opaque->setRow(5, original.data() + 5 * 64);
 }
+
+// A layer drifting over the whole frame changes every part of it frame after
+// frame, so its bands are drawn for a while without being compared: they
+// come out as frames drawn whole all along, and once the layer stands still
+// the frames are again found alike to the last (nothing new for the window).
+TEST_P(D3dRasterizer, BandsChangedAllOverForAWhileAreComparedAgainWhenTheyStandStill) {
+  constexpr int W = 200, H = 64, Frames = 60, Drifting = 25;
+  std::mt19937 rng(61);
+  TexturePtr speckled = speckledSheet(rng, 64, 64);
+  auto frame = [&](Canvas& c, int step) {
+    c.device->Clear(0xFF203040u);
+    c.device->SetTexture(0, speckled);
+    const float drift = float(std::min(step, Drifting)) * 3 / 64;
+    c.quad(0, 0, float(W), float(H), 0xC0FFFFFFu, drift, 0, drift + float(W) / 64, float(H) / 64);
+    c.device->Present();
+  };
+  for (int workers : {1, 4}) {
+    Workers bands(workers, 16);
+    Canvas drawn(W, H), whole(W, H);
+    const std::vector<std::array<int, 4>>* changed = nullptr;
+    setPresenter([&](const PresentedFrame& f) { changed = f.changed; });
+    for (int step = 0; step < Frames; ++step) {
+      raster::detail::shortcuts().sameBands = false;
+      frame(whole, step);
+      raster::detail::shortcuts().sameBands = true;
+      frame(drawn, step);
+      const Device &a = *drawn.device, &b = *whole.device;
+      for (int i = 0; i < W * H; ++i)
+        ASSERT_EQ(a.backBuffer()[i], b.backBuffer()[i]) << "frame " << step << ", " << workers << " workers, at "
+                                                        << i % W << "," << i / W;
+    }
+    setPresenter({});
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(changed->empty()) << workers << " workers: the still frames were not found alike";
+  }
+}
