@@ -132,13 +132,19 @@ void deliver() {
   for (int i = 0; i < 5; ++i) QTest::qWait(20);
 }
 
+// The window shown, the presenter put in, and a device of the window's size drawing for it.
+DevicePtr deviceFor(QWidget& window, int w, int h) {
+  window.resize(w, h);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return nullptr;
+  installQtPresenter();
+  return smallDevice(FormatX8R8G8B8, windowHandle(&window), w, h);
+}
+
 TEST(QtPresenter, PaintsEachNewFrameOnceFromTheDeviceAndAFrameWithNothingNewNotAgain) {
   QWidget window;
-  window.resize(32, 24);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  installQtPresenter();
-  DevicePtr d = smallDevice(FormatX8R8G8B8, windowHandle(&window), 32, 24);
+  DevicePtr d = deviceFor(window, 32, 24);
+  ASSERT_TRUE(d);
   d->Clear(Red);
   d->Present();
   auto* surface = window.findChild<QWidget*>();
@@ -187,11 +193,8 @@ struct PaintRegions : QObject {
 
 TEST(QtPresenter, RepaintsOnlyThePartsOfAFrameThatChangedAndNothingOfAFrameAlike) {
   QWidget window;
-  window.resize(200, 40);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  installQtPresenter();
-  DevicePtr d = smallDevice(FormatX8R8G8B8, windowHandle(&window), 200, 40);
+  DevicePtr d = deviceFor(window, 200, 40);
+  ASSERT_TRUE(d);
   const auto scene = [&](bool far) {
     d->Clear(Red);
     quad(*d, 0, 0, 8, 8, Green);

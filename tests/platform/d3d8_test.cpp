@@ -119,6 +119,13 @@ TexturePtr speckledSheet(std::mt19937& rng, int w, int h) {
   return std::make_shared<DeviceTexture>(w, h, FormatA8R8G8B8, px.data());
 }
 
+// Random opaque texels, n of them.
+std::vector<uint32_t> opaqueTexels(std::mt19937& rng, int n) {
+  std::vector<uint32_t> px(n);
+  for (uint32_t& t : px) t = 0xFF000000u | (rng() & 0xFFFFFF);
+  return px;
+}
+
 // Turns the corners by `angle` radians about (cx, cy).
 void turnAbout(Vertex* v, int n, float cx, float cy, double angle) {
   const double sn = std::sin(angle), cs = std::cos(angle);
@@ -1025,8 +1032,7 @@ TEST_P(D3dRasterizer, DriftingLayersOverAWideFrameComeOutAsTheGeneralPathDrawsTh
 TEST_P(D3dRasterizer, UnscaledOpaqueRowsAndTheClearBetweenThemComeOutAsWithoutTheShortcuts) {
   constexpr int W = 300, H = 90;
   std::mt19937 rng(41);
-  std::vector<uint32_t> texels(128 * 128);
-  for (uint32_t& t : texels) t = 0xFF000000u | (rng() & 0xFFFFFF);
+  const std::vector<uint32_t> texels = opaqueTexels(rng, 128 * 128);
   auto opaque = std::make_shared<DeviceTexture>(128, 128, FormatA8R8G8B8, texels.data());
   TexturePtr speckled = speckledSheet(rng, 128, 128);
   auto frame = [&](Canvas& c, uint32_t seed) {
@@ -1429,8 +1435,7 @@ TEST_P(D3dRasterizer, UprightQuadsOneTexelPastAnEdgeWrapAsTheGeneralPathDoes) {
 TEST_P(D3dRasterizer, FramesLeavingAlikePartsAsTheyWereComeOutAsFramesDrawnWhole) {
   constexpr int W = 300, H = 120, Frames = 10;
   std::mt19937 rng(59);
-  std::vector<uint32_t> texels(64 * 64);
-  for (uint32_t& t : texels) t = 0xFF000000u | (rng() & 0xFFFFFF);
+  const std::vector<uint32_t> texels = opaqueTexels(rng, 64 * 64);
   auto opaque = std::make_shared<DeviceTexture>(64, 64, FormatA8R8G8B8, texels.data());
   TexturePtr speckled = speckledSheet(rng, 64, 64);
   auto frame = [&](Canvas& c, int step) {
