@@ -257,7 +257,7 @@ struct BandMemory {
   // Per band: frames in a row it changed in every column, and frames it is
   // still drawn without being signed after MissesBeforeRest such (the last
   // of them signs again, for the next to compare with).
-  static constexpr int MissesBeforeRest = 4, RestFrames = 16;
+  static constexpr int MissesBeforeRest = 2, RestFrames = 30;
   std::vector<uint8_t> misses, rest;
 };
 
