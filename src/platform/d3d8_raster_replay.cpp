@@ -146,10 +146,31 @@ class BandPool {
     return !threads_.empty() && rest_.helping() && !small_;
   }
 
-  // After each frame drawn: the time its drawing took one thread. The next
-  // frame, much like it, is drawn alone when that was short: waking helpers
-  // and sharing bands with them would cost more than they give.
-  void frameWork(std::chrono::nanoseconds work) { small_ = work < aloneBelow_; }
+  // After each frame drawn: the time its drawing took one thread, and
+  // whether one thread drew it. The next frame, much like it, is drawn alone
+  // when that was short: waking helpers and sharing bands with them would
+  // cost more than they give. One long frame among short ones (a burst of
+  // change) does not end that; two in a row do. Bands drawn side by side
+  // take longer summed than one thread takes for them all, so a shared
+  // frame's time can keep frames shared that one thread draws in less:
+  // every ProbeEvery-th shared frame in a row is followed by one drawn alone.
+  void frameWork(std::chrono::nanoseconds work, bool alone) {
+    if (aloneBelow_.count() <= 0) {  // every frame shared (tests)
+      small_ = false;
+      return;
+    }
+    const bool shortFrame = work < aloneBelow_;
+    if (alone) {
+      sharedInARow_ = 0;
+      longInARow_ = shortFrame ? 0 : longInARow_ + 1;
+      small_ = longInARow_ < 2;
+      return;
+    }
+    const bool probe = !shortFrame && ++sharedInARow_ >= ProbeEvery;
+    small_ = shortFrame || probe;
+    // A probe that comes out long goes back to sharing at once.
+    if (small_) sharedInARow_ = 0, longInARow_ = probe ? 1 : 0;
+  }
   void setAloneBelow(std::chrono::nanoseconds work) {
     aloneBelow_ = work;
     small_ = false;
@@ -252,6 +273,8 @@ class BandPool {
   HelperRest rest_;
   bool stalled_ = false;  // this frame waited long for a worker
   bool small_ = false;    // the last frame was too small to share
+  static constexpr int ProbeEvery = 16;
+  int sharedInARow_ = 0, longInARow_ = 0;
   std::chrono::nanoseconds aloneBelow_ = std::chrono::microseconds(settings::RasterAloneBelowUs);
 };
 
@@ -1011,7 +1034,7 @@ void Recording::replay(const Target& target) {
   if (!pool().helping()) {  // top to bottom, as the caller alone draws best
     for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
     noteChanges();
-    pool().frameWork(std::chrono::steady_clock::now() - started);
+    pool().frameWork(std::chrono::steady_clock::now() - started, true);
     pool().frameDone();
     return discard();
   }
@@ -1038,8 +1061,9 @@ void Recording::replay(const Target& target) {
   noteChanges();
   float bandsTook = 0;
   for (float c : cost) bandsTook += c;
-  pool().frameWork(setUpTook + std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::duration<float>(bandsTook)));
+  pool().frameWork(
+      setUpTook + std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(bandsTook)),
+      false);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[a] > cost[b]; });
   pool().frameDone();
   discard();
