@@ -1,13 +1,12 @@
 #include "editors/frmIndex.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QScreen>
 #include <memory>
 
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 
 Q_LOGGING_CATEGORY(lcIndexChooser, "tarvolis.editors.chooser", QtWarningMsg)
 
@@ -69,7 +68,7 @@ Window::Window() : SSTab1(this), lstIndex(this), cmdOk(this), cmdCancel(this) {
   lstIndex.raise();
   cmdOk.raise();
   cmdCancel.raise();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  platform::centreOnScreen(*this);
   onCancel = [] { cmdCancel_Click(); };
   QObject::connect(&cmdOk, &QPushButton::clicked, this, [] { cmdOk_Click(); });
   QObject::connect(&cmdCancel, &QPushButton::clicked, this, [] { cmdCancel_Click(); });

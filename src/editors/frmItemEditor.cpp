@@ -1,10 +1,8 @@
 #include "editors/frmItemEditor.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -18,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 #include "render/editor_pictures.h"
 
 Q_LOGGING_CATEGORY(lcItemEditor, "tarvolis.editors.item", QtWarningMsg)
@@ -405,7 +404,7 @@ Window::Window() {
 
   cmbBow->addItem(u("None"));
   cmbBow->setEnabled(false);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  platform::centreOnScreen(*this);
 
   // The handlers, connected once the design values stand.
   onCancel = [] { ItemEditorCancel(); };

@@ -1,9 +1,7 @@
 #include "editors/frmNpcEditor.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPixmap>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 #include "render/editor_pictures.h"
 
 Q_LOGGING_CATEGORY(lcNpcEditor, "tarvolis.editors.npc", QtWarningMsg)
@@ -496,7 +495,7 @@ Window::Window()
            &lblDropItem, &lblNum,      &lblItemName, &lblValue,     &lblChance,    &cmdOk,      &cmdCancel})
     w->setFont(tahoma());
   picSprite.raise();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  platform::centreOnScreen(*this);
 
   // The creation step.
   scrlElement.setMaximum(std::max(MaxElements, 0));

@@ -1,8 +1,6 @@
 #include "editors/frmShopEditor.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QScreen>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -14,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 
 Q_LOGGING_CATEGORY(lcShopEditor, "tarvolis.editors.shop", QtWarningMsg)
 
@@ -158,7 +157,7 @@ Window::Window()
   cmdCancel.setText(QStringLiteral("Cancel"));
   cmdCancel.setGeometry(198, 250, 182, 24);
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  platform::centreOnScreen(*this);
   onCancel = [] { ShopEditorCancel(); };
   connect(&cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
   connect(&cmdEditItem, &QPushButton::clicked, this, [this] { cmdEditItem_Click(); });

@@ -1,9 +1,7 @@
 #include "editors/frmSpellEditor.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPixmap>
-#include <QScreen>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 #include "render/editor_pictures.h"
 
 Q_LOGGING_CATEGORY(lcSpellEditor, "tarvolis.editors.spell", QtWarningMsg)
@@ -195,7 +194,7 @@ Window::Window() {
   Timer1.setInterval(50);
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  platform::centreOnScreen(*this);
   onCancel = [] { SpellEditorCancel(); };
   connect(&cmdOk, &QPushButton::clicked, this, [] { SpellEditorOk(); });
   connect(&cmdCancel, &QPushButton::clicked, this, [] { SpellEditorCancel(); });

@@ -299,8 +299,20 @@ Dialog* makeArena() {
   return d;
 }
 
-// The cost rule of the sprite-change and house dialogs.
-void costRule(QScrollBar* item, QLabel* lblItem, QScrollBar* cost) {
+// The item bar and, below it, the value bar, which only a currency item
+// enables; `x` is the bars' left, `y` the item caption's top (twips).
+struct ItemAndCost {
+  QScrollBar* item;
+  QScrollBar* cost;
+};
+ItemAndCost itemAndCost(Dialog* d, int x, int y) {
+  d->label("lblItemCaption", "Item:", x + 285, y, 345, 165);
+  auto* lblItem = d->label("lblItem", "No Cost", x + 720, y, 3000, 165);
+  auto* item = d->bar("scrlItem", x, y + 240, 4335, 255, 0, std::max(MaxItems, 0));
+  d->label("lblCostCaption", "Value:", x + 225, y + 600, 405, 165);
+  auto* lblCost = d->label("lblCost", "0", x + 720, y + 600, 1755, 165);
+  auto* cost = d->bar("scrlCost", x, y + 840, 4335, 255, 0, 30000);
+  cost->setEnabled(false);
   onChange(item, [lblItem, cost](int v) {
     if (v == 0) {
       lblItem->setText(q("No Cost"));
@@ -309,6 +321,8 @@ void costRule(QScrollBar* item, QLabel* lblItem, QScrollBar* cost) {
     lblItem->setText(q(numberAndName(v, nameIn(Item, v))));
     cost->setEnabled(itemType(v) == 15);
   });
+  onChange(cost, [lblCost](int v) { lblCost->setText(q(std::to_string(v))); });
+  return {item, cost};
 }
 
 Dialog* makeSprite() {
@@ -330,15 +344,8 @@ Dialog* makeSprite() {
   d->label("lblNote", "Note: In order for the sprite change to display on the screen, the map name must end with *", 360,
            960, 3375, 375)
       ->setWordWrap(true);
-  d->label("lblItemCaption", "Item:", 645, 1560, 345, 165);
-  auto* lblItem = d->label("lblItem", "No Cost", 1080, 1560, 3000, 165);
-  auto* scrlItem = d->bar("scrlItem", 360, 1800, 4335, 255, 0, std::max(MaxItems, 0));
-  d->label("lblCostCaption", "Value:", 585, 2160, 405, 165);
-  auto* lblCost = d->label("lblCost", "0", 1080, 2160, 1755, 165);
-  auto* scrlCost = d->bar("scrlCost", 360, 2400, 4335, 255, 0, 30000);
-  scrlCost->setEnabled(false);
-  costRule(scrlItem, lblItem, scrlCost);
-  onChange(scrlCost, [lblCost](int v) { lblCost->setText(q(std::to_string(v))); });
+  const ItemAndCost bars = itemAndCost(d, 360, 1560);
+  QScrollBar *scrlItem = bars.item, *scrlCost = bars.cost;
   auto preview = [picSprites, frameHeight](int v) {
     std::optional<QImage> sheet;
     int32_t w = 0, h = 0;
@@ -418,15 +425,8 @@ Dialog* makeScript() {
 Dialog* makeHouse() {
   auto* d = new Dialog(AttrHouse, "House Attribute", "House", 5055, 2175, 4815, 1935);
   d->keep = true;
-  d->label("lblItemCaption", "Item:", 525, 360, 345, 165);
-  auto* lblItem = d->label("lblItem", "No Cost", 960, 360, 3000, 165);
-  auto* scrlItem = d->bar("scrlItem", 240, 600, 4335, 255, 0, std::max(MaxItems, 0));
-  d->label("lblCostCaption", "Value:", 465, 960, 405, 165);
-  auto* lblCost = d->label("lblCost", "0", 960, 960, 1755, 165);
-  auto* scrlCost = d->bar("scrlCost", 240, 1200, 4335, 255, 0, 30000);
-  scrlCost->setEnabled(false);
-  costRule(scrlItem, lblItem, scrlCost);
-  onChange(scrlCost, [lblCost](int v) { lblCost->setText(q(std::to_string(v))); });
+  const ItemAndCost bars = itemAndCost(d, 240, 360);
+  QScrollBar *scrlItem = bars.item, *scrlCost = bars.cost;
   d->buttons(360, 2520, 1560, 1935, 255);
   d->onOk = [scrlItem, scrlCost] {
     EditorHouseItem = scrlItem->value();

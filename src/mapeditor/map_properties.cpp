@@ -5,12 +5,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
@@ -21,13 +19,14 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "mapeditor/number_text.h"
 #include "mapeditor/frmMapEditor.h"
 #include "mapeditor/map_editor.h"
+#include "mapeditor/number_text.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 
 namespace fs = std::filesystem;
 
@@ -210,7 +209,7 @@ Dialog::Dialog(int32_t mapNumber) : MapNumber(mapNumber), tabs(this) {
       connect(mine, &QPushButton::clicked, this, [k] { frmMapProperties::Command1_Click(k); });
     }
   }
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  platform::centreOnScreen(*this);
 }
 
 // Selects the entry at the position, or none when there is no such entry.

@@ -1,9 +1,7 @@
 #include "quest/frmAdmin.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -17,7 +15,9 @@
 #include "net/staff_packets.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 #include "quest/frmQuestEdytor.h"
+#include "quest/panel_window.h"
 
 namespace frmAdmin {
 
@@ -355,18 +355,12 @@ Window::Window() {
   for (int k = 0; k < 3; ++k) onClick(Command16[static_cast<size_t>(k)], [k] { statTemplate(k); });
   Label13->onClick = [] { Label13_Click(); };
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  platform::centreOnScreen(*this);
 }
 
 void Window::closeEvent(QCloseEvent* event) {
   // Destroyed with what it held; the next F12 makes it afresh.
-  event->ignore();
-  Window* w = instance.release();
-  if (!w) return;
-  Visible = false;
-  state = {};
-  w->hide();
-  w->deleteLater();
+  quest::destroyOnClose(event, instance, Visible, state);
 }
 
 Window& form() {

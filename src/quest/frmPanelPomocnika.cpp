@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <memory>
 
 #include "net/staff_packets.h"
 #include "platform/codepage.h"
+#include "platform/window_place.h"
+#include "quest/panel_window.h"
 
 namespace frmPanelPomocnika {
 
@@ -113,18 +113,12 @@ Window::Window() {
   connect(List2, &QListWidget::itemClicked, this,
           [](QListWidgetItem* item) { instance->Text1->setText(item->text()); });
   connect(btnZamknij, &QPushButton::clicked, this, [] { Hide(); });
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  platform::centreOnScreen(*this);
 }
 
 void Window::closeEvent(QCloseEvent* event) {
   // Destroyed: the next F11 makes it afresh, with a new request and date.
-  event->ignore();
-  Window* w = instance.release();
-  if (!w) return;
-  Visible = false;
-  state = {};
-  w->hide();
-  w->deleteLater();
+  quest::destroyOnClose(event, instance, Visible, state);
 }
 
 Window& form() {

@@ -1,11 +1,10 @@
 #include "quest/frmPrzedQuestem.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <memory>
 
 #include "platform/codepage.h"
+#include "platform/window_place.h"
 #include "quest/frmQuestEdytor.h"
 
 namespace frmPrzedQuestem {
@@ -65,7 +64,7 @@ Window::Window() {
   Command2->hide();
   connect(Command1, &QPushButton::clicked, this, [] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [] { Command2_Click(); });
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  platform::centreOnScreen(*this);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,22 @@
+// What the staff panels (the administration and guard panels) share.
+#pragma once
+
+#include <QCloseEvent>
+#include <memory>
+
+namespace quest {
+
+// A panel closed by its box: hidden and destroyed later with what it held,
+// its state forgotten, so that the next opening makes it afresh.
+template <typename Window, typename State>
+void destroyOnClose(QCloseEvent* event, std::unique_ptr<Window>& instance, bool& visible, State& state) {
+  event->ignore();
+  Window* w = instance.release();
+  if (!w) return;
+  visible = false;
+  state = {};
+  w->hide();
+  w->deleteLater();
+}
+
+}  // namespace quest
