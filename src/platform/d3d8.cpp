@@ -208,9 +208,7 @@ int32_t Device::Present() {
   const bool clean = back_->stamp == replayStamp_;
   const auto* changed = recording_->changedSinceReplayBefore();
   if (changed && clean && presentedClean_ && replays_ == presentedReplays_ + 1 && frame.format != FormatA4R4G4B4) {
-    changed_.clear();
-    for (const auto& c : *changed) changed_.push_back({c.x0, c.y0, c.x1, c.y1});
-    frame.changed = &changed_;
+    frame.changed = changed;
     frame.changedSince = presentedSerial_;
   }
   presentedClean_ = clean;

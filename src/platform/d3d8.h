@@ -201,6 +201,11 @@ class DeviceTexture {
 using TexturePtr = std::shared_ptr<DeviceTexture>;
 
 // What reaches the window at Present.
+// Pixels x0 to x1 - 1 of rows y0 to y1 - 1.
+struct PixelRect {
+  int x0, y0, x1, y1;
+};
+
 struct PresentedFrame {
   uint32_t window = 0;
   bool windowed = true;
@@ -215,7 +220,7 @@ struct PresentedFrame {
   uint64_t serial = 0;
   // When set, the frame differs from the one presented with number
   // `changedSince` only inside these rectangles (none: nothing differs).
-  const std::vector<std::array<int, 4>>* changed = nullptr;  // x0, y0, x1, y1, half-open
+  const std::vector<PixelRect>* changed = nullptr;
   uint64_t changedSince = 0;
 };
 using Presenter = std::function<void(const PresentedFrame&)>;
@@ -312,7 +317,6 @@ class Device {
   mutable uint64_t replays_ = 0, replayStamp_ = 0;
   uint64_t presentedReplays_ = 0, presentedSerial_ = 0;
   bool presentedClean_ = false;  // the last Present showed the last replay's pixels untouched
-  std::vector<std::array<int, 4>> changed_;
   std::shared_ptr<Buffer> presentScratch_;
   std::shared_ptr<Buffer> presentSpare_;
   // The back buffer ready for writing, with its pixels kept when `keep`.

@@ -52,7 +52,7 @@ class PresentSurface : public QWidget {
     hold_ = f.hold;
     serial_ = f.serial;
     if (!partly) return update();
-    for (const auto& r : *f.changed) update(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
+    for (const auto& r : *f.changed) update(QRect(QPoint(r.x0, r.y0), QPoint(r.x1 - 1, r.y1 - 1)));
   }
 
  protected:

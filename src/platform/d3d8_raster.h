@@ -53,10 +53,7 @@ class Recording {
   // Where the pixels of the last replay can differ from the replay's before
   // it (in these or other pixels, a double-buffered window's other one):
   // null when that is not known; else rectangles, none when nothing changed.
-  struct Changed {
-    int x0, y0, x1, y1;
-  };
-  const std::vector<Changed>* changedSinceReplayBefore() const;
+  const std::vector<PixelRect>* changedSinceReplayBefore() const;
   // Only what replay does first, setting the kept calls up (on the workers),
   // then forgets them: the set-up's cost alone (bench).
   void setUpOnly(const Target& target);

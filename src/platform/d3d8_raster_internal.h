@@ -239,7 +239,8 @@ struct alignas(64) BandScratch {
     std::vector<uint64_t> words;  // column after column
     std::vector<uint32_t> at;     // column c's words from at[c] to at[c + 1]; empty: not known
   } signature;
-  std::vector<uint8_t> changed;  // per column
+  std::vector<uint8_t> changed;      // per column
+  std::vector<uint32_t> columnNext;  // where each column's next words go while signing
 };
 
 // The draws of each band of the last frames drawn into a few buffers, as
@@ -554,7 +555,7 @@ struct Recording::Impl {
   // What the last replay changed since the one before (changedSinceReplayBefore).
   detail::BandMemory* lastMemory = nullptr;
   std::vector<std::vector<uint8_t>> shownChanged;  // per band, per column
-  std::vector<Recording::Changed> changed;
+  std::vector<PixelRect> changed;
   bool changesKnown = false;
   // The order the workers take the bands in, and what each took last frame in seconds.
   std::vector<int> bandOrder;

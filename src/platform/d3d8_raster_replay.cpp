@@ -434,7 +434,7 @@ void Recording::Impl::chunkFull() {
   pool().poke();
 }
 
-const std::vector<Recording::Changed>* Recording::changedSinceReplayBefore() const {
+const std::vector<PixelRect>* Recording::changedSinceReplayBefore() const {
   return impl->changesKnown ? &impl->changed : nullptr;
 }
 
@@ -788,7 +788,7 @@ void sign(const Recording::Impl& rec, const BandScratch::Listed* draws, size_t n
   for (int c = 0; c < columns; ++c) at[c + 1] += at[c];
   std::vector<uint64_t>& words = own.signature.words;
   words.resize(at[columns]);
-  thread_local std::vector<uint32_t> next;
+  std::vector<uint32_t>& next = own.columnNext;
   next.assign(at.begin(), at.end() - 1);
   for (size_t k = 0; k < n; ++k) {
     const Draw& d = *draws[k].draw;

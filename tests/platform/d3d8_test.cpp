@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <array>
 #include <functional>
 #include <random>
 #include <string>
@@ -1480,7 +1479,7 @@ TEST_P(D3dRasterizer, FramesLeavingAlikePartsAsTheyWereComeOutAsFramesDrawnWhole
       opaque->setRow(5, original.data() + 5 * 64);
       Canvas drawn(W, H), whole(W, H);
       std::shared_ptr<const void> held;
-      const std::vector<std::array<int, 4>>* changed = nullptr;
+      const std::vector<PixelRect>* changed = nullptr;
       uint64_t since = 0, shown = 0, serial = 0;
       std::vector<uint32_t> before;
       setPresenter([&](const PresentedFrame& f) {
@@ -1503,8 +1502,8 @@ TEST_P(D3dRasterizer, FramesLeavingAlikePartsAsTheyWereComeOutAsFramesDrawnWhole
           ++told;
           std::vector<uint8_t> inside(W * H, 0);
           for (const auto& r : *changed)
-            for (int y = r[1]; y < r[3]; ++y)
-              for (int x = r[0]; x < r[2]; ++x) inside[y * W + x] = 1;
+            for (int y = r.y0; y < r.y1; ++y)
+              for (int x = r.x0; x < r.x1; ++x) inside[y * W + x] = 1;
           for (int i = 0; i < W * H; ++i)
             ASSERT_TRUE(inside[i] || got[i] == before[i]) << "frame " << step << ": " << i % W << "," << i / W
                                                           << " changed outside what the window was told";
@@ -1537,7 +1536,7 @@ TEST_P(D3dRasterizer, BandsChangedAllOverForAWhileAreComparedAgainWhenTheyStandS
   for (int workers : {1, 4}) {
     Workers bands(workers, 16);
     Canvas drawn(W, H), whole(W, H);
-    const std::vector<std::array<int, 4>>* changed = nullptr;
+    const std::vector<PixelRect>* changed = nullptr;
     setPresenter([&](const PresentedFrame& f) { changed = f.changed; });
     for (int step = 0; step < Frames; ++step) {
       raster::detail::shortcuts().sameBands = false;
