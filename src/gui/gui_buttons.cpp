@@ -101,8 +101,9 @@ void acceptInputBox() {
       SendData(net::packet("load_skill", {"65", std::to_string(GetPlayerX(LocalPlayerIndex)),
                                           std::to_string(GetPlayerY(LocalPlayerIndex)),
                                           std::to_string(GetPlayerDir(LocalPlayerIndex))}));
-      // The cast the server starts reports this skill when it completes.
-      CastSkillNumber = 65;
+      // Queued, so that a skill used meanwhile does not take the report of
+      // the cast the server starts: the game loop sends 65 when it ends.
+      QueuedSkill = 65;
       CloseInputBox();
       break;
     default: break;
