@@ -162,22 +162,31 @@ TEST_F(Bank, ButtonsUseTheRowMarkedByThePressBefore) {
   EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(Bank, CurrencyAsksTheAmountAndSendsItAsTyped) {
+TEST_F(Bank, CurrencyAsksTheAmountAndSendsOnlyAWholeAmountOfOneOrMore) {
   const struct {
     std::string typed;
-    bool sends;
-  } rows[] = {{"12", true}, {" 7.5 ", true}, {"", false}, {"dużo", false}, {"12a", false}};
+    std::string sent;  // empty: nothing goes out
+    int refusals;      // boxes shown, one per prompt
+  } rows[] = {{"12", "12", 0},           {" 7 ", "7", 0},   {"2147483647", "2147483647", 0},
+              {"", "", 0},               {"  ", "", 0},     // a cancelled prompt says nothing
+              {" 7.5 ", "", 2},          {"-5", "", 2},     {"1e3", "", 2},
+              {"0", "", 2},              {"+3", "", 2},     {"dużo", "", 2},
+              {"12a", "", 2},            {"2147483648", "", 2}};
   for (const auto& r : rows) {
-    answer = r.typed;
+    answer = platform::cp(r.typed);
+    boxes.clear();
     pressRow(InvRow[1]);
     deposit();
     pressRow(BankRow[0]);
     withdraw();
-    const Strings expected = r.sends ? Strings{"bankdeposit|2|" + r.typed + "|", "bankwithdraw|1|" + r.typed + "|"}
-                                     : Strings{};
+    const Strings expected =
+        r.sent.empty() ? Strings{} : Strings{"bankdeposit|2|" + r.sent + "|", "bankwithdraw|1|" + r.sent + "|"};
     EXPECT_EQ(sent(), expected) << r.typed;
+    EXPECT_EQ(static_cast<int>(boxes.size()), r.refusals) << r.typed;
   }
-  ASSERT_EQ(prompts.size(), 10u);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], platform::cp("Podaj ilość jako liczbę całkowitą większą od zera."));
+  ASSERT_EQ(prompts.size(), 26u);
   EXPECT_EQ(prompts[0], platform::cp("Deposit Złoto / Ile Złoto (250) chcesz umieścić w depozycie?"));
   EXPECT_EQ(prompts[1].substr(0, 15), platform::cp("Deposit Złoto /"));
 }
