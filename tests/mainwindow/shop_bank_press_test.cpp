@@ -119,6 +119,56 @@ TEST_F(ShopAndBank, SellModeSellsTheSlotUnderThePointerThroughTheShop) {
   EXPECT_FALSE(SellMode);
 }
 
+TEST_F(ShopAndBank, TheSellListIsFilledChosenFromSoldFromAndClosed) {
+  Item[10] = {};
+  Item[10].Name = "Miecz";
+  Item[10].Price = 50;
+  give(1, 10, 1);
+  SellRow[30].Caption = "31> Stary";  // from a bigger bag before
+  frmHalcyra::PokazSprzedaz();
+  EXPECT_EQ(std::tuple(ShopWindow, SellWindowOpen), std::tuple(0, 1));
+  const SellRowRec& first = SellRow[0];
+  EXPECT_EQ(std::tuple(first.Left, first.Top, first.Right, first.Bottom, first.Caption),
+            std::tuple(433, 194, 533, 202, std::string("1> Miecz")));
+  EXPECT_EQ(SellRow[23].Caption, "24> Pusty");
+  EXPECT_EQ(std::tuple(SellRow[23].Top, SellRow[24].Caption, SellRow[30].Caption),
+            std::tuple(194 + 11 * 23, std::string(), std::string()));
+
+  // A row is chosen strictly inside its sides, down to two pixels under it.
+  const auto press = [](float x, float y) { down(x, y); };
+  press(433, 198);
+  EXPECT_EQ(SellRow[0].Selected, 0);
+  press(434, 204);
+  EXPECT_EQ(SellRow[0].Selected, -1);
+  press(480, 11 * 2 + 198);
+  EXPECT_EQ(std::tuple(SellRow[0].Selected, SellRow[2].Selected), std::tuple(0, -1));
+  press(480, 198);
+
+  // "Sprzedaj" (open on all sides) sells the chosen row and fills the list anew.
+  const float sx = 113 + 250, sy = 94 + 30;
+  give(2, 10, 1);
+  for (const auto& [x, y] : {std::pair(sx + 90, sy + 440), std::pair(sx + 162, sy + 440),
+                             std::pair(sx + 120, sy + 432), std::pair(sx + 120, sy + 455)})
+    press(x, y);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(SellRow[1].Caption, "2> Pusty");
+  press(sx + 120, sy + 440);
+  EXPECT_EQ(sent(), (Strings{"sellitem|2|10|1|1"}));
+  EXPECT_EQ(SellRow[1].Caption, "2> Miecz");
+  EXPECT_EQ(SellRow[0].Selected, -1);
+
+  // The close area shuts the list and empties its rows; a shut list takes no presses.
+  press(sx + 170, sy + 440);
+  EXPECT_EQ(SellWindowOpen, 1);
+  press(sx + 180, sy + 440);
+  EXPECT_EQ(SellWindowOpen, 0);
+  for (const SellRowRec& r : SellRow) EXPECT_EQ(r.Caption, "");
+  press(sx + 120, sy + 440);
+  press(480, 11 * 3 + 198);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(SellRow[3].Selected, 0);
+}
+
 class Bank : public ShopAndBank {
  protected:
   void SetUp() override {
