@@ -187,6 +187,18 @@ TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {
   EXPECT_FALSE(texts.empty());
   draw([] { DrawStallGoodTooltip(2); });
   EXPECT_TRUE(texts.empty() && quads.empty());
+  // Walking away closes the view, and the good's tooltip goes with it, though
+  // the pointer has not moved off the good's place.
+  StallViewOpen = false;
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_TRUE(texts.empty() && quads.empty());
+  // The own stall shows its goods' tooltips while it is shown, and not after.
+  Player[1].StallOpen = true;
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_FALSE(texts.empty());
+  Player[1].StallOpen = false;
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_TRUE(texts.empty() && quads.empty());
 }
 
 TEST_F(ItemWindows, CraftCellsGlowWhileSomethingIsDragged) {
