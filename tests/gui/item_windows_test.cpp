@@ -256,6 +256,14 @@ TEST_F(ItemWindows, PremiumShopBeforeAndAfterTheItemOfTheDay) {
   PremiumHoverOption = 0;
   draw(DrawPremiumOptionInfo);
   EXPECT_TRUE(texts.empty() && quads.empty());
+  // The item of the day's tooltip: "pdnia"'s second field is its upgrade level
+  // (after the name), the amount is the one piece bought, the price in AM.
+  DailyItemUpgrade = 3;
+  PremiumHoverOption = 1;
+  draw(DrawPremiumOptionInfo);
+  EXPECT_TRUE(hasText("Miecz +3"));
+  EXPECT_TRUE(hasText(platform::cp("Ilość: 1")));
+  EXPECT_TRUE(hasText("Cena: 20 AM."));
 }
 
 TEST_F(ItemWindows, TradeRequestShowsItsAskerAndABarThatShrinks) {
