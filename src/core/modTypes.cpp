@@ -262,7 +262,8 @@ bool SetEffectBarSlot(int32_t skill, int32_t slot) {
 }
 
 bool AddSkillSlot(int32_t skill, int32_t slot, uint8_t level) {
-  if (skill < 1 || skill > SkillDefHigh || slot < 1 || slot > playerSkillSlots()) return false;
+  if (skill < SkillDefLow || skill > SkillDefHigh || slot < 1 || slot > playerSkillSlots()) return false;
+  // Skill 0 is what an empty slot holds, so it is always "in the list".
   for (int i = 1; i <= playerSkillSlots(); ++i)
     if (SkillList[static_cast<size_t>(i)].Id == skill) return true;
   SkillSlotRec& s = SkillList[static_cast<size_t>(slot)];

@@ -864,9 +864,10 @@ void InitSkillTable();
 // to 15 with its frame tint. False, and nothing changes, for a number outside
 // SkillDef or a slot outside the bar.
 bool SetEffectBarSlot(int32_t skill, int32_t slot);
-// Adds skill 1 to 100 to the skill list at `slot` unless the list holds it
-// already; the skill becomes known with its level and place. False, and
-// nothing changes, for a number outside the table or a slot outside the list.
+// Adds a skill of the table (-48 to 100) to the skill list at `slot` unless
+// the list holds it already; the skill becomes known with its level and place.
+// False, and nothing changes, for a number outside the table or a slot
+// outside the list.
 bool AddSkillSlot(int32_t skill, int32_t slot, uint8_t level);
 // Milliseconds between two attacks of player n with the worn weapon: its
 // AttackSpeed, 600 unarmed, never below 100.

@@ -105,7 +105,7 @@ void onSkillLearned(PacketReader& f) {
   const int32_t skill = f.strictInt32(1);
   const uint8_t level = f.byte(2);
   if (!f.ok()) return;
-  if (skill < 1 || skill > SkillDefHigh) {
+  if (!inSkillTable(skill)) {
     qCWarning(lcDispatch) << "skill outside the skill table dropped:" << skill;
     return;
   }

@@ -1,15 +1,18 @@
 #include "gui/bank_window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/gui_buttons.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
+#include "platform/msgbox.h"
 #include "platform/text.h"
 #include "platform/text_prompt.h"
 #include "render/modQuads.h"
@@ -164,6 +167,23 @@ void DrawBankWindow() {
   }
 }
 
+namespace {
+
+// The amount typed into a bank prompt as it goes out: whole digits, 1 or
+// more; anything else is refused with a box, and a cancelled prompt (the
+// empty answer) quietly sends nothing.
+std::optional<std::string> bankAmount(const std::string& typed) {
+  if (platform::trim(typed).empty()) return std::nullopt;
+  const std::optional<int32_t> amount = gui::typedAmount(typed);
+  if (!amount) {
+    platform::messageBox(platform::cp("Podaj ilość jako liczbę całkowitą większą od zera."), GameName);
+    return std::nullopt;
+  }
+  return std::to_string(*amount);
+}
+
+}  // namespace
+
 namespace frmHalcyra {
 
 void InvItems() {
@@ -180,8 +200,9 @@ void InvItems() {
     amount = platform::textPrompt(
         "Ile " + name + " (" + std::to_string(GetPlayerBankItemValue(me, b)) + platform::cp(") chcesz wypłacić z depozytu?"),
         "Deposit " + name);
-    // A cancelled prompt answers the empty text, which is no number either.
-    if (!platform::isNumeric(amount)) return;
+    const std::optional<std::string> whole = bankAmount(amount);
+    if (!whole) return;
+    amount = *whole;
   }
   SendData(net::packet("bankwithdraw", {std::to_string(b), amount, ""}));
 }
@@ -201,7 +222,9 @@ void BankItems() {
     amount = platform::textPrompt(
         "Ile " + name + " (" + std::to_string(GetPlayerInvItemValue(me, s)) + platform::cp(") chcesz umieścić w depozycie?"),
         "Deposit " + name);
-    if (!platform::isNumeric(amount)) return;
+    const std::optional<std::string> whole = bankAmount(amount);
+    if (!whole) return;
+    amount = *whole;
   }
   SendData(net::packet("bankdeposit", {std::to_string(s), amount, ""}));
 }

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <cctype>
+#include <cstdint>
 
 #include "actions/skills_targeting.h"
 #include "core/modGameLogic.h"
@@ -101,8 +102,9 @@ void acceptInputBox() {
       SendData(net::packet("load_skill", {"65", std::to_string(GetPlayerX(LocalPlayerIndex)),
                                           std::to_string(GetPlayerY(LocalPlayerIndex)),
                                           std::to_string(GetPlayerDir(LocalPlayerIndex))}));
-      // The cast the server starts reports this skill when it completes.
-      CastSkillNumber = 65;
+      // Queued, so that a skill used meanwhile does not take the report of
+      // the cast the server starts: the game loop sends 65 when it ends.
+      QueuedSkill = 65;
       CloseInputBox();
       break;
     default: break;
@@ -182,12 +184,12 @@ GuiHooks& guiHooks() {
 
 std::optional<int32_t> typedAmount(const std::string& text) {
   const std::string t = platform::trim(text);
-  if (t.empty() || t.size() > 9) return std::nullopt;
+  if (t.empty() || t.size() > 10) return std::nullopt;
   for (const char c : t)
     if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-  const int32_t n = std::stoi(t);
-  if (n < 1) return std::nullopt;
-  return n;
+  const int64_t n = std::stoll(t);
+  if (n < 1 || n > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(n);
 }
 
 std::optional<int32_t> acceptedAmount(const std::string& text) {

@@ -156,7 +156,9 @@ void DrawStallWindow() {
 
 void DrawStallGoodTooltip(int32_t n) {
   const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
-  if (n < 1 || n > MaxStallItems || !me) return;
+  // The tooltip goes with the window that shows the good: the pointer resting
+  // where a good was after the player walked away shows nothing.
+  if (n < 1 || n > MaxStallItems || !me || !(me->StallOpen || StallViewOpen)) return;
   const StallItemRec& g = me->Stall[static_cast<size_t>(n)];
   if (g.Num == 0) return;
   const std::string desc = g.Num > 0 && static_cast<size_t>(g.Num) < Item.size()

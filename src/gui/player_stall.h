@@ -60,7 +60,8 @@ void ClearPlayerStall();
 // Draws the stall window while the own stall is shown or another is viewed,
 // and stores each good's square in its X and Y, where the presses find it.
 void DrawStallWindow();
-// The tooltip of good `n` (1 to 48) of the shown stall with its unit price; nothing for 0 or an empty good.
+// The tooltip of good `n` (1 to 48) of the shown stall with its unit price;
+// nothing for 0, an empty good, or while no stall window is shown.
 void DrawStallGoodTooltip(int32_t n);
 // The icon of `item` at (x, y); nothing for 0 or below.
 void DrawItemIconAt(int32_t x, int32_t y, int32_t item);

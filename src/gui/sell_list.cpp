@@ -68,4 +68,55 @@ void DodajDoSklepu(const std::string& Nazwa) {
   }
 }
 
+void PokazSprzedaz() {
+  const int32_t bag = std::min<int32_t>(GetInventorySize(), static_cast<int32_t>(SellRow.size()));
+  const int32_t me = LocalPlayerIndex;
+  for (int32_t i = 0; i < static_cast<int32_t>(SellRow.size()); ++i) {
+    SellRowRec& r = SellRow[static_cast<size_t>(i)];
+    const int32_t s = i + 1;
+    if (s > bag) {
+      // A row past the bag keeps no name from a bigger bag before.
+      r.Caption.clear();
+      continue;
+    }
+    r.Left = GuiX + 320;
+    r.Top = GuiY + 100 + 11 * i;
+    r.Right = r.Left + 100;
+    r.Bottom = r.Top + 8;
+    const int32_t n = GetPlayerInvItemNum(me, s);
+    r.Caption = std::to_string(s) + "> " +
+                (n > 0 ? GetItemDisplayName(n, GetPlayerInvItemRarity(me, s), GetPlayerInvItemBonus2(me, s))
+                       : std::string("Pusty"));
+  }
+  ShopWindow = 0;
+  SellWindowOpen = 1;
+}
+
 }  // namespace frmHalcyra
+
+namespace gui {
+
+AfterPress pressSellList(const Press& p) {
+  if (SellWindowOpen <= 0) return AfterPress::GoesOn;
+  const int32_t sx = GuiX + 250, sy = GuiY + 30;
+  if (inside(p.Y, sy + 432, sy + 455)) {
+    if (inside(p.X, sx + 90, sx + 162)) {
+      for (int32_t i = 0; i < SellRows; ++i)
+        if (SellRow[static_cast<size_t>(i)].Selected == -1) frmHalcyra::Sprzedaj(i);
+      frmHalcyra::PokazSprzedaz();
+    }
+    if (inside(p.X, sx + 170, sx + 194)) {
+      SellWindowOpen = 0;
+      for (SellRowRec& r : SellRow) r.Caption.clear();
+    }
+  }
+  for (int32_t j = 0; j < SellRows; ++j) {
+    const SellRowRec& r = SellRow[static_cast<size_t>(j)];
+    if (!inside(p.X, r.Left, r.Right) || !within(p.Y, r.Top, r.Bottom + 2)) continue;
+    for (int32_t i = 0; i < SellRows; ++i) SellRow[static_cast<size_t>(i)].Selected = i == j ? -1 : 0;
+    break;
+  }
+  return AfterPress::GoesOn;
+}
+
+}  // namespace gui

@@ -6,6 +6,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/input_box.h"
+#include "gui/sell_list.h"
 #include "gui/stats_display.h"
 #include "net/item_packets.h"
 #include "platform/codepage.h"
@@ -85,7 +86,8 @@ AfterPress pressStatsWindow(const Press& p) {
     StatsWindow = StatsWindow <= 0 ? 1 : 0;
     return AfterPress::Ends;
   }
-  if (StatsWindow <= 0) return AfterPress::GoesOn;
+  // The sell list's presses follow in the same block, with or without the window.
+  if (StatsWindow <= 0) return pressSellList(p);
   if (StatPointsAvailable && within(p.X, 108, 116))
     for (const PlusRow& row : PlusRows)
       if (within(p.Y, row.top, row.bottom)) {
@@ -100,7 +102,7 @@ AfterPress pressStatsWindow(const Press& p) {
                  9, false, 0);
     return AfterPress::Ends;
   }
-  return AfterPress::GoesOn;
+  return pressSellList(p);
 }
 
 }  // namespace gui

@@ -275,7 +275,9 @@ void DrawChatBubble(int32_t p) {
 
 void DrawPlayerEmoticon(int32_t p) {
   PlayerRec* player = core::playerSlot(p);
-  if (!player || player->EmoticonNum < 0 || player->EmoticonNum > MaxEmoticons) return;
+  // Only a negative number means none: the picture is a row of the sheet,
+  // whatever the emoticon table holds.
+  if (!player || player->EmoticonNum < 0) return;
   const int64_t now = platform::signedTickCount();
   const int64_t start = player->EmoticonTick;
   if (now >= start + EmoticonMs) return;

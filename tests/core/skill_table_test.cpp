@@ -124,13 +124,28 @@ TEST_F(SkillTable, AddingASkillFillsTheGivenSlotOnceAndPlacesTheSkillThere) {
   EXPECT_EQ(SkillDef(1).SlotX, 24);
 }
 
+TEST_F(SkillTable, TheTablesNumbersBelowOneAreSkillsToo) {
+  InitSkillTable();
+  LayoutSkillSlots(0, 0);
+  // The numbers that stand for bag slots go into the list like any skill.
+  ASSERT_TRUE(AddSkillSlot(-48, 1, 2));
+  ASSERT_TRUE(AddSkillSlot(-1, 2, 0));
+  EXPECT_EQ(std::tuple(SkillList[1].Id, int(SkillList[1].Level)), std::tuple(-48, 2));
+  EXPECT_EQ(SkillList[2].Id, -1);
+  EXPECT_EQ(std::tuple(int(SkillDef(-48).Known), int(SkillDef(-48).Level), SkillDef(-48).SlotX), std::tuple(1, 2, 24));
+  // 0 is what an empty slot holds: the list counts as holding it already.
+  EXPECT_TRUE(AddSkillSlot(0, 3, 5));
+  EXPECT_EQ(SkillList[3].Id, 0);
+  EXPECT_EQ(SkillDef(0).Known, 0);
+}
+
 TEST_F(SkillTable, NumbersFromTheServerOutsideTheTablesChangeNothing) {
   InitSkillTable();
   LayoutSkillSlots(0, 0);
   struct Case {
     int32_t skill, slot;
   };
-  for (const Case& c : {Case{0, 1}, Case{-1, 1}, Case{101, 1}, Case{INT32_MAX, 1}, Case{INT32_MIN, 1}, Case{8, 0},
+  for (const Case& c : {Case{-49, 1}, Case{101, 1}, Case{INT32_MAX, 1}, Case{INT32_MIN, 1}, Case{8, 0},
                         Case{8, 41}, Case{8, -1}}) {
     SCOPED_TRACE(testing::Message() << c.skill << " in " << c.slot);
     EXPECT_FALSE(AddSkillSlot(c.skill, c.slot, 1));

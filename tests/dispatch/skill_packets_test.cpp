@@ -128,10 +128,15 @@ TEST_F(SkillPackets, LearnedSkillTakesFirstFreeSlotOnce) {
   send("umiejetnosc", {"2", "4"});
   EXPECT_EQ(SkillList[3].Id, 0);
   EXPECT_EQ(int(SkillList[2].Level), 3);
-  // Outside the table: dropped.
+  // Outside the table: dropped; 0 is what a free slot holds, so it is never new.
   send("umiejetnosc", {"101", "1"});
+  send("umiejetnosc", {"-49", "1"});
   send("umiejetnosc", {"0", "1"});
   EXPECT_EQ(SkillList[3].Id, 0);
+  // The table's numbers below 1 are taken like the others.
+  send("umiejetnosc", {"-3", "2"});
+  EXPECT_EQ(std::tuple(SkillList[3].Id, int(SkillList[3].Level)), std::tuple(-3, 2));
+  EXPECT_EQ(SkillDef(-3).Known, 1);
 }
 
 TEST_F(SkillPackets, BarSlotTakesOnlyTheNineSlotsAndKnownSkills) {

@@ -248,10 +248,19 @@ TEST_F(EntityOverlays, AnEmoticonRunsTwelveFramesInOnePointThreeSeconds) {
   EXPECT_TRUE(quads.empty());
   EXPECT_EQ(p.EmoticonFrame, 11);
 
-  // Numbers outside the table, and none.
-  for (int num : {-1, 6, 1000000}) {
+  // A number above the emoticon table's is drawn from its row all the same;
+  // only a negative one is none.
+  for (int num : {6, 29, 1000000, INT32_MAX}) {
     p.EmoticonNum = num;
+    clear();
     clock.set(200500);
+    DrawPlayerEmoticon(2);
+    ASSERT_EQ(quads.size(), 1u) << num;
+    EXPECT_EQ(quads[0].srcY, 32.0f * static_cast<float>(num)) << num;
+  }
+  for (int num : {-1, INT32_MIN}) {
+    p.EmoticonNum = num;
+    clear();
     DrawPlayerEmoticon(2);
     EXPECT_TRUE(quads.empty()) << num;
   }

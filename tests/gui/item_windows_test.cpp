@@ -187,6 +187,18 @@ TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {
   EXPECT_FALSE(texts.empty());
   draw([] { DrawStallGoodTooltip(2); });
   EXPECT_TRUE(texts.empty() && quads.empty());
+  // Walking away closes the view, and the good's tooltip goes with it, though
+  // the pointer has not moved off the good's place.
+  StallViewOpen = false;
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_TRUE(texts.empty() && quads.empty());
+  // The own stall shows its goods' tooltips while it is shown, and not after.
+  Player[1].StallOpen = true;
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_FALSE(texts.empty());
+  Player[1].StallOpen = false;
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_TRUE(texts.empty() && quads.empty());
 }
 
 TEST_F(ItemWindows, CraftCellsGlowWhileSomethingIsDragged) {
@@ -244,6 +256,14 @@ TEST_F(ItemWindows, PremiumShopBeforeAndAfterTheItemOfTheDay) {
   PremiumHoverOption = 0;
   draw(DrawPremiumOptionInfo);
   EXPECT_TRUE(texts.empty() && quads.empty());
+  // The item of the day's tooltip: "pdnia"'s second field is its upgrade level
+  // (after the name), the amount is the one piece bought, the price in AM.
+  DailyItemUpgrade = 3;
+  PremiumHoverOption = 1;
+  draw(DrawPremiumOptionInfo);
+  EXPECT_TRUE(hasText("Miecz +3"));
+  EXPECT_TRUE(hasText(platform::cp("Ilość: 1")));
+  EXPECT_TRUE(hasText("Cena: 20 AM."));
 }
 
 TEST_F(ItemWindows, TradeRequestShowsItsAskerAndABarThatShrinks) {

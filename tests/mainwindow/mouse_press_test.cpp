@@ -158,7 +158,9 @@ TEST_F(Presses, EveryInputBoxModeAcceptsWhatItMayAndRefusesTheRest) {
     EXPECT_EQ(InputBoxText, "9");
   }
   EXPECT_EQ(StallAddPrice, 12);
-  EXPECT_EQ(CastSkillNumber, 65);
+  // The PVP lock queues its skill; the pending cast's own number is not touched.
+  EXPECT_EQ(QueuedSkill, 65);
+  EXPECT_EQ(CastSkillNumber, 0);
 }
 
 TEST_F(Presses, TheActionBarsRangesAreDisjointAsTheirShadesAreDrawn) {

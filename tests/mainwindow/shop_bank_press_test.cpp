@@ -119,6 +119,56 @@ TEST_F(ShopAndBank, SellModeSellsTheSlotUnderThePointerThroughTheShop) {
   EXPECT_FALSE(SellMode);
 }
 
+TEST_F(ShopAndBank, TheSellListIsFilledChosenFromSoldFromAndClosed) {
+  Item[10] = {};
+  Item[10].Name = "Miecz";
+  Item[10].Price = 50;
+  give(1, 10, 1);
+  SellRow[30].Caption = "31> Stary";  // from a bigger bag before
+  frmHalcyra::PokazSprzedaz();
+  EXPECT_EQ(std::tuple(ShopWindow, SellWindowOpen), std::tuple(0, 1));
+  const SellRowRec& first = SellRow[0];
+  EXPECT_EQ(std::tuple(first.Left, first.Top, first.Right, first.Bottom, first.Caption),
+            std::tuple(433, 194, 533, 202, std::string("1> Miecz")));
+  EXPECT_EQ(SellRow[23].Caption, "24> Pusty");
+  EXPECT_EQ(std::tuple(SellRow[23].Top, SellRow[24].Caption, SellRow[30].Caption),
+            std::tuple(194 + 11 * 23, std::string(), std::string()));
+
+  // A row is chosen strictly inside its sides, down to two pixels under it.
+  const auto press = [](float x, float y) { down(x, y); };
+  press(433, 198);
+  EXPECT_EQ(SellRow[0].Selected, 0);
+  press(434, 204);
+  EXPECT_EQ(SellRow[0].Selected, -1);
+  press(480, 11 * 2 + 198);
+  EXPECT_EQ(std::tuple(SellRow[0].Selected, SellRow[2].Selected), std::tuple(0, -1));
+  press(480, 198);
+
+  // "Sprzedaj" (open on all sides) sells the chosen row and fills the list anew.
+  const float sx = 113 + 250, sy = 94 + 30;
+  give(2, 10, 1);
+  for (const auto& [x, y] : {std::pair(sx + 90, sy + 440), std::pair(sx + 162, sy + 440),
+                             std::pair(sx + 120, sy + 432), std::pair(sx + 120, sy + 455)})
+    press(x, y);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(SellRow[1].Caption, "2> Pusty");
+  press(sx + 120, sy + 440);
+  EXPECT_EQ(sent(), (Strings{"sellitem|2|10|1|1"}));
+  EXPECT_EQ(SellRow[1].Caption, "2> Miecz");
+  EXPECT_EQ(SellRow[0].Selected, -1);
+
+  // The close area shuts the list and empties its rows; a shut list takes no presses.
+  press(sx + 170, sy + 440);
+  EXPECT_EQ(SellWindowOpen, 1);
+  press(sx + 180, sy + 440);
+  EXPECT_EQ(SellWindowOpen, 0);
+  for (const SellRowRec& r : SellRow) EXPECT_EQ(r.Caption, "");
+  press(sx + 120, sy + 440);
+  press(480, 11 * 3 + 198);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(SellRow[3].Selected, 0);
+}
+
 class Bank : public ShopAndBank {
  protected:
   void SetUp() override {
@@ -162,22 +212,31 @@ TEST_F(Bank, ButtonsUseTheRowMarkedByThePressBefore) {
   EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(Bank, CurrencyAsksTheAmountAndSendsItAsTyped) {
+TEST_F(Bank, CurrencyAsksTheAmountAndSendsOnlyAWholeAmountOfOneOrMore) {
   const struct {
     std::string typed;
-    bool sends;
-  } rows[] = {{"12", true}, {" 7.5 ", true}, {"", false}, {"dużo", false}, {"12a", false}};
+    std::string sent;  // empty: nothing goes out
+    int refusals;      // boxes shown, one per prompt
+  } rows[] = {{"12", "12", 0},           {" 7 ", "7", 0},   {"2147483647", "2147483647", 0},
+              {"", "", 0},               {"  ", "", 0},     // a cancelled prompt says nothing
+              {" 7.5 ", "", 2},          {"-5", "", 2},     {"1e3", "", 2},
+              {"0", "", 2},              {"+3", "", 2},     {"dużo", "", 2},
+              {"12a", "", 2},            {"2147483648", "", 2}};
   for (const auto& r : rows) {
-    answer = r.typed;
+    answer = platform::cp(r.typed);
+    boxes.clear();
     pressRow(InvRow[1]);
     deposit();
     pressRow(BankRow[0]);
     withdraw();
-    const Strings expected = r.sends ? Strings{"bankdeposit|2|" + r.typed + "|", "bankwithdraw|1|" + r.typed + "|"}
-                                     : Strings{};
+    const Strings expected =
+        r.sent.empty() ? Strings{} : Strings{"bankdeposit|2|" + r.sent + "|", "bankwithdraw|1|" + r.sent + "|"};
     EXPECT_EQ(sent(), expected) << r.typed;
+    EXPECT_EQ(static_cast<int>(boxes.size()), r.refusals) << r.typed;
   }
-  ASSERT_EQ(prompts.size(), 10u);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], platform::cp("Podaj ilość jako liczbę całkowitą większą od zera."));
+  ASSERT_EQ(prompts.size(), 26u);
   EXPECT_EQ(prompts[0], platform::cp("Deposit Złoto / Ile Złoto (250) chcesz umieścić w depozycie?"));
   EXPECT_EQ(prompts[1].substr(0, 15), platform::cp("Deposit Złoto /"));
 }

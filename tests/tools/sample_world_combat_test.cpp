@@ -19,7 +19,9 @@
 #include "core/mouse_hold.h"
 #include "game/frame_driver.h"
 #include "game/game_loop.h"
+#include "gui/gui_buttons.h"
 #include "gui/hud.h"
+#include "gui/input_box.h"
 #include "gui/stats_display.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
@@ -233,6 +235,20 @@ TEST_F(FightingOnTheSampleWorld, TheSkillBarHitsATargetInRangeAndSendsNothingBey
   TestServer::pump(50);
   EXPECT_EQ(receivedNamed("load_skill"), 0u);
   EXPECT_EQ(OwnCastStart, 0);
+}
+
+TEST_F(FightingOnTheSampleWorld, ThePvpLockIsCastAndReportedAsItsOwnSkill) {
+  OpenInputBox("Blokada PVP", "?", 9, false, 0);
+  HandleGuiCommand(22);
+  ASSERT_TRUE(waitFor([] { return OwnCastStart > 0; })) << "the server started the lock's cast";
+  for (int i = 0; i < 40 && OwnCastStart != 0; ++i) frames(1);
+  ASSERT_TRUE(waitFor([&] { return Player[static_cast<size_t>(me)].PvpBlock == 1; }));
+  const auto use = std::find_if(server.received().begin(), server.received().end(),
+                                [](const testserver::ReceivedPacket& p) { return p.name == "use_skill"; });
+  ASSERT_NE(use, server.received().end());
+  EXPECT_EQ(use->fields[0], "65");
+  EXPECT_TRUE(waitFor([] { return HasActiveEffect(WorldCombat::PvpLockSkill); }));
+  EXPECT_EQ(QueuedSkill, 0);
 }
 
 TEST_F(FightingOnTheSampleWorld, ANearNpcCastsASpellAndShootsAnArrowByTurns) {

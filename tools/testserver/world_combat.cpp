@@ -39,7 +39,7 @@ constexpr int MeleeReach = 3;
 constexpr int ShotReach = 12;
 // How near an NPC must be to cast or shoot at the player.
 constexpr int SpellReach = 7;
-constexpr int CastMs = 600, CooldownMs = 2000;
+constexpr int CastMs = 600, CooldownMs = 2000, PvpLockMs = 30 * 60 * 1000;
 // The spell effects of the bar's skills ("35"): a flying fire ball, a flying spark.
 constexpr int FireBall = 4, Spark = 6;
 // The NPCs' spell on the player: the fire sheet, drawn at the player.
@@ -180,6 +180,11 @@ void WorldCombat::onShot(const ReceivedPacket& p) {
 void WorldCombat::onLoadSkill(const ReceivedPacket& p) {
   int skill = 0;
   if (!world_.inGame() || !readInt(p.fields, 0, skill)) return;
+  if (skill == PvpLockSkill) {
+    me_.castSkill = skill;
+    server_.send("34", {num(skill), num(CastMs), num(PvpLockMs), num(world_.localSlot())});
+    return;
+  }
   if (std::find(std::begin(BarSkills), std::end(BarSkills), skill) == std::end(BarSkills)) {
     std::fprintf(stderr, "world: skill %d is not the player's\n", skill);
     return;
@@ -190,8 +195,16 @@ void WorldCombat::onLoadSkill(const ReceivedPacket& p) {
 
 void WorldCombat::onUseSkill(const ReceivedPacket& p) {
   int slot = 0;
-  if (!world_.inGame() || !readInt(p.fields, 0, slot) || slot < 1 || slot > static_cast<int>(std::size(BarSkills)))
+  if (!world_.inGame() || !readInt(p.fields, 0, slot)) return;
+  // The lock's cast reports the skill itself; it holds for half an hour.
+  if (slot == PvpLockSkill && me_.castSkill == PvpLockSkill) {
+    me_.castSkill = 0;
+    server_.send("blokadapvp", {num(world_.localSlot()), "1"});
+    server_.send("26", {num(PvpLockSkill), "1", num(PvpLockMs)});
+    message("Blokada PVP włączona na 30 minut.", Yellow);
     return;
+  }
+  if (slot < 1 || slot > static_cast<int>(std::size(BarSkills))) return;
   const int skill = BarSkills[slot - 1];
   if (me_.castSkill != skill) return;  // no cast of it started
   me_.castSkill = 0;

@@ -55,6 +55,8 @@ class WorldCombat : public QObject {
   // The skills of the bar, slots 1 and 2, and their range in tiles.
   static constexpr int BarSkills[] = {12, 15};
   static constexpr int SkillRange = 14;
+  // The PVP lock of the statistics window: a skill the player casts without knowing it.
+  static constexpr int PvpLockSkill = 65;
   // The strength without the worn axe's, which the statistics show apart.
   static int baseStrength(int level) { return 15 + 5 * (level - 1); }
 
