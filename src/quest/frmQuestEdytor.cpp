@@ -810,6 +810,8 @@ void Command3_Click(int index) {
 void AddReviewEntry(const std::string& entry) { form().List1->addItem(q(entry)); }
 
 void clearState() {
+  // Keys that came are the quest file's, whatever is reset.
+  quest::writeQueuedKeys();
   instance.reset();
   state = {};
 }
