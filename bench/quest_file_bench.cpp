@@ -6,7 +6,6 @@
 #include <stdlib.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/paths.h"
 #include "quest/quest_file.h"
 #include "quest/quest_upload.h"
+#include "support/loopback.h"  // tests/
 #include "testserver/test_server.h"
 
 namespace fs = std::filesystem;
@@ -33,22 +33,10 @@ fs::path benchFolder() {
   return folder;
 }
 
-bool connect(testserver::TestServer& server) {
-  if (!server.listen()) return false;
-  InitGameConnection();
-  Socket().RemotePort = server.port();
-  ConnectGameServer();
-  if (!server.waitForClient()) return false;
-  QElapsedTimer t;
-  t.start();
-  while (!IsConnected() && t.elapsed() < 3000) testserver::TestServer::pump(2);
-  return IsConnected();
-}
-
 void QuestUploadWholeFile(benchmark::State& state) {
   const fs::path folder = benchFolder();
   testserver::TestServer server;
-  if (!connect(server)) {
+  if (!server.listen() || !testsupport::connectToTestServer(server)) {
     state.SkipWithError("no connection to the test server");
     return;
   }

@@ -38,9 +38,7 @@ std::vector<uint8_t> compressChunk(const uint8_t* chunk, size_t size) {
   std::array<int, 4096> head;
   head.fill(-1);
   std::vector<int> prev(size, -1);
-  const auto hash = [chunk](size_t at) {
-    return ((chunk[at] << 8) ^ (chunk[at + 1] << 4) ^ chunk[at + 2]) & 0xFFF;
-  };
+  const auto hash = [chunk](size_t at) { return ((chunk[at] << 8) ^ (chunk[at + 1] << 4) ^ chunk[at + 2]) & 0xFFF; };
   const auto insert = [&](size_t at) {
     if (at + MinMatch > size) return;
     const int h = hash(at);

@@ -123,13 +123,10 @@ TEST(ProfileWrite, LeavesNoTemporaryFileBehind) {
 }
 
 TEST(ProfileWriteAll, WritesWhatTheWritesOneByOneWouldInOnePass) {
-  const platform::ProfileEntries entries = {{"window", "1"},  {"New", "a"},   {"B", "2"},     {"new", "b"},
+  const platform::ProfileEntries entries = {{"window", "1"},  {"New", "a"},   {"B", "2"},       {"new", "b"},
                                             {"bad=key", "x"}, {"Third", "3"}, {" Spaced ", "s"}};
-  const char* const befores[] = {nullptr,
-                                 "[A]\r\n",
-                                 "; top\r\n[a]\r\nWindow=0\r\nB=9\r\n\r\n\r\n[X]\r\nnew=other\r\n",
-                                 "[X]\r\nY=1\r\n",
-                                 "[A]\r\nk=1\r\nk=2\r\n[A]\r\nB=7\r\n"};
+  const char* const befores[] = {nullptr, "[A]\r\n", "; top\r\n[a]\r\nWindow=0\r\nB=9\r\n\r\n\r\n[X]\r\nnew=other\r\n",
+                                 "[X]\r\nY=1\r\n", "[A]\r\nk=1\r\nk=2\r\n[A]\r\nB=7\r\n"};
   for (const char* before : befores) {
     SCOPED_TRACE(before ? before : "no file");
     TempProgramFolder one, all;

@@ -63,9 +63,14 @@ TEST(Lznt1, WhatTheUtilityPacksUnpacksWholeBehindItsLength) {
   for (int i = 0; i < 700; ++i)
     for (char c : std::string("Tarvolis ") + std::to_string(i % 37)) text.push_back(static_cast<uint8_t>(c));
   const std::pair<const char*, Bytes> cases[] = {
-      {"empty", {}},          {"one byte", {42}},       {"ten bytes", counting(10)},
-      {"one chunk", Bytes(4096, 5)}, {"a chunk and a byte", counting(4097)}, {"zeros", Bytes(20000, 0)},
-      {"noise", noise},       {"text", text},
+      {"empty", {}},
+      {"one byte", {42}},
+      {"ten bytes", counting(10)},
+      {"one chunk", Bytes(4096, 5)},
+      {"a chunk and a byte", counting(4097)},
+      {"zeros", Bytes(20000, 0)},
+      {"noise", noise},
+      {"text", text},
   };
   for (const auto& [what, plain] : cases) {
     SCOPED_TRACE(what);
@@ -116,8 +121,8 @@ TEST(Lznt1, StoredAndCompressedChunksOfLiteralsAndReferences) {
 
 TEST(Lznt1, TheOffsetTakesMoreBitsTheFurtherIntoTheChunkTheReferenceStands) {
   // Position in the chunk -> the offset's bits; the length has the rest of 16.
-  const std::pair<size_t, unsigned> splits[] = {{1, 4},    {16, 4},    {17, 5},    {32, 5},    {33, 6},   {64, 6},
-                                                {65, 7},   {128, 7},   {129, 8},   {256, 8},   {257, 9},  {512, 9},
+  const std::pair<size_t, unsigned> splits[] = {{1, 4},    {16, 4},    {17, 5},    {32, 5},    {33, 6},    {64, 6},
+                                                {65, 7},   {128, 7},   {129, 8},   {256, 8},   {257, 9},   {512, 9},
                                                 {513, 10}, {1024, 10}, {1025, 11}, {2048, 11}, {2049, 12}, {3600, 12}};
   for (const auto& [position, offsetBits] : splits) {
     SCOPED_TRACE(position);

@@ -198,8 +198,16 @@ TEST_F(TextDrawing, ATextThatAsksForItIsCutAtItsBoxsBottomEdgeOthersRunOn) {
   for (const bool clip : {true, false}) {
     SCOPED_TRACE(clip);
     D3DDevice->Clear(Black);
-    DrawD3DText({.X = x, .Y = y, .Text = words, .Face = face, .Colour = -1, .Size = 10, .Width = w, .Height = h,
-                 .Format = 16, .ClipBottom = clip});
+    DrawD3DText({.X = x,
+                 .Y = y,
+                 .Text = words,
+                 .Face = face,
+                 .Colour = -1,
+                 .Size = 10,
+                 .Width = w,
+                 .Height = h,
+                 .Format = 16,
+                 .ClipBottom = clip});
     const auto [first, last] = inkRows();
     EXPECT_GE(first, y + 1);
     if (clip) {
