@@ -25,8 +25,9 @@ void onQuestKey(PacketReader& f) {
     qCWarning(lcDispatch) << "wyslijzadanie refused: fewer than two fields";
     return;
   }
-  // Always the program folder's quest file, whatever the current folder.
-  quest::writeText(key, value);
+  // Always the program folder's quest file, whatever the current folder; the
+  // keys of one download go in together.
+  quest::queueDownloadedKey(key, value);
 }
 
 void onQuestListEntry(PacketReader& f) {

@@ -2,9 +2,12 @@
 
 #include "net/modClientTCP.h"
 #include "platform/process_exit.h"
+#include "quest/quest_file.h"
 #include "render/modDirect3D.h"
 
 void SaveAndQuit() {
+  // Downloaded quest keys still waiting go into the quest file before the end.
+  quest::writeQueuedKeys();
   SendData("savechar" + SEP + "1" + END);
   CloseGameConnection();
   ReleaseDirectX();

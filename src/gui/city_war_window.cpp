@@ -38,7 +38,8 @@ void DrawCityWarWindow() {
                .Size = 10,
                .Width = 380,
                .Height = 150,
-               .Format = 16});
+               .Format = 16,
+               .ClipBottom = true});
   DrawD3DText({.X = gx + 370,
                .Y = gy + 386,
                .Text = done,

@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/keyboard_state.h"
 #include "platform/program_icon.h"
+#include "platform/window_place.h"
 #include "tarvolis_settings.h"
 
 namespace frmHalcyra {
@@ -154,6 +155,7 @@ QIcon gameIcon() {
 }  // namespace
 
 Window::Window() {
+  platform::setMainWindow(this);
   setWindowTitle(platform::toUnicode(core::mainWindow.Caption));
   setWindowIcon(gameIcon());
   QPalette p = palette();

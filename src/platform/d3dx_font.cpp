@@ -262,7 +262,8 @@ D3DXFont::D3DXFont(Device& device, FontDescription description)
 
 D3DXFont::~D3DXFont() = default;
 
-int32_t D3DXFont::DrawTextA(std::string_view text, const TextRect& rect, uint32_t format, uint32_t color) {
+int32_t D3DXFont::DrawTextA(std::string_view text, const TextRect& rect, uint32_t format, uint32_t color,
+                            bool clipBottom) {
   if (const TextBackend& b = backend()) {
     b(*device_, description_, text, rect, format, color);
     return 0;
@@ -312,9 +313,16 @@ int32_t D3DXFont::DrawTextA(std::string_view text, const TextRect& rect, uint32_
           bound = g.page;
         }
         const DeviceTexture& page = *gc.pages()[g.page].texture;
-        const float x0 = float(pen + g.dx), y0 = float(line.y + g.dy), x1 = x0 + float(g.w), y1 = y0 + float(g.h);
+        const float x0 = float(pen + g.dx), y0 = float(line.y + g.dy), x1 = x0 + float(g.w);
+        // Cut at the bottom: the glyph's rows below it are left out, whole pixel rows.
+        const int rows = clipBottom ? std::min(g.h, rect.bottom - (line.y + g.dy)) : g.h;
+        if (rows <= 0) {
+          pen += g.advance;
+          continue;
+        }
+        const float y1 = y0 + float(rows);
         const float pw = float(page.width()), ph = float(page.height());
-        const float u0 = float(g.u) / pw, v0 = float(g.v) / ph, u1 = float(g.u + g.w) / pw, v1 = float(g.v + g.h) / ph;
+        const float u0 = float(g.u) / pw, v0 = float(g.v) / ph, u1 = float(g.u + g.w) / pw, v1 = float(g.v + rows) / ph;
         run.push_back({x0, y0, 0, 1, color, 0, u0, v0});
         run.push_back({x1, y0, 0, 1, color, 0, u1, v0});
         run.push_back({x0, y1, 0, 1, color, 0, u0, v1});

@@ -99,8 +99,10 @@ class D3DXFont {
   D3DXFont& operator=(const D3DXFont&) = delete;
 
   const FontDescription& description() const { return description_; }
-  // Draws Windows-1250 text in 0xAARRGGBB; returns the height of the text laid out.
-  int32_t DrawTextA(std::string_view text, const TextRect& rect, uint32_t format, uint32_t color);
+  // Draws Windows-1250 text in 0xAARRGGBB; returns the height of the text laid
+  // out. With `clipBottom` nothing is drawn below the rectangle's bottom.
+  int32_t DrawTextA(std::string_view text, const TextRect& rect, uint32_t format, uint32_t color,
+                    bool clipBottom = false);
 
  private:
   Device* device_;

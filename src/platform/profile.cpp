@@ -137,46 +137,108 @@ std::string profileRead(const fs::path& file, std::string_view section, std::str
   return {};
 }
 
+namespace {
+
+// A file's lines with the one section's keys found once, so that each write
+// into it is a look-up instead of a walk over the file.
+struct SectionEdit {
+  std::vector<std::string> lines;
+  std::string section;
+  size_t sectionLine = std::string::npos;
+  size_t lastContent = std::string::npos;         // the section's last line that is not blank
+  std::unordered_map<std::string, size_t> keyAt;  // the first line of each key, by its lower-case name
+
+  void index() {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      std::string name, k, v;
+      if (sectionHeader(lines[i], name)) {
+        if (sectionLine != std::string::npos) break;
+        if (equalsNoCase(name, trimName(section))) {
+          sectionLine = i;
+          lastContent = i;
+        }
+        continue;
+      }
+      if (sectionLine == std::string::npos) continue;
+      if (keyLine(lines[i], k, v)) keyAt.try_emplace(lcase(k), i);
+      if (!trimName(lines[i]).empty()) lastContent = i;
+    }
+  }
+
+  // Keys stand before the section's blank tail, so a new line there moves no indexed key.
+  void put(std::string_view key, std::string_view value) {
+    std::string cleanValue(value);
+    for (auto& c : cleanValue)
+      if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    std::string newLine = std::string(key) + "=" + cleanValue;
+    const std::string folded = lcase(trimName(key));
+    if (const auto it = keyAt.find(folded); it != keyAt.end()) {
+      lines[it->second] = std::move(newLine);
+      return;
+    }
+    if (sectionLine == std::string::npos) {
+      lines.push_back("[" + section + "]");
+      sectionLine = lines.size() - 1;
+      lines.push_back(std::move(newLine));
+    } else {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), std::move(newLine));
+    }
+    lastContent = lastContent == std::string::npos ? lines.size() - 1 : lastContent + 1;
+    keyAt.emplace(folded, lastContent);
+  }
+};
+
+}  // namespace
+
 bool profileWrite(const fs::path& file, std::string_view section, std::string_view key, std::string_view value) {
-  if (!validSection(section) || !validName(key)) return false;
-  std::string cleanValue(value);
-  for (auto& c : cleanValue)
-    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
-  const std::string newLine = std::string(key) + "=" + cleanValue;
+  return profileWriteAll(file, section, {{std::string(key), std::string(value)}});
+}
+
+bool profileWriteAll(const fs::path& file, std::string_view section, const ProfileEntries& entries) {
+  if (!validSection(section)) return false;
+  bool allTaken = true;
+  ProfileEntries valid;
+  for (const auto& e : entries) {
+    if (validName(e.first))
+      valid.push_back(e);
+    else
+      allTaken = false;
+  }
+  if (valid.empty()) return allTaken;
 
   bool exists = false;
-  auto lines = readLines(file, exists);
+  SectionEdit edit{readLines(file, exists), std::string(section)};
   if (!exists) {
     std::error_code ec;
     if (fs::exists(file, ec)) return false;  // there but unreadable
   }
+  edit.index();
+  for (const auto& [key, value] : valid) edit.put(key, value);
+  return writeWhole(file, edit.lines) && allTaken;
+}
 
-  size_t sectionLine = std::string::npos;
-  size_t lastContent = std::string::npos;
-  for (size_t i = 0; i < lines.size(); ++i) {
+ProfileSection::ProfileSection(const fs::path& file, std::string_view section) {
+  bool exists = false;
+  bool inSection = false;
+  for (const auto& line : readLines(file, exists)) {
     std::string name, k, v;
-    if (sectionHeader(lines[i], name)) {
-      if (sectionLine != std::string::npos) break;
-      if (equalsNoCase(name, trimName(section))) {
-        sectionLine = i;
-        lastContent = i;
-      }
+    if (sectionHeader(line, name)) {
+      // The first section of a name is the one that counts.
+      if (inSection) return;
+      inSection = equalsNoCase(name, trimName(section));
       continue;
     }
-    if (sectionLine == std::string::npos) continue;
-    if (keyLine(lines[i], k, v) && equalsNoCase(k, trimName(key))) {
-      lines[i] = newLine;
-      return writeWhole(file, lines);
+    if (inSection && keyLine(line, k, v)) {
+      v = unquote(v);
+      if (v.size() > kProfileValueMax) v.resize(kProfileValueMax);
+      values_.try_emplace(lcase(k), std::move(v));
     }
-    if (!trimName(lines[i]).empty()) lastContent = i;
   }
-  if (sectionLine == std::string::npos) {
-    lines.push_back("[" + std::string(section) + "]");
-    lines.push_back(newLine);
-  } else {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), newLine);
-  }
-  return writeWhole(file, lines);
+}
+
+std::string ProfileSection::value(std::string_view key) const {
+  const auto it = values_.find(lcase(trimName(key)));
+  return it == values_.end() ? std::string() : it->second;
 }
 
 }  // namespace platform

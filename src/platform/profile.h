@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -19,5 +22,24 @@ std::string profileRead(const std::filesystem::path& file, std::string_view sect
 // file cannot be written. CR and LF inside the value become blanks.
 bool profileWrite(const std::filesystem::path& file, std::string_view section, std::string_view key,
                   std::string_view value);
+
+// The writes of profileWrite for each pair in turn, the file read and written
+// once. False when a pair was refused (the others still go in) or the file
+// could not be written.
+using ProfileEntries = std::vector<std::pair<std::string, std::string>>;
+bool profileWriteAll(const std::filesystem::path& file, std::string_view section, const ProfileEntries& entries);
+
+// One section as profileRead finds its keys, read from the file once: for
+// the look-ups of a whole file, which would each read it again.
+class ProfileSection {
+ public:
+  ProfileSection() = default;
+  ProfileSection(const std::filesystem::path& file, std::string_view section);
+  // Empty when the key is missing.
+  std::string value(std::string_view key) const;
+
+ private:
+  std::unordered_map<std::string, std::string> values_;  // by the key's lower-case name
+};
 
 }  // namespace platform

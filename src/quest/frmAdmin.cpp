@@ -18,6 +18,7 @@
 #include "platform/window_place.h"
 #include "quest/frmQuestEdytor.h"
 #include "quest/panel_window.h"
+#include "quest/selected_entry.h"
 
 namespace frmAdmin {
 
@@ -334,8 +335,7 @@ Window::Window() {
   });
   onClick(Command11, [] {
     const Window& w = *instance;
-    const int row = w.List1->currentRow();
-    const std::string item = std::to_string(row >= 0 && w.List1->currentItem() ? row + 1 : 0);
+    const std::string item = std::to_string(quest::selectedRow(*w.List1) + 1);
     command("dajprzedmiot", item, boxNumber(w.Text14), boxNumber(w.Text12), boxNumber(w.Text13), boxNumber(w.Text15),
             boxNumber(w.Text16));
   });
@@ -389,9 +389,11 @@ void Hide() {
 }
 
 void AddOnlinePlayers(const std::vector<std::string>& names) {
-  Window& w = form();
   state.List2.insert(state.List2.end(), names.begin(), names.end());
-  for (const std::string& n : names) w.List2->addItem(q(n));
+  // A closed panel keeps the lines for its opening: making it here would ask
+  // the server for the list once more.
+  if (!instance) return;
+  for (const std::string& n : names) instance->List2->addItem(q(n));
 }
 
 void SetStats(const std::array<std::string, 7>& stats) {

@@ -81,7 +81,8 @@ Window& form();
 bool loaded();
 void Show();
 void Hide();
-// Appends the names as lines of List2.
+// Appends the names as lines of List2; a panel not made yet keeps them for
+// its making, without being made.
 void AddOnlinePlayers(const std::vector<std::string>& names);
 // Puts the seven statistics into Text1 to Text7 as they came.
 void SetStats(const std::array<std::string, 7>& stats);

@@ -8,6 +8,8 @@
 #include "net/staff_packets.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
+#include "quest/selected_entry.h"
 
 namespace frmMapReport {
 MapReportState state;
@@ -53,14 +55,13 @@ void ShowMapList(const std::vector<std::string>& names) {
     w.lstIndex->addItem(platform::toUnicode(state.lstIndex.back()));
   }
   state.Visible = true;
-  w.show();
+  platform::showOwned(w);
   w.raise();
 }
 
 void lstIndex_DblClick() {
   const Window& w = form();
-  const int row = w.lstIndex->currentItem() ? w.lstIndex->currentRow() : -1;
-  SendWarpTo(row + 1, GetPlayerX(LocalPlayerIndex), GetPlayerY(LocalPlayerIndex));
+  SendWarpTo(quest::selectedRow(*w.lstIndex) + 1, GetPlayerX(LocalPlayerIndex), GetPlayerY(LocalPlayerIndex));
 }
 
 void clearState() {

@@ -146,9 +146,11 @@ void Hide() {
 }
 
 void AddOnlinePlayers(const std::vector<std::string>& names) {
-  Window& w = form();
   state.List2.insert(state.List2.end(), names.begin(), names.end());
-  for (const std::string& n : names) w.List2->addItem(q(n));
+  // A closed panel keeps the lines for its opening: making it here would ask
+  // the server for the list once more.
+  if (!instance) return;
+  for (const std::string& n : names) instance->List2->addItem(q(n));
 }
 
 void clearState() {

@@ -48,7 +48,8 @@ Window& form();
 bool loaded();
 void Show();
 void Hide();
-// Appends the names as lines of List2.
+// Appends the names as lines of List2; a panel not made yet keeps them for
+// its making, without being made.
 void AddOnlinePlayers(const std::vector<std::string>& names);
 // The date boxes padded ("0" before a day, month, hour or minute shorter
 // than two characters, "20" before a year shorter than four), as "Ban" sends them.

@@ -25,6 +25,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "quest/quest_upload.h"
+#include "quest/selected_entry.h"
 
 Q_LOGGING_CATEGORY(lcQuestEditor, "tarvolis.quest.editor", QtWarningMsg)
 
@@ -183,7 +184,7 @@ void showFace(int face) {
 std::string actionCode(int k) {
   const Window& w = *instance;
   long long code = pos(w.Combo4[static_cast<size_t>(k)]) + 1;
-  if (code == OpenDialogAction + 1) code = 10 + numberOf(text(w.LinkBox[static_cast<size_t>(k)]));
+  if (code == OpenDialogAction + 1) code = 10LL + numberOf(text(w.LinkBox[static_cast<size_t>(k)]));
   if (code > 10 && w.LinkBox[static_cast<size_t>(k)]->isHidden()) return "";
   return num(code);
 }
@@ -402,6 +403,9 @@ Window::Window() {
   Command1->setIconSize(QSize(24, 24));
 
   // Reactions to a change, by the user or by code alike.
+  // The stage and dialog bars act on the value they are let go at: each value
+  // a drag passes over would save and load a stage and dialog of its own.
+  for (QScrollBar* b : {HScroll1_0, HScroll1_1}) b->setTracking(false);
   connect(HScroll1_0, &QScrollBar::valueChanged, this, [] { HScroll1_Change(0); });
   connect(HScroll1_1, &QScrollBar::valueChanged, this, [] { HScroll1_Change(1); });
   for (int k = 0; k < 5; ++k)
@@ -515,6 +519,9 @@ void ZapiszEtap() {
                            &v.UzbierajCo, &v.UzbierajZNpc, &v.UzbierajSzansa, &v.ZabijWrocDo})
       *f = "0";
   }
+  // A save with no quest file starts a quest of the local player's own: the
+  // author of a quest reviewed before is not its author.
+  if (!quest::questFileExists()) w.Label20->clear();
   ZapiszQuestLokalnie(v);
   WczytajQuestScroll(w.HScroll1_0->value(), w.HScroll1_1->value());
 }
@@ -540,16 +547,21 @@ void WczytajQuestScroll(int32_t etap, int32_t dialog) {
 
 void WypelnijQuestScroll(const QuestScrollValues& v) {
   Window& w = form();
+  // Numbers in 64 bits: a list position or link below a number read at the
+  // 32-bit limit must not overflow.
+  const auto number = [&v](s::Field f) -> long long { return numberOf(v[f]); };
   w.Text1->setText(q(v[s::NazwaQuesta]));
-  const int32_t start = numberOf(v[s::NpcPoczatkowy]);
+  const long long start = number(s::NpcPoczatkowy);
   if (start > 0) choose(w.Combo2_0, start - FirstGiver);
-  choose(w.Combo3_0, numberOf(v[s::NumerPrzedmiotu]) - 1);
-  w.Text11->setText(q(num(numberOf(v[s::Ilosc]))));
-  w.Text12->setText(q(num(numberOf(v[s::Doswiadczenie]))));
+  choose(w.Combo3_0, number(s::NumerPrzedmiotu) - 1);
+  // Number boxes show the value's text as it came; the file's reading gives
+  // them decimal text already.
+  w.Text11->setText(q(v[s::Ilosc]));
+  w.Text12->setText(q(v[s::Doswiadczenie]));
   // The review's NPC box follows the file, also when the values come from a packet.
   w.Text2->setText(q(quest::readText("PoczatkowyNPC")));
-  if (numberOf(v[s::Twarz]) > 0) w.VScroll1->setValue(numberOf(v[s::Twarz]));
-  if (numberOf(v[s::Humor]) > 0) {
+  if (number(s::Twarz) > 0) w.VScroll1->setValue(numberOf(v[s::Twarz]));
+  if (number(s::Humor) > 0) {
     w.HScroll2->setValue(numberOf(v[s::Humor]));
     showFace(w.VScroll1->value());
   }
@@ -559,16 +571,16 @@ void WypelnijQuestScroll(const QuestScrollValues& v) {
   w.Text14[2]->setText(q(v[s::Odp3]));
   const s::Field actions[] = {s::Akcja1, s::Akcja2, s::Akcja3};
   for (size_t k = 0; k < 3; ++k) {
-    const int32_t a = numberOf(v[actions[k]]);
+    const long long a = number(actions[k]);
     if (a >= 10) {
       choose(w.Combo4[k], OpenDialogAction);
-      w.LinkBox[k]->setText(q(num(static_cast<long long>(a) - 10)));
+      w.LinkBox[k]->setText(q(num(a - 10)));
     } else {
-      choose(w.Combo4[k], static_cast<long long>(a) - 1);
+      choose(w.Combo4[k], a - 1);
     }
   }
-  const int32_t komu = numberOf(v[s::PrzyniesKomu]), drop = numberOf(v[s::DropNpc]), idz = numberOf(v[s::IdzDo]),
-                zabij = numberOf(v[s::ZabijNPC]), wroc = numberOf(v[s::ZabijWrocDo]);
+  const long long komu = number(s::PrzyniesKomu), drop = number(s::DropNpc), idz = number(s::IdzDo),
+                  zabij = number(s::ZabijNPC), wroc = number(s::ZabijWrocDo);
   if (komu == 0 && drop == 0 && idz == 0 && zabij == 0 && wroc == 0) w.Option1[4]->setChecked(true);
   if (komu > 0) {
     w.Option1[2]->setChecked(true);
@@ -590,13 +602,13 @@ void WypelnijQuestScroll(const QuestScrollValues& v) {
     w.Frame7[1]->show();
     if (wroc > 0) choose(w.Combo2_3, wroc - FirstGiver);
   }
-  choose(w.Combo2_2, static_cast<long long>(zabij) - 1);
-  w.Text6->setText(q(num(numberOf(v[s::ZabijIle]))));
-  choose(w.Combo3_2, static_cast<long long>(numberOf(v[s::PrzyniesCo])) - 1);
-  w.Text9->setText(q(num(numberOf(v[s::PrzyniesIle]))));
-  choose(w.Combo3_1, static_cast<long long>(drop) - 1);
-  choose(w.Combo2_4, static_cast<long long>(numberOf(v[s::NpcKtoryDrop])) - 1);
-  w.Text18->setText(q(num(numberOf(v[s::SzansaDropNpc]))));
+  choose(w.Combo2_2, zabij - 1);
+  w.Text6->setText(q(v[s::ZabijIle]));
+  choose(w.Combo3_2, number(s::PrzyniesCo) - 1);
+  w.Text9->setText(q(v[s::PrzyniesIle]));
+  choose(w.Combo3_1, drop - 1);
+  choose(w.Combo2_4, number(s::NpcKtoryDrop) - 1);
+  w.Text18->setText(q(v[s::SzansaDropNpc]));
 }
 
 void HScroll1_Change(int index) {
@@ -705,6 +717,8 @@ void Command4_Click() {
   Window& w = form();
   WczytajQuestScroll(w.HScroll1_0->value(), w.HScroll1_1->value());
   w.Label21->clear();
+  // The reviewed author goes with the quest, or the next own quest would go out under that name.
+  w.Label20->clear();
 }
 
 void Command1_Click() {
@@ -777,7 +791,8 @@ void Command3_Click(int index) {
     SendQuestDecision("0", reason(), text(w.Label21));
     Pause(1000, showListAgain);
   } else if (index == 2) {
-    const std::string entry = w.List1->currentItem() ? platform::fromUnicode(w.List1->currentItem()->text()) : "";
+    const int row = quest::selectedRow(*w.List1);
+    const std::string entry = row >= 0 ? platform::fromUnicode(w.List1->item(row)->text()) : "";
     if (quest::questFileExists() && !quest::deleteQuestFile()) {
       say("Nie można usunąć pliku zadania.");
       return;
@@ -795,6 +810,8 @@ void Command3_Click(int index) {
 void AddReviewEntry(const std::string& entry) { form().List1->addItem(q(entry)); }
 
 void clearState() {
+  // Keys that came are the quest file's, whatever is reset.
+  quest::writeQueuedKeys();
   instance.reset();
   state = {};
 }

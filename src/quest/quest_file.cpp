@@ -1,8 +1,11 @@
 #include "quest/quest_file.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
@@ -14,11 +17,50 @@ Q_LOGGING_CATEGORY(lcQuestFile, "tarvolis.quest.file", QtWarningMsg)
 
 namespace quest {
 
+namespace {
+
+struct QueuedKeys {
+  std::filesystem::path file;  // the program folder's file when the first key came
+  platform::ProfileEntries entries;
+  bool timerSet = false;
+};
+QueuedKeys queued;
+
+// Start-up makes the folder; one removed since would lose every save.
+void ensureDataFolder() {
+  if (const auto data = platform::resolveInProgramFolder("Data"); data && !std::filesystem::is_directory(*data))
+    platform::ensureFolder("Data");
+}
+
+}  // namespace
+
+void queueDownloadedKey(const std::string& key, const std::string& value) {
+  if (queued.entries.empty()) queued.file = questFile();
+  queued.entries.emplace_back(key, value);
+  if (!queued.timerSet && QCoreApplication::instance()) {
+    queued.timerSet = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { writeQueuedKeys(); });
+  }
+}
+
+void writeQueuedKeys() {
+  queued.timerSet = false;
+  if (queued.entries.empty()) return;
+  const QueuedKeys batch = std::exchange(queued, {});
+  ensureDataFolder();
+  if (!platform::profileWriteAll(batch.file, QuestSection, batch.entries))
+    qCWarning(lcQuestFile) << "the quest file did not take all of" << batch.entries.size() << "downloaded keys";
+}
+
 std::filesystem::path questFile() { return platform::programPath(QuestFileName); }
 
-bool questFileExists() { return FileExists(QuestFileName); }
+bool questFileExists() {
+  writeQueuedKeys();
+  return FileExists(QuestFileName);
+}
 
 bool deleteQuestFile() {
+  writeQueuedKeys();
   std::error_code ec;
   const auto path = questFile();
   std::filesystem::remove(path, ec);
@@ -45,19 +87,28 @@ int32_t numberOf(std::string_view text) {
   return static_cast<int32_t>(v);
 }
 
-std::string readText(const std::string& key) { return ReadIniValue(questFile(), QuestSection, key); }
+std::string readText(const std::string& key) {
+  writeQueuedKeys();
+  return ReadIniValue(questFile(), QuestSection, key);
+}
 
 int32_t readNumber(const std::string& key) { return numberOf(readText(key)); }
 
-void writeText(const std::string& key, const std::string& value) {
-  // Start-up makes the folder; one removed since would lose every save.
-  if (const auto data = platform::resolveInProgramFolder("Data"); data && !std::filesystem::is_directory(*data))
-    platform::ensureFolder("Data");
-  if (!WriteIniValue(questFile(), QuestSection, key, value))
-    qCWarning(lcQuestFile) << "the quest file did not take" << QString::fromStdString(key);
+platform::ProfileSection readAll() {
+  writeQueuedKeys();
+  return platform::ProfileSection(questFile(), QuestSection);
 }
 
+void writeText(const std::string& key, const std::string& value) { writeTexts({{key, value}}); }
+
 void writeNumber(const std::string& key, std::string_view value) { writeText(key, std::to_string(numberOf(value))); }
+
+void writeTexts(const platform::ProfileEntries& entries) {
+  writeQueuedKeys();
+  ensureDataFolder();
+  if (!platform::profileWriteAll(questFile(), QuestSection, entries))
+    qCWarning(lcQuestFile) << "the quest file did not take all of" << entries.size() << "keys";
+}
 
 }  // namespace quest
 
@@ -66,38 +117,47 @@ namespace frmQuestEdytor {
 using namespace quest;
 
 void ZapiszQuestLokalnie(const QuestSaveValues& v) {
-  writeText("Nazwa", v.NazwaQuesta);
-  writeNumber("Nagroda_Przedmiot", v.NumerPrzedmiotu);
-  writeNumber("Nagroda_Ilosc", v.Ilosc);
-  writeNumber("Nagroda_Doswiadczenie", v.Doswiadczenie);
-  writeNumber("PoczatkowyNPC", v.NpcPoczatkowy);
+  platform::ProfileEntries out;
+  const auto text = [&out](std::string key, const std::string& value) { out.emplace_back(std::move(key), value); };
+  const auto number = [&out](std::string key, std::string_view value) {
+    out.emplace_back(std::move(key), std::to_string(numberOf(value)));
+  };
+  text("Nazwa", v.NazwaQuesta);
+  number("Nagroda_Przedmiot", v.NumerPrzedmiotu);
+  number("Nagroda_Ilosc", v.Ilosc);
+  number("Nagroda_Doswiadczenie", v.Doswiadczenie);
+  number("PoczatkowyNPC", v.NpcPoczatkowy);
   const int i = v.Etap, j = v.Dialog;
-  writeNumber(dialogKey(i, "_Twarz", j), v.Twarz);
-  writeNumber(dialogKey(i, "_Humor", j), v.Humor);
-  writeText(dialogKey(i, "_Pytanie", j), v.Pytanie);
-  writeText(dialogKey(i, "_Odpowiedz1", j), v.Odp1);
-  writeText(dialogKey(i, "_Odpowiedz2", j), v.Odp2);
-  writeText(dialogKey(i, "_Odpowiedz3", j), v.Odp3);
-  writeNumber(dialogKey(i, "_Akcja1", j), v.Akcja1);
-  writeNumber(dialogKey(i, "_Akcja2", j), v.Akcja2);
-  writeNumber(dialogKey(i, "_Akcja3", j), v.Akcja3);
-  writeNumber(stageKey(i, "_IdzDo"), v.IdzDo);
-  writeNumber(stageKey(i, "_Zabij"), v.ZabijNPC);
-  writeNumber(stageKey(i, "_ZabijIle"), v.ZabijIle);
-  writeNumber(stageKey(i, "_PrzyniesCo"), v.PrzyniesCo);
-  writeNumber(stageKey(i, "_PrzyniesIle"), v.PrzyniesIle);
-  writeNumber(stageKey(i, "_PrzyniesKomu"), v.PrzyniesKomu);
-  writeNumber(stageKey(i, "_NpcKtoryDrop"), v.UzbierajZNpc);
-  writeNumber(stageKey(i, "_DropNpc"), v.UzbierajCo);
-  writeNumber(stageKey(i, "_SzansaDropNpc"), v.UzbierajSzansa);
-  writeNumber(stageKey(i, "_ZabijWrocDo"), v.ZabijWrocDo);
-  writeText("Autor", GetPlayerName(v.index));
+  number(dialogKey(i, "_Twarz", j), v.Twarz);
+  number(dialogKey(i, "_Humor", j), v.Humor);
+  text(dialogKey(i, "_Pytanie", j), v.Pytanie);
+  text(dialogKey(i, "_Odpowiedz1", j), v.Odp1);
+  text(dialogKey(i, "_Odpowiedz2", j), v.Odp2);
+  text(dialogKey(i, "_Odpowiedz3", j), v.Odp3);
+  number(dialogKey(i, "_Akcja1", j), v.Akcja1);
+  number(dialogKey(i, "_Akcja2", j), v.Akcja2);
+  number(dialogKey(i, "_Akcja3", j), v.Akcja3);
+  number(stageKey(i, "_IdzDo"), v.IdzDo);
+  number(stageKey(i, "_Zabij"), v.ZabijNPC);
+  number(stageKey(i, "_ZabijIle"), v.ZabijIle);
+  number(stageKey(i, "_PrzyniesCo"), v.PrzyniesCo);
+  number(stageKey(i, "_PrzyniesIle"), v.PrzyniesIle);
+  number(stageKey(i, "_PrzyniesKomu"), v.PrzyniesKomu);
+  number(stageKey(i, "_NpcKtoryDrop"), v.UzbierajZNpc);
+  number(stageKey(i, "_DropNpc"), v.UzbierajCo);
+  number(stageKey(i, "_SzansaDropNpc"), v.UzbierajSzansa);
+  number(stageKey(i, "_ZabijWrocDo"), v.ZabijWrocDo);
+  text("Autor", GetPlayerName(v.index));
+  // One pass: the 25 keys in this order.
+  writeTexts(out);
 }
 
 QuestScrollValues readQuestScroll(int32_t i, int32_t j) {
   namespace s = quest::scroll;
   QuestScrollValues v;
-  auto num = [](const std::string& key) { return std::to_string(readNumber(key)); };
+  const platform::ProfileSection file = readAll();
+  const auto readText = [&file](const std::string& key) { return file.value(key); };
+  auto num = [&readText](const std::string& key) { return std::to_string(numberOf(readText(key))); };
   v[s::NazwaQuesta] = readText("Nazwa");
   // The starting NPC is read as text, as the file holds it.
   v[s::NpcPoczatkowy] = readText("PoczatkowyNPC");

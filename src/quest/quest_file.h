@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/profile.h"
+
 namespace quest {
 
 inline constexpr const char* QuestFileName = "Data\\temp.qdz";
@@ -42,9 +44,21 @@ int32_t numberOf(std::string_view text);
 // Missing file, key and empty value all read as "" or 0.
 std::string readText(const std::string& key);
 int32_t readNumber(const std::string& key);
+// The whole section read once, for a reader of many keys (the upload, a load).
+platform::ProfileSection readAll();
 // Texts go as they are, numbers as the decimal text of their number.
 void writeText(const std::string& key, const std::string& value);
 void writeNumber(const std::string& key, std::string_view value);
+// Several keys in one pass, in their order.
+void writeTexts(const platform::ProfileEntries& entries);
+
+// A downloaded quest's keys, one packet each: they wait and go into the file
+// in one pass once the packets that came together are handled (or before the
+// file is next read, written, tested or deleted), where each key written on
+// its own would rewrite the whole file.
+void queueDownloadedKey(const std::string& key, const std::string& value);
+// Writes what waits now.
+void writeQueuedKeys();
 
 }  // namespace quest
 

@@ -11,14 +11,15 @@ using namespace quest;
 struct Upload {
   std::string number;
   std::string login;
+  platform::ProfileSection file;
   void key(const std::string& name, const std::string& value) const { SendQuestKey(name, value, number, login); }
   // A number key goes only when its number is above 0; the value goes as stored.
   void numberKey(const std::string& name) const {
-    const std::string value = readText(name);
+    const std::string value = file.value(name);
     if (numberOf(value) > 0) key(name, value);
   }
   void textKey(const std::string& name) const {
-    const std::string value = readText(name);
+    const std::string value = file.value(name);
     if (!value.empty()) key(name, value);
   }
 };
@@ -27,11 +28,13 @@ struct Upload {
 
 bool SendQuestFile(int32_t number, const std::string& login, const std::string& authorLabel) {
   if (!IsConnected()) return false;
-  const Upload up{std::to_string(number), login};
+  // The file read once: sending delivers no events, so nothing can write into
+  // it while the upload runs.
+  const Upload up{std::to_string(number), login, readAll()};
   up.textKey("Nazwa");
   for (const char* k : {"Nagroda_Przedmiot", "Nagroda_Ilosc", "Nagroda_Doswiadczenie", "PoczatkowyNPC"})
     up.numberKey(k);
-  const std::string author = authorLabel.empty() ? readText("Autor") : authorLabel;
+  const std::string author = authorLabel.empty() ? up.file.value("Autor") : authorLabel;
   if (!author.empty()) up.key("Autor", author);
   for (int i = 1; i <= QuestStages; ++i) {
     for (const char* suffix : StageSuffixes) up.numberKey(stageKey(i, suffix));

@@ -13,6 +13,7 @@
 
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "render/lznt1.h"
 #include "tarvolis_settings.h"
 
 Q_LOGGING_CATEGORY(lcBitmapUtils, "tarvolis.render.bitmap", QtWarningMsg)
@@ -126,14 +127,29 @@ void BitmapUtils::Blt(QImage& hDestDC) {
 }
 
 void BitmapUtils::CompressByteData() {
-  qCWarning(lcBitmapUtils) << "LZNT1 compression refused: not available on this system";
-  record(1014, "An unknown error occured. (0) LZNT1 compression is not available.");
+  const std::vector<uint8_t> packed = render::lznt1Compress(buffer_.data(), buffer_.size());
+  putLength(buffer_, static_cast<int32_t>(buffer_.size()));
+  buffer_.insert(buffer_.end(), packed.begin(), packed.end());
 }
 
 void BitmapUtils::DecompressByteData() {
   if (buffer_.size() < 4) return;
-  qCWarning(lcBitmapUtils) << "LZNT1 decompression refused: not available on this system";
-  record(1014, "An unknown error occured. (0) LZNT1 decompression is not available.");
+  const int32_t n = readInt32(buffer_, 0);
+  const std::vector<uint8_t> packed(buffer_.begin() + 4, buffer_.end());
+  buffer_.clear();
+  // The length comes from the file: it may not ask for more than a picture needs.
+  if (n < 0 || n > settings::BitmapMaxUnpackedBytes) {
+    record(1014, "An unknown error occured. (0) declared length " + std::to_string(n) + " out of range");
+    return;
+  }
+  std::vector<uint8_t> plain;
+  if (!render::lznt1Decompress(packed.data(), packed.size(), plain, static_cast<size_t>(n))) {
+    record(1014, "An unknown error occured. (0) damaged LZNT1 data");
+    return;
+  }
+  // The area is the declared length, whatever part of it the data filled.
+  plain.resize(static_cast<size_t>(n), 0);
+  buffer_ = std::move(plain);
 }
 
 void BitmapUtils::CompressByteData_ZLib() {

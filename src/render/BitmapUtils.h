@@ -1,8 +1,8 @@
 // A small class around one in-memory byte buffer: loads a file into it and
-// saves it back, compresses it with zlib behind a 4-byte length, enciphers it
-// with RC4 under a key text, and reads and draws the BMP picture it holds. The
-// emoticon editor reads its packed sheet with it: load, decrypt, decompress,
-// then draw.
+// saves it back, compresses it with LZNT1 or zlib behind a 4-byte length,
+// enciphers it with RC4 under a key text, and reads and draws the BMP picture
+// it holds. The emoticon editor reads its packed sheet with it: load, decrypt,
+// decompress, then draw.
 #pragma once
 
 #include <QImage>
@@ -31,8 +31,8 @@ class BitmapUtils {
   void SaveBitmap(const std::string& Filename) { SaveByteData(Filename); }
   // Draws the BMP in the buffer at (0, 0) of the image, unscaled.
   void Blt(QImage& hDestDC);
-  // LZNT1 has no maintained library here: both record a refusal and leave the
-  // buffer as it is.
+  // LZNT1 behind the 4-byte length; a damaged stream or a length past any
+  // picture is recorded and leaves the buffer empty.
   void CompressByteData();
   void DecompressByteData();
   void CompressByteData_ZLib();

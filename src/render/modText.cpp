@@ -34,11 +34,11 @@ bool makeFont(const std::string& face, int32_t colour, int32_t size, bool bold, 
 
 std::vector<render::DrawnText>* recorded = nullptr;
 
-void draw(const std::string& text, const TextRect& rect, int32_t format) {
+void draw(const std::string& text, const TextRect& rect, int32_t format, bool clipBottom = false) {
   if (recorded)
     recorded->push_back({text, FontDesc->Name, FontDesc->size(), FontDesc->Bold, TextColour, rect.left, rect.top,
-                         rect.right, rect.bottom, format});
-  TextFont->DrawTextA(text, rect, static_cast<uint32_t>(format), static_cast<uint32_t>(TextColour));
+                         rect.right, rect.bottom, format, clipBottom});
+  TextFont->DrawTextA(text, rect, static_cast<uint32_t>(format), static_cast<uint32_t>(TextColour), clipBottom);
 }
 
 const std::string Arial = "Arial";
@@ -52,7 +52,12 @@ void DrawD3DText(int32_t x, double y, const std::string& text, const std::string
 }
 
 void DrawD3DText(const TextArgs& a) {
-  DrawD3DText(a.X, a.Y, a.Text, a.Face, a.Colour, a.Size, a.Bold, a.Italic, a.Width, a.Height, a.Format);
+  if (!a.ClipBottom) {
+    DrawD3DText(a.X, a.Y, a.Text, a.Face, a.Colour, a.Size, a.Bold, a.Italic, a.Width, a.Height, a.Format);
+    return;
+  }
+  if (!makeFont(a.Face, a.Colour, a.Size, a.Bold, a.Italic)) return;
+  draw(a.Text, {a.X, a.Y + 1, a.X + a.Width, a.Y + a.Height}, a.Format, true);
 }
 
 void DrawD3DTextShadow(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,

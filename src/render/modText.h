@@ -44,6 +44,8 @@ struct TextArgs {
   int32_t Width = 0;
   int32_t Height = 0;
   int32_t Format = 0;  // left and top
+  // The box's bottom edge cuts the text (the texts are not clipped otherwise).
+  bool ClipBottom = false;
 };
 void DrawD3DText(const TextArgs& args);
 
@@ -73,6 +75,7 @@ struct DrawnText {
   int32_t colour = 0;
   int32_t left = 0, top = 0, right = 0, bottom = 0;
   int32_t format = 0;
+  bool clipBottom = false;
 };
 // Tests: while a list is set, every text drawn is also added to it.
 void recordTexts(std::vector<DrawnText>* into);

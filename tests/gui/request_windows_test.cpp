@@ -135,6 +135,10 @@ TEST_F(WindowDrawing, TheCityWarTextIsWrappedInItsBox) {
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->format, 16);
   EXPECT_EQ(std::pair(t->right - t->left, t->left), std::pair(380, GuiX + 210));
+  // Cut at the box's bottom; the window's other texts are not.
+  EXPECT_TRUE(t->clipBottom);
+  EXPECT_EQ(t->bottom, GuiY + 235 + 150);
+  EXPECT_FALSE(textOf("Gotowe")->clipBottom);
   EXPECT_FALSE(hasText("pierwszy"));
   EXPECT_TRUE(hasText("Wojna Miast"));
   EXPECT_TRUE(hasText("Gotowe"));

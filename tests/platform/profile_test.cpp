@@ -121,3 +121,38 @@ TEST(ProfileWrite, LeavesNoTemporaryFileBehind) {
   for (auto& e : std::filesystem::directory_iterator(dir.path())) (void)e, ++files;
   EXPECT_EQ(files, 1);
 }
+
+TEST(ProfileWriteAll, WritesWhatTheWritesOneByOneWouldInOnePass) {
+  const platform::ProfileEntries entries = {{"window", "1"},  {"New", "a"},   {"B", "2"},       {"new", "b"},
+                                            {"bad=key", "x"}, {"Third", "3"}, {" Spaced ", "s"}};
+  const char* const befores[] = {nullptr, "[A]\r\n", "; top\r\n[a]\r\nWindow=0\r\nB=9\r\n\r\n\r\n[X]\r\nnew=other\r\n",
+                                 "[X]\r\nY=1\r\n", "[A]\r\nk=1\r\nk=2\r\n[A]\r\nB=7\r\n"};
+  for (const char* before : befores) {
+    SCOPED_TRACE(before ? before : "no file");
+    TempProgramFolder one, all;
+    if (before) one.write("t.ini", before), all.write("t.ini", before);
+    for (const auto& [k, v] : entries) platform::profileWrite(one.file("t.ini"), "A", k, v);
+    // A key it cannot hold is refused; the others go in all the same.
+    EXPECT_FALSE(platform::profileWriteAll(all.file("t.ini"), "A", entries));
+    EXPECT_EQ(all.read("t.ini"), one.read("t.ini"));
+  }
+  TempProgramFolder dir;
+  EXPECT_TRUE(platform::profileWriteAll(dir.file("t.ini"), "A", {{"k", "v"}, {"K", "w"}}));
+  EXPECT_EQ(dir.read("t.ini"), "[A]\r\nK=w\r\n");
+}
+
+TEST(ProfileSection, FindsEveryKeyAsAReadOfItsOwnWould) {
+  for (const auto& c : kReads) {
+    TempProgramFolder dir;
+    if (c.file) dir.write("t.ini", c.file);
+    EXPECT_EQ(platform::ProfileSection(dir.file("t.ini"), c.section).value(c.key), c.expected) << c.name;
+  }
+  TempProgramFolder dir;
+  dir.write("t.ini", "[A]\r\nk=" + k300 + "\r\nj=1\r\n[A]\r\nm=2\r\n");
+  const platform::ProfileSection a(dir.file("t.ini"), "a");
+  EXPECT_EQ(a.value("K"), std::string(254, 'x'));
+  EXPECT_EQ(a.value(" j "), "1");
+  // Only the first section of the name counts.
+  EXPECT_EQ(a.value("m"), "");
+  EXPECT_EQ(platform::profileRead(dir.file("t.ini"), "A", "m"), "");
+}

@@ -262,6 +262,33 @@ TEST_F(QuestEditor, NavigationSavesUnderTheShownNumbersAndRecaptions) {
   EXPECT_EQ(key("Etap4_Pytanie_Dialog3"), "Ostatnie slowa");
 }
 
+TEST_F(QuestEditor, TheStageAndDialogBarsActOnTheValueTheyAreLetGoAt) {
+  Window& e = w();
+  e.Text13->setText("Pierwszy");
+  // A drag from stage 1 over 2 to 4 and back to 3, let go there.
+  QScrollBar* bar = e.HScroll1_0;
+  bar->setSliderDown(true);
+  for (int passed : {2, 4, 3}) bar->setSliderPosition(passed);
+  EXPECT_EQ(ShownQuestStage, 1);
+  bar->setSliderDown(false);
+  EXPECT_EQ(ShownQuestStage, 3);
+  EXPECT_EQ(e.Label4_0->text(), "Etap 3");
+  EXPECT_EQ(key("Etap1_Pytanie_Dialog1"), "Pierwszy");
+  // The stages passed over were neither saved nor loaded.
+  dialog(2);
+  EXPECT_EQ(key("Etap3_Humor_Dialog1"), "1");
+  for (const char* passed : {"Etap2_Humor_Dialog1=", "Etap4_Humor_Dialog1=", "Etap2_IdzDo=", "Etap4_IdzDo="})
+    EXPECT_EQ(questFileBytes().find(passed), std::string::npos) << passed;
+  // The dialog bar the same way.
+  e.HScroll1_1->setSliderDown(true);
+  for (int passed : {5, 9, 7}) e.HScroll1_1->setSliderPosition(passed);
+  e.HScroll1_1->setSliderDown(false);
+  EXPECT_EQ(ShownQuestDialog, 7);
+  EXPECT_NE(questFileBytes().find("Etap3_Humor_Dialog2="), std::string::npos);
+  for (const char* passed : {"Etap3_Humor_Dialog5=", "Etap3_Humor_Dialog9="})
+    EXPECT_EQ(questFileBytes().find(passed), std::string::npos) << passed;
+}
+
 // ---- faces --------------------------------------------------------------------
 
 TEST_F(QuestEditor, TheFaceSetFollowsTheStartingNpcOnStageOneOnly) {
@@ -409,6 +436,40 @@ TEST_F(QuestEditor, TheServersDialogFillsTheControlsOfAHiddenWindowAndWritesNoth
   f[0] = "Trzeci";
   HandleData(inbound("questscrollodpowiedz", f));
   EXPECT_EQ(e.Text1->text(), "Drugi");
+}
+
+TEST_F(QuestEditor, TheServersNumbersShowAsSentAndTheirLimitsLeaveTheListsUsable) {
+  namespace s = quest::scroll;
+  Strings f(25, "0");
+  f[s::NazwaQuesta] = "Liczby";
+  f[s::Ilosc] = " 2x";
+  f[s::Doswiadczenie] = "50.5";
+  f[s::ZabijIle] = "-4";
+  f[s::PrzyniesIle] = "";
+  f[s::SzansaDropNpc] = "1e3";
+  HandleData(inbound("questscrollodpowiedz", f));
+  Window& e = w();
+  EXPECT_EQ(e.Text11->text(), " 2x");
+  EXPECT_EQ(e.Text12->text(), "50.5");
+  EXPECT_EQ(e.Text6->text(), "-4");
+  EXPECT_EQ(e.Text9->text(), "");
+  EXPECT_EQ(e.Text18->text(), "1e3");
+  // The 32-bit limits, and numbers past them, in every number that becomes
+  // a list position or a link.
+  for (const char* limit : {"-2147483648", "2147483647", "-1e300", "1e300"}) {
+    SCOPED_TRACE(limit);
+    Strings g(25, limit);
+    g[s::NazwaQuesta] = "Granica";
+    HandleData(inbound("questscrollodpowiedz", g));
+    EXPECT_EQ(e.Text1->text(), "Granica");
+    for (QComboBox* c : {e.Combo2_0, e.Combo3_0, e.Combo2_2, e.Combo3_2, e.Combo3_1, e.Combo2_4})
+      EXPECT_GE(c->currentIndex(), -1);
+    EXPECT_EQ(e.Text11->text(), limit);
+  }
+  // The window stays usable: a save and a reload go through.
+  dialog(2);
+  dialog(1);
+  EXPECT_EQ(key("Nazwa"), "Granica");
 }
 
 TEST_F(QuestEditor, ReviewEntriesComeOnePerPacketAsPlainText) {
@@ -604,6 +665,51 @@ TEST_F(QuestReview, AWaitingQuestIsListedDownloadedAcceptedAndRejected) {
   EXPECT_EQ(sent(1), Strings{wire({"zaakceptujodrzuc", "0", platform::cp("Zadanie jest zbyt łatwe."), "Ola"})});
   pass(1000);
   EXPECT_EQ(sent(1), Strings{wire({"wyslijoczekujace", "0", "0", "0", "", ""})});
+}
+
+TEST_F(QuestReview, TheReviewedAuthorGoesWithTheQuestNotOntoTheAdministratorsOwn) {
+  Window& e = w();
+  server.send("folderfile", {"Ola"});
+  ASSERT_TRUE(testsupport::waitFor([&e] { return e.List1->count() == 1; }));
+  download(0);
+  pass(1000);
+  ASSERT_EQ(e.Label20->text(), "Ola");
+  sent();
+  // Deleting the reviewed quest takes its author along; the own quest goes
+  // out under the administrator's name.
+  frmQuestEdytor::Command4_Click();
+  EXPECT_EQ(e.Label20->text(), "");
+  e.Text1->setText("Moje");
+  frmQuestEdytor::Show();
+  frmQuestEdytor::Command1_Click();
+  const Strings own = sent(2);
+  EXPECT_NE(std::find(own.begin(), own.end(), wire({"wyslijzadanie", "Autor", settings::QuestAdminName, "0", ""})),
+            own.end());
+  for (const auto& p : own) EXPECT_EQ(p.find("Ola"), std::string::npos) << p;
+
+  // A quest started with no quest file (one gone meanwhile) is the own one too.
+  server.send("folderfile", {"Ola"});
+  ASSERT_TRUE(testsupport::waitFor([&e] { return e.List1->count() >= 1; }));
+  download(0);
+  pass(1000);
+  ASSERT_EQ(e.Label20->text(), "Ola");
+  quest::deleteQuestFile();
+  dialog(2);
+  EXPECT_EQ(e.Label20->text(), "");
+  EXPECT_EQ(key("Autor"), settings::QuestAdminName);
+}
+
+TEST_F(QuestReview, ADownloadWithNoEntrySelectedSendsAnEmptyEntry) {
+  Window& e = w();
+  server.send("folderfile", {"Ola"});
+  ASSERT_TRUE(testsupport::waitFor([&e] { return e.List1->count() == 1; }));
+  // The list reached by Tab: a current row, nothing selected.
+  e.List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  ASSERT_EQ(e.List1->currentRow(), 0);
+  frmQuestEdytor::Command3_Click(2);
+  EXPECT_EQ(sent(1), Strings{wire({"zaakceptujodrzuc", "2", "", ""})});
+  pass(1000);
+  EXPECT_EQ(e.Label21->text(), "");
 }
 
 TEST_F(QuestReview, PacketsThatArriveWhileTheAcceptWaitsAreHandledBeforeTheDecisionGoes) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <filesystem>
 
 #include "core/modConfig.h"
@@ -148,6 +149,25 @@ TEST_F(QuestFile, DownloadedKeysAreWrittenUnderTheirOwnNamesTheLastOneWinning) {
   // A name the file cannot hold as a key is refused, the file unharmed.
   HandleData(questtest::inbound("wyslijzadanie", {"[Zla]", "x"}));
   EXPECT_EQ(value("Nazwa"), "Druga");
+}
+
+TEST_F(QuestFile, ADownloadsKeysGoIntoTheFileTogetherOnceThePacketsThatCameAreHandled) {
+  // A quest of 230 keys, as the server sends it: one packet a key, one burst.
+  for (int k = 1; k <= 230; ++k)
+    HandleData(questtest::inbound("wyslijzadanie", {"Klucz" + std::to_string(k), "wartosc " + std::to_string(k)}));
+  EXPECT_FALSE(std::filesystem::exists(quest::questFile()));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(std::filesystem::exists(quest::questFile()));
+  const std::string file = questFileBytes();
+  std::string expected = "[Quest]\r\n";
+  for (int k = 1; k <= 230; ++k) expected += "Klucz" + std::to_string(k) + "=wartosc " + std::to_string(k) + "\r\n";
+  EXPECT_EQ(file, expected);
+  // A key that waits is there for any reader, and the next write keeps it.
+  HandleData(questtest::inbound("wyslijzadanie", {"Nazwa", "Czeka"}));
+  EXPECT_EQ(value("Nazwa"), "Czeka");
+  HandleData(questtest::inbound("wyslijzadanie", {"Autor", "Ola"}));
+  quest::writeText("Nagroda_Ilosc", "3");
+  EXPECT_NE(questFileBytes().find("Autor=Ola\r\nNagroda_Ilosc=3\r\n"), std::string::npos);
 }
 
 }  // namespace

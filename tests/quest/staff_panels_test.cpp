@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QWindow>
 #include <functional>
 
 #include "core/interface_state.h"
 #include "core/modText.h"
+#include "mainwindow/frmHalcyra.h"
 #include "quest/frmAdmin.h"
 #include "quest/frmMapReport.h"
 #include "quest/frmPanelPomocnika.h"
@@ -66,8 +68,30 @@ TEST_F(AdminPanel, ItIsMadeWithItsTabsAndTheWholeItemNamesAndClosingDestroysIt) 
   EXPECT_TRUE(frmAdmin::state.List2.empty());
   frmAdmin::Show();
   EXPECT_EQ(w().List2->count(), 0);
-  // The guard panel, made by the players' packet, asked for the list too.
-  EXPECT_EQ(sent(2), (Strings{panel("listagraczy", {}), panel("listagraczy", {})}));
+  EXPECT_EQ(sent(1), Strings{panel("listagraczy", {})});
+}
+
+TEST_F(AdminPanel, OneF12AsksOnceAndAListForAClosedPanelIsKeptForIt) {
+  HandleData(inbound("graczeonline", {"Ala", "", "Ola"}));
+  EXPECT_EQ(w().List2->count(), 3);
+  // The guard panel is not made by the list, so nothing asks again.
+  EXPECT_FALSE(frmPanelPomocnika::loaded());
+  EXPECT_TRUE(sent().empty());
+  frmPanelPomocnika::Show();
+  frmPanelPomocnika::Window& g = frmPanelPomocnika::form();
+  ASSERT_EQ(g.List2->count(), 3);
+  EXPECT_EQ(g.List2->item(2)->text(), "Ola");
+  EXPECT_EQ(sent(1), Strings{panel("listagraczy", {})});
+  // A list that comes while the administration panel is closed waits for its next making.
+  w().close();
+  HandleData(inbound("graczeonline", {"Ewa", "", ""}));
+  EXPECT_FALSE(frmAdmin::loaded());
+  EXPECT_EQ(g.List2->count(), 6);
+  EXPECT_TRUE(sent().empty());
+  frmAdmin::Show();
+  ASSERT_EQ(w().List2->count(), 3);
+  EXPECT_EQ(w().List2->item(0)->text(), "Ewa");
+  EXPECT_EQ(sent(1), Strings{panel("listagraczy", {})});
 }
 
 TEST_F(AdminPanel, EveryServerCommandGoesByteForByte) {
@@ -109,9 +133,15 @@ TEST_F(AdminPanel, EveryServerCommandGoesByteForByte) {
     r.button->click();
     EXPECT_EQ(sent(1), Strings{r.packet}) << r.button->text().toStdString();
   }
-  // No item chosen: item 0. The colour filter refuses a value past 255 without a word.
+  // No item chosen: item 0, also while the current row stands on an entry
+  // that nothing selected (the list reached by Tab). The colour filter
+  // refuses a value past 255 without a word.
   p.List1->setCurrentRow(-1);
   p.List1->clearSelection();
+  p.Command11->click();
+  EXPECT_EQ(sent(1), Strings{panel("dajprzedmiot", {"0", "5", "0", "0", "0", "0"})});
+  p.List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  ASSERT_EQ(p.List1->currentRow(), 0);
   p.Command11->click();
   EXPECT_EQ(sent(1), Strings{panel("dajprzedmiot", {"0", "5", "0", "0", "0", "0"})});
   p.Text11[2]->setText("256");
@@ -221,8 +251,7 @@ TEST_F(AdminPanel, WarpsAccessLevelsAndTheDisplayAids) {
   emit p.List2->itemClicked(p.List2->item(2));
   EXPECT_EQ(p.txtPlayerName->text(), "Ola");
   p.btnKick->click();
-  // The players' packet made the guard panel, which asked for the list.
-  EXPECT_EQ(sent(2), (Strings{panel("listagraczy", {}), wire({"kickplayer", "Ola", ""})}));
+  EXPECT_EQ(sent(1), Strings{wire({"kickplayer", "Ola", ""})});
 }
 
 TEST_F(AdminPanel, TheStatisticsTemplatesFollowTheLocalLevel) {
@@ -282,9 +311,8 @@ TEST_F(QuestTest, TheGuardPanelKicksAndBansWithThePaddedDate) {
   const Strings date = {"5", "3", "26", "7", "4"};
   for (size_t k = 0; k < 5; ++k) g.Text17[k]->setText(QString::fromStdString(date[k]));
   g.Command19->click();
-  // The players' packet made the administration panel, which asked for the list.
-  EXPECT_EQ(sent(2), (Strings{panel("listagraczy", {}),
-                              panel("ban", {"Ola", "05", "03", "2026", "07", "04", "Spamowanie czatu gry", "0"})}));
+  EXPECT_EQ(sent(1), Strings{panel("ban", {"Ola", "05", "03", "2026", "07", "04", "Spamowanie czatu gry", "0"})});
+  EXPECT_FALSE(frmAdmin::loaded());
 
   // "Zamknij" hides with everything kept; the close box destroys.
   g.btnZamknij->click();
@@ -299,18 +327,28 @@ TEST_F(QuestTest, TheGuardPanelKicksAndBansWithThePaddedDate) {
 // ---- the map report -------------------------------------------------------------------
 
 TEST_F(QuestTest, TheMapReportListsTrimmedNamesAndWarpsOnADoubleClick) {
+  frmHalcyra::Window& main = frmHalcyra::window();
   HandleData(inbound("mapreport", {platform::cp(" Łąka "), "Las", " "}));
   ASSERT_TRUE(frmMapReport::loaded());
   frmMapReport::Window& m = frmMapReport::form();
   EXPECT_TRUE(m.isVisible());
+  // Modeless, owned by the main window.
+  EXPECT_FALSE(m.isModal());
+  ASSERT_NE(m.windowHandle(), nullptr);
+  ASSERT_NE(main.windowHandle(), nullptr);
+  EXPECT_EQ(m.windowHandle()->transientParent(), main.windowHandle());
   ASSERT_EQ(m.lstIndex->count(), 3);
   EXPECT_EQ(m.lstIndex->item(0)->text(), u("1: Łąka"));
   EXPECT_EQ(m.lstIndex->item(2)->text(), "3: ");
   frmMapReport::lstIndex_DblClick();
+  // A current row that nothing selected is no selected entry.
+  m.lstIndex->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+  frmMapReport::lstIndex_DblClick();
   m.lstIndex->setCurrentRow(1);
   frmMapReport::lstIndex_DblClick();
   // The own map too: no comparison.
-  EXPECT_EQ(sent(2), (Strings{wire({"warpto", "0", "5", "6"}), wire({"warpto", "2", "5", "6"})}));
+  EXPECT_EQ(sent(3), (Strings{wire({"warpto", "0", "5", "6"}), wire({"warpto", "0", "5", "6"}),
+                              wire({"warpto", "2", "5", "6"})}));
   HandleData(inbound("mapreport", {"A", "B", "C"}));
   EXPECT_EQ(m.lstIndex->count(), 3);
   EXPECT_EQ(m.lstIndex->item(0)->text(), "1: A");

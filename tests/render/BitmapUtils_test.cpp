@@ -157,7 +157,7 @@ TEST(BitmapUtils, EachFailureIsRecordedWithItsCodeAndLeavesTheBufferAsStated) {
       {"damaged stream", packed, [](BitmapUtils& b) { b.DecompressByteData_ZLib(); }, 1014, {}},
       {"declared length too long", tooLong, [](BitmapUtils& b) { b.DecompressByteData_ZLib(); }, 1014, {}},
       {"declared length negative", negative, [](BitmapUtils& b) { b.DecompressByteData_ZLib(); }, 1014, {}},
-      {"LZNT1", {1, 2, 3, 4, 5}, [](BitmapUtils& b) { b.DecompressByteData(); }, 1014, {1, 2, 3, 4, 5}},
+      {"LZNT1 length past any picture", {1, 2, 3, 4, 5}, [](BitmapUtils& b) { b.DecompressByteData(); }, 1014, {}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);

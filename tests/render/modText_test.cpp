@@ -183,6 +183,42 @@ TEST_F(TextDrawing, APolishTextIsDrawnInItsColourInsideItsRectangle) {
   EXPECT_NE(snapshot(), accented);
 }
 
+TEST_F(TextDrawing, ATextThatAsksForItIsCutAtItsBoxsBottomEdgeOthersRunOn) {
+  const int x = 20, y = 30, w = 200, h = 40;
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "Wojna miast trwa ";
+  const std::string face = "Arial";
+  const auto inkRows = [&] {
+    int first = 1 << 20, last = -1;
+    for (int py = 0; py < D3DDevice->height(); ++py)
+      for (int px = x; px < x + w; ++px)
+        if (D3DDevice->pixel(px, py) != Black) first = std::min(first, py), last = std::max(last, py);
+    return std::pair(first, last);
+  };
+  for (const bool clip : {true, false}) {
+    SCOPED_TRACE(clip);
+    D3DDevice->Clear(Black);
+    DrawD3DText({.X = x,
+                 .Y = y,
+                 .Text = words,
+                 .Face = face,
+                 .Colour = -1,
+                 .Size = 10,
+                 .Width = w,
+                 .Height = h,
+                 .Format = 16,
+                 .ClipBottom = clip});
+    const auto [first, last] = inkRows();
+    EXPECT_GE(first, y + 1);
+    if (clip) {
+      // The last line that reaches the edge is cut there, not dropped.
+      EXPECT_EQ(last, y + h - 1);
+    } else {
+      EXPECT_GT(last, y + h + 40);
+    }
+  }
+}
+
 TEST_F(TextDrawing, HalfAlphaBlendsAndTheCallersStatesStay) {
   InitTextureTable();
   Texture[5] = D3DDevice->CreateTexture(1, 1, FormatA8R8G8B8, nullptr);

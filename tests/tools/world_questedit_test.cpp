@@ -75,8 +75,10 @@ TEST_F(QuestDeskInTheSampleWorld, TheWaitingQuestsAreDownloadedAcceptedAndReject
   frmQuestEdytor::Window& e = frmQuestEdytor::form();
   ASSERT_TRUE(e.isVisible());
   ASSERT_FALSE(e.Frame8->isHidden());
-  // Both panels' lists have come (the guard panel, made by the first, asked too).
-  ASSERT_TRUE(waitFor([] { return frmPanelPomocnika::loaded() && frmPanelPomocnika::form().List2->count() > 0; }));
+  // The list has come, once: the closed guard panel keeps its copy without being made.
+  ASSERT_TRUE(waitFor([] { return frmAdmin::form().List2->count() > 0; }));
+  EXPECT_FALSE(frmPanelPomocnika::loaded());
+  EXPECT_EQ(frmPanelPomocnika::state.List2, frmAdmin::state.List2);
   sent();
 
   frmQuestEdytor::Command2_Click();
