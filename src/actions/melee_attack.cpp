@@ -12,7 +12,7 @@
 #include "core/mouse_hold.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
-#include "platform/text.h"
+#include "platform/saturate.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/process_exit.h"
-#include "platform/text.h"
+#include "platform/saturate.h"
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"

@@ -1,7 +1,6 @@
 // Number and text rules the system leans on everywhere. Text is Windows-1250.
 #pragma once
 
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,10 +30,6 @@ std::optional<int32_t> toInt32(double value);
 uint8_t clampByte(double value);
 int16_t clampInt16(double value);
 int32_t clampInt32(double value);
-// A whole result worked out in 64 bits, saturated into 32 bits.
-inline int32_t saturateInt32(int64_t value) {
-  return static_cast<int32_t>(value < INT32_MIN ? INT32_MIN : (value > INT32_MAX ? INT32_MAX : value));
-}
 
 // Blanks are spaces only, as the original's trims.
 std::string trim(std::string_view text);
