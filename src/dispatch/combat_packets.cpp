@@ -63,10 +63,11 @@ void onPlayerShot(PacketReader& f) {
   const int64_t rowY = f.roundInt32(row * 32);
   int64_t tx = colX - 16;
   int64_t ty = rowY + 16;
-  if (target > 0) {
+  // The target code is looked at only once it has been found in its table.
+  if (f.ok() && target > 0) {
     tx = npcAt(target).X * 32;
     ty = npcAt(target).Y * 32;
-  } else if (target < 0) {
+  } else if (f.ok() && target < 0) {
     tx = int64_t{GetPlayerX(-target)} * 32;
     ty = int64_t{GetPlayerY(-target)} * 32;
   }
