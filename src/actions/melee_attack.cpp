@@ -12,6 +12,7 @@
 #include "core/mouse_hold.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
+#include "platform/saturate.h"
 
 namespace {
 
@@ -150,7 +151,8 @@ void CheckAttack() {
   if (!(MouseHeld && RightMouseHeld)) return;
   const int32_t now = platform::signedTickCount();
   if (me->ActionTick >= now || me->StallSign || me->ActionState != 0 || !AttackReady(LocalPlayerIndex)) return;
-  me->ActionTick = now + GetAttackInterval(LocalPlayerIndex);
+  // An item's attack speed far off the tick holds the next attack until the limit.
+  me->ActionTick = platform::saturateInt32(int64_t{now} + GetAttackInterval(LocalPlayerIndex));
   const int32_t x = GetPlayerX(LocalPlayerIndex), y = GetPlayerY(LocalPlayerIndex);
   if (MyTarget > 0 && MyTarget <= MaxMapNpcs) {
     const MapNpcRec& n = MapNpc[static_cast<size_t>(MyTarget)];

@@ -57,24 +57,32 @@ void onPlayerShot(PacketReader& f) {
   if (target > 0) f.require(target <= MaxMapNpcs);
   if (target < 0) f.require(target != INT32_MIN && core::playerSlot(-target) != nullptr);
   const int32_t holder = kind == 1 ? f.strictInt32(5) : facer;
+  const uint8_t pose = f.fitByte(int64_t{kind} + 1);
+  // The tile's point and every point worked out from it must fit.
+  const int64_t colX = f.roundInt32(col * 32);
+  const int64_t rowY = f.roundInt32(row * 32);
+  int64_t tx = colX - 16;
+  int64_t ty = rowY + 16;
+  // The target code is looked at only once it has been found in its table.
+  if (f.ok() && target > 0) {
+    tx = npcAt(target).X * 32;
+    ty = npcAt(target).Y * 32;
+  } else if (f.ok() && target < 0) {
+    tx = int64_t{GetPlayerX(-target)} * 32;
+    ty = int64_t{GetPlayerY(-target)} * 32;
+  }
+  if (tx == 0 && ty == 0) {
+    tx = colX;
+    ty = rowY;
+  }
+  const int32_t targetX = f.fitInt32(tx), targetY = f.fitInt32(ty);
+  // The projectile's aim, off the point.
+  const int32_t aimX = f.fitInt32(tx - 16), aimY = f.fitInt32(ty - 32);
   if (!f.ok() || !rec) return;
   const int32_t now = platform::signedTickCount();
   const bool own = a == LocalPlayerIndex;
-  rec->ActionState = static_cast<uint8_t>(kind + 1);
+  rec->ActionState = pose;
   rec->ActionTick = now;
-  int32_t tx = static_cast<int32_t>(std::nearbyint(col * 32)) - 16;
-  int32_t ty = static_cast<int32_t>(std::nearbyint(row * 32)) + 16;
-  if (target > 0) {
-    tx = npcAt(target).X * 32;
-    ty = npcAt(target).Y * 32;
-  } else if (target < 0) {
-    tx = GetPlayerX(-target) * 32;
-    ty = GetPlayerY(-target) * 32;
-  }
-  if (tx == 0 && ty == 0) {
-    tx = static_cast<int32_t>(std::nearbyint(col * 32));
-    ty = static_cast<int32_t>(std::nearbyint(row * 32));
-  }
   const int32_t sx = GetPlayerX(a) * 32 + rec->XOffset - 10;
   const int32_t sy = GetPlayerY(a) * 32 + rec->YOffset - 30;
   SetPlayerDir(facer, facing);
@@ -88,8 +96,8 @@ void onPlayerShot(PacketReader& f) {
       bow->ShotDueTick = now + 700;
       bow->ShotD = sx;
       bow->ShotC = sy;
-      bow->ShotA = tx;
-      bow->ShotB = ty;
+      bow->ShotA = targetX;
+      bow->ShotB = targetY;
       return;
     }
     case 2:
@@ -119,8 +127,8 @@ void onPlayerShot(PacketReader& f) {
                              .Low = low,
                              .Rotate = rotate ? 1 : 0,
                              .Flying = true,
-                             .TargetX = tx - 16,
-                             .TargetY = ty - 32,
+                             .TargetX = aimX,
+                             .TargetY = aimY,
                              .Speed = 20,
                              .HitValue = target,
                              .NoReport = 0,

@@ -82,6 +82,21 @@ int32_t PacketReader::int32In(size_t n, int32_t low, int32_t high) {
   return value;
 }
 
+uint8_t PacketReader::fitByte(int64_t value) {
+  if (require(value >= 0 && value <= UINT8_MAX)) return static_cast<uint8_t>(value);
+  return 0;
+}
+
+int16_t PacketReader::fitInt16(int64_t value) {
+  if (require(value >= INT16_MIN && value <= INT16_MAX)) return static_cast<int16_t>(value);
+  return 0;
+}
+
+int32_t PacketReader::fitInt32(int64_t value) {
+  if (require(value >= INT32_MIN && value <= INT32_MAX)) return static_cast<int32_t>(value);
+  return 0;
+}
+
 uint8_t PacketReader::toByte(double value) {
   const auto v = platform::toByte(value);
   if (!v) markFailed();

@@ -51,6 +51,16 @@ class PacketReader {
   // A 32-bit number that must lie in low..high (a table index, a limit).
   int32_t int32In(size_t n, int32_t low, int32_t high);
 
+  // What a handler works out from its fields (a tick plus a duration, a
+  // coordinate times the tile size) and stores: a result that does not fit
+  // its field marks the packet malformed, as a field would. Work it out in
+  // 64 bits or in double precision and hand it over whole.
+  uint8_t fitByte(int64_t value);
+  int16_t fitInt16(int64_t value);
+  int32_t fitInt32(int64_t value);
+  // Rounded half to even first.
+  int32_t roundInt32(double value) { return toInt32(value); }
+
  private:
   const std::string_view* field(size_t n);
   void markFailed();

@@ -144,8 +144,11 @@ void onCastStart(PacketReader& f) {
   const int32_t cooldown = f.strictInt32(3);
   int32_t p = 0;
   PlayerRec* rec = strictSlot(f, 4, p);
-  if (!f.ok() || !rec) return;
   const int32_t now = platform::signedTickCount();
+  const int32_t poseTick = f.fitInt32(int64_t{now} + castTime);
+  // Only the own cast starts a cooldown.
+  const int32_t cooldownEnd = p == LocalPlayerIndex ? f.fitInt32(int64_t{now} + cooldown) : 0;
+  if (!f.ok() || !rec) return;
   const SkillDefRec& def = SkillDef(s);
   rec->CastTime = castTime;
   rec->CastElapsed = 0;
@@ -153,10 +156,10 @@ void onCastStart(PacketReader& f) {
   rec->CastBarTime = 1500;
   rec->CastBarFade = 0;
   rec->ActionState = def.Pose;
-  rec->ActionTick = now + castTime;
+  rec->ActionTick = poseTick;
   rec->CastValue = s;
   if (p == LocalPlayerIndex) {
-    SkillDef(s).CooldownEnd = now + cooldown;
+    SkillDef(s).CooldownEnd = cooldownEnd;
     OwnCastStart = now;
   }
 }
@@ -165,16 +168,16 @@ void onEffectStart(PacketReader& f) {
   const int32_t e = f.strictInt32(1);
   const uint8_t level = f.strictByte(2);
   const int32_t duration = f.strictInt32(3);
+  const int32_t expires = f.fitInt32(int64_t{platform::signedTickCount()} + duration);
   if (!f.ok()) return;
-  const int32_t now = platform::signedTickCount();
-  if (int32_t* end = effectEnd(e)) *end = now + duration;
+  if (int32_t* end = effectEnd(e)) *end = expires;
   if (!inSkillTable(e)) {
     qCWarning(lcDispatch) << "effect outside the skill table not listed:" << e;
     return;
   }
   auto fill = [&](ActiveEffectRec& entry) {
     entry.EffectId = e;
-    entry.ExpiresAt = now + duration;
+    entry.ExpiresAt = expires;
     entry.Level = level;
     entry.Kind = SkillDef(e).Kind;
   };

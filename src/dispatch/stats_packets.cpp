@@ -1,6 +1,8 @@
 #include "dispatch/stats_packets.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 
 #include "core/modGameLogic.h"
@@ -67,10 +69,14 @@ void onStats(PacketReader& f) {
     const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, slot);
     if (item < 1 || item > MaxItems) continue;
     const ItemRec& it = Item[static_cast<size_t>(item)];
-    str += it.AddStr;
-    def += it.AddDef;
-    magic += it.AddMagi;
-    speed += it.AddSpeed;
+    // A position whose bonuses would take a sum past 32 bits adds nothing.
+    const int64_t sums[] = {int64_t{str} + it.AddStr, int64_t{def} + it.AddDef, int64_t{magic} + it.AddMagi,
+                            int64_t{speed} + it.AddSpeed};
+    if (!std::ranges::all_of(sums, [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; })) continue;
+    str = static_cast<int32_t>(sums[0]);
+    def = static_cast<int32_t>(sums[1]);
+    magic = static_cast<int32_t>(sums[2]);
+    speed = static_cast<int32_t>(sums[3]);
   }
   if (auto v = lone(f, 1)) StrengthText = withBonus(*v, str);
   if (auto v = lone(f, 2)) DefenceText = withBonus(*v, def);

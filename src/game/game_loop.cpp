@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/process_exit.h"
+#include "platform/saturate.h"
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
@@ -49,8 +50,6 @@ constexpr int32_t TileAnimStepMs = 100;
 int64_t now() { return platform::signedTickCount(); }
 bool passed(int32_t since, int32_t gap) { return now() > int64_t{since} + gap; }
 
-int32_t clampToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 void countDown(int32_t& time) { time = std::max(time - CountdownStepMs, 0); }
 
 void perPassUpkeep() {
@@ -63,7 +62,7 @@ void perPassUpkeep() {
   const int64_t delta = now() - LastPassTick;
   for (int32_t i = 1; i <= MaxPlayers; ++i) {
     PlayerRec* p = core::playerSlot(i);
-    if (p && p->CastElapsed < p->CastTime) p->CastElapsed = clampToInt32(p->CastElapsed + delta);
+    if (p && p->CastElapsed < p->CastTime) p->CastElapsed = platform::saturateInt32(p->CastElapsed + delta);
   }
   if (QuestNoticeGlow > 0) QuestNoticeGlow -= 5;
   StepDragGlow();
@@ -106,8 +105,8 @@ void moveMarker(int32_t& drawn, int32_t target) {
 }
 
 void easeBar(int32_t& shown, int32_t actual) {
-  if (actual > shown) shown = clampToInt32(int64_t{shown} + GetEasingStep(actual, shown));
-  if (actual < shown) shown = clampToInt32(int64_t{shown} - GetEasingStep(actual, shown));
+  if (actual > shown) shown = platform::saturateInt32(int64_t{shown} + GetEasingStep(actual, shown));
+  if (actual < shown) shown = platform::saturateInt32(int64_t{shown} - GetEasingStep(actual, shown));
 }
 
 void slideAimPanel() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "core/modTypes.h"
 #include "platform/codepage.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -65,8 +65,9 @@ int32_t CalcItemStat(int32_t base, int32_t upgrade, uint8_t rarity) {
   const double level = std::clamp(upgrade, 0, 255);
   const double m = GetQualityMultiplier(rarity);
   const double v = ((level / 20) + 1) * base * m;
-  // The default rounding mode takes halves to the even neighbour.
-  return static_cast<int32_t>(std::nearbyint(v));
+  // Halves go to the even neighbour; a large base at a high upgrade level
+  // stops at the 32-bit limits rather than wrapping.
+  return platform::clampInt32(v);
 }
 
 std::string GetItemStatLine(int32_t item, int32_t upgrade, uint8_t rarity) {

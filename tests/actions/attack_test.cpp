@@ -2,6 +2,7 @@
 // with the worn bonuses, what the swing finds in front, and the shots.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <tuple>
 
 #include "actions/melee_attack.h"
@@ -234,6 +235,24 @@ TEST_F(Attacks, HeldRightButtonShootsAtTheIntervalAndDropsFarTargets) {
   MyTarget = 4;
   CheckAttack();
   EXPECT_EQ(sent(1), std::vector<std::string>{"28 1 1 4 4"});
+}
+
+// An attack speed from the item record far past the tick holds the next
+// shot until the tick's limit rather than wrapping to an early one.
+TEST_F(Attacks, AnAttackSpeedPastTheTickHoldsTheNextShotAtTheLimit) {
+  SetPlayerClass(1, 5);
+  holdItem(2);
+  me().WeaponSlot = 2;
+  Item[2].AttackSpeed = INT32_MAX;
+  npcAt(4, 6, 5);
+  MyTarget = 4;
+  MouseHeld = RightMouseHeld = true;
+  CheckAttack();
+  EXPECT_EQ(sent(1).size(), 1u);
+  EXPECT_EQ(me().ActionTick, INT32_MAX);
+  clock.set(200000);
+  CheckAttack();
+  EXPECT_TRUE(sent(0).empty());
 }
 
 TEST_F(Attacks, AutoAttackHoldsTheButtonsForShootingClasses) {

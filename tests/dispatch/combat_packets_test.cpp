@@ -124,6 +124,29 @@ TEST_F(CombatPackets, MalformedShotsChangeNothing) {
   EXPECT_TRUE(started().empty());
 }
 
+// A kind whose pose does not fit a byte, or a tile whose point does not fit
+// 32 bits (before or after the projectile's offsets), is a malformed shot.
+TEST_F(CombatPackets, ShotsPastTheLimitsChangeNothing) {
+  const std::vector<std::vector<std::string>> limits{
+      {"3", "6", "7", "2147483647", "3", "3", "0"}, {"3", "6", "7", "255", "3", "3", "0"},
+      {"3", "6", "7", "-2", "3", "3", "0"},         {"3", "1e300", "7", "2", "3", "3", "0"},
+      {"3", "6", "-1e300", "2", "3", "3", "0"},     {"3", "-1e300", "7", "1", "3", "3", "0"},
+      {"3", "67108864", "7", "3", "3", "3", "0"},   {"3", "-67108864", "7", "3", "3", "3", "0"},
+      {"3", "6", "67108863.5", "3", "3", "3", "0"}, {"3", "6", "-67108864", "3", "3", "3", "0"},
+  };
+  for (const auto& fields : limits) {
+    send("29", fields);
+    EXPECT_EQ(std::tuple(int(Player[3].ActionState), Player[3].ShotDueTick), std::tuple(0, 0))
+        << fields[1] << "," << fields[2] << "," << fields[3];
+  }
+  EXPECT_TRUE(started().empty());
+  // The largest tile point that fits, through the bow.
+  send("29", {"3", "67108863", "6", "254", "3", "3", "0"});
+  EXPECT_EQ(Player[3].ActionState, 255);
+  send("29", {"3", "67108863", "-67108862", "1", "3", "3", "0"});
+  EXPECT_EQ(std::tuple(Player[3].ShotA, Player[3].ShotB), std::tuple(67108863 * 32 - 16, -67108862 * 32 + 16));
+}
+
 TEST_F(CombatPackets, OwnHitOnAnNpc) {
   // Either hit sheet, as the draw falls.
   double draw = 0.2;

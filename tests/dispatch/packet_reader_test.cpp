@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,12 @@ TEST(PacketReader, ReadsEachFieldByItsReading) {
   EXPECT_EQ(r.number(7), 0);       // no leading number reads 0
   EXPECT_EQ(r.strictInt16(3), 2);  // blanks around a strict number are allowed
   EXPECT_EQ(r.int32In(6, -10, 10), -7);
+  // What a handler works out fits to the limits.
+  EXPECT_EQ(r.fitByte(255), 255);
+  EXPECT_EQ(r.fitInt16(INT16_MIN), INT16_MIN);
+  EXPECT_EQ(r.fitInt32(int64_t{INT32_MAX}), INT32_MAX);
+  EXPECT_EQ(r.roundInt32(-2147483648.4), INT32_MIN);
+  EXPECT_EQ(r.roundInt32(2.5 * 32 + 0.5), 80);
   EXPECT_TRUE(r.ok());
 }
 
@@ -38,6 +45,14 @@ TEST(PacketReader, MarksThePacketMalformedAndKeepsGoingWithDefaults) {
       {"strict number from an empty field", [](PacketReader& r) { r.strictInt32(6); }},
       {"index outside its table", [](PacketReader& r) { EXPECT_EQ(r.int32In(7, 1, 10), 1); }},
       {"a failed requirement", [](PacketReader& r) { r.require(false); }},
+      {"a worked-out byte above 255", [](PacketReader& r) { EXPECT_EQ(r.fitByte(256), 0); }},
+      {"a worked-out byte below 0", [](PacketReader& r) { EXPECT_EQ(r.fitByte(-1), 0); }},
+      {"a worked-out 16-bit overflow", [](PacketReader& r) { EXPECT_EQ(r.fitInt16(INT16_MIN - 1), 0); }},
+      {"a tick plus a duration past 32 bits", [](PacketReader& r) { EXPECT_EQ(r.fitInt32(int64_t{INT32_MAX} + 1), 0); }},
+      {"a sum below 32 bits", [](PacketReader& r) { EXPECT_EQ(r.fitInt32(int64_t{INT32_MIN} - 1), 0); }},
+      {"a product past 32 bits", [](PacketReader& r) { EXPECT_EQ(r.roundInt32(1e300 * 32), 0); }},
+      {"a product that rounds past 32 bits", [](PacketReader& r) { r.roundInt32(2147483647.5); }},
+      {"no number at all", [](PacketReader& r) { r.roundInt32(std::nan("")); }},
   };
   const std::vector<std::string> f = {"n", "256", "-1", "40000", "3e9", "12x", "", "11"};
   for (const auto& c : cases) {

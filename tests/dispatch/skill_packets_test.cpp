@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <tuple>
 
 #include "actions/action_timers.h"
@@ -119,6 +120,35 @@ TEST_F(SkillPackets, MalformedCastChangesNothing) {
     EXPECT_EQ(me().CastBarTime, 0) << fields[0] << "," << fields[1];
     EXPECT_EQ(OwnCastStart, 0);
   }
+}
+
+// A tick plus a duration, cast time or cooldown past 32 bits is a malformed
+// packet; the limits that still fit are taken.
+TEST_F(SkillPackets, TimesThatDoNotFitTheTickDropThePacket) {
+  const std::string max = "2147483647", min = "-2147483648";
+  for (const std::vector<std::string>& fields :
+       std::vector<std::vector<std::string>>{{"6", "1", max}, {"6", "1", "2147383648"}, {"66", "1", "1e300"}}) {
+    send("26", fields);
+    EXPECT_EQ(std::tuple(Effect6End, Effect66End, effect(1).EffectId), std::tuple(0, 0, 0)) << fields[2];
+  }
+  send("26", {"6", "1", "2147383647"});
+  EXPECT_EQ(std::tuple(Effect6End, effect(1).ExpiresAt), std::tuple(INT32_MAX, INT32_MAX));
+  send("26", {"13", "1", min});
+  EXPECT_EQ(Effect13End, 100000 + INT32_MIN);
+
+  for (const std::vector<std::string>& fields : std::vector<std::vector<std::string>>{
+           {"2", max, "5000", "1"}, {"2", "800", max, "1"}, {"2", "2147383648", "0", "3"}, {"2", "1e300", "0", "3"}}) {
+    send("34", fields);
+    EXPECT_EQ(std::tuple(me().CastBarTime, Player[3].CastBarTime, OwnCastStart, SkillDef(2).CooldownEnd),
+              std::tuple(0, 0, 0, 0))
+        << fields[1] << "," << fields[2];
+  }
+  // Another player's cast starts no cooldown, so its cooldown need not fit.
+  send("34", {"2", "800", max, "3"});
+  EXPECT_EQ(std::tuple(Player[3].CastTime, Player[3].ActionTick), std::tuple(800, 100800));
+  send("34", {"2", "2147383647", min, "1"});
+  EXPECT_EQ(std::tuple(me().CastTime, me().ActionTick, SkillDef(2).CooldownEnd),
+            std::tuple(2147383647, INT32_MAX, 100000 + INT32_MIN));
 }
 
 TEST_F(SkillPackets, LearnedSkillTakesFirstFreeSlotOnce) {

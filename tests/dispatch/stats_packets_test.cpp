@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <tuple>
 
 #include "core/modGameLogic.h"
@@ -64,6 +65,16 @@ TEST_F(StatsPackets, ItemWithoutDefinitionAddsNothing) {
   wear(&PlayerRec::EquipSlot3, 5, 1, 0, 0, 2);
   send("11", stats());
   EXPECT_EQ(texts(), std::tuple("24 (+1)", "18", "10 (+2)", "30"));
+}
+
+// A worn item whose bonuses would take a sum past 32 bits adds nothing.
+TEST_F(StatsPackets, BonusSumsStayWithin32Bits) {
+  wear(&PlayerRec::WeaponSlot, 1, INT32_MAX, INT32_MIN, 0, 0);
+  wear(&PlayerRec::EquipSlot1, 2, 1, 0, 4, 0);
+  wear(&PlayerRec::EquipSlot4, 3, 0, -1, 0, 0);
+  wear(&PlayerRec::EquipSlot3, 4, -5, 0, 0, 2);
+  send("11", stats());
+  EXPECT_EQ(texts(), std::tuple("-2147483617 (+2147483642)", "18", "10 (+2)", "30"));
 }
 
 TEST_F(StatsPackets, ShortOrBrokenStatsKeepWhatFails) {

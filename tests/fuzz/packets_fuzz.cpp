@@ -32,20 +32,15 @@ const std::string ValidMaxInfo = [] {
   return p;
 }();
 
+// Each input starts from the client's reset, made before the first and after
+// each, so that the windows the packets opened are gone before the next input
+// and before the application object at the end. The main window stays from
+// input to input, hidden, as the program keeps it; the reset puts its
+// variables back.
 void startState() {
-  ResetClientState();
   HandleData(ValidMaxInfo);
   MenuRunning = true;
-}
-
-// Windows the packets opened go before the next input, and before the
-// application object at the end; the client's clear drops the staff and
-// quest editor windows, which outlive the application object otherwise.
-void closeWindows() {
-  ResetClientState();
-  frmSendGetData::Unload();
-  frmIndex::Unload();
-  if (frmHalcyra::exists()) frmHalcyra::destroy();
+  frmHalcyra::window().hide();
 }
 
 }  // namespace
@@ -76,6 +71,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   QLoggingCategory::setFilterRules("tarvolis.*=false");
   InitGameConnection();
   net::clientHooks().HandlePacket = &HandleData;
+  ResetClientState();
+  // Before the application object goes.
+  std::atexit([] { frmHalcyra::destroy(); });
   return 0;
 }
 
@@ -86,6 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MenuRunning = false;
   RecvBuffer.clear();
   net::receiveBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-  closeWindows();
+  ResetClientState();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "gui/item_rules.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
@@ -80,6 +81,12 @@ TEST_F(ItemRules, TheStatGrowsFivePercentALevelTimesTheRarityAndRoundsHalvesToEv
       {5, 10, 1, 9},
       {100, -3, 0, 100},
       {100, 300, 0, 1375},  // levels are clamped into 0 to 255
+      // Past the 32-bit range the stat stops at its limit.
+      {2000000000, 10, 0, INT32_MAX},
+      {-2000000000, 10, 0, INT32_MIN},
+      {INT32_MAX, 255, 3, INT32_MAX},
+      {INT32_MIN, 0, 1, INT32_MIN},
+      {INT32_MAX, 0, 0, INT32_MAX},
   };
   for (const auto& r : rows)
     EXPECT_EQ(CalcItemStat(r.base, r.upgrade, r.rarity), r.stat) << r.base << " " << r.upgrade << " " << int(r.rarity);
@@ -97,6 +104,7 @@ TEST_F(ItemRules, TheStatLineFollowsTheType) {
   item(8, 9, 40, 99);        // a mana potion: its power, untouched
   item(9, 10, 40, 99);       // a stamina potion has no line
   item(10, 15, 0, 99);       // currency
+  item(3, 1, 50, 2000000000);  // an attack the upgrade takes past 32 bits
   const struct {
     int32_t n, upgrade;
     uint8_t rarity;
@@ -108,6 +116,7 @@ TEST_F(ItemRules, TheStatLineFollowsTheType) {
       {8, 40, 3, "Moc: 40"},    {9, 0, 0, ""},
       {10, 0, 0, ""},           {0, 0, 0, ""},
       {11, 0, 0, ""},           {-3, 0, 0, ""},
+      {3, 10, 0, "Atak: 2147483647"},
   };
   for (const auto& r : rows) EXPECT_EQ(GetItemStatLine(r.n, r.upgrade, r.rarity), r.line) << r.n;
 }
