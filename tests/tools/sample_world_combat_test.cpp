@@ -20,15 +20,19 @@
 #include "game/frame_driver.h"
 #include "game/game_loop.h"
 #include "gui/hud.h"
+#include "gui/skill_window.h"
 #include "gui/stats_display.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
+#include "mainwindow/mouse_pointer.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/keyboard_state.h"
 #include "platform/sound_device.h"
+#include "platform/text.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
 #include "support/loopback.h"
@@ -37,6 +41,7 @@
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 #include "testserver/world_combat.h"
+#include "testserver/world_events.h"
 #include "testserver/world_npcs.h"
 #include "testserver/world_server.h"
 
@@ -67,7 +72,7 @@ class FightingOnTheSampleWorld : public ::testing::Test {
     ASSERT_TRUE(testsupport::connectToTestServer(server));
     SendData("givemethemax" + END);
     ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
-    ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor));
+    ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor, klass));
     // The statistics and the bar come after the map.
     ASSERT_TRUE(waitFor([] { return SkillBar[2].Id != 0; }));
     me = LocalPlayerIndex;
@@ -107,6 +112,13 @@ class FightingOnTheSampleWorld : public ::testing::Test {
                                              [&](const testserver::ReceivedPacket& p) { return p.name == name; }));
   }
   // Holds Ctrl until the NPC's slot empties: the ticks at which each swing reached the server.
+  // A shot of the player's that reaches the NPC in the slot, as the client sends it.
+  void shootAt(int slot) {
+    const MapNpcRec& n = MapNpc[static_cast<size_t>(slot)];
+    const int32_t hp = n.HP;
+    SendData(net::packet("28", {std::to_string(n.X), std::to_string(n.Y), "3", std::to_string(slot)}));
+    ASSERT_TRUE(waitFor([&] { return n.HP < hp; }));
+  }
   std::vector<uint32_t> swingUntilDead(int slot) {
     std::vector<uint32_t> at;
     platform::setKeyDown(VkControl, true);
@@ -144,6 +156,7 @@ class FightingOnTheSampleWorld : public ::testing::Test {
 
   testsupport::TempProgramFolder folder;
   platform::FakeClock clock;
+  int32_t klass = 0;  // the class of the character the fixture makes
   TestServer server;
   WorldServer world{server};
   int32_t me = 0;
@@ -235,8 +248,14 @@ TEST_F(FightingOnTheSampleWorld, TheSkillBarHitsATargetInRangeAndSendsNothingBey
   EXPECT_EQ(OwnCastStart, 0);
 }
 
-TEST_F(FightingOnTheSampleWorld, ANearNpcCastsASpellAndShootsAnArrowByTurns) {
+TEST_F(FightingOnTheSampleWorld, ANearNpcThePlayerAttackedCastsASpellAndShootsAnArrowByTurns) {
   placeNpc(2, GetPlayerX(me) + 2, GetPlayerY(me));
+  // Left alone, it leaves the player alone.
+  for (int turn = 0; turn < 2; ++turn) world.combat().step();
+  TestServer::pump(50);
+  EXPECT_EQ(MapNpc[2].Shot, 0);
+  EXPECT_EQ(world.combat().fighter().hp, world.combat().fighter().maxHp);
+  shootAt(2);
   for (int turn = 0; turn < 2; ++turn) {
     MapNpc[2].Shot = 0;
     world.combat().step();
@@ -252,6 +271,75 @@ TEST_F(FightingOnTheSampleWorld, ANearNpcCastsASpellAndShootsAnArrowByTurns) {
   world.combat().step();
   TestServer::pump(50);
   EXPECT_EQ(MapNpc[2].Shot, 0);
+}
+
+TEST_F(FightingOnTheSampleWorld, TheGuardFightsAPlayerNextToItAndNoOneFurther) {
+  constexpr int Guard = 4;
+  const auto shotAfterStep = [&] {
+    MapNpc[Guard].Shot = 0;
+    world.combat().step();
+    TestServer::pump(50);
+    return MapNpc[Guard].Shot;
+  };
+  placeNpc(Guard, GetPlayerX(me) + 2, GetPlayerY(me) + 1);
+  EXPECT_EQ(shotAfterStep(), 0) << "two tiles away";
+  placeNpc(Guard, GetPlayerX(me) + 1, GetPlayerY(me) + 1);
+  EXPECT_EQ(shotAfterStep(), 1) << "next to the player";
+}
+
+TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutOnTheBarIsCast) {
+  // The HUD's skill button opens the window, which asks for the list.
+  MenuRunning = false;
+  GuiX = 113;
+  GuiY = 94;
+  frmHalcyra::Form_MouseMove(0, 0, GuiX + 590.0f, GuiY + 630.0f);
+  frmHalcyra::Form_MouseDown(1, 0, GuiX + 590.0f, GuiY + 630.0f);
+  frmHalcyra::Form_MouseUp(1, 0, GuiX + 590.0f, GuiY + 630.0f);
+  ASSERT_TRUE(SkillWindow);
+  const std::vector<int>& skills = testserver::WorldEvents::skills();
+  ASSERT_TRUE(waitFor([&] { return SkillList[skills.size()].Id != 0; }));
+  for (size_t i = 0; i < skills.size(); ++i) EXPECT_EQ(SkillList[i + 1].Id, skills[i]) << i;
+  EXPECT_EQ(SkillList[skills.size() + 1].Id, 0);
+
+  // A skill dropped on the third slot is sent as the drop sends it, and the world casts it from there.
+  const int dropped = skills[2];
+  SetEffectBarSlot(dropped, 3);
+  SendData(net::packet("saveskill", {"3", std::to_string(dropped)}));
+  ASSERT_TRUE(waitFor([&] { return world.combat().bar()[3] == dropped; }));
+  placeNpc(3, GetPlayerX(me) + 3, GetPlayerY(me));
+  const int32_t hp = MapNpc[3].HP;
+  frmHalcyra::Zaznacz(false, 2, 3);
+  ASSERT_TRUE(waitFor([] { return MyTarget == 3 && SkillTargetNumber == 3; }));
+  frmHalcyra::Use_Skill(3);
+  ASSERT_TRUE(waitFor([] { return OwnCastStart > 0; })) << "the server started the cast";
+  for (int i = 0; i < 40 && MapNpc[3].HP == hp; ++i) frames(1);
+  EXPECT_LT(MapNpc[3].HP, hp);
+}
+
+class ArcherOnTheSampleWorld : public FightingOnTheSampleWorld {
+ protected:
+  ArcherOnTheSampleWorld() { klass = testserver::ArcherClass; }
+};
+
+TEST_F(ArcherOnTheSampleWorld, AnArcherWearsABowAndArrowsAndShootsWithThem) {
+  const int32_t bow = GetPlayerInvItemNum(me, GetPlayerWeaponSlot(me));
+  ASSERT_GE(bow, 1);
+  EXPECT_EQ(Item[static_cast<size_t>(bow)].Data3, 1) << "a bow";
+  EXPECT_EQ(GetPlayerInvItemNum(me, GetPlayerEquipSlot4(me)), 3) << "arrows, the bow's ammunition";
+  EXPECT_EQ(platform::trim(Item[3].Name), platform::cp("Strzały"));
+
+  placeNpc(2, GetPlayerX(me) + 4, GetPlayerY(me));
+  const int32_t hp = MapNpc[2].HP;
+  frmHalcyra::Zaznacz(false, 2, 2);
+  ASSERT_TRUE(waitFor([] { return MyTarget == 2; }));
+  MouseHeld = RightMouseHeld = true;
+  frames(1);
+  MouseHeld = RightMouseHeld = false;
+  ASSERT_TRUE(waitFor([&] { return MapNpc[2].HP < hp; }));
+  const auto shot = std::find_if(server.received().begin(), server.received().end(),
+                                 [](const testserver::ReceivedPacket& p) { return p.name == "28"; });
+  ASSERT_NE(shot, server.received().end());
+  EXPECT_EQ(shot->fields[2], "1") << "a bow's shot";
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ constexpr int Cyan = 5;
 constexpr int LightGreen = 10;
 
 constexpr int ReinviteMs = 20000;
-constexpr int ReopenMs = 60000;
 
 // The conversation's labels.
 constexpr int TitleLabel = 0;
@@ -228,6 +227,12 @@ void WorldGuild::openConversation() {
   label(ByeLabel, "» Żegnaj.", 80, 184, 9, Cyan, 190, 18);
 }
 
+void WorldGuild::walkedUpToGuard() {
+  if (!lively_ || !world_.inGame()) return;
+  conversationTimer_->stop();
+  openConversation();
+}
+
 void WorldGuild::onMenuClick(const ReceivedPacket& p) {
   // Player, element, window, kind, text.
   if (p.fields.size() < 5 || p.fields[2] != ConversationName) return;
@@ -252,7 +257,6 @@ void WorldGuild::onMenuClick(const ReceivedPacket& p) {
     server_.send("querybox", {platform::cp("Ile masz lat, wędrowcze?"), "wiek"});
   } else if (kind == "3" && element == ByeLabel) {
     server_.send("closecustommenu");
-    conversationTimer_->start(ReopenMs);
   }
 }
 

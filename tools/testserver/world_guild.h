@@ -4,7 +4,7 @@
 // whose bars change on a timer; and a conversation with the guard Miron, a
 // scripted window with a picture, labels and a field, that ends in a query
 // box. The conversation opens a little after the player enters the game and
-// again a while after it was closed.
+// again whenever the player walks up to Miron.
 #pragma once
 
 #include <QObject>
@@ -54,6 +54,8 @@ class WorldGuild : public QObject {
   void sendGuild();
   void sendParty();
   void openConversation();
+  // The player came to stand next to Miron: a lively world opens the conversation again.
+  void walkedUpToGuard();
 
   const std::vector<WorldGuildMember>& members() const { return members_; }
   int treasury() const { return treasury_; }
