@@ -112,6 +112,22 @@ class FightingOnTheSampleWorld : public ::testing::Test {
                                              [&](const testserver::ReceivedPacket& p) { return p.name == name; }));
   }
   // Holds Ctrl until the NPC's slot empties: the ticks at which each swing reached the server.
+  // Chooses the NPC in the slot, four tiles east, and holds the right button for a frame: the fields of the shot
+  // the client sent, once it has hurt the NPC.
+  std::vector<std::string> shotAtNpcFourTilesAway(int slot) {
+    placeNpc(slot, GetPlayerX(me) + 4, GetPlayerY(me));
+    const MapNpcRec& n = MapNpc[static_cast<size_t>(slot)];
+    const int32_t hp = n.HP;
+    frmHalcyra::Zaznacz(false, 2, slot);
+    if (!waitFor([&] { return MyTarget == slot; })) return {};
+    MouseHeld = RightMouseHeld = true;
+    frames(1);
+    MouseHeld = RightMouseHeld = false;
+    if (!waitFor([&] { return n.HP < hp; })) return {};
+    const auto shot = std::find_if(server.received().begin(), server.received().end(),
+                                   [](const testserver::ReceivedPacket& p) { return p.name == "28"; });
+    return shot == server.received().end() ? std::vector<std::string>{} : shot->fields;
+  }
   // A shot of the player's that reaches the NPC in the slot, as the client sends it.
   void shootAt(int slot) {
     const MapNpcRec& n = MapNpc[static_cast<size_t>(slot)];
@@ -205,19 +221,11 @@ TEST_F(FightingOnTheSampleWorld, TwoKillsBringALevelWithTheStatisticsTexts) {
 TEST_F(FightingOnTheSampleWorld, AShotFliesAtTheTargetAndHurtsIt) {
   recordSounds();
   SetPlayerClass(me, 2);  // a class that shoots without a weapon
-  placeNpc(2, GetPlayerX(me) + 4, GetPlayerY(me));
-  const int32_t hp = MapNpc[2].HP;
-  frmHalcyra::Zaznacz(false, 2, 2);
-  ASSERT_TRUE(waitFor([] { return MyTarget == 2 && SkillTargetKind == 1; }));
-  MouseHeld = RightMouseHeld = true;
-  frames(1);
-  MouseHeld = RightMouseHeld = false;
-  ASSERT_TRUE(waitFor([&] { return MapNpc[2].HP < hp; }));
-  const auto shot = std::find_if(server.received().begin(), server.received().end(),
-                                 [](const testserver::ReceivedPacket& p) { return p.name == "28"; });
-  ASSERT_NE(shot, server.received().end());
-  EXPECT_EQ(shot->fields[2], "3");
-  EXPECT_EQ(shot->fields[3], "2");
+  const std::vector<std::string> shot = shotAtNpcFourTilesAway(2);
+  ASSERT_EQ(shot.size(), 4u);
+  EXPECT_EQ(SkillTargetKind, 1);
+  EXPECT_EQ(shot[2], "3");
+  EXPECT_EQ(shot[3], "2");
   EXPECT_TRUE(soundPlayed("normal.wav")) << "the plain missile's";
 }
 
@@ -328,18 +336,9 @@ TEST_F(ArcherOnTheSampleWorld, AnArcherWearsABowAndArrowsAndShootsWithThem) {
   EXPECT_EQ(GetPlayerInvItemNum(me, GetPlayerEquipSlot4(me)), 3) << "arrows, the bow's ammunition";
   EXPECT_EQ(platform::trim(Item[3].Name), platform::cp("Strzały"));
 
-  placeNpc(2, GetPlayerX(me) + 4, GetPlayerY(me));
-  const int32_t hp = MapNpc[2].HP;
-  frmHalcyra::Zaznacz(false, 2, 2);
-  ASSERT_TRUE(waitFor([] { return MyTarget == 2; }));
-  MouseHeld = RightMouseHeld = true;
-  frames(1);
-  MouseHeld = RightMouseHeld = false;
-  ASSERT_TRUE(waitFor([&] { return MapNpc[2].HP < hp; }));
-  const auto shot = std::find_if(server.received().begin(), server.received().end(),
-                                 [](const testserver::ReceivedPacket& p) { return p.name == "28"; });
-  ASSERT_NE(shot, server.received().end());
-  EXPECT_EQ(shot->fields[2], "1") << "a bow's shot";
+  const std::vector<std::string> shot = shotAtNpcFourTilesAway(2);
+  ASSERT_EQ(shot.size(), 4u);
+  EXPECT_EQ(shot[2], "1") << "a bow's shot";
 }
 
 }  // namespace

@@ -165,8 +165,11 @@ TEST_F(GuildWorld, MironTalksOnceAfterEnteringAndAgainOnlyWhenWalkedUpTo) {
   world.npcs().setInterval(0);
   world.guild().setLively(true, 1);
   ASSERT_TRUE(enter());
-  ASSERT_TRUE(waitFor([] { return CustomWindow; })) << "after entering";
-  CustomWindow = false;  // closed with its box
+  ASSERT_TRUE(waitFor([] { return CustomWindow && CustomLabel[4].Shown; })) << "after entering";
+  // "Żegnaj." closes it.
+  const CustomLabelRec& bye = CustomLabel[4];
+  press(static_cast<float>(CustomX + bye.X + bye.Width / 2), static_cast<float>(CustomY + bye.Y + bye.Height / 2));
+  ASSERT_TRUE(waitFor([] { return !CustomWindow; }));
   testserver::TestServer::pump(200);
   EXPECT_FALSE(CustomWindow);
 
@@ -180,6 +183,11 @@ TEST_F(GuildWorld, MironTalksOnceAfterEnteringAndAgainOnlyWhenWalkedUpTo) {
   EXPECT_FALSE(CustomWindow);
   ASSERT_TRUE(walk({{miron.x, 9}, {miron.x, 8}}));
   ASSERT_TRUE(waitFor([] { return CustomWindow; }));
+  // Past him without stopping: it stays closed.
+  CustomWindow = false;
+  ASSERT_TRUE(walk({{miron.x, 9}, {miron.x, 8}, {miron.x, 9}}));
+  testserver::TestServer::pump(1000);
+  EXPECT_FALSE(CustomWindow);
 }
 
 }  // namespace

@@ -298,8 +298,7 @@ void WorldCombat::strike(const WorldNpc& n, bool arrow, int spellSheet) {
 
 bool WorldCombat::attacks(const WorldNpc& n) const {
   if (!n.alive || n.map != world_.localPlayer().look.map) return false;
-  if (sampleNpc(n.number).standing) return distanceTo(n) <= 1;
-  return provoked_.count(n.slot) > 0;
+  return provoked_.count(n.slot) > 0 || (sampleNpc(n.number).standing && distanceTo(n) <= 1);
 }
 
 void WorldCombat::step() {

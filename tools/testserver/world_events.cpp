@@ -17,7 +17,7 @@ std::string num(long long v) { return platform::str(v); }
 constexpr int LightGreen = 10;
 // The arrow kind the other players shoot: its picture row on the arrow sheet and its flight in tiles.
 constexpr int ArrowKind = 1, ArrowPicture = 0, ArrowRange = 9;
-// The ring's icon beside a notification, and the notification colours in turn.
+// The ring's icon beside a notification; the colour kinds 1 to 3 (green, red, white) go in turn.
 constexpr int NotificationIcon = 5;
 // The element whose flash darkens the screen: fire.
 constexpr int FlashElement = 1;
@@ -117,7 +117,7 @@ void WorldEvents::step() {
   if (turn == 0) {
     const char* text = Notifications[(steps_ / 4) % std::size(Notifications)];
     // Text, item icon, colour kind.
-    server_.send("questinfo", {platform::cp(text), num(NotificationIcon), num(steps_ / 4 % 3)});
+    server_.send("questinfo", {platform::cp(text), num(NotificationIcon), num(1 + steps_ / 4 % 3)});
   } else if (turn == 1) {
     // Another player on the map shoots an arrow each way.
     if (const WorldPlayer* b = shooter())

@@ -465,7 +465,7 @@ void WorldServer::onMove(const ReceivedPacket& p) {
   trade_->afterStep(x, y);
   const WorldNpc& guard = npcs_->guard();
   const bool near = guard.alive && guard.map == c.map && std::abs(guard.x - x) <= 1 && std::abs(guard.y - y) <= 1;
-  if (near && !nextToGuard_) guild_->walkedUpToGuard();
+  if (near && !nextToGuard_) guild_->walkedUpToGuard([this] { return nextToGuard_; });
   nextToGuard_ = near;
 }
 
