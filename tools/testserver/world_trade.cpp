@@ -37,7 +37,7 @@ const Good SmithyGoods[] = {{2, 1, 50}, {7, 5, 20}, {4, 1, 40}, {5, 1, 120}, {7,
 // Wanda's stall: item, amount, price of one piece, upgrade, rarity.
 const WorldSlot TraderGoods[] = {{7, 4, 0, 0, 0, 0, 8}, {5, 1, 0, 0, 0, 2, 90}, {2, 1, 2, 215, 0, 1, 70}};
 // Zenon's stall: goods of several pieces each, at a price of one piece.
-const WorldSlot SecondGoods[] = {{3, 12, 0, 0, 0, 0, 4}, {7, 6, 0, 0, 0, 0, 15}, {1, 300, 0, 0, 0, 0, 1}};
+const WorldSlot SecondGoods[] = {{3, 12, 0, 0, 0, 0, 4}, {7, 6, 0, 0, 0, 0, 15}};
 // What Wanda offers in a trade: the ring from her bag slot 9.
 constexpr int TraderOfferSlot = 9, TraderOfferItem = 5;
 constexpr int RepairCost = 5;
