@@ -33,13 +33,15 @@ inline void startClientAsTheProgramDoes(const TempProgramFolder& folder) {
   platform::setInputFocus(true);
 }
 
-// Logs in and creates the knight "Wojmir" in the first slot, then enters the
-// game with it; false where a step got no answer in time.
-inline bool logInCreateAndEnter(const std::function<bool(const std::function<bool()>&)>& waitFor) {
+// Logs in and creates "Wojmir" of the class (0 the knight) in the first slot,
+// then enters the game with it; false where a step got no answer in time.
+inline bool logInCreateAndEnter(const std::function<bool(const std::function<bool()>&)>& waitFor,
+                                int32_t classIndex = 0) {
   SendLogin("gracz", "haslo");
   if (!waitFor([] { return LocalPlayerIndex == 1; })) return false;
   std::array<int32_t, 25> look{};
   look[0] = 1;  // gender
+  look[1] = classIndex;
   look[2] = 1;  // the slot
   if (!SendAddChar("Wojmir", look)) return false;
   if (!waitFor([] { return CharacterList[1].Name == "Wojmir"; })) return false;

@@ -3,12 +3,15 @@
 #include "sample_world/sample_graphics.h"
 
 #include "core/modConfig.h"
+#include "platform/paths.h"
+#include "render/BitmapUtils.h"
 #include "render/editor_pictures.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <tarvolis_settings.h>
 
 #include <set>
 
@@ -128,6 +131,63 @@ TEST_F(SampleGraphics, TheEditorsFindPlainCopiesOfTheSheetsTheyShow) {
     render::LoadEditorPicture(name, plain, 0, 0, w, h);
     EXPECT_TRUE(plain && w > 0 && h > 0) << name;
   }
+}
+
+TEST_F(SampleGraphics, TheHudPicturesAreClearWhereTheClientDrawsThroughThem) {
+  const auto alpha = [](const platform::d3d::TexturePtr& t, int x, int y) { return t->pixel(x, y) >> 24; };
+  // The status frame, drawn from (1, 371) at the screen's (0, 10): open over the portrait at (15, 28).
+  const auto windows = loaded(37);
+  ASSERT_TRUE(windows);
+  for (const QPoint at : {QPoint(15, 28), QPoint(39, 52), QPoint(62, 75)})
+    EXPECT_EQ(alpha(windows, 1 + at.x(), 371 + at.y() - 10), 0u) << "portrait " << at.x() << "," << at.y();
+  EXPECT_GT(alpha(windows, 1 + 200, 371 + 70), 0u) << "the frame beside the bars";
+  // The bottom bar, drawn at the screen's y 605: clear above 704 (the short chat panel and the
+  // emoticon rows) and in the nine skill-bar slots at (60 i + 108, 715).
+  const auto bar = loaded(22);
+  ASSERT_TRUE(bar);
+  for (const QPoint at : {QPoint(10, 664), QPoint(440, 703), QPoint(600, 650)})
+    EXPECT_EQ(alpha(bar, at.x(), at.y() - 605), 0u) << at.x() << "," << at.y();
+  for (int i = 1; i <= 9; ++i) {
+    EXPECT_EQ(alpha(bar, 60 * i + 108 + 16, 715 - 605 + 16), 0u) << "slot " << i;
+    EXPECT_GT(alpha(bar, 60 * i + 108 - 2, 715 - 605 + 16), 0u) << "the frame of slot " << i;
+  }
+  EXPECT_GT(alpha(bar, 20, 760 - 605), 0u);
+}
+
+TEST_F(SampleGraphics, TheEditorsOwnSheetsHoldPictures) {
+  // The item editor's five pages, each drawn to its last row, and the arrow sheet's four directions.
+  for (int page = 1; page <= 5; ++page) {
+    std::optional<QImage> plain;
+    int32_t w = 0, h = 0;
+    render::LoadEditorPicture("\\GFX\\Items" + std::to_string(page) + ".png", plain, 0, 0, w, h);
+    ASSERT_TRUE(plain) << page;
+    EXPECT_EQ(std::pair(w, h), std::pair(512, 2048)) << page;
+    bool lastRowDrawn = false;
+    for (int x = 0; x < 32 && !lastRowDrawn; ++x)
+      for (int y = 2016; y < 2048 && !lastRowDrawn; ++y) lastRowDrawn = plain->pixel(x, y) >> 24 != 0;
+    EXPECT_TRUE(lastRowDrawn) << page;
+  }
+  std::optional<QImage> arrows;
+  int32_t w = 0, h = 0;
+  render::LoadEditorPicture("\\GFX\\Arrows.png", arrows, 0, 0, w, h);
+  ASSERT_TRUE(arrows);
+  EXPECT_EQ(std::pair(w, h), std::pair(128, 2200));
+  for (int d = 0; d < 4; ++d) EXPECT_NE(arrows->pixel(32 * d + 16, 32 * 3 + 16) >> 24, 0u) << d;
+
+  // The emoticon editor's sheet, unpacked as it unpacks it.
+  BitmapUtils sheet;
+  const auto packed = platform::resolveUnder(folder->path(), "gfx/emoticons.vyq");
+  ASSERT_TRUE(packed);
+  sheet.LoadByteData(packed->string());
+  sheet.DecryptByteData(settings::GfxPassword);
+  sheet.DecompressByteData_ZLib();
+  ASSERT_TRUE(sheet.failures().empty());
+  ASSERT_EQ(std::pair(sheet.ImageWidth(), sheet.ImageHeight()), std::pair(1024, 1024));
+  QImage picture(1024, 1024, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  sheet.Blt(picture);
+  ASSERT_TRUE(sheet.failures().empty());
+  EXPECT_NE(picture.pixel(1 + 16, 16) & 0xFFFFFF, 0u) << "the first emoticon";
 }
 
 TEST_F(SampleGraphics, WritingTwiceGivesTheSameBytesAndFillingInWritesOnlyWhatIsMissing) {

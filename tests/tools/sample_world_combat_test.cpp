@@ -22,15 +22,19 @@
 #include "gui/gui_buttons.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
+#include "gui/skill_window.h"
 #include "gui/stats_display.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
+#include "mainwindow/mouse_pointer.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/keyboard_state.h"
 #include "platform/sound_device.h"
+#include "platform/text.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
 #include "support/loopback.h"
@@ -39,6 +43,7 @@
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 #include "testserver/world_combat.h"
+#include "testserver/world_events.h"
 #include "testserver/world_npcs.h"
 #include "testserver/world_server.h"
 
@@ -69,7 +74,7 @@ class FightingOnTheSampleWorld : public ::testing::Test {
     ASSERT_TRUE(testsupport::connectToTestServer(server));
     SendData("givemethemax" + END);
     ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
-    ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor));
+    ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor, klass));
     // The statistics and the bar come after the map.
     ASSERT_TRUE(waitFor([] { return SkillBar[2].Id != 0; }));
     me = LocalPlayerIndex;
@@ -109,6 +114,29 @@ class FightingOnTheSampleWorld : public ::testing::Test {
                                              [&](const testserver::ReceivedPacket& p) { return p.name == name; }));
   }
   // Holds Ctrl until the NPC's slot empties: the ticks at which each swing reached the server.
+  // Chooses the NPC in the slot, four tiles east, and holds the right button for a frame: the fields of the shot
+  // the client sent, once it has hurt the NPC.
+  std::vector<std::string> shotAtNpcFourTilesAway(int slot) {
+    placeNpc(slot, GetPlayerX(me) + 4, GetPlayerY(me));
+    const MapNpcRec& n = MapNpc[static_cast<size_t>(slot)];
+    const int32_t hp = n.HP;
+    frmHalcyra::Zaznacz(false, 2, slot);
+    if (!waitFor([&] { return MyTarget == slot; })) return {};
+    MouseHeld = RightMouseHeld = true;
+    frames(1);
+    MouseHeld = RightMouseHeld = false;
+    if (!waitFor([&] { return n.HP < hp; })) return {};
+    const auto shot = std::find_if(server.received().begin(), server.received().end(),
+                                   [](const testserver::ReceivedPacket& p) { return p.name == "28"; });
+    return shot == server.received().end() ? std::vector<std::string>{} : shot->fields;
+  }
+  // A shot of the player's that reaches the NPC in the slot, as the client sends it.
+  void shootAt(int slot) {
+    const MapNpcRec& n = MapNpc[static_cast<size_t>(slot)];
+    const int32_t hp = n.HP;
+    SendData(net::packet("28", {std::to_string(n.X), std::to_string(n.Y), "3", std::to_string(slot)}));
+    ASSERT_TRUE(waitFor([&] { return n.HP < hp; }));
+  }
   std::vector<uint32_t> swingUntilDead(int slot) {
     std::vector<uint32_t> at;
     platform::setKeyDown(VkControl, true);
@@ -146,6 +174,7 @@ class FightingOnTheSampleWorld : public ::testing::Test {
 
   testsupport::TempProgramFolder folder;
   platform::FakeClock clock;
+  int32_t klass = 0;  // the class of the character the fixture makes
   TestServer server;
   WorldServer world{server};
   int32_t me = 0;
@@ -194,19 +223,11 @@ TEST_F(FightingOnTheSampleWorld, TwoKillsBringALevelWithTheStatisticsTexts) {
 TEST_F(FightingOnTheSampleWorld, AShotFliesAtTheTargetAndHurtsIt) {
   recordSounds();
   SetPlayerClass(me, 2);  // a class that shoots without a weapon
-  placeNpc(2, GetPlayerX(me) + 4, GetPlayerY(me));
-  const int32_t hp = MapNpc[2].HP;
-  frmHalcyra::Zaznacz(false, 2, 2);
-  ASSERT_TRUE(waitFor([] { return MyTarget == 2 && SkillTargetKind == 1; }));
-  MouseHeld = RightMouseHeld = true;
-  frames(1);
-  MouseHeld = RightMouseHeld = false;
-  ASSERT_TRUE(waitFor([&] { return MapNpc[2].HP < hp; }));
-  const auto shot = std::find_if(server.received().begin(), server.received().end(),
-                                 [](const testserver::ReceivedPacket& p) { return p.name == "28"; });
-  ASSERT_NE(shot, server.received().end());
-  EXPECT_EQ(shot->fields[2], "3");
-  EXPECT_EQ(shot->fields[3], "2");
+  const std::vector<std::string> shot = shotAtNpcFourTilesAway(2);
+  ASSERT_EQ(shot.size(), 4u);
+  EXPECT_EQ(SkillTargetKind, 1);
+  EXPECT_EQ(shot[2], "3");
+  EXPECT_EQ(shot[3], "2");
   EXPECT_TRUE(soundPlayed("normal.wav")) << "the plain missile's";
 }
 
@@ -251,8 +272,14 @@ TEST_F(FightingOnTheSampleWorld, ThePvpLockIsCastAndReportedAsItsOwnSkill) {
   EXPECT_EQ(QueuedSkill, 0);
 }
 
-TEST_F(FightingOnTheSampleWorld, ANearNpcCastsASpellAndShootsAnArrowByTurns) {
+TEST_F(FightingOnTheSampleWorld, ANearNpcThePlayerAttackedCastsASpellAndShootsAnArrowByTurns) {
   placeNpc(2, GetPlayerX(me) + 2, GetPlayerY(me));
+  // Left alone, it leaves the player alone.
+  for (int turn = 0; turn < 2; ++turn) world.combat().step();
+  TestServer::pump(50);
+  EXPECT_EQ(MapNpc[2].Shot, 0);
+  EXPECT_EQ(world.combat().fighter().hp, world.combat().fighter().maxHp);
+  shootAt(2);
   for (int turn = 0; turn < 2; ++turn) {
     MapNpc[2].Shot = 0;
     world.combat().step();
@@ -268,6 +295,66 @@ TEST_F(FightingOnTheSampleWorld, ANearNpcCastsASpellAndShootsAnArrowByTurns) {
   world.combat().step();
   TestServer::pump(50);
   EXPECT_EQ(MapNpc[2].Shot, 0);
+}
+
+TEST_F(FightingOnTheSampleWorld, TheGuardFightsAPlayerNextToItAndNoOneFurther) {
+  constexpr int Guard = 4;
+  const auto shotAfterStep = [&] {
+    MapNpc[Guard].Shot = 0;
+    world.combat().step();
+    TestServer::pump(50);
+    return MapNpc[Guard].Shot;
+  };
+  placeNpc(Guard, GetPlayerX(me) + 2, GetPlayerY(me) + 1);
+  EXPECT_EQ(shotAfterStep(), 0) << "two tiles away";
+  placeNpc(Guard, GetPlayerX(me) + 1, GetPlayerY(me) + 1);
+  EXPECT_EQ(shotAfterStep(), 1) << "next to the player";
+}
+
+TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutOnTheBarIsCast) {
+  // The HUD's skill button opens the window, which asks for the list.
+  MenuRunning = false;
+  GuiX = 113;
+  GuiY = 94;
+  frmHalcyra::Form_MouseMove(0, 0, GuiX + 590.0f, GuiY + 630.0f);
+  frmHalcyra::Form_MouseDown(1, 0, GuiX + 590.0f, GuiY + 630.0f);
+  frmHalcyra::Form_MouseUp(1, 0, GuiX + 590.0f, GuiY + 630.0f);
+  ASSERT_TRUE(SkillWindow);
+  const std::vector<int>& skills = testserver::WorldEvents::skills();
+  ASSERT_TRUE(waitFor([&] { return SkillList[skills.size()].Id != 0; }));
+  for (size_t i = 0; i < skills.size(); ++i) EXPECT_EQ(SkillList[i + 1].Id, skills[i]) << i;
+  EXPECT_EQ(SkillList[skills.size() + 1].Id, 0);
+
+  // A skill dropped on the third slot is sent as the drop sends it, and the world casts it from there.
+  const int dropped = skills[2];
+  SetEffectBarSlot(dropped, 3);
+  SendData(net::packet("saveskill", {"3", std::to_string(dropped)}));
+  ASSERT_TRUE(waitFor([&] { return world.combat().bar()[3] == dropped; }));
+  placeNpc(3, GetPlayerX(me) + 3, GetPlayerY(me));
+  const int32_t hp = MapNpc[3].HP;
+  frmHalcyra::Zaznacz(false, 2, 3);
+  ASSERT_TRUE(waitFor([] { return MyTarget == 3 && SkillTargetNumber == 3; }));
+  frmHalcyra::Use_Skill(3);
+  ASSERT_TRUE(waitFor([] { return OwnCastStart > 0; })) << "the server started the cast";
+  for (int i = 0; i < 40 && MapNpc[3].HP == hp; ++i) frames(1);
+  EXPECT_LT(MapNpc[3].HP, hp);
+}
+
+class ArcherOnTheSampleWorld : public FightingOnTheSampleWorld {
+ protected:
+  ArcherOnTheSampleWorld() { klass = testserver::ArcherClass; }
+};
+
+TEST_F(ArcherOnTheSampleWorld, AnArcherWearsABowAndArrowsAndShootsWithThem) {
+  const int32_t bow = GetPlayerInvItemNum(me, GetPlayerWeaponSlot(me));
+  ASSERT_GE(bow, 1);
+  EXPECT_EQ(Item[static_cast<size_t>(bow)].Data3, 1) << "a bow";
+  EXPECT_EQ(GetPlayerInvItemNum(me, GetPlayerEquipSlot4(me)), 3) << "arrows, the bow's ammunition";
+  EXPECT_EQ(platform::trim(Item[3].Name), platform::cp("Strzały"));
+
+  const std::vector<std::string> shot = shotAtNpcFourTilesAway(2);
+  ASSERT_EQ(shot.size(), 4u);
+  EXPECT_EQ(shot[2], "1") << "a bow's shot";
 }
 
 }  // namespace

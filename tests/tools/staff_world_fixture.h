@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "core/modGameLogic.h"
@@ -47,20 +48,34 @@ class StaffWorldFixture : public ::testing::Test {
     ClearTextureStates();
     D3DDevice.reset();
   }
-  // Logs in under the account, makes a character and enters the game.
-  bool enterAs(const std::string& account) {
+  // Logs in under the account, makes a character of the class and enters the game.
+  bool enterAs(const std::string& account, int32_t classIndex = 0) {
     SendData("givemethemax" + END);
     if (!waitFor([] { return MaxInfoReceived; })) return false;
     SendLogin(account, "haslo");
     if (!waitFor([] { return LocalPlayerIndex == 1; })) return false;
     std::array<int32_t, 25> look{};
     look[0] = 1;  // gender
+    look[1] = classIndex;
     look[2] = 1;  // the slot
     if (!SendAddChar("Wojmir", look)) return false;
     if (!waitFor([] { return CharacterList[1].Name == "Wojmir"; })) return false;
     SendUseChar(1);
     if (!waitFor([] { return GameRunning && !AwaitingMap; })) return false;
     server.clearReceived();
+    return true;
+  }
+  // Steps from tile to tile as the movement sends them; the world takes each.
+  bool walk(std::initializer_list<std::pair<int, int>> path) {
+    for (auto [x, y] : path) {
+      const int dx = x - GetPlayerX(LocalPlayerIndex), dy = y - GetPlayerY(LocalPlayerIndex);
+      const int dir = dy < 0 ? 0 : dy > 0 ? 1 : dx < 0 ? 2 : 3;
+      SetPlayerX(LocalPlayerIndex, x);
+      SetPlayerY(LocalPlayerIndex, y);
+      SendData(net::packet("1", {std::to_string(dir), "1", std::to_string(x), std::to_string(y), "0", "0"}));
+      if (!waitFor([&, x = x, y = y] { return world.localPlayer().look.x == x && world.localPlayer().look.y == y; }))
+        return false;
+    }
     return true;
   }
 

@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/query_box.h"
 #include "testserver/world_chat.h"
+#include "testserver/world_npcs.h"
 #include "tools/staff_world_fixture.h"  // tests/tools
 
 namespace {
@@ -158,6 +159,35 @@ TEST_F(GuildWorld, TheConversationIsAnsweredThroughItsLabelsFieldAndQueryBox) {
   press(bx, by);
   ASSERT_TRUE(waitFor([] { return !CustomWindow; }));
   EXPECT_EQ(CustomWindowName, "CLOSED");
+}
+
+TEST_F(GuildWorld, MironTalksOnceAfterEnteringAndAgainOnlyWhenWalkedUpTo) {
+  world.npcs().setInterval(0);
+  world.guild().setLively(true, 1);
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(waitFor([] { return CustomWindow && CustomLabel[4].Shown; })) << "after entering";
+  // "Żegnaj." closes it.
+  const CustomLabelRec& bye = CustomLabel[4];
+  press(static_cast<float>(CustomX + bye.X + bye.Width / 2), static_cast<float>(CustomY + bye.Y + bye.Height / 2));
+  ASSERT_TRUE(waitFor([] { return !CustomWindow; }));
+  testserver::TestServer::pump(200);
+  EXPECT_FALSE(CustomWindow);
+
+  const testserver::WorldNpc& miron = world.npcs().guard();
+  ASSERT_TRUE(walk({{miron.x + 1, 9}, {miron.x + 1, 8}}));
+  ASSERT_TRUE(waitFor([] { return CustomWindow; })) << "walked up to him";
+  CustomWindow = false;
+  // Along his side it stays closed; away and back it opens again.
+  ASSERT_TRUE(walk({{miron.x, 8}}));
+  testserver::TestServer::pump(200);
+  EXPECT_FALSE(CustomWindow);
+  ASSERT_TRUE(walk({{miron.x, 9}, {miron.x, 8}}));
+  ASSERT_TRUE(waitFor([] { return CustomWindow; }));
+  // Past him without stopping: it stays closed.
+  CustomWindow = false;
+  ASSERT_TRUE(walk({{miron.x, 9}, {miron.x, 8}, {miron.x, 9}}));
+  testserver::TestServer::pump(1000);
+  EXPECT_FALSE(CustomWindow);
 }
 
 }  // namespace

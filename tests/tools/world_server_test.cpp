@@ -410,8 +410,8 @@ TEST_F(SampleWorld, TheMeadowsNpcsAndItemDefinitionsComeWithTheMap) {
     byName[p.name].push_back(p.fields);
     order.push_back(p.name);
   }
-  // Six items, the meadow's three among them, each with its icon and all 29 fields.
-  ASSERT_EQ(byName["17"].size(), 6u);
+  // Eight items, the meadow's three among them, each with its icon and all 29 fields.
+  ASSERT_EQ(byName["17"].size(), 8u);
   for (const Strings& f : byName["17"]) EXPECT_EQ(f.size(), 29u);
   EXPECT_EQ((Strings{byName["17"][0][0], byName["17"][0][1], byName["17"][0][2], byName["17"][0][3]}),
             (Strings{"1", platform::cp("Złoto"), "3", "15"}));
@@ -463,14 +463,29 @@ TEST_F(SampleWorld, NpcsWalkNearTheirHomesAndTheSlimeDiesAndComesBack) {
     if (p.name == "8") ring.push_back(p.fields[1]);
   }
   EXPECT_GT(steps, 10);
-  // The guard stands two tiles from the start and shoots every third step.
-  EXPECT_EQ(shots, 16);
+  // The guard stands two tiles from the start: it shoots only at a player next to it.
+  EXPECT_EQ(shots, 0);
   EXPECT_EQ(deaths, (Strings{"sendnpcdeath 5", "cialo -5", "9 5", "spawnnpc 5", "sendnpcdeath 5", "cialo -5", "9 5"}));
   EXPECT_EQ(ring, (Strings{"5", "0", "5", "0", "5"}));
   for (const auto& n : world.npcs().npcs()) {
     EXPECT_LE(std::abs(n.x - n.homeX), 3) << n.slot;
     EXPECT_LE(std::abs(n.y - n.homeY), 3) << n.slot;
   }
+
+  // A step next to it: every third step a shot at the player.
+  client.send("1", {"2", "0", "11", "9", "0", "0"});
+  client.send("1", {"0", "0", "11", "8", "0", "0"});
+  for (int i = 0; i < 300 && world.localPlayer().look.y != 8; ++i) TestServer::pump(10);
+  ASSERT_EQ(world.localPlayer().look.y, 8);
+  const size_t before = client.all().size();
+  for (int i = 0; i < 6; ++i) world.npcs().step();
+  shots = 0;
+  for (size_t i = before; i < client.all().size(); ++i)
+    if (client.all()[i].name == "shotnpc") {
+      ++shots;
+      EXPECT_EQ(client.all()[i].fields, (Strings{"4", "1", "0"}));
+    }
+  EXPECT_EQ(shots, 2);
 }
 
 TEST(SampleWorldMaps, EveryMapsEdgesLeadToMapsThatExistAndItsStartIsFree) {

@@ -91,7 +91,7 @@ TEST_F(StaffEditsShopsAndSpells, AShopIsOpenedChangedAndSavedToTheWorld) {
   const Strings f = receivedFields("saveshop");
   ASSERT_EQ(f.size(), 607u);  // the number, 605 fields and the separator before the end
   EXPECT_EQ((Strings(f.begin(), f.begin() + 12)),
-            (Strings{"1", "Zbrojownia", "1", "1", "0", "1", "3", "5", "20", "4", "1", "40"}));
+            (Strings{"1", "Zbrojownia", "1", "1", "0", "1", "7", "5", "20", "4", "1", "40"}));
   EXPECT_EQ((Strings(f.begin() + 12, f.begin() + 15)), (Strings{"0", "0", "0"}));
   EXPECT_FALSE(InShopEditor);
   EXPECT_FALSE(editors::editorOpen(EditorKind::Shop));

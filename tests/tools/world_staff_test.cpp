@@ -56,10 +56,12 @@ TEST_F(StaffInTheSampleWorld, TheChooserOpensOnTheItemsAndOkAsksForExactlyTheCho
   EXPECT_TRUE(InItemEditor);
   ASSERT_EQ(frmIndex::state.lstIndex.size(), 100u);
   EXPECT_EQ(frmIndex::state.lstIndex[0], platform::cp("1: Złoto"));
-  EXPECT_EQ(frmIndex::state.lstIndex[2], platform::cp("3: Mikstura życia"));
+  EXPECT_EQ(frmIndex::state.lstIndex[2], platform::cp("3: Strzały"));
   EXPECT_EQ(frmIndex::state.lstIndex[4], platform::cp("5: Pierścień"));
   EXPECT_EQ(frmIndex::state.lstIndex[5], platform::cp("6: Topór"));
-  EXPECT_EQ(frmIndex::state.lstIndex[6], "7: ");
+  EXPECT_EQ(frmIndex::state.lstIndex[6], platform::cp("7: Mikstura życia"));
+  EXPECT_EQ(frmIndex::state.lstIndex[7], platform::cp("8: Łuk"));
+  EXPECT_EQ(frmIndex::state.lstIndex[8], "9: ");
 
   server.clearReceived();
   frmIndex::form().lstIndex.setCurrentRow(1);
@@ -153,6 +155,7 @@ TEST_F(StaffInTheSampleWorld, AnOrdinaryPlayerGetsNoAnswer) {
   EXPECT_EQ(GetPlayerAccess(LocalPlayerIndex), 0);
   // The map transfer defines the items; an answer to "edititem" would write item 1 again.
   Item[1].Name = core::fixedText("", 30);
+  Arrow[1].Name.clear();  // the world names its arrow kind on entering
   SendData(net::packet("requestedititem", {}));
   SendData(net::packet("edititem", {"1"}));
   for (const char* request : {"editemoticon", "editelement", "editarrow"}) SendData(net::packet(request, {"1"}));

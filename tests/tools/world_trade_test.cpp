@@ -44,19 +44,6 @@ class TradingInTheWorld : public testsupport::StaffWorldFixture {
     platform::setTextPromptHandler({});
     StaffWorldFixture::TearDown();
   }
-  // Steps from tile to tile as the movement sends them; the world takes each.
-  bool walk(std::initializer_list<std::pair<int, int>> path) {
-    for (auto [x, y] : path) {
-      const int dx = x - GetPlayerX(LocalPlayerIndex), dy = y - GetPlayerY(LocalPlayerIndex);
-      const int dir = dy < 0 ? 0 : dy > 0 ? 1 : dx < 0 ? 2 : 3;
-      SetPlayerX(LocalPlayerIndex, x);
-      SetPlayerY(LocalPlayerIndex, y);
-      SendData(net::packet("1", {std::to_string(dir), "1", std::to_string(x), std::to_string(y), "0", "0"}));
-      if (!waitFor([&, x = x, y = y] { return world.localPlayer().look.x == x && world.localPlayer().look.y == y; }))
-        return false;
-    }
-    return true;
-  }
   // The fields of every packet of that name received since the last look, once
   // at least `expected` of them came (or after 3 s; with 0, after a short
   // look); the others are dropped.
@@ -110,8 +97,8 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   EXPECT_TRUE(received("sellitem", 0).empty());
   InputBoxText = "2";
   HandleGuiCommand(22);
-  EXPECT_EQ(received("sellitem"), (std::vector<Strings>{{"1", "3", "3", "2"}}));
-  ASSERT_TRUE(waitFor([] { return amount(3) == 3 && amount(1) == 235; }));
+  EXPECT_EQ(received("sellitem"), (std::vector<Strings>{{"1", "7", "3", "2"}}));
+  ASSERT_TRUE(waitFor([] { return amount(3) == 3 && amount(1) == 275; }));
 
   // "Napraw" on the sword in slot 2 costs five.
   server.clearReceived();
@@ -119,7 +106,7 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   HoverBagRow = 2;
   frmHalcyra::Form_MouseDown(1, 0, 10, 10);
   EXPECT_EQ(received("fixitem"), (std::vector<Strings>{{"1", "2"}}));
-  EXPECT_TRUE(waitFor([] { return amount(1) == 230; }));
+  EXPECT_TRUE(waitFor([] { return amount(1) == 270; }));
   EXPECT_FALSE(RepairMode);
 }
 
@@ -136,7 +123,7 @@ TEST_F(TradingInTheWorld, TheBankTakesTheMarkedBagRowAndGivesTheTypedGold) {
   std::vector<Strings> deposits = received("bankdeposit");
   ASSERT_EQ(deposits.size(), 1u);
   EXPECT_EQ(deposits[0], (Strings{"3", "0", ""}));
-  ASSERT_TRUE(waitFor([] { return bag(3) == 0 && GetPlayerBankItemNum(LocalPlayerIndex, 3) == 3; }));
+  ASSERT_TRUE(waitFor([] { return bag(3) == 0 && GetPlayerBankItemNum(LocalPlayerIndex, 3) == 7; }));
   // Gold out of the bank: the dialog asks, and the typed amount goes as typed.
   server.clearReceived();
   answer = "100";

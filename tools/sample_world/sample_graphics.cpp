@@ -3,7 +3,10 @@
 #include "sample_world/sample_tiles.h"
 
 #include "platform/paths.h"
+#include "render/BitmapUtils.h"
 #include "render/modTextures.h"
+
+#include <tarvolis_settings.h>
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -43,6 +46,9 @@ const std::map<int, std::pair<int, int>>& packedSizes() {
 
 // Worn-item sheets written: gfx\items\1.kvx to this number (item pictures 0 and up).
 constexpr int WornItemSheets = 6;
+// The editors' own pictures, which no texture slot loads, go by these numbers: -2 to -5 the item editor's
+// pages of 64 rows each, and the arrow sheet.
+constexpr int ItemPages = 5, ItemPageRows = 64, ArrowSheetSlot = -100;
 
 QColor hsv(int h, int s, int v, int a = 255) { return QColor::fromHsv(((h % 360) + 360) % 360, s, v, a); }
 
@@ -476,13 +482,43 @@ void itemIcon(QPainter& p, QRect c, int kind, int hue) {
   }
 }
 
-QImage iconSheet(int w, int h, int cellsPerRow) {
+// The sample world's bow and arrows (its items 8 and 3).
+constexpr int BowIcon = 12, ArrowsIcon = 13;
+void bowOrArrows(QPainter& p, QRect c, bool bow) {
+  p.setBrush(Qt::NoBrush);
+  if (bow) {
+    p.setPen(QPen(QColor(150, 95, 40), 3));
+    p.drawArc(c.adjusted(4, 3, -12, -3), -70 * 16, 140 * 16);
+    p.setPen(QPen(QColor(230, 230, 220), 1));
+    p.drawLine(c.x() + 22, c.y() + 5, c.x() + 22, c.y() + 27);
+    return;
+  }
+  for (int k = 0; k < 3; ++k) {
+    const int x = c.x() + 10 + 5 * k;
+    p.setPen(QPen(QColor(160, 120, 70), 2));
+    p.drawLine(x, c.y() + 8, x, c.y() + 28);
+    p.setPen(QPen(QColor(200, 200, 210), 1));
+    p.setBrush(QColor(200, 200, 210));
+    p.drawPolygon(QPolygon({QPoint(x - 3, c.y() + 9), QPoint(x, c.y() + 3), QPoint(x + 3, c.y() + 9)}));
+    p.setBrush(Qt::NoBrush);
+  }
+}
+
+// Icons in rows of `cellsPerRow`, the first row being row `firstRow` of the whole sheet (the item editor's
+// pages 2 to 5 go on from page 1).
+QImage iconSheet(int w, int h, int cellsPerRow, int firstRow = 0) {
   QImage img = blank(w, h);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const int rows = std::min(h / 32, 16);
-  for (int i = 0; i < cellsPerRow * rows; ++i)
-    itemIcon(p, QRect((i % cellsPerRow) * 32, (i / cellsPerRow) * 32, 32, 32), i, (i / cellsPerRow) * 47);
+  const int rows = h / 32;
+  for (int k = 0; k < cellsPerRow * rows; ++k) {
+    const int i = k + firstRow * cellsPerRow;
+    const QRect c((k % cellsPerRow) * 32, (k / cellsPerRow) * 32, 32, 32);
+    if (i == BowIcon || i == ArrowsIcon)
+      bowOrArrows(p, c, i == BowIcon);
+    else
+      itemIcon(p, c, i, (i / cellsPerRow) * 47);
+  }
   return img;
 }
 
@@ -680,6 +716,18 @@ QImage windowSheet(int w, int h, const std::vector<QRect>& regions, bool withBut
   return img;
 }
 
+// The HUD's status frame (drawn from (1, 371) at the screen's (0, 10)) is open where the portrait lies, at the
+// screen's (15, 28), 48 x 48, with a rim around it.
+void statusFrameWindow(QImage& sheet) {
+  QPainter p(&sheet);
+  const QRect portrait(1 + 15, 371 + 18, 48, 48);
+  p.setPen(QPen(PanelEdge, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(portrait.adjusted(-2, -2, 1, 1));
+  p.setCompositionMode(QPainter::CompositionMode_Clear);
+  p.fillRect(portrait, Qt::transparent);
+}
+
 QImage framedPanel(int w, int h) {
   QImage img = blank(w, h);
   QPainter p(&img);
@@ -751,11 +799,41 @@ QImage parallax(int w, int h, bool far) {
   return img;
 }
 
+// The bottom bar, drawn with its top at the screen's y 605 and the in-game windows' origin at (113, 94): clear
+// above the screen's y 704, where the chat panel and the emoticon window lie, and open in the nine skill-bar
+// slots (32 x 32 at the screen's x 60 i + 108, y 715).
 QImage bottomBar(int w, int h) {
+  constexpr int Top = 704 - 605, SlotY = 715 - 605;
   QImage img = blank(w, h);
   QPainter p(&img);
-  panel(p, QRect(0, 40, w, 160), PanelFill, PanelEdge);
-  for (int i = 0; i < 10; ++i) panel(p, QRect(300 + i * 42, 120, 38, 38), QColor(25, 22, 18, 230), QColor(110, 90, 55));
+  panel(p, QRect(0, Top, w, h - Top), PanelFill, PanelEdge);
+  std::vector<QRect> cells;
+  for (int i = 1; i <= 9; ++i) cells.emplace_back(60 * i + 108, SlotY, 32, 32);
+  for (const QRect& s : cells) panel(p, s.adjusted(-3, -3, 3, 3), QColor(25, 22, 18, 230), QColor(110, 90, 55));
+  p.setCompositionMode(QPainter::CompositionMode_Clear);
+  for (const QRect& s : cells) p.fillRect(s, Qt::transparent);
+  return img;
+}
+
+// The arrow sheet the arrow editor shows: a 32 x 32 cell per arrow picture and direction (down, up, right,
+// left), picture n in the row at y 32 n.
+QImage arrowSheet(int w, int h) {
+  QImage img = blank(w, h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int row = 0; row * 32 + 32 <= h; ++row)
+    for (int d = 0; d < 4 && d * 32 + 32 <= w; ++d) {
+      const QPointF m(d * 32 + 16, row * 32 + 16);
+      const QPointF along = d == 0 ? QPointF(0, 1) : d == 1 ? QPointF(0, -1) : d == 2 ? QPointF(1, 0) : QPointF(-1, 0);
+      const QPointF side(along.y(), -along.x());
+      p.setPen(QPen(hsv(30 + row * 37, 120, 170), 3));
+      p.drawLine(m - along * 11, m + along * 8);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(210, 210, 220));
+      p.drawPolygon(QPolygonF({m + along * 13, m + along * 6 + side * 5, m + along * 6 - side * 5}));
+      p.setBrush(hsv(row * 37, 200, 230));
+      p.drawPolygon(QPolygonF({m - along * 8, m - along * 13 + side * 5, m - along * 13 - side * 5}));
+    }
   return img;
 }
 
@@ -820,6 +898,11 @@ const std::vector<SamplePicture>& editorPictures() {
     }
     // The lights mode's palette, a sheet the game never loads (drawn as the sheet its name gives).
     all.push_back({"\\GFXDecrypt\\tiles\\10a.png", 101, 512, 2048, false});
+    // The item editor's pages 2 to 5 after items1 (slot 291), and the arrow editor's sheet: no texture slot
+    // loads them.
+    for (int page = 2; page <= ItemPages; ++page)
+      all.push_back({"\\GFXDecrypt\\Items" + std::to_string(page) + ".png", -page, 512, 2048, false});
+    all.push_back({"\\GFXDecrypt\\Arrows.png", ArrowSheetSlot, 128, 2200, false});
     return all;
   }();
   return pictures;
@@ -828,7 +911,11 @@ const std::vector<SamplePicture>& editorPictures() {
 QImage paintSamplePicture(const SamplePicture& pic) {
   const int w = pic.width, h = pic.height, s = pic.slot;
   QImage img;
-  if (s >= 101 && s <= 112)
+  if (s >= -ItemPages && s <= -2)
+    img = iconSheet(w, h, 6, (-s - 1) * ItemPageRows);
+  else if (s == ArrowSheetSlot)
+    img = arrowSheet(w, h);
+  else if (s >= 101 && s <= 112)
     img = tileSheet(sheetOfTileFile(pic.file), w, h);
   else if (s >= 281 && s <= 288)
     img = npcSheet(w, h, 32, 64, QPoint(447, 1), QSize(64, 32));
@@ -857,6 +944,7 @@ QImage paintSamplePicture(const SamplePicture& pic) {
                            {350, 380, 345, 423},
                            {369, 0, 257, 281}},
                           true);
+        statusFrameWindow(img);
         break;
       case 65: img = windowSheet(w, h, {{1, 1, 285, 490}, {284, 2, 436, 453}}, true); break;
       case 68: img = lightRays(w, h); break;
@@ -887,6 +975,25 @@ std::optional<std::filesystem::path> target(const std::filesystem::path& folder,
   return platform::resolveUnder(folder, pic.file.substr(pic.file.find_first_not_of('\\')));
 }
 
+bool writeFile(const std::filesystem::path& folder, const std::string& name, const std::string& data,
+               std::string& error) {
+  const auto file = platform::resolveUnder(folder, name);
+  std::error_code ec;
+  if (!file || (std::filesystem::create_directories(file->parent_path(), ec), ec)) {
+    error = "cannot make the folder of " + name;
+    return false;
+  }
+  std::ofstream out(*file, std::ios::binary | std::ios::trunc);
+  out.write(data.data(), static_cast<std::streamsize>(data.size()));
+  if (!out.flush()) {
+    error = "cannot write " + file->string();
+    return false;
+  }
+  return true;
+}
+
+constexpr const char* EmoticonSheetFile = "gfx/emoticons.vyq";
+
 bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std::string& error) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -899,23 +1006,27 @@ bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std
   }
   std::string data = bytes.toStdString();
   if (pic.packed) render::swapKvxBlocks(data);
-
-  const auto file = target(folder, pic);
-  std::error_code ec;
-  if (!file || (std::filesystem::create_directories(file->parent_path(), ec), ec)) {
-    error = "cannot make the folder of " + pic.file;
-    return false;
-  }
-  std::ofstream out(*file, std::ios::binary | std::ios::trunc);
-  out.write(data.data(), static_cast<std::streamsize>(data.size()));
-  if (!out.flush()) {
-    error = "cannot write " + file->string();
-    return false;
-  }
-  return true;
+  return writeFile(folder, pic.file.substr(pic.file.find_first_not_of('\\')), data, error);
 }
 
 }  // namespace
+
+std::string packedEmoticonSheet() {
+  const auto emoticons = std::find_if(samplePictures().begin(), samplePictures().end(),
+                                      [](const SamplePicture& pic) { return pic.slot == 36; });
+  if (emoticons == samplePictures().end()) return {};
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  // A bitmap has no alpha: the clear background is black, as the editor shows it.
+  if (!paintSamplePicture(*emoticons).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) return {};
+  BitmapUtils packer;
+  packer.SetByteData(reinterpret_cast<const uint8_t*>(bmp.constData()), static_cast<int32_t>(bmp.size()));
+  packer.CompressByteData_ZLib();
+  packer.EncryptByteData(settings::GfxPassword);
+  if (!packer.failures().empty()) return {};
+  return std::string(reinterpret_cast<const char*>(packer.ByteData()), static_cast<size_t>(packer.ByteDataLen()));
+}
 
 bool writeSamplePictures(const std::filesystem::path& folder, std::string& error, bool missingOnly) {
   // The catalogue spells these folders both ways; the client makes them in this form. Made
@@ -945,6 +1056,14 @@ bool writeSamplePictures(const std::filesystem::path& folder, std::string& error
   std::vector<std::thread> workers;
   for (unsigned n = 0; n < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++n) workers.emplace_back(work);
   for (std::thread& t : workers) t.join();
+  const auto sheet = platform::resolveUnder(folder, EmoticonSheetFile);
+  if (error.empty() && (!missingOnly || !sheet || !std::filesystem::exists(*sheet))) {
+    const std::string packed = packedEmoticonSheet();
+    if (packed.empty())
+      error = std::string("cannot pack ") + EmoticonSheetFile;
+    else
+      writeFile(folder, EmoticonSheetFile, packed, error);
+  }
   return error.empty();
 }
 

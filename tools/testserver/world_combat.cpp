@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "testserver/test_server.h"
+#include "testserver/world_events.h"
 #include "testserver/world_items.h"
 #include "testserver/world_npc_table.h"
 #include "testserver/world_npcs.h"
@@ -57,6 +58,7 @@ WorldCombat::WorldCombat(TestServer& server, WorldServer& world, WorldNpcs& npcs
   server_.onPacket("load_skill", [this](const ReceivedPacket& p, TestServer&) { onLoadSkill(p); });
   server_.onPacket("use_skill", [this](const ReceivedPacket& p, TestServer&) { onUseSkill(p); });
   server_.onPacket("usestatpoint", [this](const ReceivedPacket& p, TestServer&) { onUseStatPoint(p); });
+  server_.onPacket("saveskill", [this](const ReceivedPacket& p, TestServer&) { onSaveSkill(p); });
   connect(timer_, &QTimer::timeout, this, [this] { step(); });
   setInterval(settings::SampleCombatStepMs);
 }
@@ -67,6 +69,9 @@ void WorldCombat::reset() {
   me_ = WorldFighter{};
   me_.maxHp = me_.hp = 100;
   hits_ = steps_ = 0;
+  bar_ = {};
+  for (size_t i = 0; i < std::size(BarSkills); ++i) bar_[i + 1] = BarSkills[i];
+  provoked_.clear();
 }
 
 void WorldCombat::setInterval(int ms) {
@@ -95,7 +100,8 @@ void WorldCombat::sendStats() {
   // Strength, defence, speed and magic with what is worn; the next level's and the own experience, the level;
   // accuracy, dodge, vitality; two unread; the coins.
   const auto& p = me_.spent;
-  server_.send("11", {num(baseStrength(l) + p[0] + sampleItemStrength(AxeItem)), num(10 + 3 * l + p[1]),
+  const int worn = world_.localPlayer().look.classIndex == ArcherClass ? 0 : sampleItemStrength(AxeItem);
+  server_.send("11", {num(baseStrength(l) + p[0] + worn), num(10 + 3 * l + p[1]),
                       num(8 + 2 * l + p[3]), num(6 + 2 * l + p[2]), num(nextLevelExp(l)), num(me_.exp), num(l),
                       num(10 + l + p[4]), num(5 + l + p[5]), num(12 + 2 * l + p[6]), "0", "0", "7"});
   server_.send("10", {num(me_.points)});
@@ -112,12 +118,33 @@ void WorldCombat::onUseStatPoint(const ReceivedPacket& p) {
 }
 
 void WorldCombat::afterEntering() {
+  // The NPCs of another map know nothing of the player's fights.
+  provoked_.clear();
   sendVitals();
   sendStats();
-  for (size_t i = 0; i < std::size(BarSkills); ++i) {
-    server_.send("umiejetnosc", {num(BarSkills[i]), "1"});
-    server_.send("pasek", {num(static_cast<long long>(i) + 1), num(BarSkills[i])});
+  for (size_t i = 0; i < std::size(BarSkills); ++i) server_.send("umiejetnosc", {num(BarSkills[i]), "1"});
+  for (int slot = 1; slot < static_cast<int>(bar_.size()); ++slot)
+    if (bar_[static_cast<size_t>(slot)] > 0) server_.send("pasek", {num(slot), num(bar_[static_cast<size_t>(slot)])});
+}
+
+namespace {
+bool knownSkill(int skill) {
+  const std::vector<int>& all = WorldEvents::skills();
+  return std::find(all.begin(), all.end(), skill) != all.end();
+}
+}  // namespace
+
+// Bar slot, skill (0 empties it; below 0 an item of the bag).
+void WorldCombat::onSaveSkill(const ReceivedPacket& p) {
+  int slot = 0, skill = 0;
+  if (!world_.inGame() || !readInt(p.fields, 0, slot) || !readInt(p.fields, 1, skill) || slot < 1 ||
+      slot >= static_cast<int>(bar_.size()))
+    return;
+  if (skill > 0 && !knownSkill(skill)) {
+    std::fprintf(stderr, "world: skill %d put on the bar is not the player's\n", skill);
+    return;
   }
+  bar_[static_cast<size_t>(slot)] = skill;
 }
 
 WorldNpc* WorldCombat::npcOnMap(int slot) {
@@ -144,6 +171,7 @@ void WorldCombat::onTarget(const ReceivedPacket& p) {
     me_.targetKind = 2;
     me_.target = slot;
     server_.send("33", {"0", "0", num(slot), "1"});
+    world_.events().choseNpc(slot, distanceTo(*npcOnMap(slot)));
   } else if (kind == 1 && slot >= 1) {
     me_.targetKind = 1;
     me_.target = slot;
@@ -185,7 +213,7 @@ void WorldCombat::onLoadSkill(const ReceivedPacket& p) {
     server_.send("34", {num(skill), num(CastMs), num(PvpLockMs), num(world_.localSlot())});
     return;
   }
-  if (std::find(std::begin(BarSkills), std::end(BarSkills), skill) == std::end(BarSkills)) {
+  if (!knownSkill(skill)) {
     std::fprintf(stderr, "world: skill %d is not the player's\n", skill);
     return;
   }
@@ -204,8 +232,8 @@ void WorldCombat::onUseSkill(const ReceivedPacket& p) {
     message("Blokada PVP włączona na 30 minut.", Yellow);
     return;
   }
-  if (slot < 1 || slot > static_cast<int>(std::size(BarSkills))) return;
-  const int skill = BarSkills[slot - 1];
+  if (slot < 1 || slot >= static_cast<int>(bar_.size())) return;
+  const int skill = bar_[static_cast<size_t>(slot)];
   if (me_.castSkill != skill) return;  // no cast of it started
   me_.castSkill = 0;
   WorldNpc* n = me_.targetKind == 2 ? npcOnMap(me_.target) : nullptr;
@@ -217,13 +245,14 @@ void WorldCombat::onUseSkill(const ReceivedPacket& p) {
     message("Cel jest za daleko.", Red);
     return;
   }
-  server_.send("35", {num(skill == BarSkills[0] ? FireBall : Spark), num(world_.localSlot()), num(n->slot),
+  server_.send("35", {num(skill == BarSkills[0] || skill == 24 ? FireBall : Spark), num(world_.localSlot()), num(n->slot),
                       num(facingTo(n->x, n->y))});
   hit(*n, 14 + nextRandom(8), false);
 }
 
 void WorldCombat::hit(WorldNpc& n, int damage, bool answers) {
   const int maxHp = sampleNpc(n.number).maxHp;
+  provoked_.insert(n.slot);
   n.hp = std::max(n.hp - damage, 0);
   server_.send("31", {num(damage), num(n.slot), num(n.hp), num(maxHp)});
   if (n.hp == 0) {
@@ -237,6 +266,7 @@ void WorldCombat::kill(WorldNpc& n) {
   const SampleNpc& d = sampleNpc(n.number);
   const int slot = world_.localSlot();
   npcs_.died(n);
+  provoked_.erase(n.slot);
   server_.send("sendnpcdeath", {num(n.slot)});
   server_.send("cialo", {num(-n.slot)});
   server_.send("9", {num(n.slot)});
@@ -280,12 +310,16 @@ void WorldCombat::strike(const WorldNpc& n, bool arrow, int spellSheet) {
   server_.send("playerhp", {num(me_.maxHp), num(me_.hp)});
 }
 
+bool WorldCombat::attacks(const WorldNpc& n) const {
+  if (!n.alive || n.map != world_.localPlayer().look.map) return false;
+  return provoked_.count(n.slot) > 0 || (sampleNpc(n.number).standing && distanceTo(n) <= 1);
+}
+
 void WorldCombat::step() {
   if (!world_.inGame()) return;
   const WorldNpc* nearest = nullptr;
   for (const WorldNpc& n : npcs_.npcs())
-    if (n.alive && n.map == world_.localPlayer().look.map && !sampleNpc(n.number).standing &&
-        distanceTo(n) <= SpellReach && (!nearest || distanceTo(n) < distanceTo(*nearest)))
+    if (attacks(n) && distanceTo(n) <= SpellReach && (!nearest || distanceTo(n) < distanceTo(*nearest)))
       nearest = &n;
   if (!nearest) return;
   // By turns a spell and an arrow.

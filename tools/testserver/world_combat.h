@@ -2,10 +2,12 @@
 // shots and skills, hit back, die with their texts and sound and come back;
 // each kill brings experience and a level now and then, with the statistics
 // sent again ("20 (+5)" with the axe's strength); and now and then an NPC
-// near the player casts a spell at it or shoots an arrow.
+// near the player that the player attacked, or the guard the player stands
+// next to, casts a spell at it or shoots an arrow.
 #pragma once
 
 #include <array>
+#include <set>
 
 #include <QObject>
 
@@ -46,9 +48,13 @@ class WorldCombat : public QObject {
   void afterEntering();
   // The NPCs' spells and arrows on this timer; 0 stops them (tests step by hand).
   void setInterval(int ms);
-  // One spell or arrow of the nearest NPC in reach of the player, by turns.
+  // One spell or arrow of the nearest NPC in reach of the player that attacks it, by turns.
   void step();
   const WorldFighter& fighter() const { return me_; }
+  // Whether the NPC in the slot fights the player: it was attacked, or it is the guard and the player stands next to it.
+  bool attacks(const WorldNpc& n) const;
+  // The skill in each bar slot 1 to 9 as the player last put it there.
+  const std::array<int, 10>& bar() const { return bar_; }
 
   // The experience that brings the next level, at a level.
   static int nextLevelExp(int level);
@@ -67,6 +73,7 @@ class WorldCombat : public QObject {
   void onLoadSkill(const ReceivedPacket& p);
   void onUseSkill(const ReceivedPacket& p);
   void onUseStatPoint(const ReceivedPacket& p);
+  void onSaveSkill(const ReceivedPacket& p);
   WorldNpc* npcOnMap(int slot);
   int distanceTo(const WorldNpc& n) const;
   int facingTo(int x, int y) const;
@@ -85,6 +92,8 @@ class WorldCombat : public QObject {
   WorldNpcs& npcs_;
   QTimer* timer_ = nullptr;
   WorldFighter me_;
+  std::array<int, 10> bar_{};
+  std::set<int> provoked_;  // NPC slots of the player's map that the player attacked
   int hits_ = 0;
   int steps_ = 0;
   unsigned random_ = 20261228u;

@@ -24,7 +24,8 @@ constexpr int Cyan = 5;
 constexpr int LightGreen = 10;
 
 constexpr int ReinviteMs = 20000;
-constexpr int ReopenMs = 60000;
+// A walk's last step reaches the world before the client's slide and its key have ended.
+constexpr int WalkUpSettleMs = 700;
 
 // The conversation's labels.
 constexpr int TitleLabel = 0;
@@ -45,7 +46,9 @@ WorldGuild::WorldGuild(TestServer& server, const WorldServer& world, QObject* pa
   reset();
   conversationTimer_->setSingleShot(true);
   connect(conversationTimer_, &QTimer::timeout, this, [this] {
-    if (world_.inGame()) openConversation();
+    const bool walkedAway = stillThere_ && !stillThere_();
+    stillThere_ = nullptr;
+    if (world_.inGame() && !walkedAway) openConversation();
   });
   connect(partyTimer_, &QTimer::timeout, this, [this] {
     if (!world_.inGame() || !inParty_) return;
@@ -148,6 +151,7 @@ void WorldGuild::enteredGame() {
   members_[0].level = world_.localPlayer().look.level;
   if (!lively_) return;
   formParty();
+  stillThere_ = nullptr;
   if (conversationDelayMs_ > 0) conversationTimer_->start(conversationDelayMs_);
 }
 
@@ -228,6 +232,12 @@ void WorldGuild::openConversation() {
   label(ByeLabel, "» Żegnaj.", 80, 184, 9, Cyan, 190, 18);
 }
 
+void WorldGuild::walkedUpToGuard(std::function<bool()> stillThere) {
+  if (!lively_ || !world_.inGame()) return;
+  stillThere_ = std::move(stillThere);
+  conversationTimer_->start(WalkUpSettleMs);
+}
+
 void WorldGuild::onMenuClick(const ReceivedPacket& p) {
   // Player, element, window, kind, text.
   if (p.fields.size() < 5 || p.fields[2] != ConversationName) return;
@@ -252,7 +262,6 @@ void WorldGuild::onMenuClick(const ReceivedPacket& p) {
     server_.send("querybox", {platform::cp("Ile masz lat, wędrowcze?"), "wiek"});
   } else if (kind == "3" && element == ByeLabel) {
     server_.send("closecustommenu");
-    conversationTimer_->start(ReopenMs);
   }
 }
 

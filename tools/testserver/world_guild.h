@@ -4,11 +4,12 @@
 // whose bars change on a timer; and a conversation with the guard Miron, a
 // scripted window with a picture, labels and a field, that ends in a query
 // box. The conversation opens a little after the player enters the game and
-// again a while after it was closed.
+// again whenever the player walks up to Miron.
 #pragma once
 
 #include <QObject>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class WorldGuild : public QObject {
   void sendGuild();
   void sendParty();
   void openConversation();
+  // The player came to stand next to Miron: a lively world opens the conversation again once the walk has
+  // settled (a client closes the window while its walk goes on), if `stillThere` holds then.
+  void walkedUpToGuard(std::function<bool()> stillThere);
 
   const std::vector<WorldGuildMember>& members() const { return members_; }
   int treasury() const { return treasury_; }
@@ -78,6 +82,7 @@ class WorldGuild : public QObject {
   const WorldServer& world_;
   QTimer* partyTimer_ = nullptr;
   QTimer* conversationTimer_ = nullptr;
+  std::function<bool()> stillThere_;  // set by a walk up to Miron; empty for the opening after entering
   bool lively_ = false;
   int conversationDelayMs_ = 0;
   std::vector<WorldGuildMember> members_;

@@ -23,7 +23,7 @@ struct BagSlot {
 const BagSlot Bag[] = {
     {1, 250, 0, 0, 0, 0},    // gold
     {2, 1, 3, 215, 401, 2},  // a sword +3
-    {3, 5, 0, 0, 0, 0},      // five potions
+    {7, 5, 0, 0, 0, 0},      // five potions
     {4, 1, 0, 305, 0, 0},    // a shield, worn
     {5, 1, 0, 950, 0, 3},    // a ring, worn
     {2, 1, 0, 0, 0, 1},      // a second sword in the bag
@@ -32,6 +32,8 @@ const BagSlot Bag[] = {
 // The bag slot worn in positions 1 to 14: the axe as the weapon (2), the
 // shield in 13 and the ring in 6.
 const int Worn[14] = {0, 7, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 4, 0};
+// An archer's bow and arrows come after the rest, worn as the weapon (2) and the ammunition (4).
+constexpr int BowSlot = 8, ArrowSlot = 9, BowItem = 8, ArrowItem = 3, Arrows = 200;
 
 }  // namespace
 
@@ -40,6 +42,11 @@ void seedBag(WorldBag& bag) {
     const BagSlot& b = Bag[s];
     bag[s + 1] = {b.item, b.value, b.upgrade, b.bonus2, b.bonus3, b.rarity};
   }
+}
+
+void armArcher(WorldBag& bag) {
+  bag[BowSlot] = {BowItem, 1};
+  bag[ArrowSlot] = {ArrowItem, Arrows};
 }
 
 // The bag as trading has left it.
@@ -51,7 +58,13 @@ void WorldServer::sendInventory() {
   }
   server_.send("22", bag);
   std::vector<std::string> worn = {num(local_.slot)};
-  for (int slot : Worn) worn.push_back(num(slot));
+  const bool archer = local_.look.classIndex == ArcherClass;
+  for (int position = 1; position <= 14; ++position) {
+    int slot = Worn[position - 1];
+    if (archer && position == 2) slot = BowSlot;
+    if (archer && position == 4) slot = ArrowSlot;
+    worn.push_back(num(slot));
+  }
   server_.send("24", worn);
 }
 

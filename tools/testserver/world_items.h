@@ -9,8 +9,8 @@ namespace testserver {
 
 // How many items the world's "maxinfo" allows.
 constexpr int SampleItemLimit = 100;
-// Items 1 to this are defined; the meadow holds 1, 2 and 3 from the start, 5 is the ring on the road, 6 the
-// worn axe.
+// Items 1 to this are defined; the meadow holds 1, 2 and 3 (arrows) from the start, 5 is the ring on the road,
+// 6 the worn axe, 7 the potions, 8 the archer's bow.
 int sampleItemCount();
 // The fields of "17" and "edititem" after the name: item n of the sample, or an empty record.
 std::vector<std::string> sampleItemFields(int n);

@@ -23,7 +23,7 @@ constexpr int Meadow = 1;
 constexpr int SlimeSlot = 5;  // dies now and then and comes back
 constexpr int GuardSlot = 4;  // stands and shoots
 constexpr int Wander = 3;     // tiles from home
-constexpr int DeathEvery = 24, DeadFor = 6, RingEvery = 9, ShotEvery = 3, GuardRange = 6;
+constexpr int DeathEvery = 24, DeadFor = 6, RingEvery = 9, ShotEvery = 3, GuardRange = 1;
 constexpr int RingX = 14, RingY = 8, RingItem = 5;
 // Where a new character enters the meadow: kept free for it.
 constexpr int StartX = 12, StartY = 9;
@@ -92,6 +92,12 @@ void WorldNpcs::sendHp(const WorldNpc& n) {
 void WorldNpcs::afterMapDone(int map) {
   for (const WorldNpc& n : npcs_)
     if (n.map == map && n.alive) sendHp(n);
+}
+
+const WorldNpc& WorldNpcs::guard() const {
+  for (const WorldNpc& n : npcs_)
+    if (n.slot == GuardSlot) return n;
+  return npcs_.front();
 }
 
 WorldNpc* WorldNpcs::find(int map, int slot) {

@@ -1,6 +1,6 @@
 // The sample world's NPCs and the items that come and go: the item and NPC
 // definitions the client is told, the meadow's NPCs walking about their
-// homes, a guard that shoots at a player who comes near, a slime that dies,
+// homes, a guard that shoots at a player who stands next to it, a slime that dies,
 // leaves remains and comes back, and a ring that is dropped on the road and
 // taken again.
 #pragma once
@@ -45,6 +45,8 @@ class WorldNpcs : public QObject {
   const std::vector<WorldNpc>& npcs() const { return npcs_; }
   // The NPC in a slot of a map, dead or alive; null for an empty slot.
   WorldNpc* find(int map, int slot);
+  // The guard Miron, who stands by the walled yard.
+  const WorldNpc& guard() const;
   // A fight ended it (its death packets are the fight's): it comes back like the slime.
   void died(WorldNpc& n);
   // The ring's map-item slot, and whether it lies on the road now.

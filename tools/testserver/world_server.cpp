@@ -9,6 +9,7 @@
 #include "sample_world/sample_tiles.h"
 #include "testserver/test_server.h"
 #include "testserver/world_combat.h"
+#include "testserver/world_events.h"
 #include "testserver/world_npcs.h"
 #include "testserver/world_trade.h"
 
@@ -236,6 +237,7 @@ WorldServer::WorldServer(TestServer& server, QObject* parent)
   chat_ = new WorldChat(server_, *this, this);
   guild_ = new WorldGuild(server_, *this, this);
   quests_ = new WorldQuests(server_, *this, this);
+  events_ = new WorldEvents(server_, *this, this);
 }
 
 void WorldServer::setBotInterval(int ms) {
@@ -274,6 +276,7 @@ void WorldServer::reset() {
   ownAccess_ = -1;
   characterSlot_ = 0;
   local_ = WorldPlayer{};
+  nextToGuard_ = false;
   inGame_ = false;
   trade_->reset();
   if (combat_) combat_->reset();
@@ -370,6 +373,7 @@ void WorldServer::onUseChar(const ReceivedPacket& p) {
   }
   characterSlot_ = slot;
   local_.look = c;
+  if (c.classIndex == ArcherClass) armArcher(trade_->bag());
   sendPlayer(local_);
   sendMapCheck();
 }
@@ -435,6 +439,7 @@ void WorldServer::onNeedMap(const ReceivedPacket& p) {
     server_.send("ingame");
     guild_->enteredGame();
     quests_->enterGame();
+    events_->enteredGame();
   }
 }
 
@@ -458,6 +463,10 @@ void WorldServer::onMove(const ReceivedPacket& p) {
   accounts_[account_][characterSlot_ - 1] = c;
   server_.send("1", {num(local_.slot), num(x), num(y), num(dir), num(moving), num(ox), num(oy)});
   trade_->afterStep(x, y);
+  const WorldNpc& guard = npcs_->guard();
+  const bool near = guard.alive && guard.map == c.map && std::abs(guard.x - x) <= 1 && std::abs(guard.y - y) <= 1;
+  if (near && !nextToGuard_) guild_->walkedUpToGuard([this] { return nextToGuard_; });
+  nextToGuard_ = near;
 }
 
 void WorldServer::onRequestNewMap(const ReceivedPacket& p) {

@@ -20,6 +20,7 @@ namespace testserver {
 class TestServer;
 class WorldChat;
 class WorldCombat;
+class WorldEvents;
 class WorldGuild;
 class WorldNpcs;
 class WorldTrade;
@@ -47,6 +48,9 @@ struct WorldMap {
   const WorldTile& at(int x, int y) const { return tiles[static_cast<size_t>(y) * (maxX + 1) + x]; }
   bool walkable(int x, int y) const { return x >= 0 && y >= 0 && x <= maxX && y <= maxY && at(x, y).type != 1; }
 };
+
+// The class that is given a bow ("Łucznik").
+constexpr int ArcherClass = 1;
 
 struct WorldCharacter {
   std::string name;  // empty: a free slot
@@ -119,6 +123,8 @@ class WorldServer : public QObject {
   // world_guild.cpp: the guild, the party and the conversation.
   WorldGuild& guild() { return *guild_; }
   WorldQuests& quests() { return *quests_; }
+  // world_events.cpp: the clock, the skill list, the north road's tiles and the happenings on a timer.
+  WorldEvents& events() { return *events_; }
 
  private:
   void reset();
@@ -159,6 +165,7 @@ class WorldServer : public QObject {
   int ownAccess_ = -1;  // set by "setaccess" on the own character; -1: the account's level
   int characterSlot_ = 0;
   WorldPlayer local_;
+  bool nextToGuard_ = false;  // the player's last step ended next to Miron
   bool inGame_ = false;
   std::vector<WorldPlayer> bots_;
   uint32_t random_ = 20240501u;
@@ -168,6 +175,7 @@ class WorldServer : public QObject {
   int mapUploads_ = 0;
   WorldGuild* guild_ = nullptr;
   WorldQuests* quests_ = nullptr;
+  WorldEvents* events_ = nullptr;
 };
 
 }  // namespace testserver

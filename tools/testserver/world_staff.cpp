@@ -87,7 +87,7 @@ void answerShopEdits(TestServer& server, StaffGate staff) {
     const int n = *r;
     std::vector<std::string> f = {
         std::to_string(n), n == 1 ? platform::cp("Kuźnia") : "Sklep " + std::to_string(n), "1", "1", "0", "1"};
-    const int goods[][3] = {{2, 1, 50}, {3, 5, 20}, {4, 1, 40}};  // item, amount, price
+    const int goods[][3] = {{2, 1, 50}, {7, 5, 20}, {4, 1, 40}};  // item, amount, price
     for (int slot = 0; slot < 200; ++slot)
       for (int v = 0; v < 3; ++v) f.push_back(slot < 3 ? std::to_string(goods[slot][v]) : "0");
     s.send("editshop", f);

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "testserver/test_server.h"
+#include "testserver/world_events.h"
 #include "testserver/world_items.h"
 #include "testserver/world_server.h"
 
@@ -31,17 +32,19 @@ int intField(const ReceivedPacket& p, size_t i, int otherwise = -1) {
 struct Good {
   int item, amount, price;
 };
-const Good SmithyGoods[] = {{2, 1, 50}, {3, 5, 20}, {4, 1, 40}, {5, 1, 120}, {3, 1, 5}, {2, 1, 45}, {4, 1, 35}};
+const Good SmithyGoods[] = {{2, 1, 50}, {7, 5, 20}, {4, 1, 40}, {5, 1, 120}, {7, 1, 5}, {2, 1, 45}, {4, 1, 35}, {8, 1, 60}, {3, 20, 10}};
 
 // Wanda's stall: item, amount, price of one piece, upgrade, rarity.
-const WorldSlot TraderGoods[] = {{3, 4, 0, 0, 0, 0, 8}, {5, 1, 0, 0, 0, 2, 90}, {2, 1, 2, 215, 0, 1, 70}};
+const WorldSlot TraderGoods[] = {{7, 4, 0, 0, 0, 0, 8}, {5, 1, 0, 0, 0, 2, 90}, {2, 1, 2, 215, 0, 1, 70}};
+// Zenon's stall: goods of several pieces each, at a price of one piece.
+const WorldSlot SecondGoods[] = {{3, 12, 0, 0, 0, 0, 4}, {7, 6, 0, 0, 0, 0, 15}};
 // What Wanda offers in a trade: the ring from her bag slot 9.
 constexpr int TraderOfferSlot = 9, TraderOfferItem = 5;
 constexpr int RepairCost = 5;
 constexpr int SettleMs = 700;
 constexpr int DailyItem = 5, DailyItemPrice = 30, DailyItemStock = 2;
 
-bool stackable(int item) { return item == 1 || item == 3; }
+bool stackable(int item) { return item == 1 || item == 3 || item == 7; }
 int priceOf(int item) { return 10 * item; }  // as the item table has it
 
 }  // namespace
@@ -69,6 +72,9 @@ void WorldTrade::reset() {
   ownStall_ = {};
   traderStall_ = {};
   for (size_t g = 0; g < std::size(TraderGoods); ++g) traderStall_[g + 1] = TraderGoods[g];
+  secondStall_ = {};
+  for (size_t g = 0; g < std::size(SecondGoods); ++g) secondStall_[g + 1] = SecondGoods[g];
+  viewed_ = &traderStall_;
   ownStallOpen_ = false;
   trading_ = false;
   offer_ = {};
@@ -103,9 +109,12 @@ void WorldTrade::standsAt(int x, int y) {
     sendBank();
   } else if (x == TradeX && y == TradeY && !trading_) {
     startTrade();
-  } else if (x == StallX && y == StallY) {
+  } else if ((x == StallX && y == StallY) || (x == SecondStallX && y == SecondStallY)) {
+    viewed_ = x == StallX && y == StallY ? &traderStall_ : &secondStall_;
     server_.send("ogladajsklepik");
-    sendStall(traderStall_);
+    sendStall(*viewed_);
+  } else {
+    world_.events().standsAt(x, y);
   }
 }
 
@@ -338,13 +347,13 @@ void WorldTrade::install() {
   server_.onPacket("kupsklepik", [this, gold](const ReceivedPacket& p, TestServer&) {
     const int g = intField(p, 0), amount = intField(p, 1);
     if (!world_.inGame() || g < 1 || g > 48) return;
-    WorldSlot& good = traderStall_[static_cast<size_t>(g)];
+    WorldSlot& good = (*viewed_)[static_cast<size_t>(g)];
     if (good.item == 0 || amount < 1 || amount > good.value || gold() < good.price * amount) return;
     takeGold(good.price * amount);
     giveItem(good.item, amount, good);
     good.value -= amount;
     if (good.value == 0) good = {};
-    sendStallGood(traderStall_, g);
+    sendStallGood(*viewed_, g);
   });
 }
 

@@ -28,8 +28,9 @@ struct WorldSlot {
 };
 using WorldBag = std::array<WorldSlot, 49>;  // slots 1 to 48
 
-// The bag a new character starts with (world_inventory.cpp).
+// The bag a new character starts with (world_inventory.cpp), and what an archer has besides: a bow and arrows.
 void seedBag(WorldBag& bag);
+void armArcher(WorldBag& bag);
 
 class WorldTrade : public QObject {
  public:
@@ -39,6 +40,8 @@ class WorldTrade : public QObject {
   static constexpr int ShopX = 5, ShopY = 5;    // the yard's door, two tiles wide
   static constexpr int BankX = 11, BankY = 9;   // west of the crossroads
   static constexpr int StallX = 13, StallY = 9;  // east of the crossroads
+  // Zenon's stall, two tiles south of the crossroads: goods by the piece, several of each.
+  static constexpr int SecondStallX = 12, SecondStallY = 11;
   // South of the crossroads Wanda asks whoever stands there to trade, and the trade opens.
   static constexpr int TradeX = 12, TradeY = 10;
   static constexpr int ShopNumber = 1;
@@ -55,6 +58,7 @@ class WorldTrade : public QObject {
   const WorldBag& bank() const { return bank_; }
   const WorldBag& ownStall() const { return ownStall_; }
   const WorldBag& traderStall() const { return traderStall_; }
+  const WorldBag& secondStall() const { return secondStall_; }
   bool ownStallOpen() const { return ownStallOpen_; }
   // The player's offer lines 1 to 8 (bag slot, amount) as the last batch left them.
   const std::array<std::pair<int, int>, 9>& offer() const { return offer_; }
@@ -80,6 +84,9 @@ class WorldTrade : public QObject {
   WorldBag bank_{};
   WorldBag ownStall_{};
   WorldBag traderStall_{};
+  WorldBag secondStall_{};
+  // The stall the player looks at, which "kupsklepik" buys from.
+  WorldBag* viewed_ = &traderStall_;
   bool ownStallOpen_ = false;
   bool trading_ = false;
   std::array<std::pair<int, int>, 9> offer_{};
