@@ -9,10 +9,10 @@
 #include "core/modTypes.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
-#include "editors/typed_limit.h"
 #include "net/editor_packets.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "platform/typed_limit.h"
 
 Q_LOGGING_CATEGORY(lcElementEditor, "tarvolis.editors.element", QtWarningMsg)
 
@@ -85,7 +85,7 @@ Window::Window()
   Label3.setText(QStringLiteral("Weak:"));
   Label3.setAlignment(Qt::AlignRight | Qt::AlignTop);
   lblWeak.setText(QStringLiteral("None"));
-  txtName.setValidator(new editors::TypedLimit(txtName, TypedNameLimit));
+  txtName.setValidator(new platform::TypedLimit(txtName, TypedNameLimit));
   txtName.setFont(tahoma(11));
   // A click beside the thumb moves by one, as an arrow does.
   for (QScrollBar* bar : {&scrlStrong, &scrlWeak}) bar->setPageStep(1);

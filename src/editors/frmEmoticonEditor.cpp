@@ -9,13 +9,13 @@
 #include "core/modTypes.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
-#include "editors/typed_limit.h"
 #include "net/editor_packets.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/typed_limit.h"
 
 Q_LOGGING_CATEGORY(lcEmoticonEditor, "tarvolis.editors.emoticon", QtWarningMsg)
 
@@ -144,7 +144,7 @@ Window::Window()
   lblEmoticon.setText(QStringLiteral("0"));
   Label1.setText(QStringLiteral("Command :"));
   txtCommand.setText(QStringLiteral("/"));
-  txtCommand.setValidator(new editors::TypedLimit(txtCommand, TypedCommandLimit));
+  txtCommand.setValidator(new platform::TypedLimit(txtCommand, TypedCommandLimit));
   txtCommand.setFont(tahoma(11));
   cmdOk.setText(QStringLiteral("Ok"));
   Command1.setText(QStringLiteral("Cancel"));

@@ -152,6 +152,9 @@ TEST_F(EmoticonEditor, TypingStopsAtFifteenCharactersButAStoredLongerCommandOpen
   Emoticons[1].Command = "/averyveryverylongone";
   frmEmoticonEditor::Window& w = open(1);
   EXPECT_EQ(w.txtCommand.text().toStdString(), "/averyveryverylongone");
+  w.txtCommand.end(false);
+  QTest::keyClicks(&w.txtCommand, "x");
+  EXPECT_EQ(w.txtCommand.text().toStdString(), "/averyveryverylongone") << "nothing typed past the limit";
   QTest::keyClick(&w.txtCommand, Qt::Key_Backspace);
   EXPECT_EQ(w.txtCommand.text().toStdString(), "/averyveryverylongon");  // shortening still works
   w.txtCommand.setText(QStringLiteral("/"));
