@@ -140,7 +140,7 @@ void ElementEditorInit() {
 
 void SaveElementEditor() {
   using frmElementEditor::window;
-  if (!window) return;
+  if (!window || !editors::recordStillThere(EditorKind::Element, "Element", window.get())) return;
   ElementRec& r = Element[static_cast<size_t>(EditorIndex - 1)];
   r.Name = editors::fixedLength(platform::fromUnicode(window->txtName.text()), frmElementEditor::NameLength);
   r.Strong = window->scrlStrong.value();

@@ -245,7 +245,7 @@ void EmoticonEditorInit() {
 
 void SaveEmoticonEditor() {
   using frmEmoticonEditor::window;
-  if (!window) return;
+  if (!window || !editors::recordStillThere(EditorKind::Emoticon, "Emoticon", window.get())) return;
   EmoticonRec& r = Emoticons[static_cast<size_t>(EditorIndex - 1)];
   r.Pic = window->scrlEmoticon.value();
   const std::string text = platform::fromUnicode(window->txtCommand.text());

@@ -255,6 +255,23 @@ TEST_F(EmoticonEditor, OkStoresThePictureTheBarShowsAndCancelOrEscStoresNothing)
   EXPECT_EQ(sent(0), std::vector<std::string>{});
 }
 
+TEST_F(EmoticonEditor, OkOnARecordALaterMaxinfoTookAwayRefusesWithAMessageAndSendsNothing) {
+  connect();
+  Emoticons[4] = EmoticonRec{2, "/wave"};
+  frmEmoticonEditor::Window& w = open(4);
+  MaxEmoticons = 2;
+  core::createLimitTables();  // as a later "maxinfo" makes the tables anew
+  QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Emoticon 4"), std::string::npos) << boxes[0];
+  EXPECT_EQ(frmEmoticonEditor::form(), &w);
+  EXPECT_EQ(Emoticons.size(), 3u);
+  EXPECT_EQ(Emoticons.made(), 0u);
+  EXPECT_EQ(sent(0), std::vector<std::string>{});
+  w.Command1.click();
+  EXPECT_EQ(frmEmoticonEditor::form(), nullptr);
+}
+
 TEST_F(EmoticonEditor, TheFixtureSheetIsDecodedIntoThePreview) {
   std::filesystem::copy_file(std::string(TARVOLIS_FIXTURES) + "/editors/emoticons.vyq",
                              folder.file("gfx/emoticons.vyq"));
