@@ -129,8 +129,8 @@ void ElementEditorInit() {
   frmElementEditor::Window& w = *window;
   const ElementRec& r = Element[static_cast<size_t>(EditorIndex - 1)];
   w.txtName.setText(platform::toUnicode(platform::trim(r.Name)));
-  w.scrlStrong.setValue(r.Strong);
-  w.scrlWeak.setValue(r.Weak);
+  editors::setShown(w.scrlStrong, r.Strong);
+  editors::setShown(w.scrlWeak, r.Weak);
   if (w.scrlStrong.value() != r.Strong || w.scrlWeak.value() != r.Weak)
     qCWarning(lcElementEditor) << "element" << EditorIndex - 1 << "is strong against" << r.Strong << "and weak against"
                                << r.Weak << "outside 0 to" << MaxElements << "; Ok stores what the bars show";

@@ -234,7 +234,7 @@ void EmoticonEditorInit() {
     qCWarning(lcEmoticonEditor) << "emoticon" << EditorIndex - 1 << "has picture" << r.Pic
                                 << "outside the bar; shown as"
                                 << std::clamp(r.Pic, w.scrlEmoticon.minimum(), w.scrlEmoticon.maximum());
-  w.scrlEmoticon.setValue(r.Pic);
+  editors::setShown(w.scrlEmoticon, r.Pic);
   w.txtCommand.setText(platform::toUnicode(platform::trim(r.Command)));
   // The setText above runs the command rule only when the text changed.
   frmEmoticonEditor::commandRule(w);

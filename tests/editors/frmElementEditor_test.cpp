@@ -81,8 +81,8 @@ TEST_F(ElementEditor, OpeningFillsTheNameAndTheChoicesNamedByTheirElements) {
   EXPECT_EQ(w.scrlWeak.maximum(), 3);
   EXPECT_EQ(w.scrlStrong.value(), 1);
   EXPECT_EQ(w.scrlWeak.value(), 0);
-  // The bar already held 1, so its label keeps the design text.
-  EXPECT_EQ(w.lblStrong.text().toStdString(), "None");
+  // The bar already held 1: its label names element 1 all the same.
+  EXPECT_EQ(w.lblStrong.text(), QStringLiteral("Woda").leftJustified(20));
   // Element 0 is named like any other, all 20 characters.
   EXPECT_EQ(w.lblWeak.text(), QString::fromUtf8("Ogień").leftJustified(20));
   w.scrlStrong.setValue(2);

@@ -180,6 +180,14 @@ TEST_F(EmoticonEditor, OpeningFillsTheWindowFromTheRecordEditorIndexMinusOneName
   EXPECT_EQ(frmEmoticonEditor::form(), &w);  // filled again, not opened twice
   EXPECT_EQ(w.txtCommand.text().toStdString(), "/");
   EXPECT_EQ(w.scrlEmoticon.value(), 0);
+  EXPECT_EQ(w.lblEmoticon.text().toStdString(), "0");
+}
+
+TEST_F(EmoticonEditor, APictureEqualToTheBarsStartIsNamedAndPlacedToo) {
+  Emoticons[1] = EmoticonRec{1, "/x"};  // the bar's design value
+  frmEmoticonEditor::Window& w = open(1);
+  EXPECT_EQ(w.lblEmoticon.text().toStdString(), "1");
+  EXPECT_EQ(w.picEmoticons.y(), -32);
 }
 
 TEST_F(EmoticonEditor, OkRefusesACommandAnotherEmoticonHasAndSavesEverythingElse) {
