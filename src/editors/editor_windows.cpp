@@ -43,11 +43,10 @@ void openEditorOnRecord(EditorKind kind) {
 bool recordStillThere(EditorKind kind, const char* noun, QWidget* over) {
   const int32_t n = editedRecord(kind);
   if (recordExists(kind, n)) return true;
-  platform::messageBoxAsync(std::string(noun) + " " + std::to_string(n) +
-                                " is no longer in the table the server sent last: nothing saved.",
-                            GameName, platform::MbOkOnly, {}, over);
+  platform::messageBoxAsync(
+      std::string(noun) + " " + std::to_string(n) + " is no longer in the table the server sent last: nothing saved.",
+      GameName, platform::MbOkOnly, {}, over);
   return false;
 }
 
 }  // namespace editors
-

@@ -263,11 +263,16 @@ TEST_F(EditorWindow, EveryCheckBoxClickedWritesWhatItsReaderReads) {
   const struct {
     const char* name;
     const bool* read;
-  } boxes[] = {{"chkAutotile", &core::mapEditor.AutotileTicked}, {"AutoSkala", &core::mapEditor.AutoCliffTicked},
-               {"ZPrawej", &core::mapEditor.ZPrawejTicked},      {"UzupelnijSkaleOp", &options.UzupelnijSkale},
-               {"Losuj", &options.Losuj},                        {"LosujDrzewoop", &options.LosujDrzewo},
-               {"LosujKrzakop", &options.LosujKrzak},            {"blockx4", &options.BlockX4},
-               {"LosujSkaleop", &options.LosujSkale},            {"chkAlwaysTop", &options.AlwaysOnTop}};
+  } boxes[] = {{"chkAutotile", &core::mapEditor.AutotileTicked},
+               {"AutoSkala", &core::mapEditor.AutoCliffTicked},
+               {"ZPrawej", &core::mapEditor.ZPrawejTicked},
+               {"UzupelnijSkaleOp", &options.UzupelnijSkale},
+               {"Losuj", &options.Losuj},
+               {"LosujDrzewoop", &options.LosujDrzewo},
+               {"LosujKrzakop", &options.LosujKrzak},
+               {"blockx4", &options.BlockX4},
+               {"LosujSkaleop", &options.LosujSkale},
+               {"chkAlwaysTop", &options.AlwaysOnTop}};
   for (const auto& b : boxes) {
     auto* box = frmMapEditor::form().findChild<QCheckBox*>(b.name);
     ASSERT_NE(box, nullptr) << b.name;
