@@ -286,19 +286,15 @@ void onEditNpc(PacketReader& f) {
 
 void onUpdateShop(PacketReader& f) { storeEachField<EditorKind::Shop>(f, shopSteps()); }
 void onEditShop(PacketReader& f) {
-  // The server sends 200 goods, or a short form of 25; anything else is not a shop.
+  // The server sends 200 goods, or a short form of 25 whose goods 26 to 200
+  // keep what they held. Fields past those a form names are ignored.
   const size_t full = 2 + shopSteps().size();
   const size_t brief = 2 + shortShopSteps().size();
-  if (!f.require(f.count() == full || f.count() == brief)) {
+  if (!f.require(f.count() >= brief)) {
     qCWarning(lcDispatch) << "editshop refused:" << f.count() << "fields";
     return;
   }
-  const bool isBrief = f.count() == brief;
-  const auto clearRest = [isBrief](ShopRec& r) {
-    if (isBrief)
-      for (size_t i = ShortShopGoods + 1; i <= MaxShopItems; ++i) r.TradeItem[i] = ShopItemRec{};
-  };
-  if (storeWhole<EditorKind::Shop, ShopRec>(f, isBrief ? shortShopSteps() : shopSteps(), "editshop", clearRest))
+  if (storeWhole<EditorKind::Shop, ShopRec>(f, f.count() >= full ? shopSteps() : shortShopSteps(), "editshop"))
     editors::openEditorOnRecord(EditorKind::Shop);
 }
 

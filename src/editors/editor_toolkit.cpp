@@ -100,6 +100,12 @@ void onChange(QAbstractSlider& control, std::function<void()> handler) {
   QObject::connect(&control, &QAbstractSlider::valueChanged, &control, [handler](int) { handler(); });
 }
 
+void setShown(QAbstractSlider& control, int value) {
+  const int before = control.value();
+  control.setValue(value);
+  if (control.value() == before) emit control.valueChanged(before);
+}
+
 void onChange(QAbstractButton& control, std::function<void()> handler) {
   QObject::connect(&control, &QAbstractButton::toggled, &control, [handler](bool) { handler(); });
 }

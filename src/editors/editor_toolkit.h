@@ -44,6 +44,9 @@ std::string signLedNumber(long long value);
 void onChange(QAbstractSlider& control, std::function<void()> handler);
 void onChange(QAbstractButton& control, std::function<void()> handler);
 void onChange(QListWidget& control, std::function<void()> handler);
+// A load's setting of a bar: the value set, and the change handlers run even
+// when the bar already held it, so that its label and preview show the value.
+void setShown(QAbstractSlider& control, int value);
 
 // An editor window: Esc and the close box run its Cancel, which closes it
 // through closeWindow().

@@ -1,6 +1,10 @@
 #include "editors/editor_windows.h"
 
 #include <QLoggingCategory>
+#include <string>
+
+#include "core/modTypes.h"
+#include "platform/msgbox.h"
 
 Q_LOGGING_CATEGORY(lcEditorWindows, "tarvolis.editors", QtWarningMsg)
 
@@ -36,5 +40,13 @@ void openEditorOnRecord(EditorKind kind) {
   }
 }
 
-}  // namespace editors
+bool recordStillThere(EditorKind kind, const char* noun, QWidget* over) {
+  const int32_t n = editedRecord(kind);
+  if (recordExists(kind, n)) return true;
+  platform::messageBoxAsync(
+      std::string(noun) + " " + std::to_string(n) + " is no longer in the table the server sent last: nothing saved.",
+      GameName, platform::MbOkOnly, {}, over);
+  return false;
+}
 
+}  // namespace editors

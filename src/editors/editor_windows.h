@@ -10,6 +10,8 @@
 
 #include "editors/editor_state.h"
 
+class QWidget;
+
 struct EditorWindowsState {
   // By EditorKind: whether the kind's editor is open, and on which record.
   std::array<bool, EditorKindCount> Open{};
@@ -25,6 +27,10 @@ bool editorOpen(EditorKind kind);
 // The load routine of the kind, when EditorIndex names a record of it; an
 // editor never opens on a record that does not exist (logged instead).
 void openEditorOnRecord(EditorKind kind);
+// At save: whether the record an open editor shows is still in its table,
+// which a later "maxinfo" may have made smaller. When it is not, a message
+// over `over` names it, and the caller stores and sends nothing.
+bool recordStillThere(EditorKind kind, const char* noun, QWidget* over);
 }  // namespace editors
 
 // Each fills its window and shows it, then returns: the item and NPC editors

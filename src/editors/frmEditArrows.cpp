@@ -150,12 +150,12 @@ void ArrowEditorInit() {
   w.scrlArrow.setMaximum(100);
   // An arrow the server never described opens on 1, and keeps it.
   if (r.Pic == 0) r.Pic = 1;
-  w.scrlArrow.setValue(r.Pic);
+  editors::setShown(w.scrlArrow, r.Pic);
   w.txtName.setText(platform::toUnicode(r.Name));
   if (r.Range == 0) r.Range = 1;
-  w.scrlRange.setValue(r.Range);
+  editors::setShown(w.scrlRange, r.Range);
   if (r.Amount == 0) r.Amount = 1;
-  w.scrlAmount.setValue(r.Amount);
+  editors::setShown(w.scrlAmount, r.Amount);
   if (w.scrlArrow.value() != r.Pic || w.scrlRange.value() != r.Range || w.scrlAmount.value() != r.Amount)
     qCWarning(lcArrowEditor) << "arrow" << EditorIndex << "holds values outside the bars (picture" << r.Pic << "range"
                              << r.Range << "amount" << r.Amount << "); Ok stores what the bars show";

@@ -9,10 +9,10 @@
 #include "core/modTypes.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
-#include "editors/typed_limit.h"
 #include "net/editor_packets.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "platform/typed_limit.h"
 
 Q_LOGGING_CATEGORY(lcElementEditor, "tarvolis.editors.element", QtWarningMsg)
 
@@ -85,7 +85,7 @@ Window::Window()
   Label3.setText(QStringLiteral("Weak:"));
   Label3.setAlignment(Qt::AlignRight | Qt::AlignTop);
   lblWeak.setText(QStringLiteral("None"));
-  txtName.setValidator(new editors::TypedLimit(txtName, TypedNameLimit));
+  txtName.setValidator(new platform::TypedLimit(txtName, TypedNameLimit));
   txtName.setFont(tahoma(11));
   // A click beside the thumb moves by one, as an arrow does.
   for (QScrollBar* bar : {&scrlStrong, &scrlWeak}) bar->setPageStep(1);
@@ -129,8 +129,8 @@ void ElementEditorInit() {
   frmElementEditor::Window& w = *window;
   const ElementRec& r = Element[static_cast<size_t>(EditorIndex - 1)];
   w.txtName.setText(platform::toUnicode(platform::trim(r.Name)));
-  w.scrlStrong.setValue(r.Strong);
-  w.scrlWeak.setValue(r.Weak);
+  editors::setShown(w.scrlStrong, r.Strong);
+  editors::setShown(w.scrlWeak, r.Weak);
   if (w.scrlStrong.value() != r.Strong || w.scrlWeak.value() != r.Weak)
     qCWarning(lcElementEditor) << "element" << EditorIndex - 1 << "is strong against" << r.Strong << "and weak against"
                                << r.Weak << "outside 0 to" << MaxElements << "; Ok stores what the bars show";
@@ -140,7 +140,7 @@ void ElementEditorInit() {
 
 void SaveElementEditor() {
   using frmElementEditor::window;
-  if (!window) return;
+  if (!window || !editors::recordStillThere(EditorKind::Element, "Element", window.get())) return;
   ElementRec& r = Element[static_cast<size_t>(EditorIndex - 1)];
   r.Name = editors::fixedLength(platform::fromUnicode(window->txtName.text()), frmElementEditor::NameLength);
   r.Strong = window->scrlStrong.value();

@@ -9,13 +9,13 @@
 #include "core/modTypes.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
-#include "editors/typed_limit.h"
 #include "net/editor_packets.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/typed_limit.h"
 
 Q_LOGGING_CATEGORY(lcEmoticonEditor, "tarvolis.editors.emoticon", QtWarningMsg)
 
@@ -144,7 +144,7 @@ Window::Window()
   lblEmoticon.setText(QStringLiteral("0"));
   Label1.setText(QStringLiteral("Command :"));
   txtCommand.setText(QStringLiteral("/"));
-  txtCommand.setValidator(new editors::TypedLimit(txtCommand, TypedCommandLimit));
+  txtCommand.setValidator(new platform::TypedLimit(txtCommand, TypedCommandLimit));
   txtCommand.setFont(tahoma(11));
   cmdOk.setText(QStringLiteral("Ok"));
   Command1.setText(QStringLiteral("Cancel"));
@@ -234,7 +234,7 @@ void EmoticonEditorInit() {
     qCWarning(lcEmoticonEditor) << "emoticon" << EditorIndex - 1 << "has picture" << r.Pic
                                 << "outside the bar; shown as"
                                 << std::clamp(r.Pic, w.scrlEmoticon.minimum(), w.scrlEmoticon.maximum());
-  w.scrlEmoticon.setValue(r.Pic);
+  editors::setShown(w.scrlEmoticon, r.Pic);
   w.txtCommand.setText(platform::toUnicode(platform::trim(r.Command)));
   // The setText above runs the command rule only when the text changed.
   frmEmoticonEditor::commandRule(w);
@@ -245,7 +245,7 @@ void EmoticonEditorInit() {
 
 void SaveEmoticonEditor() {
   using frmEmoticonEditor::window;
-  if (!window) return;
+  if (!window || !editors::recordStillThere(EditorKind::Emoticon, "Emoticon", window.get())) return;
   EmoticonRec& r = Emoticons[static_cast<size_t>(EditorIndex - 1)];
   r.Pic = window->scrlEmoticon.value();
   const std::string text = platform::fromUnicode(window->txtCommand.text());

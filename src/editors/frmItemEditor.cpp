@@ -165,6 +165,9 @@ void created(Window& w) {
   w.picItems->resize(w.picItems->width(), SheetHeight);
   w.HScroll1->setMaximum(w.picItems->width() / Cell);
   w.VScroll1->setMaximum(w.picItems->height() / Cell);
+  // The new bar stands at the first page; a page the former window showed
+  // must not count a click's row.
+  state.ShownPage = 0;
   w.Label8->setText(q(StatName1 + " Req:"));
   w.Label9->setText(q(StatName2 + " Req:"));
   w.Label10->setText(q(StatName3 + " Req:"));

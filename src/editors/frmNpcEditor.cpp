@@ -647,6 +647,9 @@ void NpcEditorInit() {
   setNumber(w.Text11, r->Level);
   setNumber(w.Text9, r->Magic);
   setBox(w.BigNpc, r->Big, "Big NPC");
+  // The reset drew the sprite with the box cleared: a big NPC is drawn again
+  // from the sheet of its size.
+  spriteChanged(w);
   setBox(w.Stojacy, r->Standing, platform::cp("Stojący").c_str());
   setNumber(w.Text3, r->MaxHP);
   setNumber(w.Text4, r->Exp);

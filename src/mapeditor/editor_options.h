@@ -77,7 +77,6 @@ struct EditorOptionsState {
   bool LosujKrzak = false;     // "Losuj krzak"
   bool LosujSkale = false;     // "Losuj skałę"
   bool BlockX4 = false;        // "Block x4"
-  bool ZPrawej = false;        // "Z prawej do lewej"
   bool UzupelnijSkale = false; // "Uzupełnij skałę", follows "Auto skała"
   bool AlwaysOnTop = false;    // "Zawsze na wierzchu"
 

@@ -288,7 +288,8 @@ Window::Window() {
   WysSkaly = make<QLineEdit>(skala, "WysSkaly", "3", 1440, 480, 495, 285);
   connect(WysSkaly, &QLineEdit::textEdited, this,
           [](const QString& t) { core::mapEditor.WysSkaly = platform::fromUnicode(t); });
-  ZPrawej = tick(skala, "ZPrawej", "Z prawej do lewej", 120, 840, 1815, 255, [](bool on) { options.ZPrawej = on; });
+  ZPrawej = tick(skala, "ZPrawej", "Z prawej do lewej", 120, 840, 1815, 255,
+                 [](bool on) { core::mapEditor.ZPrawejTicked = on; });
   UzupelnijSkaleOp =
       tick(skala, "UzupelnijSkaleOp", "Uzupełnij skałę", 120, 1080, 1575, 255, [](bool on) { options.UzupelnijSkale = on; });
 
@@ -389,7 +390,7 @@ void Window::refresh() {
   AutoSkala->setChecked(core::mapEditor.AutoCliffTicked);
   if (WysSkaly->text() != platform::toUnicode(core::mapEditor.WysSkaly))
     WysSkaly->setText(platform::toUnicode(core::mapEditor.WysSkaly));
-  ZPrawej->setChecked(options.ZPrawej);
+  ZPrawej->setChecked(core::mapEditor.ZPrawejTicked);
   UzupelnijSkaleOp->setChecked(options.UzupelnijSkale);
   if (Text1->text() != platform::toUnicode(options.Text1)) Text1->setText(platform::toUnicode(options.Text1));
   if (Text2->text() != platform::toUnicode(options.Text2)) Text2->setText(platform::toUnicode(options.Text2));
@@ -450,7 +451,8 @@ void Unload() {
   EditorSavedX = savedX;
   EditorSavedY = savedY;
   core::mapEditor.LayerOption = EditorLayer::Ground;
-  core::mapEditor.AutotileTicked = core::mapEditor.AutoCliffTicked = core::mapEditor.EyeDropper = false;
+  core::mapEditor.AutotileTicked = core::mapEditor.AutoCliffTicked = core::mapEditor.ZPrawejTicked = false;
+  core::mapEditor.EyeDropper = false;
   core::mapEditor.WysSkaly = "3";
   // Only packets and the reset unload it, never its own controls: it can go at once.
   window.reset();

@@ -26,6 +26,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/typed_limit.h"
 #include "platform/window_place.h"
 
 namespace fs = std::filesystem;
@@ -61,9 +62,6 @@ class Dialog : public QDialog {
  protected:
   void reject() override {}
   void closeEvent(QCloseEvent* e) override { e->ignore(); }
-
- private:
-  QString typedName;  // the name before the latest edit, for the 20-character limit
 };
 
 Dialog* open = nullptr;
@@ -97,14 +95,8 @@ Dialog::Dialog(int32_t mapNumber) : MapNumber(mapNumber), tabs(this) {
   tabs.addTab(general, q("General"));
   label(general, "Map Name", 240, 373 - 300, 800);
   txtMapName = box(general, "txtMapName", 1080, 373 - 300, 6225, 285);
-  connect(txtMapName, &QLineEdit::textEdited, this, [this](const QString& t) {
-    // Typing stops at 20 characters; a longer stored name stays whole.
-    if (t.size() > 20 && t.size() > typedName.size()) {
-      txtMapName->setText(typedName);
-      return;
-    }
-    typedName = t;
-  });
+  // Typing stops at 20 characters; a longer stored name stays whole.
+  txtMapName->setValidator(new platform::TypedLimit(*txtMapName, 20));
 
   auto* fraSwitch = new QGroupBox(q("Switchover"), general);
   place(*fraSwitch, 240, 733 - 300, 1815, 2235);

@@ -159,6 +159,34 @@ TEST(CliffRules, EachShapeWritesItsTilesInItsOrder) {
   for (const Case& c : cases) EXPECT_EQ(cascade(c.s, c.height, c.rightToLeft), c.writes) << c.what;
 }
 
+// A rule holds for each value its condition names and for no neighbourhood
+// that meets only a part of it.
+TEST(CliffRules, EachConditionHoldsForEveryValueItNamesAndOnlyWhole) {
+  struct Case {
+    const char* what;
+    CliffSamples s;
+    bool rightToLeft;
+    std::vector<W> writes;
+  };
+  const Case cases[] = {
+      {"E 18 without S 49 or 17", {.E = 18}, true, {}},
+      {"N 50", {.N = 50}, false, {cliff(0, 0, 34), cliff(0, -1, 34)}},
+      {"S 32", {.S = 32}, false, {cliff(0, 0, 32)}},
+      {"S 49 with SW 5", {.S = 49, .SW = 5}, true, {}},
+      {"E 50", {.E = 50}, false, {cliff(0, 0, 49), cliff(0, 1, 65), cliff(0, 1, 81)}},
+      {"E 32", {.E = 32}, false, {cliff(0, 0, 49), cliff(0, 1, 65), cliff(0, 1, 81)}},
+      {"W 34, unticked", {.W = 34}, false, {cliff(0, 0, 17)}},
+      {"N 17 with NE 0, ticked: only the left-to-right rule", {.N = 17}, true, {cliff(0, 0, 34), cliff(0, -1, 18)}},
+      {"NE 3 alone, ticked", {.NE = 3}, true, {}},
+      {"N 16, ticked", {.N = 16}, true, {cliff(0, 0, 32)}},
+      {"NW 5 alone, ticked", {.NW = 5}, true, {}},
+      {"W 5 with NW 48, ticked", {.W = 5, .NW = 48}, true, {}},
+      {"W 5 with N 48, ticked", {.W = 5, .N = 48}, true, {cliff(0, 0, 32), cliff(0, -1, 32)}},
+      {"N 48, ticked", {.N = 48}, true, {cliff(0, 0, 32), cliff(0, -1, 32)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cascade(c.s, 1, c.rightToLeft), c.writes) << c.what;
+}
+
 TEST(CliffRules, NothingIsWrittenBelowTheLastRowSoAHugeHeightEndsAtOnce) {
   // On the last row itself only the clicked cell's tile remains.
   EXPECT_EQ(cascade({.E = 49}, 3, false, Y0), (std::vector<W>{cliff(0, 0, 49)}));

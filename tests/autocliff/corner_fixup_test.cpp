@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,73 @@ struct Case {
   std::vector<Neighbour> after;  // the neighbours that change, with their new tiles
 };
 
+// The 5 x 5 map after the fix-up around (2, 2) in the mask layer, base 24
+// (palette index 40), with the neighbours as given on sheet 3; each changed
+// neighbour is compared with `after` and every other cell with its start.
+void expectFixUp(const char* what, int centre, const std::vector<Neighbour>& before,
+                 const std::vector<Neighbour>& after) {
+  MapRec m = grid(5, 5);
+  for (const Neighbour& n : before) {
+    auto [dx, dy] = Around.at(n.dir);
+    m.Tile(2 + dx, 2 + dy).Mask = 24 + n.offset;
+    m.Tile(2 + dx, 2 + dy).MaskSet = 3;  // another sheet: sheets are not compared
+  }
+  m.Tile(2, 2).Mask = 24 + centre;
+  MapRec expected = m;
+  FixAutotileCorners(m, 2, 2, 24 + centre, EditorLayer::Mask, at(40));
+  for (const Neighbour& n : after) {
+    auto [dx, dy] = Around.at(n.dir);
+    expected.Tile(2 + dx, 2 + dy).Mask = 24 + n.offset;
+    expected.Tile(2 + dx, 2 + dy).MaskSet = 7;
+  }
+  for (int x = 0; x < 5; ++x)
+    for (int y = 0; y < 5; ++y) EXPECT_EQ(m.Tile(x, y), expected.Tile(x, y)) << what << " at " << x << "," << y;
+}
+
+// Every rule alone, with each centre and each neighbour value it names.
+TEST(CornerFixup, EachRuleHoldsForEveryValueItNamesAndWritesItsCells) {
+  const struct {
+    int rule;
+    std::vector<int> centres;
+    const char* dir;
+    std::vector<int> values;
+    std::vector<Neighbour> writes;
+  } rules[] = {
+      {1, {17}, "NW", {18, 34}, {{"W", 35}}},
+      {2, {17}, "NE", {16, 32}, {{"E", 19}}},
+      {3, {18}, "SE", {17, 18}, {{"S", 35}}},
+      {4, {32, 16}, "SW", {17}, {{"S", 19}}},
+      {5, {49}, "SE", {48, 32}, {{"E", 51}}},
+      {6, {32, 48}, "NW", {49}, {{"N", 51}}},
+      {7, {50, 34}, "NE", {49}, {{"N", 67}}},
+      {8, {50}, "SW", {50, 34}, {{"W", 67}}},
+      {9, {34, 50}, "NE", {50}, {{"N", 67}}},
+      {10, {48}, "SE", {32, 48}, {{"E", 51}}},
+      {11, {48}, "NW", {48}, {{"N", 51}}},
+      {12, {49}, "SW", {50}, {{"W", 67}}},
+      {13, {18}, "E", {16}, {{"S", 35}, {"SE", 19}}},
+      {14, {16}, "W", {18}, {{"SW", 35}, {"S", 19}}},
+      {15, {50}, "E", {48}, {{"N", 67}, {"NE", 51}}},
+      {16, {48}, "W", {50}, {{"NW", 67}, {"N", 51}}},
+      {17, {18}, "N", {50}, {{"W", 35}, {"NW", 67}}},
+      {18, {50}, "S", {18}, {{"SW", 35}, {"W", 67}}},
+      {19, {16}, "N", {48}, {{"NE", 51}, {"E", 19}}},
+      {20, {48}, "S", {16}, {{"E", 51}, {"SE", 19}}},
+      {21, {16, 32}, "SW", {16}, {{"S", 19}}},
+      {22, {16}, "NE", {16}, {{"E", 19}}},
+      {23, {18}, "NW", {18}, {{"W", 35}}},
+  };
+  for (const auto& r : rules)
+    for (int centre : r.centres)
+      for (int value : r.values) {
+        const std::string what = "rule " + std::to_string(r.rule) + ": " + std::to_string(centre) + " with " + r.dir +
+                                 " " + std::to_string(value);
+        expectFixUp(what.c_str(), centre, {{r.dir, value}}, r.writes);
+      }
+}
+
 // Base 24 (palette index 40); the cell (2, 2) of a 5 x 5 map, mask layer.
+// Rules holding together: the last write of a cell stays.
 TEST(CornerFixup, EachCentreChangesOnlyTheCellsItsRulesName) {
   const Case cases[] = {
       {"17 with NW 18: W gets 35", 17, {{"NW", 18}}, {{"W", 35}}},
@@ -61,25 +128,7 @@ TEST(CornerFixup, EachCentreChangesOnlyTheCellsItsRulesName) {
       {"33 changes nothing", 33, {{"W", 18}, {"N", 50}, {"E", 16}, {"S", 18}}, {}},
       {"an unlisted centre changes nothing", 90, {{"NW", 18}, {"NE", 16}}, {}},
   };
-  for (const Case& c : cases) {
-    MapRec m = grid(5, 5);
-    for (const Neighbour& n : c.before) {
-      auto [dx, dy] = Around.at(n.dir);
-      m.Tile(2 + dx, 2 + dy).Mask = 24 + n.offset;
-      m.Tile(2 + dx, 2 + dy).MaskSet = 3;  // another sheet: sheets are not compared
-    }
-    m.Tile(2, 2).Mask = 24 + c.centre;
-    const MapRec before = m;
-    FixAutotileCorners(m, 2, 2, 24 + c.centre, EditorLayer::Mask, at(40));
-    MapRec expected = before;
-    for (const Neighbour& n : c.after) {
-      auto [dx, dy] = Around.at(n.dir);
-      expected.Tile(2 + dx, 2 + dy).Mask = 24 + n.offset;
-      expected.Tile(2 + dx, 2 + dy).MaskSet = 7;
-    }
-    for (int x = 0; x < 5; ++x)
-      for (int y = 0; y < 5; ++y) EXPECT_EQ(m.Tile(x, y), expected.Tile(x, y)) << c.what << " at " << x << "," << y;
-  }
+  for (const Case& c : cases) expectFixUp(c.what, c.centre, c.before, c.after);
 }
 
 TEST(CornerFixup, ASelectionInTheFirstRowGivesBaseZeroAndTileZeroTakesThePalettesIndex) {

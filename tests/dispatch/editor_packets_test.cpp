@@ -175,10 +175,10 @@ TEST_F(EditorPackets, TheNpcPacketsReadTheDropChanceFirstAndTheSummaryBlanksTheS
   EXPECT_EQ(r.Exp, 14);  // not in the summary
 }
 
-TEST_F(EditorPackets, TheShopEditPacketTakesEitherFormAndEmptiesTheGoodsTheShortOneLacks) {
-  auto shopFields = [](int goods) {
+TEST_F(EditorPackets, TheShopEditPacketTakesEitherFormAndTheShortOneKeepsTheGoodsItLacks) {
+  auto shopFields = [](int goods, int first = 1) {
     Strings f = {"2", "Kram", "1", "0", "1", "9"};
-    for (int i = 1; i <= goods; ++i)
+    for (int i = first; i < first + goods; ++i)
       for (const std::string& v : {std::to_string(i), std::to_string(i % 7), std::to_string(1000 + i)}) f.push_back(v);
     return f;
   };
@@ -188,19 +188,39 @@ TEST_F(EditorPackets, TheShopEditPacketTakesEitherFormAndEmptiesTheGoodsTheShort
 
   EditorIndex = 2;
   Item[1].Type = 15;  // the editor opens only when some item is a currency
-  HandleData(inbound("editshop", shopFields(25)));
-  EXPECT_EQ(Shop[2].TradeItem[25].ItemNum, 25);
-  EXPECT_EQ(Shop[2].TradeItem[26].ItemNum, 0);
-  EXPECT_EQ(Shop[2].TradeItem[200].Price, 0);
+  HandleData(inbound("editshop", shopFields(25, 301)));
+  EXPECT_EQ(Shop[2].TradeItem[1].ItemNum, 301);
+  EXPECT_EQ(Shop[2].TradeItem[25].ItemNum, 325);
+  EXPECT_EQ(Shop[2].TradeItem[26].ItemNum, 26) << "goods 26 to 200 keep what they held";
+  EXPECT_EQ(Shop[2].TradeItem[200].Price, 1200);
   EXPECT_TRUE(editors::editorOpen(EditorKind::Shop));
 
-  HandleData(inbound("editshop", shopFields(200)));
-  EXPECT_EQ(Shop[2].TradeItem[200].Price, 1200);
+  HandleData(inbound("editshop", shopFields(200, 401)));
+  EXPECT_EQ(Shop[2].TradeItem[200].Price, 1600);
+
+  // Fields past those the form names are ignored: a packet ending in SEP has
+  // one more, empty; from 607 fields on it is the whole form, below that the short one.
+  const struct {
+    const char* what;
+    Strings fields;
+    int slot1, slot26, slot200;
+  } forms[] = {
+      {"whole form ending in SEP", join(shopFields(200, 501), {""}), 501, 526, 700},
+      {"short form ending in SEP", join(shopFields(25, 601), {""}), 601, 526, 700},
+      {"between the forms", shopFields(199, 701), 701, 526, 700},
+      {"whole form and more", join(shopFields(200, 801), {"5", "x"}), 801, 826, 1000},
+  };
+  for (const auto& form : forms) {
+    HandleData(inbound("editshop", form.fields));
+    EXPECT_EQ(Shop[2].TradeItem[1].ItemNum, form.slot1) << form.what;
+    EXPECT_EQ(Shop[2].TradeItem[26].ItemNum, form.slot26) << form.what;
+    EXPECT_EQ(Shop[2].TradeItem[200].ItemNum, form.slot200) << form.what;
+  }
 
   Shop[2] = ShopRec{};
   HandleData(inbound("editshop", shopFields(24)));
-  HandleData(inbound("editshop", dispatchtest::take(shopFields(200), 600)));
-  EXPECT_EQ(Shop[2].CurrencyItem, 0);
+  HandleData(inbound("editshop", dispatchtest::take(shopFields(25), 80)));
+  EXPECT_EQ(Shop[2].CurrencyItem, 0) << "fewer than 25 goods is no shop";
 }
 
 TEST_F(EditorPackets, TheSmallRecordPacketsFillTheirFields) {

@@ -142,6 +142,17 @@ TEST_F(ArrowEditor, ThePictureBarNamesTheNumberAndShowsItsCellOfTheSheet) {
   EXPECT_TRUE(viewportIs(qRgb(0, 0, 0)));
 }
 
+TEST_F(ArrowEditor, ValuesEqualToTheBarsStartShowTheirLabelsAndCellToo) {
+  writeSheet();
+  Arrow[3] = ArrowRec{"", 1, 1, 1};  // what every bar holds when the window is made
+  frmEditArrows::Window& w = open(3);
+  EXPECT_EQ(w.lblArrow.text().toStdString(), "Arrow: 1");
+  EXPECT_EQ(w.lblRange.text().toStdString(), "Range: 1");
+  EXPECT_EQ(w.lblAmount.text().toStdString(), "Amount: 1");
+  EXPECT_EQ(w.picArrows.y(), -32);
+  EXPECT_TRUE(viewportIs(rowColour(1)));
+}
+
 TEST_F(ArrowEditor, OkStoresTheWindowAndSendsTheNameWithoutItsBlanks) {
   connect();
   struct Row {

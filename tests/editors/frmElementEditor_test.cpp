@@ -13,6 +13,7 @@
 #include "editors/editor_windows.h"
 #include "mainwindow/client_state.h"
 #include "platform/codepage.h"
+#include "platform/msgbox.h"
 #include "support/loopback.h"
 #include "testserver/test_server.h"
 
@@ -35,8 +36,13 @@ class ElementEditor : public ::testing::Test {
     Element[0].Name = core::fixedText(platform::cp("Ogień"), 20);
     Element[1].Name = core::fixedText("Woda", 20);
     Element[2] = ElementRec{core::fixedText("Ziemia", 20), 1, 0};
+    platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
+      boxes.push_back(r.text);
+      return platform::MbOk;
+    });
   }
   void TearDown() override {
+    platform::setMessageBoxHandler({});
     Socket().close();
     net::clientHooks() = {};
     ResetClientState();
@@ -65,6 +71,7 @@ class ElementEditor : public ::testing::Test {
     return *frmElementEditor::form();
   }
   TestServer server;
+  std::vector<std::string> boxes;
 };
 
 TEST_F(ElementEditor, OpeningFillsTheNameAndTheChoicesNamedByTheirElements) {
@@ -74,8 +81,8 @@ TEST_F(ElementEditor, OpeningFillsTheNameAndTheChoicesNamedByTheirElements) {
   EXPECT_EQ(w.scrlWeak.maximum(), 3);
   EXPECT_EQ(w.scrlStrong.value(), 1);
   EXPECT_EQ(w.scrlWeak.value(), 0);
-  // The bar already held 1, so its label keeps the design text.
-  EXPECT_EQ(w.lblStrong.text().toStdString(), "None");
+  // The bar already held 1: its label names element 1 all the same.
+  EXPECT_EQ(w.lblStrong.text(), QStringLiteral("Woda").leftJustified(20));
   // Element 0 is named like any other, all 20 characters.
   EXPECT_EQ(w.lblWeak.text(), QString::fromUtf8("Ogień").leftJustified(20));
   w.scrlStrong.setValue(2);
@@ -95,6 +102,23 @@ TEST_F(ElementEditor, WithNoElementButZeroBothBarsOfferOnlyZero) {
   EXPECT_EQ(w.scrlWeak.maximum(), 0);
   EXPECT_EQ(w.scrlStrong.value(), 0);
   EXPECT_EQ(w.lblStrong.text(), QStringLiteral("Jedyny").leftJustified(20));
+}
+
+TEST_F(ElementEditor, OkOnARecordALaterMaxinfoTookAwayRefusesWithAMessageAndSendsNothing) {
+  connect();
+  frmElementEditor::Window& w = open(3);
+  w.txtName.setText(QStringLiteral("Burza"));
+  MaxElements = 1;
+  core::createLimitTables();  // as a later "maxinfo" makes the tables anew
+  QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Element 3"), std::string::npos) << boxes[0];
+  EXPECT_EQ(frmElementEditor::form(), &w);
+  EXPECT_EQ(Element.size(), 2u);
+  EXPECT_EQ(Element.made(), 0u);
+  EXPECT_EQ(sent(0), std::vector<std::string>{});
+  w.Command1.click();
+  EXPECT_EQ(frmElementEditor::form(), nullptr);
 }
 
 TEST_F(ElementEditor, OkStoresTheNameFittedToTwentyAndSendsItTrimmed) {

@@ -152,6 +152,9 @@ TEST_F(EmoticonEditor, TypingStopsAtFifteenCharactersButAStoredLongerCommandOpen
   Emoticons[1].Command = "/averyveryverylongone";
   frmEmoticonEditor::Window& w = open(1);
   EXPECT_EQ(w.txtCommand.text().toStdString(), "/averyveryverylongone");
+  w.txtCommand.end(false);
+  QTest::keyClicks(&w.txtCommand, "x");
+  EXPECT_EQ(w.txtCommand.text().toStdString(), "/averyveryverylongone") << "nothing typed past the limit";
   QTest::keyClick(&w.txtCommand, Qt::Key_Backspace);
   EXPECT_EQ(w.txtCommand.text().toStdString(), "/averyveryverylongon");  // shortening still works
   w.txtCommand.setText(QStringLiteral("/"));
@@ -177,6 +180,14 @@ TEST_F(EmoticonEditor, OpeningFillsTheWindowFromTheRecordEditorIndexMinusOneName
   EXPECT_EQ(frmEmoticonEditor::form(), &w);  // filled again, not opened twice
   EXPECT_EQ(w.txtCommand.text().toStdString(), "/");
   EXPECT_EQ(w.scrlEmoticon.value(), 0);
+  EXPECT_EQ(w.lblEmoticon.text().toStdString(), "0");
+}
+
+TEST_F(EmoticonEditor, APictureEqualToTheBarsStartIsNamedAndPlacedToo) {
+  Emoticons[1] = EmoticonRec{1, "/x"};  // the bar's design value
+  frmEmoticonEditor::Window& w = open(1);
+  EXPECT_EQ(w.lblEmoticon.text().toStdString(), "1");
+  EXPECT_EQ(w.picEmoticons.y(), -32);
 }
 
 TEST_F(EmoticonEditor, OkRefusesACommandAnotherEmoticonHasAndSavesEverythingElse) {
@@ -250,6 +261,23 @@ TEST_F(EmoticonEditor, OkStoresThePictureTheBarShowsAndCancelOrEscStoresNothing)
     EXPECT_EQ(Emoticons[1].Command, "/smile");
   }
   EXPECT_EQ(sent(0), std::vector<std::string>{});
+}
+
+TEST_F(EmoticonEditor, OkOnARecordALaterMaxinfoTookAwayRefusesWithAMessageAndSendsNothing) {
+  connect();
+  Emoticons[4] = EmoticonRec{2, "/wave"};
+  frmEmoticonEditor::Window& w = open(4);
+  MaxEmoticons = 2;
+  core::createLimitTables();  // as a later "maxinfo" makes the tables anew
+  QTest::mouseClick(&w.cmdOk, Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Emoticon 4"), std::string::npos) << boxes[0];
+  EXPECT_EQ(frmEmoticonEditor::form(), &w);
+  EXPECT_EQ(Emoticons.size(), 3u);
+  EXPECT_EQ(Emoticons.made(), 0u);
+  EXPECT_EQ(sent(0), std::vector<std::string>{});
+  w.Command1.click();
+  EXPECT_EQ(frmEmoticonEditor::form(), nullptr);
 }
 
 TEST_F(EmoticonEditor, TheFixtureSheetIsDecodedIntoThePreview) {

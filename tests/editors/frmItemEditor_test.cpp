@@ -236,6 +236,21 @@ TEST_F(SpritePicker, LoadingAPictureOfALaterPageShowsThatPageAndPreview) {
   EXPECT_EQ(Item[2].Pic, 6 * 133 + 2);
 }
 
+TEST_F(SpritePicker, AWindowMadeAfterCancelPicksFromItsOwnRecordsPageNotTheFormerWindows) {
+  Item[1].Pic = 6 * 133 + 2;  // page 3
+  open(1);
+  w().cmdCancel->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Item[2].Pic = 1;  // row 0 of page 1, where a new window's bar already stands
+  open(2);
+  EXPECT_EQ(w().VScroll1->value(), 0);
+  QTest::mousePress(w().picItems, Qt::LeftButton, {}, QPoint(3 * 32 + 10, 4 * 32 + 10));
+  EXPECT_EQ(EditorItemX, 3);
+  EXPECT_EQ(EditorItemY, 4);
+  w().cmdOk->click();
+  EXPECT_EQ(Item[2].Pic, 6 * 4 + 3);
+}
+
 // ---- "edititem" in, "saveitem" out ------------------------------------------
 
 // The fields of "edititem" (number first) in its order.

@@ -406,6 +406,28 @@ TEST_F(NpcEditor, ThePreviewTakesItsSheetAndPointFromTheSpriteAndSize) {
   }
 }
 
+TEST_F(NpcEditor, ABigNpcLoadedIsDrawnFromTheBigSheetAndANormalOneFromItsOwn) {
+  const struct {
+    int n, big, sprite;
+    const char* sheet;
+    int x, y;
+  } rows[] = {{1, 1, 3, "\\GFX\\BigSprites.png", 192, 192},
+              {2, 1, 5, "\\GFX\\BigSprites.png", 192, 320},
+              {3, 0, 5, "\\GFX\\Sprites1.png", 128, 320},
+              {1, 1, 3, "\\GFX\\BigSprites.png", 192, 192}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.n);
+    Wire w;
+    w.big = r.big, w.sprite = r.sprite;
+    open(r.n, w);
+    EXPECT_EQ(win().BigNpc.isChecked(), r.big == 1);
+    EXPECT_EQ(frmNpcEditor::state.PreviewSheet, r.sheet);
+    EXPECT_EQ(frmNpcEditor::state.PreviewX, r.x);
+    EXPECT_EQ(frmNpcEditor::state.PreviewY, r.y);
+    EXPECT_EQ(BigSprites, r.big);
+  }
+}
+
 TEST_F(NpcEditor, TheSizeControlsPlaceThePreviewBox) {
   open(1);  // tall: "64x32"
   EXPECT_EQ(win().picSprite.geometry(), QRect(240, 127, 32, 64));

@@ -126,12 +126,28 @@ TEST_F(ShopEditor, BothFormsOfTheEditPacketShowEveryGoodInSlotOrderAndSkipEmptyS
   Strings shortForm = shopFields({{4, 1, 30}}, 25);
   shortForm[shortForm.size() - 3] = "6", shortForm[shortForm.size() - 2] = "3", shortForm[shortForm.size() - 1] = "4";
   serve("editshop", shortForm);
-  // Filled anew: nothing of the first shop's list stays.
-  EXPECT_EQ(lines(), (Strings{"Tarcza za 30 ", platform::cp("3 Perła za 4 ")}));
-  EXPECT_EQ(entries(), (std::vector<std::vector<int>>{{4, 1, 30}, {6, 3, 4}}));
+  // Filled anew from the record: the short form wrote slots 1 to 25, and
+  // slot 200 keeps the good the first packet put there.
+  EXPECT_EQ(lines(), (Strings{"Tarcza za 30 ", platform::cp("3 Perła za 4 "), "2 Mikstura za 8 "}));
+  EXPECT_EQ(entries(), (std::vector<std::vector<int>>{{4, 1, 30}, {6, 3, 4}, {5, 2, 8}}));
   EXPECT_EQ(w().GetShopItemNum(0), 0);
-  EXPECT_EQ(w().GetShopItemNum(3), 0);
+  EXPECT_EQ(w().GetShopItemNum(4), 0);
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ShopEditor, OkAfterTheShortFormSendsBackTheGoodsBeyondTheTwentyFifthUnchanged) {
+  Strings whole = shopFields({{3, 5, 10}}, 200);
+  for (size_t slot : {26u, 120u, 200u}) {
+    const size_t k = 6 + 3 * (slot - 1);
+    whole[k] = "2", whole[k + 1] = "1", whole[k + 2] = std::to_string(slot);
+  }
+  serve("20", whole);
+  serve("editshop", shopFields({{4, 1, 30}}, 25));
+  w().cmdOk.click();
+  Strings expected = {"2", "Kram", "1", "0", "1", "1", "4", "1", "30"};
+  for (int price : {26, 120, 200}) expected.insert(expected.end(), {"2", "1", std::to_string(price)});
+  for (int i = 5; i <= 200; ++i) expected.insert(expected.end(), {"0", "0", "0"});
+  EXPECT_EQ(savedShop(), expected);
 }
 
 TEST_F(ShopEditor, OkSavesTheListedGoodsFromSlotOneAndZerosAfterAllTwoHundredSlots) {
@@ -179,12 +195,14 @@ TEST_F(ShopEditor, DeleteRemovesTheSelectedGoodAndTheSaveShiftsTheRestUp) {
                 (Strings{std::to_string(c.left[k][0]), std::to_string(c.left[k][1]), std::to_string(c.left[k][2])}));
     EXPECT_EQ(Strings(f.begin() + 15, f.begin() + 18), (Strings{"0", "0", "0"}));
   }
-  EXPECT_TRUE(boxes.empty());
-  // Nothing selected: nothing goes.
+  // Every line removed is followed by the window's own note.
+  EXPECT_EQ(boxes, Strings(3, "kasuje tylko ostatni item!"));
+  // Nothing selected: nothing goes, and nothing is said.
   serve("editshop", shopFields(goods, 25));
   w().lstItems.setCurrentRow(-1);
   w().cmdDelItem.click();
   EXPECT_EQ(lines().size(), 4u);
+  EXPECT_EQ(boxes.size(), 3u);
 }
 
 TEST_F(ShopEditor, ThePanelAddsAndReplacesLinesAndRefusesWhatIsNoNumberOrTooBig) {

@@ -1,6 +1,8 @@
 // The editor's lifecycle and the commands of its window: opening by access
 // level, undo, map size, fill and clear, own map files, leaving.
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <filesystem>
 #include <fstream>
 
@@ -256,6 +258,54 @@ TEST_F(EditorWindow, TheFlowerBoxUnticksTheTreeAndBushAndTheForestSheet) {
   EXPECT_FALSE(options.UzupelnijSkale);
 }
 
+TEST_F(EditorWindow, EveryCheckBoxClickedWritesWhatItsReaderReads) {
+  MapEditorInit();
+  const struct {
+    const char* name;
+    const bool* read;
+  } boxes[] = {{"chkAutotile", &core::mapEditor.AutotileTicked},
+               {"AutoSkala", &core::mapEditor.AutoCliffTicked},
+               {"ZPrawej", &core::mapEditor.ZPrawejTicked},
+               {"UzupelnijSkaleOp", &options.UzupelnijSkale},
+               {"Losuj", &options.Losuj},
+               {"LosujDrzewoop", &options.LosujDrzewo},
+               {"LosujKrzakop", &options.LosujKrzak},
+               {"blockx4", &options.BlockX4},
+               {"LosujSkaleop", &options.LosujSkale},
+               {"chkAlwaysTop", &options.AlwaysOnTop}};
+  for (const auto& b : boxes) {
+    auto* box = frmMapEditor::form().findChild<QCheckBox*>(b.name);
+    ASSERT_NE(box, nullptr) << b.name;
+    const bool before = *b.read;
+    EXPECT_EQ(box->isChecked(), before) << b.name;
+    box->click();
+    EXPECT_EQ(*b.read, !before) << b.name;
+    box->click();
+    EXPECT_EQ(*b.read, before) << b.name;
+  }
+}
+
+TEST_F(EditorWindow, TheRightToLeftBoxTickedAddsTheCliffShapesOfThatDirection) {
+  MapEditorInit();
+  auto click = [](const char* name) { frmMapEditor::form().findChild<QAbstractButton*>(name)->click(); };
+  click("chkAutotile");  // ticked by the opening
+  click("AutoSkala");
+  click("optMask");
+  EditorTileX = 8, EditorTileY = 2;  // cliff base 24
+  CurX = 2, CurY = 2;
+  at(2, 1).Mask = 24 + 32;  // N = 32: only a right-to-left rule holds
+  frmHalcyra::Form_MouseDown(1, 0, 100, 100);
+  EXPECT_EQ(at(2, 2).Mask, 24 + 17);
+  at(2, 2) = TileRec{};
+  click("ZPrawej");
+  frmHalcyra::Form_MouseDown(1, 0, 100, 100);
+  EXPECT_EQ(at(2, 2).Mask, 24 + 32);
+  at(2, 2) = TileRec{};
+  click("ZPrawej");
+  frmHalcyra::Form_MouseDown(1, 0, 100, 100);
+  EXPECT_EQ(at(2, 2).Mask, 24 + 17) << "unticked again";
+}
+
 TEST_F(EditorWindow, AGameViewPressPaintsTheCellUnderThePointerUnlessShiftIsHeld) {
   MapEditorInit();
   core::mapEditor.AutotileTicked = false;
@@ -280,12 +330,14 @@ namespace {
 TEST_F(EditorWindow, CheckformapsUnloadTakesTheControlsBackToTheirDesignButKeepsTheArguments) {
   MapEditorInit();
   setLosuj(true);
+  frmMapEditor::form().findChild<QCheckBox*>("ZPrawej")->click();
   options.HiddenAttribute = AttrHeal;
   core::mapEditor.LayerOption = EditorLayer::Fringe;
   EditorWarpMap = 4;
   frmMapEditor::Unload();
   EXPECT_FALSE(frmMapEditor::loaded());
   EXPECT_FALSE(options.Losuj);
+  EXPECT_FALSE(core::mapEditor.ZPrawejTicked);
   EXPECT_EQ(options.HiddenAttribute, AttrNone);
   EXPECT_EQ(options.VisibleAttribute, AttrBlocked);
   EXPECT_EQ(core::mapEditor.LayerOption, EditorLayer::Ground);

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "editor_fixture.h"
 #include "mapeditor/frmMapEditor.h"
@@ -87,6 +89,44 @@ TEST_F(MapProperties, ApplyWithoutChangesKeepsEveryFieldEvenThoseNoListShows) {
                      after.BootY, after.Indoors, after.Weather),
             std::tie(before.Up, before.Down, before.Left, before.Right, before.Moral, before.BootMap, before.BootX,
                      before.BootY, before.Indoors, before.Weather));
+}
+
+TEST_F(MapProperties, TypingStopsAtTwentyCharactersWhileAStoredLongerNameIsEditedWhole) {
+  using Keys = std::function<void(QLineEdit&)>;
+  const Keys backspace = [](QLineEdit& b) { QTest::keyClick(&b, Qt::Key_Backspace); };
+  const struct {
+    const char* stored;
+    Keys keys;  // typed at the end of the name
+    const char* shown;
+  } rows[] = {
+      {"Polana nad rzeką pod lasem", [](QLineEdit& b) { QTest::keyClicks(&b, "x"); }, "Polana nad rzeką pod lasem"},
+      {"Polana nad rzeką pod lasem", backspace, "Polana nad rzeką pod lase"},
+      {"Polana nad rzeką pod lasem",
+       [](QLineEdit& b) {
+         QTest::keyClick(&b, Qt::Key_Home);
+         QTest::keyClick(&b, Qt::Key_Right, Qt::ShiftModifier);
+         QTest::keyClicks(&b, "p");
+       },
+       "polana nad rzeką pod lasem"},
+      {"Dwadzieścia znaków!!", [](QLineEdit& b) { QTest::keyClicks(&b, "x"); }, "Dwadzieścia znaków!!"},
+      {"Dwadzieścia znaków!!",
+       [&](QLineEdit& b) {
+         backspace(b);
+         QTest::keyClicks(&b, "?x");
+       },
+       "Dwadzieścia znaków!?"},
+      {"", [](QLineEdit& b) { QTest::keyClicks(&b, "abcdefghijklmnopqrstuv"); }, "abcdefghijklmnopqrst"},
+  };
+  for (const auto& r : rows) {
+    map().Name = core::fixedText(platform::cp(r.stored), 40);
+    dialog();
+    QLineEdit& name = child<QLineEdit>("txtMapName");
+    QTest::keyClick(&name, Qt::Key_End);
+    r.keys(name);
+    EXPECT_EQ(name.text(), QString::fromUtf8(r.shown)) << r.stored;
+    ASSERT_TRUE(frmMapProperties::cmdOk_Click());
+    EXPECT_EQ(map().Name, core::fixedText(platform::cp(r.shown), 40)) << r.stored;
+  }
 }
 
 TEST_F(MapProperties, TheMusicListHoldsOnlyFilesInProperCase) {

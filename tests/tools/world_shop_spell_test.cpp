@@ -95,7 +95,7 @@ TEST_F(StaffEditsShopsAndSpells, AShopIsOpenedChangedAndSavedToTheWorld) {
   EXPECT_EQ((Strings(f.begin() + 12, f.begin() + 15)), (Strings{"0", "0", "0"}));
   EXPECT_FALSE(InShopEditor);
   EXPECT_FALSE(editors::editorOpen(EditorKind::Shop));
-  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(boxes, Strings{"kasuje tylko ostatni item!"});  // the delete's note
 }
 
 TEST_F(StaffEditsShopsAndSpells, ASpellIsOpenedChangedAndSavedToTheWorld) {
