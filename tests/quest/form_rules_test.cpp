@@ -1,0 +1,122 @@
+// The quest editor, the staff panels, the map report and the entry window
+// under the programs' form rules: Enter, Return and Esc in any of their
+// boxes send nothing, write or delete no file and open or close no window,
+// and every caption fits its control.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "quest/frmAdmin.h"
+#include "quest/frmMapReport.h"
+#include "quest/frmPanelPomocnika.h"
+#include "quest/frmPrzedQuestem.h"
+#include "quest/frmQuestEdytor.h"
+#include "quest_fixture.h"
+#include "support/form_checks.h"
+
+namespace {
+
+using questtest::QuestTest;
+
+struct Opened {
+  const char* name;
+  std::function<QWidget&()> open;
+};
+
+const Opened Windows[] = {
+    {"quest editor",
+     [] () -> QWidget& {
+       frmQuestEdytor::Show();
+       return frmQuestEdytor::form();
+     }},
+    {"administration panel",
+     [] () -> QWidget& {
+       frmAdmin::Show();
+       frmAdmin::AddOnlinePlayers({"Ola", "Jan"});
+       return frmAdmin::form();
+     }},
+    {"guard panel",
+     [] () -> QWidget& {
+       frmPanelPomocnika::Show();
+       frmPanelPomocnika::AddOnlinePlayers({"Ola", "Jan"});
+       return frmPanelPomocnika::form();
+     }},
+    {"map report",
+     [] () -> QWidget& {
+       frmMapReport::ShowMapList({"Wioska", "Las"});
+       return frmMapReport::form();
+     }},
+    {"entry window",
+     [] () -> QWidget& {
+       frmPrzedQuestem::ShowPermission(0, "0", 0);
+       return frmPrzedQuestem::form();
+     }},
+};
+
+class StaffWindowRules : public QuestTest {
+ protected:
+  // What a key did beyond its window since the last call.
+  std::string outcome() {
+    std::string what;
+    for (const std::string& p : sent()) what += "sent \"" + p + "\" ";
+    const std::string files = testsupport::folderState(folder.path());
+    if (files != lastFiles) what += "a file written or deleted ";
+    lastFiles = files;
+    if (messages.size() != lastMessages) what += "a message box ";
+    lastMessages = messages.size();
+    return what;
+  }
+  std::string lastFiles;
+  size_t lastMessages = 0;
+};
+
+TEST_F(StaffWindowRules, EnterReturnAndEscInAnyBoxDoNothing) {
+  for (const Opened& w : Windows) {
+    SCOPED_TRACE(w.name);
+    QWidget& window = w.open();
+    ASSERT_TRUE(window.isVisible());
+    const auto faults = testsupport::keyFaults(window, [this] { return outcome(); });
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(window.isVisible());
+    window.hide();
+  }
+}
+
+TEST_F(StaffWindowRules, EnterInTheQuestEditorKeepsTheQuestFileAndInTheGuardPanelKicksNobody) {
+  frmQuestEdytor::Show();
+  frmQuestEdytor::ZapiszEtap();
+  const std::string quest = questFileBytes();
+  ASSERT_FALSE(quest.empty());
+  QWidget& editor = frmQuestEdytor::form();
+  for (QLineEdit* box : editor.findChildren<QLineEdit*>()) {
+    if (!box->isVisibleTo(&editor)) continue;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  EXPECT_EQ(questFileBytes(), quest);
+  EXPECT_TRUE(editor.isVisible());
+
+  frmPanelPomocnika::Show();
+  sent();
+  frmPanelPomocnika::Window& guard = frmPanelPomocnika::form();
+  for (QLineEdit* box : guard.findChildren<QLineEdit*>()) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter);
+  }
+  EXPECT_EQ(sent(), questtest::Strings{});
+}
+
+TEST_F(StaffWindowRules, EveryCaptionFitsItsControl) {
+  for (const Opened& w : Windows) {
+    SCOPED_TRACE(w.name);
+    QWidget& window = w.open();
+    EXPECT_EQ(testsupport::captionsThatDoNotFit(window), std::vector<std::string>{});
+    window.hide();
+  }
+}
+
+}  // namespace
