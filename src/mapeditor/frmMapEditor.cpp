@@ -365,6 +365,10 @@ Window::Window() {
   QFont bold = warning->font();
   bold.setBold(true);
   warning->setFont(bold);
+  // The design runs past the window's right edge; the note ends at it and
+  // wraps in the narrower face, so that all of it can be read.
+  warning->resize(width() - warning->x(), warning->height());
+  warning->setFont(platform::narrowFont(warning->font()));
   warning->setAutoFillBackground(true);
   QPalette pink = warning->palette();
   pink.setColor(QPalette::Window, QColor(255, 128, 128));

@@ -106,7 +106,8 @@ QFont narrowFont(const QFont& font) {
 
 QFont designFont(const char* face, double points, bool bold) {
   QFont font(QString::fromLatin1(face));
-  font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+  // In points, so that a size made larger from it stays a point size.
+  font.setPointSizeF(std::lround(points * 96.0 / 72.0) * 72.0 / 96.0);
   font.setBold(bold);
   return font;
 }

@@ -27,7 +27,7 @@ bool isStandardBox(const QWidget& window);
 // The font with the narrower stand-in face of its family, for a caption that
 // must fit a control of a fixed size; unchanged when there is none.
 QFont narrowFont(const QFont& font);
-// The forms' point sizes as whole pixels on the 96 dpi screen they were designed on.
+// The forms' point sizes, taken to whole pixels on the 96 dpi screen they were designed on.
 QFont designFont(const char* face, double points, bool bold = false);
 
 }  // namespace platform

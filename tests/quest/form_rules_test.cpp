@@ -4,6 +4,7 @@
 // and every caption fits its control.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -108,6 +109,17 @@ TEST_F(StaffWindowRules, EnterInTheQuestEditorKeepsTheQuestFileAndInTheGuardPane
     QTest::keyClick(box, Qt::Key_Enter);
   }
   EXPECT_EQ(sent(), questtest::Strings{});
+}
+
+TEST_F(StaffWindowRules, InTheGuardPanelsBanFrameOnlyTheCaptionAndTheBanButtonAreBold) {
+  frmPanelPomocnika::Show();
+  frmPanelPomocnika::Window& w = frmPanelPomocnika::form();
+  auto* frame = w.Command19->parentWidget();
+  EXPECT_TRUE(QFontInfo(frame->font()).bold());
+  for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_EQ(QFontInfo(c->font()).bold(), c == w.Command19) << c->metaObject()->className();
+  // The large button.
+  EXPECT_GT(QFontInfo(w.Command19->font()).pixelSize(), QFontInfo(w.font()).pixelSize() + 3);
 }
 
 TEST_F(StaffWindowRules, EveryCaptionFitsItsControl) {

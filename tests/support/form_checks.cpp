@@ -90,18 +90,30 @@ std::vector<std::string> keyFaults(QWidget& window, const std::function<std::str
 
 std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
   std::vector<std::string> out;
-  auto check = [&out](const QWidget& w, const QString& text, int needW, int needH, int haveW, int haveH) {
+  int hiddenW = 0, hiddenH = 0;
+  auto check = [&](const QWidget& w, const QString& text, int needW, int needH, int haveW, int haveH) {
+    haveW -= hiddenW;
+    haveH -= hiddenH;
     if (text.isEmpty() || (needW <= haveW && needH <= haveH)) return;
     out.push_back(nameOf(w) + " \"" + caption(text) + "\" needs " + std::to_string(needW) + " x " +
                   std::to_string(needH) + " in " + std::to_string(haveW) + " x " + std::to_string(haveH));
   };
   for (const QWidget* w : window.findChildren<QWidget*>()) {
+    // What of the control its containers and the window leave in sight; a
+    // control out of sight altogether is left alone.
+    QRect seen(w->mapTo(&window, QPoint(0, 0)), w->size());
+    for (const QWidget* c = w->parentWidget(); c && c != &window; c = c->parentWidget())
+      seen = seen.intersected(QRect(c->mapTo(&window, QPoint(0, 0)), c->size()));
+    seen = seen.intersected(window.rect());
+    if (seen.isEmpty()) continue;
+    hiddenW = w->width() - seen.width();
+    hiddenH = w->height() - seen.height();
     const QFontMetrics fm(w->font());
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
       if (label->textFormat() == Qt::RichText || label->text().isEmpty()) continue;
       const QRect area = label->contentsRect();
       if (label->wordWrap()) {
-        const QRect need = fm.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, label->text());
+        const QRect need = fm.boundingRect(QRect(0, 0, area.width() - hiddenW, 100000), Qt::TextWordWrap, label->text());
         check(*w, label->text(), need.width(), need.height(), area.width(), area.height());
       } else {
         const QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text());

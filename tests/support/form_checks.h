@@ -24,7 +24,8 @@ std::string folderState(const std::filesystem::path& folder);
 std::vector<std::string> keyFaults(QWidget& window, const std::function<std::string()>& outcome);
 
 // Every label, button, check box, option and frame caption of the window
-// that does not fit inside its control in the control's own font, as
+// that does not fit inside what is in sight of its control (within its
+// frames and the window) in the control's own font, as
 // "<control> \"<caption>\" needs W x H in w x h".
 std::vector<std::string> captionsThatDoNotFit(const QWidget& window);
 
