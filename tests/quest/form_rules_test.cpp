@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <functional>
@@ -120,6 +124,29 @@ TEST_F(StaffWindowRules, InTheGuardPanelsBanFrameOnlyTheCaptionAndTheBanButtonAr
     EXPECT_EQ(QFontInfo(c->font()).bold(), c == w.Command19) << c->metaObject()->className();
   // The large button.
   EXPECT_GT(QFontInfo(w.Command19->font()).pixelSize(), QFontInfo(w.font()).pixelSize() + 3);
+}
+
+TEST_F(StaffWindowRules, TheQuestEditorsCaptionIconsLieOverTheBlanksBeforeTheCaption) {
+  frmQuestEdytor::Show();
+  QWidget& editor = frmQuestEdytor::form();
+  int icons = 0;
+  for (QGroupBox* frame : editor.findChildren<QGroupBox*>()) {
+    if (!frame->title().startsWith(QStringLiteral("      "))) continue;
+    QStyleOptionGroupBox o;
+    o.initFrom(frame);
+    o.text = frame->title();
+    o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, frame);
+    const int blanks = QFontMetrics(frame->font()).horizontalAdvance(QStringLiteral("      "));
+    for (QLabel* icon : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      // The icons on the caption's line; the frame's pictures lie below it.
+      if (icon->pixmap().isNull() || icon->size() != QSize(16, 16) || icon->y() > caption.bottom()) continue;
+      ++icons;
+      EXPECT_GE(icon->x(), caption.left()) << frame->title().toStdString();
+      EXPECT_LE(icon->x() + icon->width(), caption.left() + blanks) << frame->title().toStdString();
+    }
+  }
+  EXPECT_EQ(icons, 8);
 }
 
 TEST_F(StaffWindowRules, EveryCaptionFitsItsControl) {
