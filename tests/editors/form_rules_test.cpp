@@ -86,18 +86,12 @@ class EditorWindowRules : public ::testing::Test {
     testserver::TestServer::pump(20);
     for (const auto& p : server.received()) what += "sent \"" + p.name + "\" ";
     server.clearReceived();
-    const std::string files = testsupport::folderState(folder.path());
-    if (files != lastFiles) what += "a file written or deleted ";
-    lastFiles = files;
-    if (boxes.size() != lastBoxes) what += "a message box ";
-    lastBoxes = boxes.size();
-    return what;
+    return what + folderAndBoxes();
   }
   testsupport::TempProgramFolder folder;
   testserver::TestServer server;
   Strings boxes;
-  std::string lastFiles;
-  size_t lastBoxes = 0;
+  testsupport::FolderAndBoxes folderAndBoxes{folder.path(), [this] { return boxes.size(); }};
 };
 
 const std::pair<EditorKind, const char*> Kinds[] = {

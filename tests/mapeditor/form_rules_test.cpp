@@ -44,15 +44,7 @@ class MapEditorRules : public edtest::EditorFixture {
     frmMapEditor::Unload();
     EditorFixture::TearDown();
   }
-  std::string outcome() {
-    std::string what;
-    const std::string files = testsupport::folderState(folder.path());
-    if (files != lastFiles) what += "a file written or deleted ";
-    lastFiles = files;
-    if (boxes.size() != lastBoxes) what += "a message box ";
-    lastBoxes = boxes.size();
-    return what;
-  }
+  std::string outcome() { return folderAndBoxes(); }
   // The editor, then each dialog it opens, each shown.
   std::vector<std::pair<std::string, QWidget*>> windows() {
     MapEditorInit();
@@ -66,8 +58,7 @@ class MapEditorRules : public edtest::EditorFixture {
     }
     return out;
   }
-  std::string lastFiles;
-  size_t lastBoxes = 0;
+  testsupport::FolderAndBoxes folderAndBoxes{folder.path(), [this] { return boxes.size(); }};
 };
 
 TEST_F(MapEditorRules, EnterReturnAndEscInAnyBoxDoNothing) {

@@ -67,15 +67,9 @@ class StaffWindowRules : public QuestTest {
   std::string outcome() {
     std::string what;
     for (const std::string& p : sent()) what += "sent \"" + p + "\" ";
-    const std::string files = testsupport::folderState(folder.path());
-    if (files != lastFiles) what += "a file written or deleted ";
-    lastFiles = files;
-    if (messages.size() != lastMessages) what += "a message box ";
-    lastMessages = messages.size();
-    return what;
+    return what + folderAndBoxes();
   }
-  std::string lastFiles;
-  size_t lastMessages = 0;
+  testsupport::FolderAndBoxes folderAndBoxes{folder.path(), [this] { return messages.size(); }};
 };
 
 TEST_F(StaffWindowRules, EnterReturnAndEscInAnyBoxDoNothing) {

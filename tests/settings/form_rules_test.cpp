@@ -19,16 +19,8 @@ TEST(SettingsWindowRules, KeysDoNothingAndEveryCaptionFits) {
   Form1 form;
   form.Form_Load();
   form.show();
-  std::string files = testsupport::folderState(dir.path());
-  size_t seen = 0;
-  const auto faults = testsupport::keyFaults(form, [&] {
-    std::string what;
-    if (const std::string now = testsupport::folderState(dir.path()); now != files) what += "a file written ";
-    files = testsupport::folderState(dir.path());
-    if (boxes != seen) what += "a message box ";
-    seen = boxes;
-    return what;
-  });
+  testsupport::FolderAndBoxes outcome(dir.path(), [&boxes] { return boxes; });
+  const auto faults = testsupport::keyFaults(form, [&outcome] { return outcome(); });
   EXPECT_EQ(faults, std::vector<std::string>{});
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(testsupport::captionsThatDoNotFit(form), std::vector<std::string>{});

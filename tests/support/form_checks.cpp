@@ -55,6 +55,22 @@ std::string folderState(const std::filesystem::path& folder) {
   return out;
 }
 
+FolderAndBoxes::FolderAndBoxes(std::filesystem::path folder, std::function<size_t()> boxes)
+    : folder_(std::move(folder)), boxes_(std::move(boxes)), files_(folderState(folder_)), seen_(boxes_()) {}
+
+std::string FolderAndBoxes::operator()() {
+  std::string what;
+  if (std::string files = folderState(folder_); files != files_) {
+    what += "a file written or deleted ";
+    files_ = std::move(files);
+  }
+  if (const size_t n = boxes_(); n != seen_) {
+    what += "a message box ";
+    seen_ = n;
+  }
+  return what;
+}
+
 std::vector<std::string> keyFaults(QWidget& window, const std::function<std::string()>& outcome) {
   std::vector<std::string> faults;
   std::vector<QWidget*> controls;

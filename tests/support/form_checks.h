@@ -16,6 +16,20 @@ namespace testsupport {
 // that two readings differ when a file was written, made or deleted.
 std::string folderState(const std::filesystem::path& folder);
 
+// What a key did to the program folder and to the count of message boxes
+// since the last call: "a file written or deleted", "a message box" or empty.
+class FolderAndBoxes {
+ public:
+  FolderAndBoxes(std::filesystem::path folder, std::function<size_t()> boxes);
+  std::string operator()();
+
+ private:
+  std::filesystem::path folder_;
+  std::function<size_t()> boxes_;
+  std::string files_;
+  size_t seen_ = 0;
+};
+
 // Focuses each text box, list and combo box of the window in turn (the
 // window itself when it has none) and presses Enter, Return and Esc on it. After each key, `outcome` names what the key
 // did beyond the window (a packet sent, a file written, a box shown; empty
