@@ -12,7 +12,6 @@ namespace {
 constexpr FaceStandIn Table[] = {
     {"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow"},
     {"MS Sans Serif", "Liberation Sans", "Liberation Sans Narrow"},
-    {"Microsoft Sans Serif", "Liberation Sans", "Liberation Sans Narrow"},
     {"Arial", "Liberation Sans", "Liberation Sans Narrow"},
     {"Verdana", "DejaVu Sans", "DejaVu Sans Condensed"},
     {"Georgia", "DejaVu Serif", "DejaVu Serif Condensed"},
