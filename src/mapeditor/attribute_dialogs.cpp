@@ -1,8 +1,8 @@
 #include "mapeditor/attribute_dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>

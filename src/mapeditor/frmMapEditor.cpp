@@ -376,9 +376,9 @@ Window::Window() {
   make<QLabel>(this, "Label3", "", 0, 0, 0, 0)->hide();
 
   // The faces the design gives by control; the others keep the window's.
-  for (const char* name : {"cmdtype1", "cmdtype2", "cmdtype3", "fraLayers", "frmtile", "fraAttribs", "fraRozmiar",
-                           "Command1", "Command13", "Command4", "Command3", "Command2", "List1", "cmddaynight",
-                           "cmdScreeny", "cmdFill", "cmdSave", "cmdExit"})
+  for (const char* name :
+       {"cmdtype1", "cmdtype2", "cmdtype3", "fraLayers", "frmtile", "fraAttribs", "fraRozmiar", "Command1", "Command13",
+        "Command4", "Command3", "Command2", "List1", "cmddaynight", "cmdScreeny", "cmdFill", "cmdSave", "cmdExit"})
     findChild<QWidget*>(name)->setFont(platform::designFont("Arial", 8.25));
   for (const char* name : {"cmdProp", "cmdED", "Command5", "cmdGrid"})
     findChild<QWidget*>(name)->setFont(platform::designFont("Tahoma", 8.25));

@@ -60,8 +60,8 @@ class EditorWindowRules : public ::testing::Test {
   }
   QWidget& open(EditorKind kind) {
     EditorIndex = 1;
-    InItemEditor = InNpcEditor = InShopEditor = InSpellEditor = InElementEditor = InEmoticonEditor =
-        InArrowEditor = true;
+    InItemEditor = InNpcEditor = InShopEditor = InSpellEditor = InElementEditor = InEmoticonEditor = InArrowEditor =
+        true;
     editors::openEditorOnRecord(kind);
     switch (kind) {
       case EditorKind::Item: return frmItemEditor::form();
@@ -95,9 +95,9 @@ class EditorWindowRules : public ::testing::Test {
 };
 
 const std::pair<EditorKind, const char*> Kinds[] = {
-    {EditorKind::Item, "item editor"},         {EditorKind::Npc, "NPC editor"},
-    {EditorKind::Shop, "shop editor"},         {EditorKind::Spell, "spell editor"},
-    {EditorKind::Element, "element editor"},   {EditorKind::Emoticon, "emoticon editor"},
+    {EditorKind::Item, "item editor"},       {EditorKind::Npc, "NPC editor"},
+    {EditorKind::Shop, "shop editor"},       {EditorKind::Spell, "spell editor"},
+    {EditorKind::Element, "element editor"}, {EditorKind::Emoticon, "emoticon editor"},
     {EditorKind::Arrow, "arrow editor"},
 };
 

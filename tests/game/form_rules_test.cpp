@@ -51,8 +51,7 @@ TEST_F(GameWindowRules, EnterReturnAndEscInTheAccountWindowsDoNothing) {
   EXPECT_EQ(testsupport::captionsThatDoNotFit(frmNewAccount::form()), std::vector<std::string>{});
   frmNewAccount::Hide();
   frmDeleteAccount::Show();
-  EXPECT_EQ(testsupport::keyFaults(frmDeleteAccount::form(), [this] { return outcome(); }),
-            std::vector<std::string>{});
+  EXPECT_EQ(testsupport::keyFaults(frmDeleteAccount::form(), [this] { return outcome(); }), std::vector<std::string>{});
   EXPECT_EQ(testsupport::captionsThatDoNotFit(frmDeleteAccount::form()), std::vector<std::string>{});
 }
 

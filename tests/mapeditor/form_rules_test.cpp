@@ -51,8 +51,8 @@ class MapEditorRules : public edtest::EditorFixture {
     std::vector<std::pair<std::string, QWidget*>> out{{"map editor", &frmMapEditor::form()}};
     OpenMapProperties();
     out.emplace_back("map properties", frmMapProperties::dialog());
-    for (uint8_t code : {AttrWarp, AttrItem, AttrKey, AttrShop, AttrClassBlock, AttrArena, AttrSprite,
-                         AttrClassChange, AttrScripted, AttrHouse, AttrGuildBlock, AttrClick}) {
+    for (uint8_t code : {AttrWarp, AttrItem, AttrKey, AttrShop, AttrClassBlock, AttrArena, AttrSprite, AttrClassChange,
+                         AttrScripted, AttrHouse, AttrGuildBlock, AttrClick}) {
       OpenAttributeDialog(code);
       out.emplace_back("attribute dialog " + std::to_string(code), AttributeDialog(code));
     }

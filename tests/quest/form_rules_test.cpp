@@ -33,29 +33,29 @@ struct Opened {
 
 const Opened Windows[] = {
     {"quest editor",
-     [] () -> QWidget& {
+     []() -> QWidget& {
        frmQuestEdytor::Show();
        return frmQuestEdytor::form();
      }},
     {"administration panel",
-     [] () -> QWidget& {
+     []() -> QWidget& {
        frmAdmin::Show();
        frmAdmin::AddOnlinePlayers({"Ola", "Jan"});
        return frmAdmin::form();
      }},
     {"guard panel",
-     [] () -> QWidget& {
+     []() -> QWidget& {
        frmPanelPomocnika::Show();
        frmPanelPomocnika::AddOnlinePlayers({"Ola", "Jan"});
        return frmPanelPomocnika::form();
      }},
     {"map report",
-     [] () -> QWidget& {
+     []() -> QWidget& {
        frmMapReport::ShowMapList({"Wioska", "Las"});
        return frmMapReport::form();
      }},
     {"entry window",
-     [] () -> QWidget& {
+     []() -> QWidget& {
        frmPrzedQuestem::ShowPermission(0, "0", 0);
        return frmPrzedQuestem::form();
      }},

@@ -75,9 +75,8 @@ std::vector<std::string> keyFaults(QWidget& window, const std::function<std::str
   std::vector<std::string> faults;
   std::vector<QWidget*> controls;
   for (QWidget* w : window.findChildren<QWidget*>()) {
-    const bool keyed = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-                       qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
-                       qobject_cast<QComboBox*>(w);
+    const bool keyed = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+                       qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w);
     // An editable combo box's own text field is keyed through the combo box.
     if (keyed && !qobject_cast<QComboBox*>(w->parentWidget()) && w->isVisibleTo(&window) && w->isEnabled())
       controls.push_back(w);
@@ -86,8 +85,8 @@ std::vector<std::string> keyFaults(QWidget& window, const std::function<std::str
   if (controls.empty()) controls.push_back(&window);
   outcome();
   for (QWidget* control : controls) {
-    for (const auto& [key, keyName] : {std::pair{Qt::Key_Enter, "Enter"}, {Qt::Key_Return, "Return"},
-                                       {Qt::Key_Escape, "Esc"}}) {
+    for (const auto& [key, keyName] :
+         {std::pair{Qt::Key_Enter, "Enter"}, {Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Esc"}}) {
       if (!window.isVisible()) return faults;
       window.activateWindow();
       control->setFocus(Qt::OtherFocusReason);
@@ -129,7 +128,8 @@ std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
       if (label->textFormat() == Qt::RichText || label->text().isEmpty()) continue;
       const QRect area = label->contentsRect();
       if (label->wordWrap()) {
-        const QRect need = fm.boundingRect(QRect(0, 0, area.width() - hiddenW, 100000), Qt::TextWordWrap, label->text());
+        const QRect need =
+            fm.boundingRect(QRect(0, 0, area.width() - hiddenW, 100000), Qt::TextWordWrap, label->text());
         check(*w, label->text(), need.width(), need.height(), area.width(), area.height());
       } else {
         const QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text());
