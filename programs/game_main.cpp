@@ -20,6 +20,7 @@
 #include "mainwindow/mouse_pointer.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
+#include "platform/form_rules.h"
 #include "platform/msgbox.h"
 #include "platform/query_box.h"
 #include "render/animations.h"
@@ -31,6 +32,7 @@
 int main(int argc, char** argv) {
   vote::prepareWebBrowser();
   QApplication app(argc, argv);
+  platform::useFormRules();
   platform::useMessageBoxWindows();
   platform::useQueryBoxWindows();
   platform::d3d::installQtPresenter();

@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/form_rules.h"
 #include "platform/msgbox.h"
 #include "updater/frmMain.h"
 #include "updater/modMain.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::useFormRules();
   platform::useMessageBoxWindows();
   QApplication::setApplicationName("Quorvane");
   const std::unique_ptr<frmMain> window(Main());

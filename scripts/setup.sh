@@ -2,7 +2,9 @@
 # Installs every Debian package the project needs and builds it into build/.
 # clang with its sanitizer and libFuzzer runtimes (libclang-rt-14-dev) builds
 # the fuzz targets (scripts/fuzz.sh); llvm's symbolizer names the lines in
-# their reports.
+# their reports. The forms' stand-in faces come from the Liberation and DejaVu
+# fonts (the condensed cut is in fonts-dejavu-extra); Qt's Polish texts from
+# qt6-translations-l10n.
 set -e
 cd "$(dirname "$0")/.."
 SUDO=""
@@ -12,7 +14,7 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommen
   build-essential cmake ninja-build pkg-config python3 \
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev \
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsodium-dev nettle-dev \
-  fonts-liberation fonts-dejavu-core \
+  fonts-liberation fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n \
   clang libclang-rt-14-dev llvm \
   ca-certificates
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

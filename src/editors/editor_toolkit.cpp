@@ -118,18 +118,17 @@ EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent) {}
 
 void EditorDialog::closeWindow() { hide(); }
 
-void EditorDialog::reject() {
+// Esc is no key of the editors', so the dialog's own way out goes nowhere.
+void EditorDialog::reject() {}
+
+void EditorDialog::closeEvent(QCloseEvent* event) {
+  // The close box is the editor's Cancel; Cancel decides whether it closes.
+  event->ignore();
   if (onCancel) {
     onCancel();
   } else {
     closeWindow();
   }
-}
-
-void EditorDialog::closeEvent(QCloseEvent* event) {
-  // The close box is the editor's Cancel; Cancel decides whether it closes.
-  event->ignore();
-  reject();
 }
 
 }  // namespace editors

@@ -1,6 +1,6 @@
 // What the content editors share beyond their state: the number readings and
 // writings of their text boxes and labels, fixed-length texts, and the window
-// base whose Esc and close box run the editor's Cancel.
+// base whose close box runs the editor's Cancel.
 #pragma once
 
 #include <QAbstractButton>
@@ -48,8 +48,8 @@ void onChange(QListWidget& control, std::function<void()> handler);
 // when the bar already held it, so that its label and preview show the value.
 void setShown(QAbstractSlider& control, int value);
 
-// An editor window: Esc and the close box run its Cancel, which closes it
-// through closeWindow().
+// An editor window: the close box runs its Cancel, which closes it through
+// closeWindow(); Esc does nothing.
 class EditorDialog : public QDialog {
  public:
   explicit EditorDialog(QWidget* parent = nullptr);

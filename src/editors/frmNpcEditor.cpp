@@ -494,6 +494,12 @@ Window::Window()
            &Opt32,       &Opt64,       &lblRange,    &txtSpawnSecs, &cmbBehavior,  &lblElement, &lblScriptNum,
            &lblDropItem, &lblNum,      &lblItemName, &lblValue,     &lblChance,    &cmdOk,      &cmdCancel})
     w->setFont(tahoma());
+  // The window's own font, which the frames' font would otherwise reach.
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{&Stojacy,  &Text1,    &Text2,    &Text10,   &Text9,     &Text3,    &Text4,
+                                       &Text5,    &Text6,    &Text7,    &Text8,    &Command3,  &Command4, &Command5,
+                                       &Command6, &Command7, &Command8, &Command9, &Command10, &Command11})
+    w->setFont(arial());
   picSprite.raise();
   platform::centreOnScreen(*this);
 

@@ -178,7 +178,7 @@ Window::Window() {
   cmbClassReq.setGeometry(12, 38, 200, 21);
   label(lblLevelReqCaption, r, 12, 70, 100, "Level Required:");
   scrollBar(scrlLevelReq, r, 120, 70, 250, 0, 500, 1);
-  label(lblLevelReq, r, 378, 70, 75);
+  label(lblLevelReq, r, 374, 70, 84);  // wide enough for "God's Only Spell"
   label(lblCostCaption, r, 12, 96, 100, "MP Cost:");
   scrollBar(scrlCost, r, 120, 96, 250, 0, 1000, 0);
   label(lblCost, r, 378, 96, 75);

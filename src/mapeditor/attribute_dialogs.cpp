@@ -1,5 +1,6 @@
 #include "mapeditor/attribute_dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include "mapeditor/map_editor.h"
 #include "net/staff_packets.h"
 #include "platform/codepage.h"
+#include "platform/form_rules.h"
 #include "platform/text.h"
 #include "render/editor_pictures.h"
 
@@ -56,6 +58,7 @@ class Dialog : public QDialog {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(width / Twips, height / Twips);
     setWindowModality(Qt::ApplicationModal);
+    setFont(platform::designFont("Tahoma", 6.75));
     tabs.setParent(this);
     tabs.setGeometry(120 / Twips, 120 / Twips, tabWidth / Twips, tabHeight / Twips);
     tabs.addTab(&page, q(tab));
@@ -446,7 +449,9 @@ Dialog* makeGuildBlock() {
   auto* txtGuild = new QLineEdit(&d->page);
   txtGuild->setObjectName("txtGuild");
   txtGuild->setGeometry(240 / Twips, 840 / Twips - 20, 4095 / Twips, 285 / Twips);
+  txtGuild->setFont(platform::designFont("Tahoma", 8.25));
   d->buttons(240, 2400, 1440, 1935, 255);
+  for (QPushButton* b : {d->cmdOk, d->cmdCancel}) b->setFont(QApplication::font());
   d->onOk = [txtGuild] { EditorGuildName = platform::fromUnicode(txtGuild->text()); };
   d->afterClose = [txtGuild] { txtGuild->clear(); };
   return d;

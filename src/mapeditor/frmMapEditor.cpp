@@ -27,6 +27,7 @@
 #include "mapeditor/map_editor.h"
 #include "mapeditor/map_properties.h"
 #include "platform/codepage.h"
+#include "platform/form_rules.h"
 
 using namespace mapeditor;
 
@@ -220,8 +221,10 @@ Window::Window() {
                 {18, "brak"},          {19, "brak"},           {20, "brak"},     {21, "brak"}};
   for (size_t i = 0; i < std::size(sheets); ++i) {
     const int index = sheets[i].index;
-    auto* o = make<QRadioButton>(frmtile, ("Option1_" + std::to_string(index)).c_str(), sheets[i].caption, 120,
-                                 240 + 240 * static_cast<int>(i), 1335, 255);
+    // Options 16 to 21 lie below the frame's lower edge, out of sight.
+    const int top = index >= 16 && index <= 21 ? 1815 + 240 * (index - 16) : 240 + 240 * static_cast<int>(i);
+    auto* o = make<QRadioButton>(frmtile, ("Option1_" + std::to_string(index)).c_str(), sheets[i].caption, 120, top,
+                                 1335, 255);
     sheetOptions[static_cast<size_t>(index)] = o;
   }
   for (int index = 0; index <= 10; ++index)
@@ -363,11 +366,26 @@ Window::Window() {
   QFont bold = warning->font();
   bold.setBold(true);
   warning->setFont(bold);
+  // The design runs past the window's right edge; the note ends at it and
+  // wraps in the narrower face, so that all of it can be read.
+  warning->resize(width() - warning->x(), warning->height());
+  warning->setFont(platform::narrowFont(warning->font()));
   warning->setAutoFillBackground(true);
   QPalette pink = warning->palette();
   pink.setColor(QPalette::Window, QColor(255, 128, 128));
   warning->setPalette(pink);
   make<QLabel>(this, "Label3", "", 0, 0, 0, 0)->hide();
+
+  // The faces the design gives by control; the others keep the window's.
+  for (const char* name :
+       {"cmdtype1", "cmdtype2", "cmdtype3", "fraLayers", "frmtile", "fraAttribs", "fraRozmiar", "Command1", "Command13",
+        "Command4", "Command3", "Command2", "List1", "cmddaynight", "cmdScreeny", "cmdFill", "cmdSave", "cmdExit"})
+    findChild<QWidget*>(name)->setFont(platform::designFont("Arial", 8.25));
+  for (const char* name : {"cmdProp", "cmdED", "Command5", "cmdGrid"})
+    findChild<QWidget*>(name)->setFont(platform::designFont("Tahoma", 8.25));
+  // Too long for their fixed sizes in the stand-in face: the whole tile number, the longest sheet name.
+  for (QWidget* w : {static_cast<QWidget*>(Kordy), static_cast<QWidget*>(sheetOptions[22])})
+    w->setFont(platform::narrowFont(w->font()));
 }
 
 void Window::refresh() {

@@ -93,7 +93,7 @@ Dialog::Dialog(int32_t mapNumber) : MapNumber(mapNumber), tabs(this) {
 
   auto* general = new QWidget;
   tabs.addTab(general, q("General"));
-  label(general, "Map Name", 240, 373 - 300, 800);
+  label(general, "Map Name", 240, 373 - 300, 840);  // up to its box
   txtMapName = box(general, "txtMapName", 1080, 373 - 300, 6225, 285);
   // Typing stops at 20 characters; a longer stored name stays whole.
   txtMapName->setValidator(new platform::TypedLimit(*txtMapName, 20));

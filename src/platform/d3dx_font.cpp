@@ -1,6 +1,7 @@
 #include "platform/d3dx_font.h"
 
 #include "platform/codepage.h"
+#include "platform/font_faces.h"
 #include "platform/text.h"
 
 #include <QFont>
@@ -18,21 +19,7 @@ void StdFont::setSize(double points) {
   pixelHeight_ = static_cast<int>(std::lround(std::max(0.0, points) * ScreenDpi / 72));
 }
 
-QString qtFamily(std::string_view face) {
-  static const struct {
-    const char* face;
-    const char* family;
-  } stand_ins[] = {
-      {"Arial", "Liberation Sans"},
-      {"MS Sans Serif", "Liberation Sans"},
-      {"Tahoma", "DejaVu Sans"},
-      {"Georgia", "DejaVu Serif"},
-  };
-  std::string name = platform::trim(std::string(face));
-  for (const auto& s : stand_ins)
-    if (platform::equalsNoCase(name, s.face)) return QString::fromLatin1(s.family);
-  return platform::toUnicode(name);
-}
+QString qtFamily(std::string_view face) { return platform::toUnicode(platform::installedFamily(face)); }
 
 QFont qtFont(const FontDescription& d) {
   QFont font(qtFamily(d.face));

@@ -62,8 +62,8 @@ struct TextRect {
   bool operator==(const TextRect&) const = default;
 };
 
-// The installed family that stands in for a face the game names: metric-
-// compatible families for the faces the game uses, others passed through.
+// The installed family that stands in for a face the game names, from the
+// programs' one table of stand-ins (platform/font_faces.h); others passed through.
 QString qtFamily(std::string_view face);
 QFont qtFont(const FontDescription& description);
 

@@ -73,8 +73,11 @@ Window::Window() {
   Command1 = at(new QPushButton(u("Kopnij z gry"), this), 192, 8, 100, 22);
   auto* Frame5 = at(new QGroupBox(u("Banowanie"), this), 8, 36, 284, 136);
   Frame5->setFont(bold);
+  // Set as not bold, so that the frame's bold caption font does not reach its controls.
   QFont plain = font();
-  auto* Label13 = at(new QLabel(u("D         M       R             Godz. Min."), Frame5), 8, 18, 200, 16);
+  plain.setBold(false);
+  // It ends where the Ban button begins.
+  auto* Label13 = at(new QLabel(u("D         M       R             Godz. Min."), Frame5), 8, 18, 180, 16);
   Label13->setFont(plain);
   const int x[] = {8, 40, 72, 124, 156};
   const int width[] = {28, 28, 48, 28, 28};

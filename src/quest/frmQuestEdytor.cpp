@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -116,7 +118,14 @@ void captionIcon(QGroupBox* f, QColor colour) {
   g.setPen(Qt::white);
   g.drawLine(5, 8, 11, 8);
   g.end();
-  auto* icon = at(new QLabel(f), 8, 0, 16, 16);
+  // Over the blanks, where the style begins the caption.
+  QStyleOptionGroupBox o;
+  o.initFrom(f);
+  o.text = f->title();
+  o.textAlignment = f->alignment();
+  o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect caption = f->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, f);
+  auto* icon = at(new QLabel(f), caption.left(), std::max(0, caption.center().y() - 8), 16, 16);
   icon->setPixmap(p);
 }
 

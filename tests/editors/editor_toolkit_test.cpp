@@ -83,7 +83,7 @@ TEST(EditorWindow, AValueSetInCodeRunsTheUsersHandlerButTheSameValueRunsNothing)
   EXPECT_EQ(boxRuns, 2);
 }
 
-TEST(EditorWindow, EscAndTheCloseBoxRunTheEditorsCancel) {
+TEST(EditorWindow, TheCloseBoxRunsTheEditorsCancelAndEscNothing) {
   editors::EditorDialog dialog;
   int cancels = 0;
   dialog.onCancel = [&] {
@@ -92,17 +92,16 @@ TEST(EditorWindow, EscAndTheCloseBoxRunTheEditorsCancel) {
   };
   dialog.show();
   QTest::keyClick(&dialog, Qt::Key_Escape);
-  EXPECT_EQ(cancels, 1);
-  EXPECT_FALSE(dialog.isVisible());
-  dialog.show();
+  EXPECT_EQ(cancels, 0);
+  EXPECT_TRUE(dialog.isVisible());
   dialog.close();
-  EXPECT_EQ(cancels, 2);
+  EXPECT_EQ(cancels, 1);
   EXPECT_FALSE(dialog.isVisible());
   // A Cancel that keeps the window open keeps it open.
   dialog.onCancel = [&] { ++cancels; };
   dialog.show();
   dialog.close();
-  EXPECT_EQ(cancels, 3);
+  EXPECT_EQ(cancels, 2);
   EXPECT_TRUE(dialog.isVisible());
 }
 

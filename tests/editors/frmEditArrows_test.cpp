@@ -181,15 +181,15 @@ TEST_F(ArrowEditor, OkStoresTheWindowAndSendsTheNameWithoutItsBlanks) {
   }
 }
 
-TEST_F(ArrowEditor, EscIsCancel) {
+TEST_F(ArrowEditor, EscIsNoCancel) {
   connect();
   Arrow[1] = ArrowRec{"a", 2, 3, 4};
   frmEditArrows::Window& w = open(1);
   w.txtName.setText(QStringLiteral("b"));
   w.scrlArrow.setValue(9);
   QTest::keyClick(&w, Qt::Key_Escape);
-  EXPECT_EQ(frmEditArrows::form(), nullptr);
-  EXPECT_FALSE(InArrowEditor);
+  EXPECT_EQ(frmEditArrows::form(), &w);
+  EXPECT_TRUE(InArrowEditor);
   EXPECT_EQ(Arrow[1].Name, "a");
   EXPECT_EQ(Arrow[1].Pic, 2);
   EXPECT_EQ(sent(0), std::vector<std::string>{});

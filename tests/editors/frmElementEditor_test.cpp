@@ -153,11 +153,16 @@ TEST_F(ElementEditor, OkStoresTheNameFittedToTwentyAndSendsItTrimmed) {
   }
 }
 
-TEST_F(ElementEditor, TheCloseBoxEscAndCancelEachClearTheFlagAndStoreNothing) {
+TEST_F(ElementEditor, TheCloseBoxAndCancelEachClearTheFlagAndStoreNothingAndEscDoesNot) {
   connect();
   const std::function<void(frmElementEditor::Window&)> ways[] = {
       [](frmElementEditor::Window& w) { w.close(); },
-      [](frmElementEditor::Window& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+      [](frmElementEditor::Window& w) {
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_TRUE(InElementEditor);
+        EXPECT_EQ(frmElementEditor::form(), &w);
+        w.close();
+      },
       [](frmElementEditor::Window& w) { w.Command1.click(); },
   };
   for (const auto& closeIt : ways) {

@@ -251,10 +251,11 @@ TEST_F(EmoticonEditor, OkStoresThePictureTheBarShowsAndCancelOrEscStoresNothing)
     again.scrlEmoticon.setValue(5);
     again.txtCommand.setText(QStringLiteral("/other"));
     if (esc) {
+      // Esc is no key of the editor's: the window stays until its Cancel.
       QTest::keyClick(&again, Qt::Key_Escape);
-    } else {
-      again.Command1.click();
+      EXPECT_EQ(frmEmoticonEditor::form(), &again);
     }
+    again.Command1.click();
     EXPECT_EQ(frmEmoticonEditor::form(), nullptr);
     EXPECT_FALSE(InEmoticonEditor);
     EXPECT_EQ(Emoticons[1].Pic, 4);

@@ -90,21 +90,17 @@ TEST_F(IndexChooser, AnEmptyChooserSendsNothing) {
   EXPECT_EQ(EditorIndex, 0);
 }
 
-TEST_F(IndexChooser, CancelAndEscClearEveryFlagAndSendNothing) {
-  for (const char* how : {"Cancel", "Esc"}) {
-    SCOPED_TRACE(how);
-    for (int k = 0; k < EditorKindCount; ++k)
-      serve(editors::kindInfo(static_cast<EditorKind>(k)).chooserPacket, static_cast<EditorKind>(k));
-    ASSERT_TRUE(InItemEditor && InArrowEditor);
-    if (std::string(how) == "Cancel") {
-      QTest::mouseClick(&frmIndex::form().cmdCancel, Qt::LeftButton);
-    } else {
-      QTest::keyClick(&frmIndex::form(), Qt::Key_Escape);
-    }
-    EXPECT_FALSE(anyFlag());
-    EXPECT_FALSE(frmIndex::state.Visible);
-    EXPECT_EQ(sent(0), Strings{});
-  }
+TEST_F(IndexChooser, CancelClearsEveryFlagAndSendsNothingAndEscDoesNothing) {
+  for (int k = 0; k < EditorKindCount; ++k)
+    serve(editors::kindInfo(static_cast<EditorKind>(k)).chooserPacket, static_cast<EditorKind>(k));
+  ASSERT_TRUE(InItemEditor && InArrowEditor);
+  QTest::keyClick(&frmIndex::form(), Qt::Key_Escape);
+  EXPECT_TRUE(InItemEditor && InArrowEditor);
+  EXPECT_TRUE(frmIndex::state.Visible);
+  QTest::mouseClick(&frmIndex::form().cmdCancel, Qt::LeftButton);
+  EXPECT_FALSE(anyFlag());
+  EXPECT_FALSE(frmIndex::state.Visible);
+  EXPECT_EQ(sent(0), Strings{});
 }
 
 }  // namespace

@@ -453,7 +453,9 @@ TEST_F(NpcEditor, TheCaptionKeepsItsFirstNumberAndCancelMakesTheNextWindowAfresh
   EXPECT_EQ(win().windowTitle(), QStringLiteral("NPC Editor (Index: 2)"));
   EXPECT_EQ(win().scrlDropItem.value(), 4);
   InNpcEditor = true;
-  QTest::keyClick(&win(), Qt::Key_Escape);  // Esc runs Cancel
+  QTest::keyClick(&win(), Qt::Key_Escape);  // no key of the editor's
+  EXPECT_TRUE(frmNpcEditor::loaded());
+  win().cmdCancel.click();
   EXPECT_FALSE(InNpcEditor);
   EXPECT_FALSE(frmNpcEditor::loaded());
   EXPECT_FALSE(editors::editorOpen(EditorKind::Npc));

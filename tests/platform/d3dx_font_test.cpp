@@ -30,7 +30,7 @@ TEST(FontFamilies, TheGamesFacesGetMetricCompatibleStandIns) {
   } cases[] = {{"Arial", "Liberation Sans"},
                {"arial", "Liberation Sans"},
                {"MS Sans Serif", "Liberation Sans"},
-               {"Tahoma", "DejaVu Sans"},
+               {"Tahoma", "DejaVu Sans Condensed"},
                {"Georgia", "DejaVu Serif"}};
   for (const Case& c : cases) {
     EXPECT_EQ(qtFamily(c.face).toStdString(), c.family) << c.face;

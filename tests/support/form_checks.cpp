@@ -1,0 +1,161 @@
+#include "support/form_checks.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextEdit>
+#include <QtTest/QTest>
+#include <set>
+
+namespace testsupport {
+namespace {
+
+std::string nameOf(const QWidget& w) {
+  const std::string name = w.objectName().toStdString();
+  return name.empty() ? std::string(w.metaObject()->className()) : name;
+}
+
+std::set<const QWidget*> shownWindows() {
+  std::set<const QWidget*> out;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) out.insert(w);
+  return out;
+}
+
+std::string caption(QString text) {
+  // A single "&" marks the access key and is not drawn.
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+  return text.toStdString();
+}
+
+}  // namespace
+
+std::string folderState(const std::filesystem::path& folder) {
+  std::string out;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    out += it->path().string();
+    if (it->is_regular_file())
+      out += " " + std::to_string(it->file_size()) + " " +
+             std::to_string(it->last_write_time().time_since_epoch().count());
+    out += "\n";
+  }
+  return out;
+}
+
+FolderAndBoxes::FolderAndBoxes(std::filesystem::path folder, std::function<size_t()> boxes)
+    : folder_(std::move(folder)), boxes_(std::move(boxes)), files_(folderState(folder_)), seen_(boxes_()) {}
+
+std::string FolderAndBoxes::operator()() {
+  std::string what;
+  if (std::string files = folderState(folder_); files != files_) {
+    what += "a file written or deleted ";
+    files_ = std::move(files);
+  }
+  if (const size_t n = boxes_(); n != seen_) {
+    what += "a message box ";
+    seen_ = n;
+  }
+  return what;
+}
+
+std::vector<std::string> keyFaults(QWidget& window, const std::function<std::string()>& outcome) {
+  std::vector<std::string> faults;
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    const bool keyed = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+                       qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w);
+    // An editable combo box's own text field is keyed through the combo box.
+    if (keyed && !qobject_cast<QComboBox*>(w->parentWidget()) && w->isVisibleTo(&window) && w->isEnabled())
+      controls.push_back(w);
+  }
+  // A window without such a control takes the keys itself.
+  if (controls.empty()) controls.push_back(&window);
+  outcome();
+  for (QWidget* control : controls) {
+    for (const auto& [key, keyName] :
+         {std::pair{Qt::Key_Enter, "Enter"}, {Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Esc"}}) {
+      if (!window.isVisible()) return faults;
+      window.activateWindow();
+      control->setFocus(Qt::OtherFocusReason);
+      const std::set<const QWidget*> before = shownWindows();
+      QWidget* target = control;
+      if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) target = combo->lineEdit();
+      QTest::keyClick(target, key);
+      QApplication::processEvents();
+      std::string what = outcome();
+      if (shownWindows() != before) what += (what.empty() ? "" : ", ") + std::string("a window opened or closed");
+      if (!what.empty()) faults.push_back(nameOf(*control) + " " + keyName + ": " + what);
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
+  std::vector<std::string> out;
+  int hiddenW = 0, hiddenH = 0;
+  auto check = [&](const QWidget& w, const QString& text, int needW, int needH, int haveW, int haveH) {
+    haveW -= hiddenW;
+    haveH -= hiddenH;
+    if (text.isEmpty() || (needW <= haveW && needH <= haveH)) return;
+    out.push_back(nameOf(w) + " \"" + caption(text) + "\" needs " + std::to_string(needW) + " x " +
+                  std::to_string(needH) + " in " + std::to_string(haveW) + " x " + std::to_string(haveH));
+  };
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    // What of the control its containers and the window leave in sight; a
+    // control out of sight altogether is left alone.
+    QRect seen(w->mapTo(&window, QPoint(0, 0)), w->size());
+    for (const QWidget* c = w->parentWidget(); c && c != &window; c = c->parentWidget())
+      seen = seen.intersected(QRect(c->mapTo(&window, QPoint(0, 0)), c->size()));
+    seen = seen.intersected(window.rect());
+    if (seen.isEmpty()) continue;
+    hiddenW = w->width() - seen.width();
+    hiddenH = w->height() - seen.height();
+    const QFontMetrics fm(w->font());
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      if (label->textFormat() == Qt::RichText || label->text().isEmpty()) continue;
+      const QRect area = label->contentsRect();
+      if (label->wordWrap()) {
+        const QRect need =
+            fm.boundingRect(QRect(0, 0, area.width() - hiddenW, 100000), Qt::TextWordWrap, label->text());
+        check(*w, label->text(), need.width(), need.height(), area.width(), area.height());
+      } else {
+        const QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text());
+        check(*w, label->text(), need.width(), need.height(), area.width(), area.height());
+      }
+    } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+      // The title sits in the top edge, between the frame's rounded corners.
+      check(*w, box->title(), fm.horizontalAdvance(box->title()) + 2 * 6, 0, w->width(), 0);
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+      const QString text = QString::fromStdString(caption(b->text()));
+      const int textW = fm.horizontalAdvance(text), textH = fm.height();
+      if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        const bool check_box = qobject_cast<const QCheckBox*>(w);
+        QStyle* style = w->style();
+        const int indicator =
+            style->pixelMetric(check_box ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+            style->pixelMetric(check_box ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
+                               nullptr, w);
+        check(*w, b->text(), indicator + textW, textH, w->width(), w->height());
+      } else if (qobject_cast<const QPushButton*>(w)) {
+        // Inside the button's raised edge.
+        check(*w, b->text(), textW + 2 * 2, textH, w->width(), w->height());
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace testsupport
