@@ -1,6 +1,8 @@
 // Start-up's map work: the store of 45 maps of 100 x 100 cells loaded from
 // their files.
 #include <benchmark/benchmark.h>
+
+#include "bench_build.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -57,4 +59,10 @@ BENCHMARK(LoadFortyFiveMaps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench::printBuild("core_map_bench");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

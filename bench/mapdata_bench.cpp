@@ -1,6 +1,8 @@
 // The server's "mapdata" for a 100 x 100 map: split into fields, read into a
 // map record, put into the store and saved to its file.
 #include <benchmark/benchmark.h>
+
+#include "bench_build.h"
 #include <stdlib.h>
 
 #include <algorithm>
@@ -67,4 +69,10 @@ BENCHMARK(MapData100x100)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench::printBuild("mapdata_bench");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

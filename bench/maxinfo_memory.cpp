@@ -14,6 +14,7 @@
 #include "dispatch/game_limits.h"
 #include "dispatch/modHandleData.h"
 #include "mainwindow/client_state.h"
+#include "bench_build.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ struct OneTable {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::printBuild("maxinfo_memory");
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   using namespace dispatch;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "updater/MD5Hash.h"
+#include "bench_build.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +63,7 @@ BENCHMARK(BM_md5sum)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime()
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::printBuild("md5_bench");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchFile();

@@ -69,6 +69,7 @@
 #include "render/modDirect3D.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
+#include "bench_build.h"
 
 namespace {
 
@@ -375,6 +376,7 @@ void holdKey(int32_t key, bool down) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::printBuild("play_cost");
   int frames = 320;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(8, std::atoi(argv[i + 1]));

@@ -27,6 +27,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "bench_build.h"
 
 using namespace platform::d3d;
 
@@ -567,6 +568,7 @@ BENCHMARK(BM_GamePart)->DenseRange(0, 4)->Apply([](auto* b) { withMin(b); });
 
 // Glyphs come from Qt's fonts, which want an application object.
 int main(int argc, char** argv) {
+  bench::printBuild("render_frame");
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   // One worker unless a benchmark names its count.

@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "tarvolis_settings.h"
+#include "bench_build.h"
 
 namespace {
 
@@ -418,6 +419,7 @@ double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
 
 // Glyphs come from Qt's fonts, which want an application object.
 int main(int argc, char** argv) {
+  bench::printBuild("world_frame");
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   // Frames drawn back to back share nearly all their draws: each is timed

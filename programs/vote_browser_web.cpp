@@ -1,9 +1,15 @@
-#include "vote_browser_web.h"
-
-#include <unistd.h>
-#include <QCoreApplication>
+// The module that holds the web engine (see vote_browser_web.h).
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include "vote_browser_web.h"
+
+// Qt's web engine makes its shared OpenGL context in a routine that runs
+// when the application object is made, if the engine is loaded by then. Loaded
+// later, it must be called before the first view, or the view crashes.
+namespace QtWebEngineCore {
+void initialize();
+}
 
 namespace vote {
 
@@ -35,13 +41,10 @@ class WebBrowser : public VoteBrowser {
 
 }  // namespace
 
-std::unique_ptr<VoteBrowser> makeWebBrowser(QWidget* parent) { return std::make_unique<WebBrowser>(parent); }
-
-void prepareWebBrowser() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  // The web engine's sandbox refuses to start under root; there it runs without.
-  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
 }  // namespace vote
+
+extern "C" __attribute__((visibility("default"))) vote::VoteBrowser* tarvolisMakeVoteWebBrowser(QWidget* parent) {
+  static const bool started = (QtWebEngineCore::initialize(), true);
+  (void)started;
+  return new vote::WebBrowser(parent);
+}

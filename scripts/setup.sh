@@ -17,5 +17,5 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommen
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n \
   clang libclang-rt-14-dev llvm \
   ca-certificates
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build

@@ -78,22 +78,18 @@ void DeviceTexture::setRow(int y, const uint32_t* argb) {
 void DeviceTexture::writeRow(int y, const uint32_t* argb) {
   uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
   for (int x = 0; x < width_; ++x) row[x] = quantise(format_, argb[x]);
-  translucentBefore_.clear();
+  opaqueBits_.clear();
   visibleBits_.clear();
 }
 
-void DeviceTexture::makeTranslucentCounts() const {
-  const size_t stride = static_cast<size_t>(width_) + 1;
-  translucentBefore_.assign(stride * (height_ + 1), 0);
+void DeviceTexture::makeOpaqueBits() const {
+  const size_t words = (static_cast<size_t>(width_) + 63) / 64;
+  opaqueBits_.assign(words * height_, 0);
   for (int row = 0; row < height_; ++row) {
     const uint32_t* px = pixels_.data() + static_cast<size_t>(row) * width_;
-    const uint32_t* above = translucentBefore_.data() + row * stride;
-    uint32_t* count = translucentBefore_.data() + (row + 1) * stride;
-    uint32_t inRow = 0;
-    for (int i = 0; i < width_; ++i) {
-      inRow += px[i] >> 24 != 255;
-      count[i + 1] = above[i + 1] + inRow;
-    }
+    uint64_t* bits = opaqueBits_.data() + row * words;
+    for (int i = 0; i < width_; ++i)
+      if (px[i] >> 24 == 255) bits[i >> 6] |= uint64_t(1) << (i & 63);
   }
 }
 

@@ -128,15 +128,28 @@ class DeviceTexture {
   }
   // The same for a rectangle the caller has found inside the texture, not empty.
   bool opaqueInside(int x, int y, int w, int h) const {
-    if (translucentBefore_.empty()) makeTranslucentCounts();
-    const size_t stride = static_cast<size_t>(width_) + 1, top = y * stride, bottom = (y + h) * stride;
-    const uint32_t* before = translucentBefore_.data();
-    return before[bottom + x + w] - before[top + x + w] - before[bottom + x] + before[top + x] == 0;
+    if (opaqueBits_.empty()) makeOpaqueBits();
+    const size_t words = (static_cast<size_t>(width_) + 63) >> 6;
+    const uint64_t* row = opaqueBits_.data() + static_cast<size_t>(y) * words;
+    const int x1 = x + w - 1, w0 = x >> 6, w1 = x1 >> 6;
+    const uint64_t first = ~uint64_t(0) << (x & 63), last = ~uint64_t(0) >> (63 - (x1 & 63));
+    if (w0 == w1) {  // a sprite's or a tile's rows mostly lie in one word
+      const uint64_t mask = first & last;
+      for (int r = 0; r < h; ++r, row += words)
+        if ((row[w0] & mask) != mask) return false;
+      return true;
+    }
+    for (int r = 0; r < h; ++r, row += words) {
+      if ((row[w0] & first) != first || (row[w1] & last) != last) return false;
+      for (int i = w0 + 1; i < w1; ++i)
+        if (row[i] != ~uint64_t(0)) return false;
+    }
+    return true;
   }
   // Makes the tables visibleColumns and opaqueRect read, so that several threads may then read them at once.
   void makeTables() const {
     if (visibleBits_.empty()) makeVisibleBits();
-    if (translucentBefore_.empty()) makeTranslucentCounts();
+    if (opaqueBits_.empty()) makeOpaqueBits();
   }
   // Narrows columns x0..x1 of row y (inside the row) to the first and last
   // whose alpha is not 0; false when every one of them is fully transparent.
@@ -164,8 +177,9 @@ class DeviceTexture {
   uint32_t format_;
   std::vector<uint32_t> pixels_;
   uint64_t stamp_ = nextContentStamp();
-  // How many pixels above and left of each corner are not fully opaque; made on first use.
-  mutable std::vector<uint32_t> translucentBefore_;
+  // Per row, one bit per column that is fully opaque; made on first use. A
+  // bit a texel, not a count: the sheets are large and the tables stay beside them.
+  mutable std::vector<uint64_t> opaqueBits_;
   // Per row, one bit per column that is not fully transparent; made on first use.
   mutable std::vector<uint64_t> visibleBits_;
   const uint64_t* visibleRow(int y) const {
@@ -174,7 +188,7 @@ class DeviceTexture {
   }
   void writeRow(int y, const uint32_t* argb);
   void makeVisibleBits() const;
-  void makeTranslucentCounts() const;
+  void makeOpaqueBits() const;
   // Inline: the rasterizer asks for every row of a sprite it draws.
   static bool visibleColumnsOf(const uint64_t* bits, int& x0, int& x1) {
     int w = x0 >> 6;

@@ -7,17 +7,23 @@ namespace platform::d3d {
 
 namespace {
 
-TexturePtr textureFrom(Device& device, const QImage& decoded, int width, int height, uint32_t format, uint32_t filter) {
-  if (decoded.isNull()) return nullptr;
-  QImage img = decoded.convertToFormat(QImage::Format_ARGB32);
+// Decoded pictures are large (a sheet of 2048 x 2048 is 16 MB): converted
+// in place and handed to the device straight from the decoder's rows, so
+// that loading one holds at most the picture and the texture at once.
+TexturePtr textureFrom(Device& device, QImage img, int width, int height, uint32_t format, uint32_t filter) {
+  if (img.isNull()) return nullptr;
+  img.convertTo(QImage::Format_ARGB32);
   int w = width > 0 ? width : img.width();
   int h = height > 0 ? height : img.height();
   if (w != img.width() || h != img.height()) {
     auto mode = filter == static_cast<uint32_t>(D3dxDefault) ? Qt::SmoothTransformation : Qt::FastTransformation;
-    img = img.scaled(w, h, Qt::IgnoreAspectRatio, mode).convertToFormat(QImage::Format_ARGB32);
+    img = img.scaled(w, h, Qt::IgnoreAspectRatio, mode);
+    img.convertTo(QImage::Format_ARGB32);
   }
   if (img.isNull()) return nullptr;
-  // Rows of a QImage may be padded; the texture wants them back to back.
+  // Rows of 32-bit pixels lie back to back, as the texture wants them.
+  if (img.bytesPerLine() == static_cast<qsizetype>(w) * 4)
+    return device.CreateTexture(w, h, format, reinterpret_cast<const uint32_t*>(img.constBits()));
   std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
@@ -45,7 +51,7 @@ TexturePtr D3DX8::CreateTextureFromFileInMemoryEx(Device& device, const void* da
   if (!data || length == 0 || length > static_cast<size_t>(INT32_MAX)) return nullptr;
   QImage img;
   if (!img.loadFromData(static_cast<const uchar*>(data), static_cast<int>(length))) return nullptr;
-  return textureFrom(device, img, width, height, format, filter);
+  return textureFrom(device, std::move(img), width, height, format, filter);
 }
 
 TexturePtr D3DX8::CreateTextureFromFile(Device& device, const std::filesystem::path& file) {

@@ -114,10 +114,10 @@ int kvxBlockCount(size_t length) {
 void swapKvxBlocks(std::string& bytes) {
   const int c = kvxBlockCount(bytes.size());
   if (c < 0) return;
-  const std::string b = bytes;
+  // Byte i and byte last - i change places, for i up to c; where the two
+  // ends overlap, each pair once. No copy of the file: sheets run to megabytes.
   const size_t last = bytes.size() - 1;
-  for (int i = 0; i <= c; ++i) bytes[i] = b[last - i];
-  for (int i = 0; i <= c; ++i) bytes[last - i] = b[i];
+  for (size_t i = 0; i <= static_cast<size_t>(c) && i < last - i; ++i) std::swap(bytes[i], bytes[last - i]);
 }
 
 }  // namespace render

@@ -1,10 +1,16 @@
-// The game's web view behind the vote window, offscreen: it loads a page of
-// a loopback web server, reports its address and when it stops loading.
+// The game's web view behind the vote window, offscreen: the web engine and
+// its OpenGL context start with the first view, not with the program; the view
+// loads a page of a loopback web server, reports its address and when it
+// stops loading.
 #include "vote_browser_web.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QOpenGLContext>
+
+#include <fstream>
+#include <string>
 
 #include "httptest/http_server.h"
 #include "support/temp_folder.h"
@@ -12,14 +18,27 @@
 
 namespace {
 
+bool webEngineMapped() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("libQt6WebEngineCore") != std::string::npos) return true;
+  return false;
+}
+
 TEST(VoteWebBrowser, LoadsALoopbackPageAndReportsItsAddress) {
+  EXPECT_FALSE(webEngineMapped());
+  EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
   vote::prepareWebBrowser();  // the sandbox switch; the application exists already
   testsupport::TempProgramFolder folder;
   folder.write("glos.htm", "<html><body style='height:90000px'>glos</body></html>");
   testserver::HttpServer web(folder.path());
   ASSERT_TRUE(web.start());
   QWidget parent;
-  auto browser = vote::makeWebBrowser(&parent);
+  auto browser = vote::makeWebBrowserFrom(VOTE_WEB_MODULE, &parent);
+  ASSERT_TRUE(browser);
+  EXPECT_TRUE(webEngineMapped());
+  EXPECT_NE(QOpenGLContext::globalShareContext(), nullptr);
   const std::string address = web.url("/glos.htm");
   browser->navigate(address);
   QElapsedTimer t;

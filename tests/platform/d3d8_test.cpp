@@ -512,20 +512,33 @@ TEST(D3dTexture, FindsTheFirstAndLastColumnWithAlpha) {
 }
 
 TEST(D3dTexture, TellsWhetherARectangleIsAllOpaque) {
-  std::mt19937 rng(4);
-  constexpr int W = 40, H = 30;
-  std::vector<uint32_t> px(W * H, 0xFF102030u);
-  for (int i = 0; i < 12; ++i) px[rng() % (W * H)] = (rng() % 255) << 24;  // a few holes, some fully clear
-  DeviceTexture tex(W, H, FormatA8R8G8B8, px.data());
-  for (int i = 0; i < 4000; ++i) {
-    int x = int(rng() % W), y = int(rng() % H), w = 1 + int(rng() % (W - x)), h = 1 + int(rng() % (H - y));
-    bool opaque = true;
-    for (int r = y; r < y + h; ++r)
-      for (int c = x; c < x + w; ++c) opaque = opaque && px[r * W + c] >> 24 == 255;
-    ASSERT_EQ(tex.opaqueRect(x, y, w, h), opaque) << x << " " << y << " " << w << " " << h;
+  // Narrower than a word of the table, and across three words of it.
+  for (const auto& [W, H] : {std::pair{40, 30}, std::pair{150, 20}}) {
+    std::mt19937 rng(4);
+    std::vector<uint32_t> px(W * H, 0xFF102030u);
+    for (int i = 0; i < 12; ++i) px[rng() % (W * H)] = (rng() % 255) << 24;  // a few holes, some fully clear
+    DeviceTexture tex(W, H, FormatA8R8G8B8, px.data());
+    int opaqueSeen = 0;
+    for (int i = 0; i < 4000; ++i) {
+      int x = int(rng() % W), y = int(rng() % H), w = 1 + int(rng() % (W - x)), h = 1 + int(rng() % (H - y));
+      bool opaque = true;
+      for (int r = y; r < y + h; ++r)
+        for (int c = x; c < x + w; ++c) opaque = opaque && px[r * W + c] >> 24 == 255;
+      opaqueSeen += opaque;
+      ASSERT_EQ(tex.opaqueRect(x, y, w, h), opaque) << W << ": " << x << " " << y << " " << w << " " << h;
+    }
+    EXPECT_GT(opaqueSeen, 100) << W;
+    EXPECT_FALSE(tex.opaqueRect(0, 0, W + 1, 1));  // past the edge
+    EXPECT_FALSE(tex.opaqueRect(0, 0, 0, 1));
+    // Rewriting a row is seen.
+    std::vector<uint32_t> row(W, 0xFF102030u);
+    row[W - 1] = 0xFE102030u;
+    tex.setRow(0, row.data());
+    EXPECT_FALSE(tex.opaqueRect(W - 1, 0, 1, 1)) << W;
+    row[W - 1] = 0xFF102030u;
+    tex.setRow(0, row.data());
+    EXPECT_TRUE(tex.opaqueRect(W - 1, 0, 1, 1)) << W;
   }
-  EXPECT_FALSE(tex.opaqueRect(0, 0, W + 1, 1));  // past the edge
-  EXPECT_FALSE(tex.opaqueRect(0, 0, 0, 1));
 }
 
 // Figures and fringes: rows clear at both ends, drawn scaled, tinted, turned,
