@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "platform/msgbox.h"
+#include "platform/process_exit.h"
 #include "settings/Form1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const platform::ApplicationEnd end;
   platform::useMessageBoxWindows();
   QApplication::setApplicationName("Vireviredudi");
   Form1 form;
