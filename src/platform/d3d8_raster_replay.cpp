@@ -1061,7 +1061,7 @@ void Recording::replay(const Target& target) {
       const auto start = std::chrono::steady_clock::now();
       drawBand(order[i], scratch[worker]);
       cost[order[i]] = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-      mine += worker == 0;
+      if (worker == 0) ++mine;  // only the caller touches it
     }
   });
   pool().bandsDrawn(mine, bands);
