@@ -25,10 +25,13 @@
 #include "game/game_loop.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/vote_window.h"
 #include "mapeditor/frmMapEditor.h"
+#include "platform/d3d8_qt.h"
 #include "platform/d3d8_raster.h"
 #include "platform/msgbox.h"
 #include "platform/process_exit.h"
+#include "platform/query_box.h"
 #include "quest/frmAdmin.h"
 #include "support/sample_world_client.h"
 #include "support/temp_folder.h"
@@ -65,11 +68,15 @@ TEST(ProcessEnd, OneProcess) {
 
   testsupport::TempProgramFolder folder;
   ResetClientState();
+  platform::useMessageBoxWindows();
+  platform::d3d::installQtPresenter();  // frames shown in the main window, as the game does
   testsupport::startClientAsTheProgramDoes(folder);
   game::frameHooks() = {&MenuFrame, &GameFrame};
   platform::d3d::raster::setWorkerCount(4);
   platform::d3d::raster::setAloneBelow(std::chrono::nanoseconds(0));  // every frame shared
   platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return int(platform::MbOk); });
+  platform::useQueryBoxWindows();
+  platform::queryBoxAsync(platform::QueryBoxRequest{.message = "Otwarte", .caption = "Pytanie"}, {});
 
   HandleData(packet("maxinfo", {"Tarvolis", "10", "20", "30", "5", "40", "45", "50", "0", "0", "3", "4", "1", "0",
                                 "0", "0", "0", "5"}));
@@ -80,6 +87,11 @@ TEST(ProcessEnd, OneProcess) {
   frmAdmin::Show();
   frmMapEditor::Show();
   frmItemEditor::form().show();
+  vote::Show();
+  // A box left open as the process ends, shown as a window.
+  platform::setMessageBoxHandler({});
+  platform::messageBoxAsync("Otwarte", "Tarvolis", platform::MbOkOnly);
+  platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return int(platform::MbOk); });
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -93,7 +105,10 @@ TEST(ProcessEnd, OneProcess) {
   // Main returns: after the application's end nothing of the client is left.
   platform::endApplication();
   EXPECT_FALSE(game::frameDriver().running());
-  EXPECT_EQ(QApplication::allWidgets().size(), 0);
+  std::vector<std::string> widgets;
+  for (const QWidget* w : QApplication::allWidgets())
+    widgets.push_back(std::string(w->metaObject()->className()) + " " + w->windowTitle().toStdString());
+  EXPECT_EQ(widgets, std::vector<std::string>{});
   // A joined QThread may still be taking its last steps out of the system.
   QElapsedTimer left;
   left.start();
@@ -122,7 +137,9 @@ TEST(ProcessEnd, ManyProcessesEndCleanly) {
       SCOPED_TRACE("round " + std::to_string(round) + ", child " + std::to_string(k) + ":\n" + out);
       EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
       EXPECT_EQ(p.exitCode(), 0);
-      if (k % 2 == 0) EXPECT_NE(out.find("[  PASSED  ] 1 test."), std::string::npos);
+      if (k % 2 == 0) {
+        EXPECT_NE(out.find("[  PASSED  ] 1 test."), std::string::npos);
+      }
     }
   }
 }
