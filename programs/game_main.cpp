@@ -14,6 +14,7 @@
 #include "game/particles.h"
 #include "game/frame_driver.h"
 #include "gui/gui_buttons.h"
+#include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
@@ -22,6 +23,7 @@
 #include "platform/d3d8_qt.h"
 #include "platform/form_rules.h"
 #include "platform/msgbox.h"
+#include "platform/process_exit.h"
 #include "platform/query_box.h"
 #include "render/animations.h"
 #include "render/modDirect3D.h"
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
   vote::prepareWebBrowser();
   QApplication app(argc, argv);
   platform::useFormRules();
+  // The game's own way out ends the process at once (platform::endProcess);
+  // any other way out of main ends the client before the application goes.
+  const platform::ApplicationEnd end;
+  EndClientWithApplication();
   platform::useMessageBoxWindows();
   platform::useQueryBoxWindows();
   platform::d3d::installQtPresenter();

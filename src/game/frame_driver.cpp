@@ -4,6 +4,7 @@
 
 #include "core/modTypes.h"
 #include "platform/clock.h"
+#include "platform/process_exit.h"
 
 namespace game {
 
@@ -14,20 +15,30 @@ FrameHooks& frameHooks() {
 
 FrameDriver& frameDriver() {
   static FrameDriver driver;
+  static const bool endsWithApplication = (platform::atApplicationEnd([] { driver.release(); }), true);
+  (void)endsWithApplication;
   return driver;
 }
 
 void FrameDriver::start() {
-  timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setSingleShot(true);
-  if (!started_) QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
+  if (!timer_) {
+    timer_ = std::make_unique<QTimer>();
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setSingleShot(true);
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { tick(); });
+  }
   started_ = true;
   schedule();
 }
 
 void FrameDriver::stop() {
   started_ = false;
-  timer_.stop();
+  if (timer_) timer_->stop();
+}
+
+void FrameDriver::release() {
+  stop();
+  timer_.reset();
 }
 
 void FrameDriver::tick() {
@@ -51,7 +62,7 @@ void FrameDriver::tick() {
       inFrame_ = false;
     }
   }
-  if (started_) schedule();
+  if (started_ && timer_) schedule();
 }
 
 void FrameDriver::schedule() {
@@ -64,7 +75,7 @@ void FrameDriver::schedule() {
     wait = last + GameFrameMs - now;
   // Past due (or a clock that moved back) runs at the next turn.
   if (static_cast<int32_t>(wait) < 1 || wait > 1000) wait = 1;
-  timer_.start(static_cast<int>(wait));
+  timer_->start(static_cast<int>(wait));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace game {
 
@@ -24,14 +25,18 @@ class FrameDriver {
 
   void start();
   void stop();
-  bool running() const { return timer_.isActive(); }
+  // Stops and deletes the timer; the program's driver does so with the
+  // application's end.
+  void release();
+  bool running() const { return timer_ && timer_->isActive(); }
   // Runs the frame that is due, if any; a frame that delivers events does
   // not start another one inside it.
   void tick();
 
  private:
   void schedule();
-  QTimer timer_;
+  // Made on the first start, deleted with the application's end.
+  std::unique_ptr<QTimer> timer_;
   bool started_ = false;
   bool inFrame_ = false;
 };

@@ -53,6 +53,7 @@
 #include "net/file_transfer.h"
 #include "net/modClientTCP.h"
 #include "platform/keyboard_state.h"
+#include "platform/process_exit.h"
 #include "quest/frmAdmin.h"
 #include "quest/frmMapReport.h"
 #include "quest/frmPanelPomocnika.h"
@@ -146,5 +147,15 @@ void (*const Clears[])() = {
 }  // namespace
 
 void ResetClientState() {
+  EndClientWithApplication();
   for (void (*clear)() : Clears) clear();
+}
+
+void EndClientWithApplication() {
+  static const bool named = (platform::atApplicationEnd([] {
+                               ResetClientState();
+                               frmHalcyra::destroy();
+                             }),
+                             true);
+  (void)named;
 }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/process_exit.h"
 #include "platform/text.h"
 #include "tarvolis_settings.h"
 
@@ -39,16 +40,21 @@ bool isRefusedName(std::string_view name) {
 
 QString logText(std::string_view text) { return platform::toUnicode(text.substr(0, 200)); }
 
+// Made on first use, deleted with the application's end.
+QTimer* thePauseTimer = nullptr;
+
 QTimer& pauseTimer() {
-  static QTimer timer;
-  static const bool connected = [] {
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &timer, [] { net::runDuePauses(); });
-    return true;
-  }();
-  (void)connected;
-  return timer;
+  if (!thePauseTimer) {
+    thePauseTimer = new QTimer();
+    thePauseTimer->setSingleShot(true);
+    thePauseTimer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(thePauseTimer, &QTimer::timeout, thePauseTimer, [] { net::runDuePauses(); });
+    platform::atApplicationEnd([] {
+      delete thePauseTimer;
+      thePauseTimer = nullptr;
+    });
+  }
+  return *thePauseTimer;
 }
 
 bool pauseDue(const FileTransferState::PendingPause& p, uint32_t now) {

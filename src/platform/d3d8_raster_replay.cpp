@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/process_exit.h"
 #include "tarvolis_settings.h"
 
 #if defined(__SSE2__)
@@ -281,7 +282,13 @@ class BandPool {
 BandPool& pool() {
   static BandPool p;
   static const bool started = (p.resize(settings::RasterWorkers), true);
-  (void)started;
+  // The workers are joined while the application still stands.
+  static const bool joinedAtEnd = (platform::atApplicationEnd([] {
+                                     stopSettingUp(p);
+                                     p.resize(1);
+                                   }),
+                                   true);
+  (void)started, (void)joinedAtEnd;
   return p;
 }
 
@@ -1054,7 +1061,7 @@ void Recording::replay(const Target& target) {
       const auto start = std::chrono::steady_clock::now();
       drawBand(order[i], scratch[worker]);
       cost[order[i]] = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-      mine += worker == 0;
+      if (worker == 0) ++mine;  // only the caller touches it
     }
   });
   pool().bandsDrawn(mine, bands);

@@ -59,5 +59,8 @@ void setMessageBoxWindows(MessageBoxWindows windows);
 // Shows boxes as Qt windows (platform_ui). Until a program calls it, a box
 // is logged and gets the answer that changes nothing (Cancel, No or OK).
 void useMessageBoxWindows();
+// A window shown without waiting (a box, the query box) that is still open
+// at the application's end is deleted then.
+void endWithApplication(QWidget* window);
 
 }  // namespace platform

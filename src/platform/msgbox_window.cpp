@@ -1,10 +1,13 @@
 // The message boxes as Qt windows.
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
+#include "platform/process_exit.h"
 #include "platform/text_prompt.h"
 
 namespace platform {
@@ -52,6 +55,20 @@ int resultOf(int button) {
 
 }  // namespace
 
+void endWithApplication(QWidget* window) {
+  constexpr const char* Open = "tarvolisOpenToTheEnd";
+  window->setProperty(Open, true);
+  static const bool named = (atApplicationEnd([] {
+                               QList<QPointer<QWidget>> open;
+                               for (QWidget* w : QApplication::topLevelWidgets())
+                                 if (w->property(Open).toBool()) open.append(w);
+                               // A parent's deletion takes its child boxes with it.
+                               for (const QPointer<QWidget>& w : open) delete w.data();
+                             }),
+                             true);
+  (void)named;
+}
+
 void useMessageBoxWindows() {
   MessageBoxWindows w;
   w.show = [](const MessageBoxRequest& r, QWidget* parent) {
@@ -64,6 +81,7 @@ void useMessageBoxWindows() {
     QMessageBox* box = makeBox(r, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    endWithApplication(box);
     QObject::connect(box, &QMessageBox::finished, box, [done](int button) {
       if (done) done(resultOf(button));
     });

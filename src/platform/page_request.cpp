@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include "platform/process_exit.h"
+
 namespace platform {
 
 namespace {
@@ -12,15 +14,28 @@ namespace {
 // Answers are read only to be dropped; a slow page should not pile up requests.
 constexpr int TransferTimeoutMs = 30000;
 
+std::function<void(const std::string&)> handler;
+
+// Made on first use and deleted before the application object: its requests
+// are cut off and its thread stopped while Qt's network machinery still stands.
+QNetworkAccessManager* theManager = nullptr;
+
 QNetworkAccessManager& manager() {
-  static QNetworkAccessManager* m = new QNetworkAccessManager();
-  return *m;
+  if (!theManager) {
+    theManager = new QNetworkAccessManager();
+    atApplicationEnd([] {
+      delete theManager;
+      theManager = nullptr;
+    });
+  }
+  return *theManager;
 }
 
 }  // namespace
 
 void requestPage(const std::string& address) {
   if (address.empty()) return;
+  if (handler) return handler(address);
   const QUrl url(QString::fromStdString(address));
   if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return;
   QNetworkRequest request(url);
@@ -29,5 +44,7 @@ void requestPage(const std::string& address) {
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->readAll(); });
   QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
+
+void setPageRequestHandler(std::function<void(const std::string&)> h) { handler = std::move(h); }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/codepage.h"
+#include "platform/msgbox.h"
 #include "platform/query_box.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ void useQueryBoxWindows() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(toUnicode(r.caption));
     box->setModal(false);
+    endWithApplication(box);
     auto* layout = new QVBoxLayout(box);
     auto* message = new QLabel(toUnicode(r.message), box);
     message->setTextFormat(Qt::PlainText);

@@ -11,6 +11,7 @@
 #include "httptest/http_server.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
+#include "platform/page_request.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
@@ -20,12 +21,17 @@ class BackgroundPages : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetClientState();
+    // The real requests, to the loopback server only.
+    platform::setPageRequestHandler({});
     folder.write("a.htm", "<html>a</html>");
     ASSERT_TRUE(web.start());
     core::backgroundPages.StartPage = web.url("/1.htm");
     core::backgroundPages.TimedPages = {web.url("/a.htm"), web.url("/404/b.htm"), web.url("/")};
   }
-  void TearDown() override { ResetClientState(); }
+  void TearDown() override {
+    ResetClientState();
+    platform::setPageRequestHandler([](const std::string&) {});
+  }
   // The requests the server has seen once `n` are in (or the time is up).
   std::vector<std::string> requests(size_t n) {
     QElapsedTimer t;
