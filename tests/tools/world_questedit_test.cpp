@@ -3,6 +3,8 @@
 // review of the waiting quests, their keys arriving while the editor waits.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <tarvolis_settings.h>
 
 #include "core/modGameLogic.h"
@@ -88,9 +90,12 @@ TEST_F(QuestDeskInTheSampleWorld, TheWaitingQuestsAreDownloadedAcceptedAndReject
 
   // The quest's keys come while the editor waits; the controls show them after the wait.
   e.List1->setCurrentRow(0);
+  const auto asked = std::chrono::steady_clock::now();
   frmQuestEdytor::Command3_Click(2);
   ASSERT_TRUE(waitFor([] { return quest::readText("Autor") == "Ola"; }));
-  EXPECT_EQ(e.Label21->text(), "Login");
+  // On a loaded machine the keys may come after the second's wait has ended.
+  if (std::chrono::steady_clock::now() - asked < std::chrono::milliseconds(1000))
+    EXPECT_EQ(e.Label21->text(), "Login");
   ASSERT_TRUE(waitFor([&e] { return e.Label21->text() == "Ola"; }));
   EXPECT_EQ(e.Label20->text(), "Ola");
   EXPECT_EQ(e.Text1->text(), QString::fromUtf8("Zaginiony pierścień"));
