@@ -67,6 +67,12 @@ DeviceTexture::DeviceTexture(int width, int height, uint32_t format, const uint3
     for (int y = 0; y < height_; ++y) writeRow(y, argb + static_cast<size_t>(y) * width_);
 }
 
+DeviceTexture::DeviceTexture(int width, int height, uint32_t format, std::vector<uint32_t>&& argb)
+    : width_(width), height_(height), format_(format), pixels_(std::move(argb)) {
+  if (format_ == FormatA4R4G4B4)
+    for (uint32_t& p : pixels_) p = quantise(format_, p);
+}
+
 void DeviceTexture::setRow(int y, const uint32_t* argb) {
   if (y < 0 || y >= height_) return;
   // Draws kept for the frame may be being set up from its tables.
@@ -256,6 +262,13 @@ TexturePtr Device::CreateTexture(int width, int height, uint32_t format, const u
   if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
   if (format != FormatA8R8G8B8 && format != FormatA4R4G4B4 && format != FormatX8R8G8B8) return nullptr;
   return std::make_shared<DeviceTexture>(width, height, format, argb);
+}
+
+TexturePtr Device::CreateTexture(int width, int height, uint32_t format, std::vector<uint32_t>&& argb) {
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
+  if (format != FormatA8R8G8B8 && format != FormatA4R4G4B4 && format != FormatX8R8G8B8) return nullptr;
+  if (argb.size() != static_cast<size_t>(width) * height) return nullptr;
+  return std::make_shared<DeviceTexture>(width, height, format, std::move(argb));
 }
 
 // The states are made again only after one of them has been set: runs of

@@ -110,6 +110,8 @@ class DeviceTexture {
  public:
   // `argb` holds width * height pixels, row after row; null gives transparent black.
   DeviceTexture(int width, int height, uint32_t format, const uint32_t* argb);
+  // Takes over `argb` (width * height pixels) and quantises it in place: no second copy of a large sheet.
+  DeviceTexture(int width, int height, uint32_t format, std::vector<uint32_t>&& argb);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -277,6 +279,8 @@ class Device {
   int32_t DrawQuads(uint32_t quads, const void* vertices, uint32_t stride);
 
   TexturePtr CreateTexture(int width, int height, uint32_t format, const uint32_t* argb);
+  // The same from pixels the texture keeps; null when `argb` does not hold width * height of them.
+  TexturePtr CreateTexture(int width, int height, uint32_t format, std::vector<uint32_t>&& argb);
 
   uint32_t renderState(uint32_t state) const;
   uint32_t textureStageState(uint32_t state) const;

@@ -1,7 +1,9 @@
 #include "platform/d3dx.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 namespace platform::d3d {
 
@@ -32,6 +34,30 @@ TexturePtr textureFrom(Device& device, QImage img, int width, int height, uint32
   return device.CreateTexture(w, h, format, argb.data());
 }
 
+// A picture at its own size in 32-bit rows, which most sheets are, is decoded
+// straight into the pixels the texture keeps: the largest sheet (2304 x 6912,
+// 64 MB) would otherwise stand twice in memory while it loads. Null when the
+// decoder will not write into those rows; the caller then decodes as usual.
+TexturePtr decodedInPlace(Device& device, const QByteArray& bytes, int width, int height, uint32_t format) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  if (!buffer.open(QIODevice::ReadOnly)) return nullptr;
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  const QImage::Format kind = reader.imageFormat();
+  if (!size.isValid() || size.isEmpty() || size.width() > 8192 || size.height() > 8192) return nullptr;
+  if ((width > 0 && width != size.width()) || (height > 0 && height != size.height())) return nullptr;
+  // Opaque 32-bit rows carry alpha 255 in their top byte: the same texels.
+  if (kind != QImage::Format_ARGB32 && kind != QImage::Format_RGB32) return nullptr;
+  std::vector<uint32_t> argb(static_cast<size_t>(size.width()) * size.height());
+  QImage into(reinterpret_cast<uchar*>(argb.data()), size.width(), size.height(), size.width() * 4, kind);
+  if (!reader.read(&into) || into.constBits() != reinterpret_cast<const uchar*>(argb.data()) || into.format() != kind ||
+      into.size() != size)
+    return nullptr;
+  into = QImage();
+  return device.CreateTexture(size.width(), size.height(), format, std::move(argb));
+}
+
 }  // namespace
 
 TexturePtr D3DX8::CreateTextureFromFileEx(Device& device, const std::filesystem::path& file, int width, int height,
@@ -49,8 +75,11 @@ TexturePtr D3DX8::CreateTextureFromFileInMemoryEx(Device& device, const void* da
                                                   uint32_t pool, uint32_t filter, uint32_t mipFilter,
                                                   uint32_t colorKey) {
   if (!data || length == 0 || length > static_cast<size_t>(INT32_MAX)) return nullptr;
+  // Not copied: the bytes are read only while this call runs.
+  const QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(data), static_cast<qsizetype>(length));
+  if (TexturePtr t = decodedInPlace(device, bytes, width, height, format)) return t;
   QImage img;
-  if (!img.loadFromData(static_cast<const uchar*>(data), static_cast<int>(length))) return nullptr;
+  if (!img.loadFromData(bytes)) return nullptr;
   return textureFrom(device, std::move(img), width, height, format, filter);
 }
 

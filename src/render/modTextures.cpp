@@ -131,10 +131,13 @@ void ClearTextureStates() {
 
 void LoadScrambledTexture(const std::string& path, int32_t slot) {
   if (slot < 0 || slot > MaxTextureSlot || !D3DDevice || !D3DX) return;
-  std::ifstream in(platform::programPath(render::relative(path)), std::ios::binary);
+  std::ifstream in(platform::programPath(render::relative(path)), std::ios::binary | std::ios::ate);
   if (!in) return;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty()) return;
+  // Read at its length in one go, not grown by doubling: sheets run to megabytes.
+  const std::streamoff length = in.tellg();
+  if (length <= 0 || !in.seekg(0)) return;
+  std::string bytes(static_cast<size_t>(length), '\0');
+  if (!in.read(bytes.data(), length)) return;
   render::swapKvxBlocks(bytes);
   TexturePtr t =
       D3DX->CreateTextureFromFileInMemoryEx(*D3DDevice, bytes.data(), bytes.size(), 0, 0, D3dxDefault, 0,
