@@ -65,6 +65,17 @@ class RawClient {
     read();
     return packets_;
   }
+  // Every packet come so far, once none has come for a fifth of a second: on a
+  // loaded machine what the world wrote can still be on its way.
+  const std::vector<Packet>& settled() {
+    size_t n = all().size();
+    for (int still = 0; still < 10;) {
+      const size_t now = all().size();
+      still = now == n ? still + 1 : 0;
+      n = now;
+    }
+    return packets_;
+  }
   // Names of the packets after the last one waited for, as far as they have come.
   Strings namesSinceLast() {
     TestServer::pump(20);
@@ -435,12 +446,11 @@ TEST_F(SampleWorld, TheMeadowsNpcsAndItemDefinitionsComeWithTheMap) {
 TEST_F(SampleWorld, NpcsWalkNearTheirHomesAndTheSlimeDiesAndComesBack) {
   world.npcs().setInterval(0);
   enterWorld();
-  client.all();
-  const size_t from = client.all().size();
+  const size_t from = client.settled().size();
   std::map<int, std::pair<int, int>> at;
   for (const auto& n : world.npcs().npcs()) at[n.slot] = {n.x, n.y};
   for (int i = 0; i < 48; ++i) world.npcs().step();
-  const std::vector<Packet>& all = client.all();
+  const std::vector<Packet>& all = client.settled();
   int steps = 0, shots = 0;
   Strings deaths, ring;
   for (size_t i = from; i < all.size(); ++i) {
