@@ -47,14 +47,10 @@ class EditorWindowRules : public ::testing::Test {
       boxes.push_back(r.text);
       return static_cast<int>(platform::MbOk);
     });
-    ASSERT_TRUE(server.listen());
-    net::clientHooks().HandlePacket = [](const std::string& packet) { HandleData(packet); };
-    ASSERT_TRUE(testsupport::connectToTestServer(server));
-    server.clearReceived();
+    ASSERT_TRUE(testsupport::startClientOn(server));
   }
   void TearDown() override {
-    Socket().close();
-    net::clientHooks() = {};
+    testsupport::stopClient();
     platform::setMessageBoxHandler({});
     ResetClientState();
   }

@@ -25,14 +25,10 @@ class IndexChooser : public ::testing::Test {
     MaxNpcs = 2;
     MaxElements = 1;
     core::createLimitTables();
-    ASSERT_TRUE(server.listen());
-    net::clientHooks().HandlePacket = [](const std::string& packet) { HandleData(packet); };
-    ASSERT_TRUE(testsupport::connectToTestServer(server));
-    server.clearReceived();
+    ASSERT_TRUE(testsupport::startClientOn(server));
   }
   void TearDown() override {
-    Socket().close();
-    net::clientHooks() = {};
+    testsupport::stopClient();
     ResetClientState();
   }
   // The server's chooser packet, once the client has filled the chooser with it.

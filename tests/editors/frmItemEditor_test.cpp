@@ -56,14 +56,10 @@ class ItemEditor : public ::testing::Test {
       messages.push_back(r.text);
       return platform::MbOk;
     });
-    ASSERT_TRUE(server.listen());
-    net::clientHooks().HandlePacket = [](const std::string& packet) { HandleData(packet); };
-    ASSERT_TRUE(testsupport::connectToTestServer(server));
-    server.clearReceived();
+    ASSERT_TRUE(testsupport::startClientOn(server));
   }
   void TearDown() override {
-    Socket().close();
-    net::clientHooks() = {};
+    testsupport::stopClient();
     platform::setMessageBoxHandler({});
     ResetClientState();
   }

@@ -59,8 +59,7 @@ class MenuTest : public ::testing::Test {
     MenuRunning = true;
   }
   void TearDown() override {
-    Socket().close();
-    net::clientHooks() = {};
+    testsupport::stopClient();
     resetClient();
   }
 

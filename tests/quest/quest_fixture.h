@@ -65,14 +65,10 @@ class QuestTest : public ::testing::Test {
       messages.push_back(r.text);
       return answer;
     });
-    ASSERT_TRUE(server.listen());
-    net::clientHooks().HandlePacket = [](const std::string& packet) { HandleData(packet); };
-    ASSERT_TRUE(testsupport::connectToTestServer(server));
-    server.clearReceived();
+    ASSERT_TRUE(testsupport::startClientOn(server));
   }
   void TearDown() override {
-    Socket().close();
-    net::clientHooks() = {};
+    testsupport::stopClient();
     platform::setMessageBoxHandler({});
     ResetClientState();
   }

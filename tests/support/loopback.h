@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dispatch/modHandleData.h"
 #include "net/modClientTCP.h"
 #include "testserver/test_server.h"
 
@@ -31,6 +32,22 @@ inline bool connectToTestServer(testserver::TestServer& server) {
   t.start();
   while (!IsConnected() && t.elapsed() < 3000) testserver::TestServer::pump(2);
   return IsConnected();
+}
+
+// The client's game connection on the server, which starts listening, with
+// packets handled as the program does; nothing received yet. stopClient()
+// undoes it.
+inline bool startClientOn(testserver::TestServer& server) {
+  if (!server.listen()) return false;
+  net::clientHooks().HandlePacket = [](const std::string& packet) { HandleData(packet); };
+  if (!connectToTestServer(server)) return false;
+  server.clearReceived();
+  return true;
+}
+
+inline void stopClient() {
+  Socket().close();
+  net::clientHooks() = {};
 }
 
 // What the server has received since the last call, a line each as "name

@@ -41,8 +41,7 @@ class StaffWorldFixture : public ::testing::Test {
   }
   void TearDown() override {
     game::frameDriver().stop();
-    Socket().close();
-    net::clientHooks() = {};
+    testsupport::stopClient();
     if (frmHalcyra::exists()) frmHalcyra::destroy();
     ResetClientState();
     ClearTextureStates();
