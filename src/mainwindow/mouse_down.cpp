@@ -144,7 +144,6 @@ const PressBlock Cascade[] = {
     {33, "the map", &pressOnMap},
 };
 
-
 // The editor's undo copy is the map as it was before this press, whatever the press does.
 void snapshotEditedMap() {
   const int32_t m = GetPlayerMap(LocalPlayerIndex);
