@@ -4,9 +4,8 @@
 - the stand-ins: a routine defined right under a "// stand-in: <what it
   sets now>" line, the one way a stand-in is marked;
 - the packet names whose row in the packet table has no handler (nullptr);
-- the press-cascade rows, 1 to PressCascadeRows, that no table holds: the
-  cascade's rows {N, "name", &fn} in src/mainwindow/mouse_down.cpp and the
-  windows' rows .pressRow = N in src/gui.
+- the press-cascade rows, 1 to PressCascadeRows, that the cascade's table
+  {N, "name", &fn} in src/mainwindow/mouse_down.cpp does not hold.
 
 It fails on what would make the lists wrong: a marker with no definition under
 it, a stand-in marked another way, a table it cannot read, a press row outside
@@ -32,8 +31,7 @@ PACKET_ROW = re.compile(r'\{"([^"]+)",\s*(\w+)\}')
 CASCADE_HEADER = "src/mainwindow/mouse_down.h"
 CASCADE_FILE = "src/mainwindow/mouse_down.cpp"
 CASCADE_COUNT = re.compile(r"\bPressCascadeRows\s*=\s*(\d+)")
-CASCADE_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"[^"]*"\s*,\s*&\w+\s*\}')
-WINDOW_ROW = re.compile(r"\.pressRow\s*=\s*(\d+)")
+CASCADE_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"[^"]*"\s*,\s*&[\w:]+\s*\}')
 # The platform stands in for the Windows services the system was written
 # against, a different kind of stand-in, so that folder is not searched.
 SKIPPED = {os.path.join("src", "platform")}
@@ -131,14 +129,6 @@ def missing_press_rows(root):
                 take(CASCADE_FILE, i + 1, int(row))
     if cascade_rows == 0:
         faults.append(f"{CASCADE_FILE}: no cascade rows {{N, \"name\", &fn}} found")
-    gui = os.path.join(root, "src", "gui")
-    if os.path.isdir(gui):
-        for name in sorted(os.listdir(gui)):
-            if name.endswith(".cpp"):
-                shown = os.path.join("src", "gui", name)
-                for i, line in enumerate(read_lines(os.path.join(gui, name))):
-                    for row in WINDOW_ROW.findall(line):
-                        take(shown, i + 1, int(row))
     missing = [(CASCADE_HEADER, count_line, row) for row in range(1, count + 1) if row not in held]
     return missing, count, faults
 
@@ -180,8 +170,7 @@ def self_test():
         "src/platform/w.cpp": "// Stand-in until the platform has it.\nvoid Windowsy() {}\n",
         PACKET_FILE: '    {"first", onFirst},\n    {"second", nullptr},\n    {"third", ignorePacket},\n',
         CASCADE_HEADER: "inline constexpr int PressCascadeRows = 5;\n",
-        CASCADE_FILE: '    {1, "held", &held},\n    {4, "menu", &menu},\n',
-        "src/gui/bag.cpp": "    {.name = \"bag\", .pressRow = 3, .draw = &DrawBag},\n    {.name = \"hud\", .pressRow = 0},\n",
+        CASCADE_FILE: '    {1, "held", &held},\n    {3, "bag", &gui::pressBag},\n    {4, "menu", &menu},\n',
     }
     found, packets, rows, count, faults = survey(tree(clean))
     ok = True
@@ -206,8 +195,8 @@ def self_test():
         ("a marker with no definition under it", {"src/game/g.cpp": "// stand-in: nothing\n\nvoid G() {}\n"}),
         ("a stand-in marked the old way", {"src/game/g.cpp": "// Stand-in until it is built: nothing.\nvoid G() {}\n"}),
         ("a header saying not built yet", {"src/game/g.h": "// Not built yet: changes nothing.\nvoid G();\n"}),
-        ("a press row beyond the cascade", {"src/gui/bag.cpp": "{.pressRow = 6}\n"}),
-        ("a press row held twice", {"src/gui/bag.cpp": "{.pressRow = 4}\n"}),
+        ("a press row beyond the cascade", {CASCADE_FILE: clean[CASCADE_FILE] + '    {6, "late", &late},\n'}),
+        ("a press row held twice", {CASCADE_FILE: clean[CASCADE_FILE] + '    {4, "again", &gui::again},\n'}),
         ("a packet table it cannot read", {PACKET_FILE: "constexpr auto Table = makeTable();\n"}),
         ("a cascade it cannot read", {CASCADE_FILE: "const PressBlock Cascade[] = {};\n"}),
         ("no cascade size", {CASCADE_HEADER: "// no constant\n"}),

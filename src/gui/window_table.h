@@ -1,8 +1,7 @@
 // The in-game windows and HUD parts, one row each. The game loop draws the
-// rows in the table's order (later rows cover earlier ones), the press
-// cascade runs each row's press at its own place among the main window's
-// blocks, typing and Backspace reach the rows in their own orders, and the
-// client's reset clears every row. Adding a window is its file and one row.
+// rows in the table's order (later rows cover earlier ones) and the client's
+// reset clears every row. A window's presses, moves, releases, typing and
+// Backspace stand in the orders of the main window's events, one entry each.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +18,7 @@ struct Press {
 };
 
 // A press coordinate strictly between two bounds, and with the bounds included:
-// the windows' hit tests, each as its Part gives its edges.
+// the windows' hit tests, each with the edges its window gives.
 inline bool inside(float v, float low, float high) { return low < v && v < high; }
 inline bool within(float v, float low, float high) { return low <= v && v <= high; }
 
@@ -33,23 +32,6 @@ struct WindowRow {
   bool withHud = false;
   // Drawn after the white screen flash instead of before it.
   bool overFlash = false;
-  // Its place in the press cascade (1 is first), and its test-and-act.
-  int pressRow = 0;
-  AfterPress (*press)(const Press&) = nullptr;
-  // Its step among the mouse move's steps and its test (the pointer needs no
-  // button; Button holds the bits of the buttons held).
-  int moveStep = 0;
-  void (*move)(const Press&) = nullptr;
-  // Its step among the mouse release's steps, and its test-and-act; a release
-  // it ends reaches no later step.
-  int releaseStep = 0;
-  AfterPress (*release)(const Press&) = nullptr;
-  // Places among the windows that take typed characters and Backspace (1 is
-  // first; 0 takes none); the menu fields come before all of them.
-  int typeRank = 0;
-  void (*type)(char) = nullptr;
-  int backspaceRank = 0;
-  void (*backspace)() = nullptr;
   void (*clear)() = nullptr;
   bool (*shown)() = nullptr;
 };
@@ -61,9 +43,6 @@ std::span<const WindowRow> windowTable();
 void drawWindows();
 // The rows drawn over the flash.
 void drawOverFlash();
-// A typed character to every row that takes typing, in its order.
-void typeIntoWindows(char c);
-void backspaceWindows();
 // Every row's clear.
 void clearWindows();
 

@@ -1,17 +1,30 @@
 #include "mainwindow/mouse_down.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <vector>
 
 #include "actions/key_actions.h"
 #include "core/camera.h"
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/aim_panel.h"
+#include "gui/bank_window.h"
+#include "gui/chat_tabs.h"
+#include "gui/city_war_window.h"
+#include "gui/gui_buttons.h"
+#include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
+#include "gui/options_window.h"
+#include "gui/party_window.h"
+#include "gui/player_menu.h"
+#include "gui/player_stall.h"
+#include "gui/pointer_blocks.h"
 #include "gui/quest_log.h"
+#include "gui/request_dialogs.h"
+#include "gui/scripted_window.h"
+#include "gui/shop_window.h"
+#include "gui/stats_window.h"
+#include "gui/trade_window.h"
 #include "mainwindow/map_clicks.h"
 #include "mainwindow/menu_clicks.h"
 #include "mainwindow/vote_window.h"
@@ -87,11 +100,47 @@ AfterPress hudWindowButtons(const Press& press) {
   return AfterPress::GoesOn;
 }
 
-const PressBlock OwnBlocks[] = {
+// The scripted window's pictures and labels, then the party window: one row.
+AfterPress scriptedListsAndPartyWindow(const Press& press) {
+  if (gui::pressScriptedLists(press) == AfterPress::Ends) return AfterPress::Ends;
+  return gui::pressPartyWindow(press);
+}
+
+// The cascade, row by row. Rows 1 to 3 come before the held-button flags, so a
+// press they end leaves the flags alone; the menus see rows 1 to 5.
+const PressBlock Cascade[] = {
+    {1, "crafting window buttons", &gui::pressCraftButtons},
+    {2, "GUI buttons", &gui::pressGuiButtons},
+    {3, "bag rows and HUD chat, bag and guild buttons", &gui::pressBagRowsAndHud},
     {4, "held-button flags", &heldButtons},
     {5, "menu screens", &menuScreens},
+    {6, "bag pages", &gui::pressBagPages},
+    {7, "sell mode", &gui::pressInSellMode},
+    {8, "repair mode", &gui::pressInRepairMode},
+    {9, "trade window", &gui::pressTradeWindow},
     {10, "map editor", &mapEditorEntry},
+    {11, "action bar", &gui::pressActionBar},
+    {12, "HUD, skill bar and skill window", &gui::pressHudAndSkills},
+    {13, "city-war window", &gui::pressCityWarWindow},
+    {14, "options window", &gui::pressOptionsWindow},
+    {15, "settings program label", &gui::pressSettingsProgram},
+    {16, "player stall", &gui::pressStallWindow},
+    {17, "bag stall button", &gui::pressBagStallButton},
+    {18, "chat tabs", &gui::pressChatTabs},
+    {19, "top-100 list", &gui::pressTop100List},
+    {20, "quest log", &gui::pressQuestLog},
+    {21, "emoticon window", &gui::pressEmoticonWindow},
+    {22, "guild window", &gui::pressGuildWindow},
+    {23, "aiming panel", &gui::pressAimPanel},
+    {24, "scripted window", &gui::pressScriptedWindow},
+    {25, "emoticon button", &gui::pressEmoticonButton},
+    {26, "scripted lists and party window", &scriptedListsAndPartyWindow},
+    {27, "request dialogs", &gui::pressRequestDialogs},
+    {28, "player menu", &gui::pressPlayerMenuRows},
+    {29, "statistics window", &gui::pressStatsWindow},
     {30, "HUD premium, vote and quest buttons", &hudWindowButtons},
+    {31, "shop window", &gui::pressShopWindow},
+    {32, "bank window", &gui::pressBankWindow},
     {33, "the map", &pressOnMap},
 };
 
@@ -111,18 +160,7 @@ void snapshotEditedMap() {
 
 }  // namespace
 
-std::vector<PressBlock> mergeCascade(std::span<const PressBlock> own, std::span<const gui::WindowRow> rows) {
-  std::vector<PressBlock> blocks(own.begin(), own.end());
-  for (const gui::WindowRow& row : rows)
-    if (row.press) blocks.push_back({row.pressRow, row.name, row.press});
-  std::stable_sort(blocks.begin(), blocks.end(), [](const PressBlock& a, const PressBlock& b) { return a.row < b.row; });
-  return blocks;
-}
-
-std::span<const PressBlock> pressCascade() {
-  static const std::vector<PressBlock> cascade = mergeCascade(OwnBlocks, gui::windowTable());
-  return cascade;
-}
+std::span<const PressBlock> pressCascade() { return Cascade; }
 
 void runPressCascade(std::span<const PressBlock> blocks, const Press& press) {
   for (const PressBlock& block : blocks)

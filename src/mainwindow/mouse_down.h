@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "core/mouse_hold.h"
 #include "gui/window_table.h"
@@ -19,21 +18,18 @@ using Press = gui::Press;
 using AfterPress = gui::AfterPress;
 
 // One block of the cascade: its row in the order, what it is, and its
-// test-and-act. The main window's own blocks and the windows' presses (from
-// their rows of the window table) make one cascade.
+// test-and-act. The main window's own blocks and the windows' presses stand
+// in one table.
 struct PressBlock {
   int row;
   const char* name;
   AfterPress (*run)(const Press&);
 };
 
-// The cascade has rows 1 to PressCascadeRows; a row joins with its window.
+// The cascade has rows 1 to PressCascadeRows; a row not built yet is absent.
 inline constexpr int PressCascadeRows = 33;
 // The cascade, in its row order.
 std::span<const PressBlock> pressCascade();
-// The main window's own blocks and the rows' presses merged by row; blocks
-// of one row keep the order they were given in.
-std::vector<PressBlock> mergeCascade(std::span<const PressBlock> own, std::span<const gui::WindowRow> rows);
 // Runs the blocks in order until one ends the press.
 void runPressCascade(std::span<const PressBlock> blocks, const Press& press);
 

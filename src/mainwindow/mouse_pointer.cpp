@@ -12,7 +12,10 @@
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
 #include "gui/bank_window.h"
+#include "gui/gui_buttons.h"
 #include "gui/ingame_windows.h"
+#include "gui/player_menu.h"
+#include "gui/pointer_blocks.h"
 #include "gui/scripted_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/mouse_down.h"
@@ -125,15 +128,34 @@ AfterPress playersUnderPointer(const Press& at) {
   return AfterPress::GoesOn;
 }
 
-const PointerStep OwnMoveSteps[] = {
+// The move's steps, in order; no step but the menus' stop ends the ones after it.
+const PointerStep MoveOrder[] = {
     {1, "pointer position", &keepPointer},
     {2, "menu hover", &menuHover},
+    {3, "action bar", &gui::moveOverActionBar},
     {4, "menus stop here", &menuEnds},
     {5, "shop entry and bag row cleared", &clearShopAndBagHover},
+    {6, "bag window", &gui::moveOverBag},
+    {7, "GUI buttons", &gui::moveOverGuiButtons},
+    {8, "premium shop", &gui::moveOverPremiumOptions},
+    {9, "skill bar", &gui::moveOverSkillBar},
+    {10, "dragged icon", &gui::moveDraggedIcon},
+    {11, "player stall", &gui::moveOverStall},
+    {12, "scripted window", &gui::moveOverScriptedLabels},
+    {13, "quest log", &gui::moveOverQuestLog},
+    {14, "emoticon window", &gui::moveOverEmoticons},
+    {15, "guild window", &gui::moveOverGuildMembers},
     {16, "scripted window drag", &dragScriptedWindow},
     {17, "tile under the pointer", &tileUnderPointer},
+    {18, "trade window", &gui::moveOverTradeRows},
     {19, "map editor painting", &editorPainting},
     {20, "map editor caption", &editorCaption},
+    {21, "player menu", &gui::moveOverPlayerMenu},
+    {22, "sell list", &gui::moveOverSellList},
+    {23, "bank window", &gui::moveOverBankRows},
+    {24, "HUD buttons", &gui::moveOverHudButtons},
+    {25, "shop window", &gui::moveOverShopEntries},
+    {26, "chat panel", &gui::moveOverChatPanel},
     {27, "NPCs", &npcsUnderPointer},
     {28, "players", &playersUnderPointer},
 };
@@ -158,34 +180,24 @@ AfterPress dragEnds(const Press&) {
   return AfterPress::GoesOn;
 }
 
-const PointerStep OwnReleaseSteps[] = {
+// The release's steps, in order. Step 1 (nothing while the menus run) is the
+// event's own; the skill bar's step takes a bag item's drop as well as a
+// skill's, and the bag's step its drops on the equipment and other slots.
+const PointerStep ReleaseOrder[] = {
     {2, "scripted window and crafting buttons let go", &letGo},
     {3, "held-button flags", &heldButtonsUp},
+    {4, "GUI buttons", &gui::releaseGuiButtons},
+    {5, "skill bar", &gui::dropOnSkillBar},
+    {7, "crafting grid", &gui::dropOnCraftGrid},
+    {8, "bag window", &gui::releaseOnBag},
     {10, "drag ends", &dragEnds},
 };
 
-std::vector<PointerStep> merged(std::span<const PointerStep> own, bool moves) {
-  std::vector<PointerStep> steps(own.begin(), own.end());
-  for (const gui::WindowRow& row : gui::windowTable()) {
-    if (moves && row.move) steps.push_back({row.moveStep, row.name, nullptr, row.move});
-    if (!moves && row.release) steps.push_back({row.releaseStep, row.name, row.release});
-  }
-  std::stable_sort(steps.begin(), steps.end(),
-                   [](const PointerStep& a, const PointerStep& b) { return a.step < b.step; });
-  return steps;
-}
-
 }  // namespace
 
-std::span<const PointerStep> moveSteps() {
-  static const std::vector<PointerStep> steps = merged(OwnMoveSteps, true);
-  return steps;
-}
+std::span<const PointerStep> moveSteps() { return MoveOrder; }
 
-std::span<const PointerStep> releaseSteps() {
-  static const std::vector<PointerStep> steps = merged(OwnReleaseSteps, false);
-  return steps;
-}
+std::span<const PointerStep> releaseSteps() { return ReleaseOrder; }
 
 void runPointerSteps(std::span<const PointerStep> steps, const gui::Press& at) {
   for (const PointerStep& s : steps) {

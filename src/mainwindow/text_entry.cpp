@@ -11,8 +11,10 @@
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "gui/chat_panel.h"
+#include "gui/guild_window.h"
+#include "gui/input_box.h"
 #include "gui/player_stall.h"
-#include "gui/window_table.h"
+#include "gui/scripted_window.h"
 #include "mainwindow/menu_clicks.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -74,7 +76,7 @@ void dropLast(std::string& text) {
   if (!text.empty()) text.pop_back();
 }
 
-void backspace() {
+void backspaceMenuFields() {
   size_t count = 0;
   const MenuField* fields = menuFields(count);
   for (size_t i = 0; i < count; ++i) {
@@ -83,7 +85,28 @@ void backspace() {
     e.Caption.pop_back();
     if (fields[i].realText) dropLast(*fields[i].realText);
   }
-  gui::backspaceWindows();
+}
+
+const textEntry::TypingStep TypingOrder[] = {
+    {"guild window", &gui::typeIntoGuildWindow},
+    {"chat line", &gui::typeIntoChatLine},
+    {"player stall", &gui::typeIntoStallTitle},
+    {"input box", &gui::typeIntoInputBox},
+    {"scripted window", &gui::typeIntoScriptedWindow},
+};
+
+const textEntry::BackspaceStep BackspaceOrder[] = {
+    {"menu fields", &backspaceMenuFields},
+    {"player stall", &gui::backspaceStallTitle},
+    {"chat line", &gui::backspaceChatLine},
+    {"input box", &gui::backspaceInputBox},
+    {"whisper name", &gui::backspaceWhisperName},
+    {"guild window", &gui::backspaceGuildWindow},
+    {"scripted window", &gui::backspaceScriptedWindow},
+};
+
+void backspace() {
+  for (const textEntry::BackspaceStep& step : BackspaceOrder) step.backspace();
 }
 
 void type(char c) {
@@ -102,7 +125,7 @@ void type(char c) {
     }
     return;  // in the menus nothing else takes typing
   }
-  gui::typeIntoWindows(c);
+  for (const textEntry::TypingStep& step : TypingOrder) step.type(c);
 }
 
 void escape() {
@@ -212,6 +235,11 @@ void enter() {
 }
 
 }  // namespace
+
+namespace textEntry {
+std::span<const TypingStep> typingOrder() { return TypingOrder; }
+std::span<const BackspaceStep> backspaceOrder() { return BackspaceOrder; }
+}  // namespace textEntry
 
 void HandleKeyPresses(int16_t KeyAscii) {
   switch (KeyAscii) {

@@ -18,18 +18,12 @@
 
 namespace {
 
-// Rows are added by hand; two rows claiming one place would make their
-// order depend on where they stand in the table.
-TEST(WindowTable, NoTwoRowsShareANameOrAPlaceInAnOrder) {
+// Rows are added by hand; the orders of the presses, moves, releases and keys
+// are checked with the main window's events.
+TEST(WindowTable, NoTwoRowsShareANameAndNoneIsDrawnTwoWays) {
   std::set<std::string> names;
-  std::set<int> typing, backspace, presses, moves, releases;
   for (const gui::WindowRow& row : gui::windowTable()) {
     EXPECT_TRUE(names.insert(row.name).second) << row.name;
-    if (row.type) EXPECT_TRUE(row.typeRank > 0 && typing.insert(row.typeRank).second) << row.name;
-    if (row.backspace) EXPECT_TRUE(row.backspaceRank > 0 && backspace.insert(row.backspaceRank).second) << row.name;
-    if (row.press) EXPECT_TRUE(row.pressRow > 0 && presses.insert(row.pressRow).second) << row.name;
-    if (row.move) EXPECT_TRUE(row.moveStep > 0 && moves.insert(row.moveStep).second) << row.name;
-    if (row.release) EXPECT_TRUE(row.releaseStep > 0 && releases.insert(row.releaseStep).second) << row.name;
     EXPECT_FALSE(row.withHud && row.overFlash) << row.name;
   }
 }

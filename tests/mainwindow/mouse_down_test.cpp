@@ -26,16 +26,16 @@ AfterPress noting(const Press&) {
   return After;
 }
 
-TEST(PressCascade, WindowRowsTakeTheirPlacesAmongTheWindowsOwnBlocks) {
-  const PressBlock own[] = {{4, "four", &noting<4, AfterPress::GoesOn>}, {5, "five", &noting<5, AfterPress::GoesOn>}};
-  const gui::WindowRow rows[] = {
-      {.name = "nine", .pressRow = 9, .press = &noting<9, AfterPress::Ends>},
-      {.name = "drawn only", .draw = [] {}},
-      {.name = "two", .pressRow = 2, .press = &noting<2, AfterPress::GoesOn>},
-      {.name = "after nine", .pressRow = 12, .press = &noting<12, AfterPress::GoesOn>},
+TEST(PressCascade, TheBlocksSeeAPressInTheirOrderUntilOneEndsIt) {
+  const PressBlock blocks[] = {
+      {2, "two", &noting<2, AfterPress::GoesOn>},
+      {4, "four", &noting<4, AfterPress::GoesOn>},
+      {5, "five", &noting<5, AfterPress::GoesOn>},
+      {9, "nine", &noting<9, AfterPress::Ends>},
+      {12, "after nine", &noting<12, AfterPress::GoesOn>},
   };
   seen.clear();
-  frmHalcyra::runPressCascade(frmHalcyra::mergeCascade(own, rows), Press{1, 0, 0, 0});
+  frmHalcyra::runPressCascade(blocks, Press{1, 0, 0, 0});
   EXPECT_EQ(seen, (std::vector<std::string>{"2", "4", "5", "9"}));
 }
 
