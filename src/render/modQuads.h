@@ -44,6 +44,30 @@ void BuildTexturedQuad(float x, float y, int16_t w, int16_t h, float srcX, float
 void DrawColorRect(float x, float y, int16_t w, int16_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b);
 void DrawTexturedQuad(float x, float y, int16_t w, int16_t h, float srcX, float srcY, float srcW, float srcH, uint8_t a,
                       uint8_t r, uint8_t g, uint8_t b, int32_t texW, int32_t texH, int32_t angle);
+// DrawTexturedQuad's parameters by name, in their order, with the values most
+// pictures use: DrawTexturedQuad(QuadArgs{.X = x, .Y = y, .W = 32, .H = 32, .SrcX = 64, .SrcW = 32, .SrcH = 32}).
+struct QuadArgs {
+  float X = 0;  // destination, screen pixels
+  float Y = 0;
+  int16_t W = 0;
+  int16_t H = 0;
+  float SrcX = 0;  // source rectangle, pixels of the bound texture
+  float SrcY = 0;
+  float SrcW = 0;  // its far edge addresses the last texel inside it
+  float SrcH = 0;
+  uint8_t Alpha = 255;  // the colour each texel is multiplied by
+  uint8_t Red = 255;
+  uint8_t Green = 255;
+  uint8_t Blue = 255;
+  int32_t TexW = 1024;  // the size the source pixels are divided by, most sheets' size
+  int32_t TexH = 1024;
+  int32_t Angle = 0;  // degrees, about the centre of the W-wide square
+};
+// Inline, so that the names cost nothing in the loops that draw many quads.
+inline void DrawTexturedQuad(const QuadArgs& q) {
+  DrawTexturedQuad(q.X, q.Y, q.W, q.H, q.SrcX, q.SrcY, q.SrcW, q.SrcH, q.Alpha, q.Red, q.Green, q.Blue, q.TexW, q.TexH,
+                   q.Angle);
+}
 // A filled rectangle with a one-pixel sunken edge.
 void DrawBevelBox(float x, float y, int16_t w, int16_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b);
 
