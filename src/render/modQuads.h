@@ -63,7 +63,7 @@ struct QuadArgs {
   int32_t TexH = 1024;
   int32_t Angle = 0;  // degrees, about the centre of the W-wide square
 };
-// Inline, so that the names cost nothing in the loops that draw many quads.
+// Inline: a loop of many quads ends up calling the positional form directly.
 inline void DrawTexturedQuad(const QuadArgs& q) {
   DrawTexturedQuad(q.X, q.Y, q.W, q.H, q.SrcX, q.SrcY, q.SrcW, q.SrcH, q.Alpha, q.Red, q.Green, q.Blue, q.TexW, q.TexH,
                    q.Angle);
