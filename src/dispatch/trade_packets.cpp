@@ -5,7 +5,7 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "game/game_utilities.h"
+#include "gui/shop_window.h"
 #include "gui/ingame_windows.h"
 #include "gui/premium_shop.h"
 #include "gui/trade_window.h"

@@ -5,10 +5,12 @@
 
 #include "core/interface_state.h"
 #include "gui/aim_panel.h"
+#include "gui/bag_window.h"
 #include "gui/bank_window.h"
 #include "gui/chat_panel.h"
 #include "gui/chat_tabs.h"
 #include "gui/city_war_window.h"
+#include "gui/craft_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
@@ -22,6 +24,8 @@
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
 #include "gui/scripted_window.h"
+#include "gui/sell_list.h"
+#include "gui/shop_window.h"
 #include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "gui/tutorial_hints.h"
@@ -55,7 +59,11 @@ const WindowRow Table[] = {
      .releaseStep = 4,
      .release = &releaseGuiButtons,
      .clear = &ClearGuiButtons},
-    {.name = "crafting window", .draw = &DrawCraftWindow, .pressRow = 1, .press = &pressCraftButtons},
+    {.name = "crafting window",
+     .draw = &DrawCraftWindow,
+     .pressRow = 1,
+     .press = &pressCraftButtons,
+     .clear = &ClearCraftWindow},
     {.name = "city-war window",
      .draw = &DrawCityWarWindow,
      .pressRow = 13,
@@ -67,7 +75,7 @@ const WindowRow Table[] = {
      .press = &pressShopWindow,
      .moveStep = 25,
      .move = &moveOverShopEntries,
-     .clear = &resetInGameWindows},
+     .clear = &ClearShopWindow},
     {.name = "player stall",
      .draw = &DrawStallWindow,
      .pressRow = 16,
@@ -98,7 +106,7 @@ const WindowRow Table[] = {
     // The skill window, drawn under its other name.
     {.name = "skill window", .draw = &DrawCraftSlots, .clear = &ClearSkillWindow},
     {.name = "crafting grid", .releaseStep = 7, .release = &dropOnCraftGrid},
-    {.name = "sell list", .draw = &DrawSellList, .moveStep = 22, .move = &moveOverSellList},
+    {.name = "sell list", .draw = &DrawSellList, .moveStep = 22, .move = &moveOverSellList, .clear = &ClearSellList},
     {.name = "options window",
      .draw = &DrawOptionsWindow,
      .pressRow = 14,
