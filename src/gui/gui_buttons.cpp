@@ -84,9 +84,7 @@ void acceptInputBox() {
     case 6: acceptHeldAmount(TradeAmountSlot, true); break;
     case 7:
       if (const auto amount = gui::acceptedAmount(InputBoxText)) {
-        SellAmount = *amount;
-        SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(SellAmountItem),
-                                          std::to_string(SellAmountSlot), std::to_string(SellAmount)}));
+        gui::sellAskedAmount(*amount);
         CloseInputBox();
       }
       break;

@@ -180,6 +180,12 @@ AfterPress pressShopWindow(const Press& p) {
   return AfterPress::GoesOn;
 }
 
+void sellAskedAmount(int32_t amount) {
+  SellAmount = amount;
+  SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(SellAmountItem),
+                                    std::to_string(SellAmountSlot), std::to_string(SellAmount)}));
+}
+
 AfterPress pressInSellMode(const Press&) {
   if (!SellMode) return AfterPress::GoesOn;
   const int32_t slot = HoverBagRow;

@@ -69,6 +69,8 @@ void Sprzedaj(int32_t row);
 namespace gui {
 // The shop's pages, close and goods (row 31 of the press cascade).
 AfterPress pressShopWindow(const Press& p);
+// The amount that Sprzedaj asked for was typed: the sale goes to the shop.
+void sellAskedAmount(int32_t amount);
 // The bag's sell and repair modes: the next press sells, or repairs, the slot
 // under the pointer at the shop (rows 7 and 8).
 AfterPress pressInSellMode(const Press& press);
