@@ -36,17 +36,6 @@ struct InterfaceState {
   // The pointer as whole numbers of the design screen; the sell and repair hint follows it.
   int32_t MouseX = 0;
   int32_t MouseY = 0;
-  // What lies under the pointer, kept by the mouse moves: the stall good
-  // (0 none), the trade offer row (1 to 8, 0 none), the NPC shop entry's item
-  // and index (0 item when none), the premium option cell (1 to 25, 0 none)
-  // and the pointer when that cell was found.
-  uint8_t StallHoverSlot = 0;
-  int32_t TradeHoverRow = 0;
-  int32_t ShopSelected = 0;
-  int32_t ShopSelectedIndex = 0;
-  int32_t PremiumHoverOption = 0;
-  int32_t PremiumHoverX = 0;
-  int32_t PremiumHoverY = 0;
   // Bounce offset 0 to 29 of the start-map tutorial arrows.
   uint8_t TutorialArrowBounce = 0;
   // The window the server designs is shown, and its name; walking closes most
@@ -80,13 +69,6 @@ inline int32_t& CurX = core::interfaceState.CurX;
 inline int32_t& CurY = core::interfaceState.CurY;
 inline int32_t& MouseX = core::interfaceState.MouseX;
 inline int32_t& MouseY = core::interfaceState.MouseY;
-inline uint8_t& StallHoverSlot = core::interfaceState.StallHoverSlot;
-inline int32_t& TradeHoverRow = core::interfaceState.TradeHoverRow;
-inline int32_t& ShopSelected = core::interfaceState.ShopSelected;
-inline int32_t& ShopSelectedIndex = core::interfaceState.ShopSelectedIndex;
-inline int32_t& PremiumHoverOption = core::interfaceState.PremiumHoverOption;
-inline int32_t& PremiumHoverX = core::interfaceState.PremiumHoverX;
-inline int32_t& PremiumHoverY = core::interfaceState.PremiumHoverY;
 inline uint8_t& TutorialArrowBounce = core::interfaceState.TutorialArrowBounce;
 inline bool& CustomWindow = core::interfaceState.CustomWindow;
 inline std::string& CustomWindowName = core::interfaceState.CustomWindowName;

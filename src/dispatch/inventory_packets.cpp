@@ -120,7 +120,7 @@ void onBankList(PacketReader& f) {
   for (size_t s = 1; s <= MaxBank; ++s) slots[s] = readSlot(f, width * (s - 1) + 1, withRarity);
   if (!f.ok()) return;
   for (int32_t s = 1; s <= MaxBank; ++s) storeBank(s, slots[static_cast<size_t>(s)]);
-  if (BankWindow > 0) RefreshInventoryLists();
+  gui::bankChanged();
 }
 
 void onBankSlot(PacketReader& f) {
@@ -130,7 +130,7 @@ void onBankSlot(PacketReader& f) {
   if (!f.ok()) return;
   // The setters leave a slot past the bank alone; the open window is still renewed.
   storeBank(slot, s);
-  if (BankWindow > 0) RefreshInventoryLists();
+  gui::bankChanged();
 }
 
 void onOpenBank(PacketReader&) { OpenBankWindow(); }

@@ -8,6 +8,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "game/game_loop.h"
+#include "gui/craft_window.h"
 #include "gui/hud.h"
 #include "gui/ingame_windows.h"
 #include "gui/stats_display.h"
@@ -176,6 +177,6 @@ void onStateCode(PacketReader& f) {
   else if (code == 12) me->MoveBlocked = true;
 }
 
-void onCraftSwitch(PacketReader&) { CraftWindow = !CraftWindow; }
+void onCraftSwitch(PacketReader&) { ToggleCraftWindow(); }
 
 }  // namespace dispatch

@@ -5,9 +5,9 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "game/game_utilities.h"
-#include "gui/ingame_windows.h"
+#include "gui/player_stall.h"
 #include "gui/premium_shop.h"
+#include "gui/shop_window.h"
 #include "gui/trade_window.h"
 
 namespace dispatch {
@@ -29,18 +29,6 @@ StallItemRec readGood(PacketReader& f, size_t at, bool withRarity) {
   return g;
 }
 
-// The good's window coordinates are the stall window's own; the packets keep them.
-void storeGood(StallItemRec& to, const StallItemRec& from) {
-  to.Num = from.Num;
-  to.Price = from.Price;
-  to.Text = from.Text;
-  to.Amount = from.Amount;
-  to.Bonus1 = from.Bonus1;
-  to.Bonus2 = from.Bonus2;
-  to.Bonus3 = from.Bonus3;
-  to.Rarity = from.Rarity;
-}
-
 }  // namespace
 
 void onGoShop(PacketReader& f) {
@@ -49,11 +37,7 @@ void onGoShop(PacketReader& f) {
   OpenShop(shop);
 }
 
-void onViewStall(PacketReader&) {
-  // The own stall's window gives way to the viewed one.
-  StallViewOpen = true;
-  if (PlayerRec* me = core::playerSlot(LocalPlayerIndex)) me->StallOpen = false;
-}
+void onViewStall(PacketReader&) { gui::viewStall(); }
 
 void onStallGoods(PacketReader& f) {
   // Eight fields a good with its rarity, or seven without (rarity 0), as the bank list.
@@ -62,37 +46,30 @@ void onStallGoods(PacketReader& f) {
   const bool withRarity = width == 8;
   std::array<StallItemRec, MaxStallItems + 1> goods{};
   for (size_t g = 1; g <= MaxStallItems; ++g) goods[g] = readGood(f, width * (g - 1) + 1, withRarity);
-  PlayerRec* me = core::playerSlot(LocalPlayerIndex);
-  f.require(me != nullptr);
+  f.require(core::playerSlot(LocalPlayerIndex) != nullptr);
   if (!f.ok()) return;
-  for (size_t g = 1; g <= MaxStallItems; ++g) storeGood(me->Stall[g], goods[g]);
+  gui::setStallGoods(goods);
 }
 
 void onStallGood(PacketReader& f) {
   const int32_t g = f.int32In(1, 1, MaxStallItems);
   const StallItemRec good = readGood(f, 2, true);
-  PlayerRec* me = core::playerSlot(LocalPlayerIndex);
-  f.require(me != nullptr);
+  f.require(core::playerSlot(LocalPlayerIndex) != nullptr);
   if (!f.ok()) return;
-  storeGood(me->Stall[static_cast<size_t>(g)], good);
+  gui::setStallGood(g, good);
 }
 
 void onDailyItem(PacketReader& f) {
-  const int32_t num = f.strictInt32(1);
-  const int32_t upgrade = f.strictInt32(2);
-  const int32_t bonus1 = f.strictInt32(3);
-  const int32_t bonus2 = f.strictInt32(4);
-  const uint8_t rarity = f.strictByte(5);
-  const uint8_t stock = f.strictByte(6);
-  const int32_t price = f.strictInt32(7);
+  DailyItemRec item;
+  item.Num = f.strictInt32(1);
+  item.Upgrade = f.strictInt32(2);
+  item.Bonus1 = f.strictInt32(3);
+  item.Bonus2 = f.strictInt32(4);
+  item.Rarity = f.strictByte(5);
+  item.Stock = f.strictByte(6);
+  item.Price = f.strictInt32(7);
   if (!f.ok()) return;
-  DailyItemNum = num;
-  DailyItemUpgrade = upgrade;
-  DailyItemBonus1 = bonus1;
-  DailyItemBonus2 = bonus2;
-  DailyItemRarity = rarity;
-  DailyItemStock = stock;
-  DailyItemPrice = price;
+  gui::setDailyItem(item);
 }
 
 void onTradeBegins(PacketReader& f) {
@@ -118,9 +95,9 @@ void onTradeLine(PacketReader& f) {
 void onTradeState(PacketReader& f) {
   const uint8_t state = f.byte(1);
   if (!f.ok()) return;
-  TradeState = state;
+  gui::setTradeState(state);
 }
 
-void onTradeEnds(PacketReader&) { TradeWindow = false; }
+void onTradeEnds(PacketReader&) { gui::endTrade(); }
 
 }  // namespace dispatch

@@ -19,6 +19,7 @@
 #include "game/movement_keys.h"
 #include "game/walk_animation.h"
 #include "game/world_drawing.h"
+#include "gui/craft_window.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/tutorial_hints.h"

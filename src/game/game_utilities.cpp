@@ -3,7 +3,8 @@
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
-#include "gui/ingame_windows.h"
+#include "gui/bag_window.h"
+#include "gui/input_box.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 
@@ -55,19 +56,6 @@ void DropSelectedItem() {
   const std::string amount = std::to_string(GetPlayerInvItemValue(LocalPlayerIndex, SelectedInvSlot));
   OpenInputBox(platform::cp("Upuść"), "Ile " + name + "(" + amount + platform::cp(") chcesz upuścić?"), DropAmountMode,
                true, SelectedInvSlot);
-}
-
-void OpenShop(int16_t shop) {
-  OpenShopWindow(shop);
-  SellShopNum = shop;
-}
-
-bool OpenShopWindow(int32_t shop) {
-  ShopWindow = 1;
-  ShopNum = shop;
-  ShopPage = 0;
-  ShopBuys = shop >= 1 && static_cast<size_t>(shop) < Shop.size() && Shop[static_cast<size_t>(shop)].BuysItems == 1;
-  return ShopBuys;
 }
 
 bool IsTileHidden(int32_t, int32_t) { return false; }

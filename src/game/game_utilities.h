@@ -1,5 +1,5 @@
 // Small routines of the game module: the game clock's text, dropping the
-// selected inventory item, opening an NPC shop, and two hooks that do nothing.
+// selected inventory item, and two hooks that do nothing.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +30,6 @@ void UpdateGameClockText();
 // Drops the item in SelectedInvSlot: one piece at once, or asks how many for
 // stackable items and currency. Bound items stay.
 void DropSelectedItem();
-// Opens the NPC shop window on the shop; selling and repairing then address it.
-void OpenShop(int16_t shop);
-bool OpenShopWindow(int32_t shop);
 // No cell is ever hidden.
 bool IsTileHidden(int32_t x, int32_t y);
 // A click on the game view with the tile under the mouse; it does nothing.

@@ -10,6 +10,7 @@
 #include "game/player_paperdoll.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
+#include "gui/shop_window.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/keyboard_state.h"

@@ -19,6 +19,7 @@
 #include "game/particles.h"
 #include "game/player_names.h"
 #include "game/player_paperdoll.h"
+#include "gui/bag_window.h"
 #include "gui/ingame_windows.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"

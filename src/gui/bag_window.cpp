@@ -1,13 +1,22 @@
 #include "gui/bag_window.h"
 
+#include <algorithm>
+
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
+#include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/bank_window.h"
 #include "gui/equipment_panel.h"
+#include "gui/gui_buttons.h"
+#include "gui/input_box.h"
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
+#include "gui/player_stall.h"
+#include "gui/trade_window.h"
+#include "net/item_packets.h"
+#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"
@@ -117,3 +126,167 @@ void DrawBagWindow() {
   DrawEquipmentPanel();
   hoveredTooltip();
 }
+
+namespace gui {
+
+namespace {
+
+PlayerRec* self() { return core::playerSlot(LocalPlayerIndex); }
+// The own stall is being filled (StallSetup).
+bool stallSetup() {
+  const PlayerRec* p = self();
+  return p && p->StallOpen;
+}
+
+std::string slotName(int32_t slot) {
+  return GetItemDisplayName(GetPlayerInvItemNum(LocalPlayerIndex, slot), GetPlayerInvItemRarity(LocalPlayerIndex, slot),
+                            GetPlayerInvItemBonus2(LocalPlayerIndex, slot));
+}
+
+void bookSound() { PlaySound("Book.wav", false, false, false); }
+
+// The rows of the shown page, within the table.
+int32_t shownBagRowFirst() { return std::max(BagFirstSlot, 0); }
+int32_t shownBagRowEnd() { return std::min(BagSlotEnd, static_cast<int32_t>(InvRow.size())); }
+bool overBagRow(const InvRowRec& r, float x, float y) {
+  return inside(x, r.Left, r.Right) && inside(y, r.Top, r.Bottom);
+}
+bool bagSlotHoldsItem(int32_t slot) { return GetPlayerInvItemNum(LocalPlayerIndex, slot) >= 1; }
+
+}  // namespace
+
+void clearHiddenBagHover() {
+  if (!InvWindow) return;
+  // The page as the bag drawing will show it: a 24-slot bag has only the first.
+  const int32_t first = BagPage == 1 && GetInventorySize() > SlotsPerPage ? SlotsPerPage : 0;
+  for (int32_t j = 0; j < MaxInventory; ++j)
+    if (j < first || j >= first + SlotsPerPage) InvRow[static_cast<size_t>(j)].Hover = 0;
+}
+
+AfterPress pressBagRows(const Press& p) {
+  if (!InvWindow) return AfterPress::GoesOn;
+  for (int32_t r = shownBagRowFirst(); r < shownBagRowEnd(); ++r) {
+    InvRowRec& row = InvRow[static_cast<size_t>(r)];
+    if (!overBagRow(row, p.X, p.Y)) continue;
+    const int32_t s = r + 1;
+    if (!bagSlotHoldsItem(s)) return AfterPress::Ends;
+    if (p.Button == 1 && stallSetup()) {
+      StallAddSlot = s;
+      StallAddAmount = 0;
+      StallAddPrice = 0;
+      const int32_t amount = GetPlayerInvItemValue(LocalPlayerIndex, s);
+      if (amount <= 1) {
+        StallAddAmount = 1;
+        AskStallPrice();
+      } else {
+        const std::string name = slotName(s);
+        OpenInputBox("Sprzedaj " + name,
+                     "Ile " + name + "(" + std::to_string(amount) + platform::cp(") chcesz sprzedać?"), 3, true, 0);
+      }
+    } else if (p.Button == 2) {
+      row.Hover = 0;
+      SelectedInvSlot = s;
+      if (guiHooks().DropSelectedItem) guiHooks().DropSelectedItem();
+      return AfterPress::Ends;
+    }
+  }
+  return AfterPress::GoesOn;
+}
+
+AfterPress pressBagToDrag(const Press& p) {
+  if (!InvWindow) return AfterPress::GoesOn;
+  for (int32_t r = shownBagRowFirst(); r < shownBagRowEnd(); ++r) {
+    if (!overBagRow(InvRow[static_cast<size_t>(r)], p.X, p.Y)) continue;
+    if (!bagSlotHoldsItem(r + 1)) return AfterPress::Ends;
+    DragId = -(r + 1);
+    SkillDef(DragId).DragX = -100;
+    SkillDef(DragId).DragY = -100;
+  }
+  return AfterPress::GoesOn;
+}
+
+AfterPress pressBagPages(const Press& p) {
+  if (!InvWindow || !within(p.Y, 607, 628)) return AfterPress::GoesOn;
+  if (within(p.X, 840, 865)) {
+    BagPage = 0;
+    return AfterPress::Ends;
+  }
+  if (within(p.X, 866, 893)) {
+    BagPage = 1;
+    return AfterPress::Ends;
+  }
+  return AfterPress::GoesOn;
+}
+
+AfterPress pressBagStallButton(const Press& p) {
+  PlayerRec* me = self();
+  if (!InvWindow || !me || !inside(p.X, GuiX + 512, GuiX + 596) || !inside(p.Y, GuiY + 490, GuiY + 505))
+    return AfterPress::GoesOn;
+  if (me->StallOpen) {
+    me->StallOpen = false;
+  } else {
+    for (int i = 1; i <= MaxStallItems; ++i) {
+      StallItemRec& g = me->Stall[static_cast<size_t>(i)];
+      g.Num = g.Amount = g.Price = g.Bonus1 = g.Bonus2 = g.Bonus3 = 0;
+      g.Rarity = 0;
+      g.Text = "0";
+    }
+    me->StallOpen = true;
+  }
+  return AfterPress::GoesOn;
+}
+
+void moveOverBag(const Press& at) {
+  if (!InvWindow) return;
+  // Rows of the page not shown keep no hover, so no hidden item shows a tooltip.
+  for (int32_t j = 0; j < static_cast<int32_t>(InvRow.size()); ++j) {
+    InvRowRec& r = InvRow[static_cast<size_t>(j)];
+    r.Highlight = 255;
+    r.Hover = 0;
+    if (j < shownBagRowFirst() || j >= shownBagRowEnd() || !overBagRow(r, at.X, at.Y)) continue;
+    r.Highlight = 100;
+    r.Hover = 1;
+    HoverBagRow = j + 1;
+  }
+}
+
+void moveDraggedIcon(const Press& at) {
+  if (DragId == 0) return;
+  SkillDef(DragId).DragX = platform::clampInt32(at.X);
+  SkillDef(DragId).DragY = platform::clampInt32(at.Y);
+}
+
+AfterPress releaseOnBag(const Press& at) {
+  if (!InvWindow) return AfterPress::GoesOn;
+  const bool stallClosed = !stallSetup();
+  for (int32_t i = shownBagRowFirst(); i < shownBagRowEnd(); ++i) {
+    if (!overBagRow(InvRow[static_cast<size_t>(i)], at.X, at.Y)) continue;
+    const int32_t s = i + 1;
+    // A drop on an empty slot keeps the drag going.
+    if (!bagSlotHoldsItem(s)) return AfterPress::Ends;
+    if (at.Button != 1 || !stallClosed || DragId != -s) continue;
+    if (!TradeWindow) {
+      SendUseItem(s);
+    } else if (GetPlayerInvItemValue(LocalPlayerIndex, s) == 1) {
+      AddTradeOffer(s, 1);
+    } else {
+      TradeAmountSlot = s;
+      OpenInputBox("Handluj: " + slotName(s), platform::cp("Podaj ilość"), 6, true, 0);
+    }
+  }
+  if (DragId >= 0 || !stallClosed) return AfterPress::GoesOn;
+  // The equipment area puts on the dragged item, whatever else the page holds.
+  if (inside(at.X, GuiX + 468, GuiX + 622) && inside(at.Y, GuiY + 293, GuiY + 489)) {
+    SendUseItem(-DragId);
+    return AfterPress::GoesOn;
+  }
+  for (int32_t i = shownBagRowFirst(); i < shownBagRowEnd(); ++i) {
+    const int32_t s = i + 1;
+    if (!overBagRow(InvRow[static_cast<size_t>(i)], at.X, at.Y) || !bagSlotHoldsItem(s) || -DragId == s) continue;
+    SendData(net::packet("invchange", {std::to_string(-DragId), std::to_string(s)}));
+    bookSound();
+  }
+  return AfterPress::GoesOn;
+}
+
+}  // namespace gui

@@ -1,10 +1,14 @@
 // The bag window: the local player's 24 or 48 bag slots as icons, four by six
 // on one of two pages, with the equipment panel on the left and the caption
 // of the stall button under it. It draws and stores the slot rectangles in
-// InvRow (gui/bank_window.h); the pointer's handlers hit-test them.
+// InvRow (gui/bank_window.h), which its pointer tests hit-test; the drag of a
+// bag item or skill starts and ends on it.
 #pragma once
 
 #include <cstdint>
+
+#include "gui/bank_window.h"
+#include "gui/window_table.h"
 
 struct BagWindowState {
   // 0 the first page (slots 1 to 24), 1 the second (25 to 48); set by the
@@ -16,6 +20,10 @@ struct BagWindowState {
   int32_t BagSlotEnd = 24;
   // The bag slot under the pointer (its row + 1), 0 none.
   int32_t HoverBagRow = 0;
+  // The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
+  int32_t DragId = 0;
+
+  bool operator==(const BagWindowState&) const = default;
 };
 
 namespace gui {
@@ -26,6 +34,7 @@ inline uint8_t& BagPage = gui::bagWindow.BagPage;
 inline int32_t& BagFirstSlot = gui::bagWindow.BagFirstSlot;
 inline int32_t& BagSlotEnd = gui::bagWindow.BagSlotEnd;
 inline int32_t& HoverBagRow = gui::bagWindow.HoverBagRow;
+inline int32_t& DragId = gui::bagWindow.DragId;
 
 // The window's corner on the screen, from the in-game windows' origin.
 int32_t bagOriginX();
@@ -36,3 +45,25 @@ void ClearBagWindow();
 // is open), refreshes the shown page's rectangles in InvRow and draws the
 // tooltip of a hovered slot.
 void DrawBagWindow();
+
+namespace gui {
+// Each frame before the bag is drawn: the rows of the page not shown lose
+// their hover, so no hidden item shows a tooltip.
+void clearHiddenBagHover();
+// A press on a row of the shown page: while the own stall is filled, the left
+// button offers the slot for it; the right button drops the slot. A press on
+// an empty slot ends the cascade. Part of row 3 of the press cascade.
+AfterPress pressBagRows(const Press& press);
+// A press on a filled row of the shown page starts dragging its slot; one on
+// an empty slot ends the cascade. The last block of row 12.
+AfterPress pressBagToDrag(const Press& press);
+// The page tabs (row 6) and the stall button under the window (row 17).
+AfterPress pressBagPages(const Press& press);
+AfterPress pressBagStallButton(const Press& press);
+// The row under the pointer (move step 6) and the dragged icon following it (step 10).
+void moveOverBag(const Press& at);
+void moveDraggedIcon(const Press& at);
+// A drop on the bag (release step 8): the dragged slot on itself is used or
+// offered in the trade, on the equipment area put on, on another slot swapped.
+AfterPress releaseOnBag(const Press& at);
+}  // namespace gui

@@ -251,4 +251,17 @@ AfterPress pressBankWindow(const Press& p) {
   return AfterPress::GoesOn;
 }
 
+void moveOverBankRows(const Press& at) {
+  if (BankWindow <= 0) return;
+  const int32_t last = std::min(GetInventorySize(), static_cast<int32_t>(InvRow.size()) - 1);
+  for (int32_t j = 0; j <= last; ++j) {
+    InvRowRec& r = InvRow[static_cast<size_t>(j)];
+    r.Hover = inside(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom + 2) ? 1 : 0;
+  }
+}
+
+void bankChanged() {
+  if (BankWindow > 0) RefreshInventoryLists();
+}
+
 }  // namespace gui

@@ -7,9 +7,13 @@
 #include "actions/skills_targeting.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/bag_window.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
+#include "gui/premium_shop.h"
+#include "gui/shop_window.h"
+#include "gui/trade_window.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
@@ -80,9 +84,7 @@ void acceptInputBox() {
     case 6: acceptHeldAmount(TradeAmountSlot, true); break;
     case 7:
       if (const auto amount = gui::acceptedAmount(InputBoxText)) {
-        SellAmount = *amount;
-        SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(SellAmountItem),
-                                          std::to_string(SellAmountSlot), std::to_string(SellAmount)}));
+        gui::sellAskedAmount(*amount);
         CloseInputBox();
       }
       break;

@@ -80,6 +80,50 @@ AfterPress pressStallWindow(const Press& p) {
   return AfterPress::GoesOn;
 }
 
+void moveOverStall(const Press& at) {
+  StallHoverSlot = 0;
+  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (!me || !(me->StallOpen || StallViewOpen)) return;
+  const int32_t n = std::min(GetInventorySize(), MaxStallItems);
+  for (int32_t i = 1; i <= n; ++i) {
+    const StallItemRec& g = me->Stall[static_cast<size_t>(i)];
+    if (inCell(g.X, g.Y, at.X, at.Y)) StallHoverSlot = static_cast<uint8_t>(i);
+  }
+}
+
+void viewStall() {
+  StallViewOpen = true;
+  if (PlayerRec* me = core::playerSlot(LocalPlayerIndex)) me->StallOpen = false;
+}
+
+namespace {
+
+// The good's window coordinates are the stall window's own; the packets keep them.
+void storeGood(StallItemRec& to, const StallItemRec& from) {
+  to.Num = from.Num;
+  to.Price = from.Price;
+  to.Text = from.Text;
+  to.Amount = from.Amount;
+  to.Bonus1 = from.Bonus1;
+  to.Bonus2 = from.Bonus2;
+  to.Bonus3 = from.Bonus3;
+  to.Rarity = from.Rarity;
+}
+
+}  // namespace
+
+void setStallGoods(const std::array<StallItemRec, MaxStallItems + 1>& goods) {
+  PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (!me) return;
+  for (size_t g = 1; g <= MaxStallItems; ++g) storeGood(me->Stall[g], goods[g]);
+}
+
+void setStallGood(int32_t n, const StallItemRec& good) {
+  PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (!me || n < 1 || n > MaxStallItems) return;
+  storeGood(me->Stall[static_cast<size_t>(n)], good);
+}
+
 }  // namespace gui
 
 void ClearPlayerStall() { gui::playerStall = {}; }

@@ -1,9 +1,11 @@
 // The player stall: the own stall's title and emoticon, and the stall window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/modTypes.h"
 #include "gui/window_table.h"
 
 struct PlayerStallState {
@@ -24,6 +26,10 @@ struct PlayerStallState {
   // The stall window's corner, set at every draw.
   int32_t StallX = 0;
   int32_t StallY = 0;
+  // The good under the pointer (1 to 48, 0 none), kept by the mouse moves.
+  uint8_t StallHoverSlot = 0;
+
+  bool operator==(const PlayerStallState&) const = default;
 };
 
 namespace gui {
@@ -34,6 +40,15 @@ void backspaceStallTitle();
 // A press on a good (removed from the own stall, or asked to be bought from a
 // viewed one) and on the own stall's title and rows.
 AfterPress pressStallWindow(const Press& p);
+// The good under the pointer (move step 11).
+void moveOverStall(const Press& at);
+
+// Another player's stall is shown ("ogladajsklepik"); the own stall's window gives way.
+void viewStall();
+// All goods of the shown stall, 1 to 48 ("wyslijsklepik"), or one of them
+// ("wyslijprzedmiotsklepik"); each good keeps its place in the window.
+void setStallGoods(const std::array<StallItemRec, MaxStallItems + 1>& goods);
+void setStallGood(int32_t n, const StallItemRec& good);
 }  // namespace gui
 
 inline std::string& StallTitle = gui::playerStall.StallTitle;
@@ -46,6 +61,7 @@ inline uint8_t& StallBuySlot = gui::playerStall.StallBuySlot;
 inline int32_t& StallBuyAmount = gui::playerStall.StallBuyAmount;
 inline int32_t& StallX = gui::playerStall.StallX;
 inline int32_t& StallY = gui::playerStall.StallY;
+inline uint8_t& StallHoverSlot = gui::playerStall.StallHoverSlot;
 
 // Asks the unit price of the good in StallAddSlot (the input box's price mode).
 void AskStallPrice();

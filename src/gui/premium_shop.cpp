@@ -4,7 +4,6 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/gui_buttons.h"
-#include "gui/ingame_windows.h"
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
@@ -23,6 +22,34 @@ PremiumShopState premiumShop;
 }  // namespace gui
 
 void ClearPremiumShop() { gui::premiumShop = {}; }
+
+namespace gui {
+
+void setDailyItem(const DailyItemRec& item) {
+  DailyItemNum = item.Num;
+  DailyItemUpgrade = item.Upgrade;
+  DailyItemBonus1 = item.Bonus1;
+  DailyItemBonus2 = item.Bonus2;
+  DailyItemRarity = item.Rarity;
+  DailyItemStock = item.Stock;
+  DailyItemPrice = item.Price;
+}
+
+void moveOverPremiumOptions(const Press& at) {
+  if (!PremiumWindow) return;
+  for (int i = 1; i <= 25; ++i) {
+    PremiumHoverOption = 0;
+    const HoverCellRec& c = PremiumOption[static_cast<size_t>(i)];
+    if (c.X > 0 && within(at.X, c.X + 3, c.X + 200) && within(at.Y, c.Y + 3, c.Y + 30)) {
+      PremiumHoverOption = i;
+      PremiumHoverX = platform::clampInt32(at.X);
+      PremiumHoverY = platform::clampInt32(at.Y);
+      return;
+    }
+  }
+}
+
+}  // namespace gui
 
 namespace {
 

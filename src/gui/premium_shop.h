@@ -1,11 +1,44 @@
-// The premium shop's item of the day, as the server last sent it. The shop's
-// flag and page are in gui/ingame_windows.h.
+// The premium shop "Sklepik Premium": its pages of offers, the option under
+// the pointer, and the item of the day as the server last sent it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "gui/window_table.h"
+
+// An option cell that the mouse moves test: its corner and whether the pointer is over it.
+struct HoverCellRec {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool Hover = false;
+
+  bool operator==(const HoverCellRec&) const = default;
+};
+
+// The item of the day's fields, as "pdnia" carries them.
+struct DailyItemRec {
+  int32_t Num = 0;
+  int32_t Upgrade = 0;
+  int32_t Bonus1 = 0;
+  int32_t Bonus2 = 0;
+  uint8_t Rarity = 0;
+  uint8_t Stock = 0;
+  int32_t Price = 0;
+};
+
 struct PremiumShopState {
+  // Shown, and its page (13 the teleport page).
+  bool PremiumWindow = false;
+  int32_t PremiumPage = 0;
+  // The option cells 1 to 25 (a cell with X 0 is not drawn).
+  std::array<HoverCellRec, 26> PremiumOption{};
+  // The option cell under the pointer (1 to 25, 0 none), kept by the mouse
+  // moves, and the pointer when that cell was found.
+  int32_t PremiumHoverOption = 0;
+  int32_t PremiumHoverX = 0;
+  int32_t PremiumHoverY = 0;
   int32_t DailyItemNum = 0;
   int32_t DailyItemUpgrade = 0;  // shown as "+n" after the name
   int32_t DailyItemBonus1 = 0;
@@ -18,11 +51,20 @@ struct PremiumShopState {
   // The shop's origin, set at every draw.
   int32_t PremiumX = 0;
   int32_t PremiumY = 0;
+
+  bool operator==(const PremiumShopState&) const = default;
 };
 
 namespace gui {
 extern PremiumShopState premiumShop;
 }  // namespace gui
+
+inline bool& PremiumWindow = gui::premiumShop.PremiumWindow;
+inline int32_t& PremiumPage = gui::premiumShop.PremiumPage;
+inline std::array<HoverCellRec, 26>& PremiumOption = gui::premiumShop.PremiumOption;
+inline int32_t& PremiumHoverOption = gui::premiumShop.PremiumHoverOption;
+inline int32_t& PremiumHoverX = gui::premiumShop.PremiumHoverX;
+inline int32_t& PremiumHoverY = gui::premiumShop.PremiumHoverY;
 
 inline int32_t& DailyItemNum = gui::premiumShop.DailyItemNum;
 inline int32_t& DailyItemUpgrade = gui::premiumShop.DailyItemUpgrade;
@@ -48,3 +90,9 @@ void DrawPremiumOptionInfo();
 // The HUD's premium button: closes an open shop; otherwise opens it on its
 // first page and asks for the item of the day afresh.
 void TogglePremiumShop();
+namespace gui {
+// The item of the day as the server sent it ("pdnia").
+void setDailyItem(const DailyItemRec& item);
+// The option cell under the pointer (move step 8).
+void moveOverPremiumOptions(const Press& at);
+}  // namespace gui

@@ -5,12 +5,17 @@
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/bank_window.h"
 #include "gui/equipment_panel.h"
-#include "gui/ingame_windows.h"
+#include "gui/shop_window.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
+
+namespace gui {
+SellListState sellList;
+}  // namespace gui
 
 namespace {
 
@@ -33,6 +38,8 @@ std::string sellStatus(int32_t slot) {
 }
 
 }  // namespace
+
+void ClearSellList() { gui::sellList = {}; }
 
 void DrawSellList() {
   if (SellWindowOpen <= 0) return;
@@ -117,6 +124,14 @@ AfterPress pressSellList(const Press& p) {
     break;
   }
   return AfterPress::GoesOn;
+}
+
+void moveOverSellList(const Press& at) {
+  if (SellWindowOpen <= 0) return;
+  for (int j = 0; j < SellRows; ++j) {
+    const SellRowRec& r = SellRow[static_cast<size_t>(j)];
+    InvRow[static_cast<size_t>(j)].Hover = inside(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom + 2) ? 1 : 0;
+  }
 }
 
 }  // namespace gui

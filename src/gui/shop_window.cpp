@@ -3,8 +3,8 @@
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/bag_window.h"
 #include "gui/gui_buttons.h"
-#include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
 #include "gui/item_tooltip.h"
@@ -14,6 +14,10 @@
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
+
+namespace gui {
+ShopWindowState shopWindow;
+}  // namespace gui
 
 namespace {
 
@@ -49,7 +53,26 @@ void arial(int32_t x, int32_t y, const std::string& text, int32_t colour, int32_
 
 using gui::inside;
 
+// The goods' icon rows, top and bottom below the windows' origin; the pointer
+// rests on and buys through them.
+constexpr int32_t GoodRows[GoodsPerPage][2] = {{160, 191}, {217, 248}, {273, 305}, {329, 362}, {384, 416}};
+
 }  // namespace
+
+void ClearShopWindow() { gui::shopWindow = {}; }
+
+void OpenShop(int16_t shop) {
+  OpenShopWindow(shop);
+  SellShopNum = shop;
+}
+
+bool OpenShopWindow(int32_t shop) {
+  ShopWindow = 1;
+  ShopNum = shop;
+  ShopPage = 0;
+  ShopBuys = shop >= 1 && static_cast<size_t>(shop) < Shop.size() && Shop[static_cast<size_t>(shop)].BuysItems == 1;
+  return ShopBuys;
+}
 
 void DrawShopGoodIcon(int32_t x, int32_t y, int32_t n) {
   const ShopItemRec* g = good(GoodsPerPage * ShopPage + n + 1);
@@ -84,6 +107,35 @@ void DrawShopWindow() {
     DrawItemTooltip(ShopSelected, GetItemDisplayName(ShopSelected, 0, 0), 0, 0, g ? g->Amount : 0, "", "",
                     itemDesc(ShopSelected), 230, -30, 0, 0);
   }
+}
+
+void DrawSellRepairHint() {
+  // The hint stands in a box ending at the pointer and starting 20 pixels above it.
+  const auto hint = [](const char* utf8) {
+    const std::string text = platform::cp(utf8);
+    DrawD3DText({.X = MouseX - 99,
+                 .Y = MouseY - 19,
+                 .Text = text,
+                 .Face = "Arial",
+                 .Colour = PackArgb(255, 0, 0, 0),
+                 .Size = 8,
+                 .Bold = true,
+                 .Width = 100,
+                 .Height = 50,
+                 .Format = 17});
+    DrawD3DText({.X = MouseX - 100,
+                 .Y = MouseY - 20,
+                 .Text = text,
+                 .Face = "Arial",
+                 .Colour = PackArgb(255, 255, 255, 255),
+                 .Size = 8,
+                 .Bold = true,
+                 .Width = 100,
+                 .Height = 50,
+                 .Format = 17});
+  };
+  if (SellMode) hint("Kliknij na przedmiot, który chcesz sprzedać.");
+  if (RepairMode) hint("Kliknij na przedmiot, który chcesz naprawić.");
 }
 
 namespace frmHalcyra {
@@ -123,10 +175,46 @@ AfterPress pressShopWindow(const Press& p) {
   if (at(447, 489, 430, 450) && ShopPage < LastPage) ++ShopPage;
   if (at(495, 515, 147, 167)) ShopWindow = 0;
   // Each icon buys the good the pointer last rested on, also an empty one.
-  static constexpr int32_t Rows[GoodsPerPage][2] = {{160, 191}, {217, 248}, {273, 305}, {329, 362}, {384, 416}};
-  for (const auto& r : Rows)
+  for (const auto& r : GoodRows)
     if (at(261, 291, r[0], r[1])) frmHalcyra::Buy(ShopSelectedIndex);
   return AfterPress::GoesOn;
+}
+
+void sellAskedAmount(int32_t amount) {
+  SellAmount = amount;
+  SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(SellAmountItem),
+                                    std::to_string(SellAmountSlot), std::to_string(SellAmount)}));
+}
+
+AfterPress pressInSellMode(const Press&) {
+  if (!SellMode) return AfterPress::GoesOn;
+  const int32_t slot = HoverBagRow;
+  SellMode = false;
+  HoverBagRow = 0;
+  if (slot <= 0) return AfterPress::GoesOn;
+  frmHalcyra::Sprzedaj(slot - 1);
+  return AfterPress::Ends;
+}
+
+AfterPress pressInRepairMode(const Press&) {
+  if (!RepairMode) return AfterPress::GoesOn;
+  const int32_t slot = HoverBagRow;
+  RepairMode = false;
+  HoverBagRow = 0;
+  if (slot <= 0) return AfterPress::GoesOn;
+  SendData(net::packet("fixitem", {std::to_string(SellShopNum), std::to_string(slot)}));
+  return AfterPress::Ends;
+}
+
+void moveOverShopEntries(const Press& at) {
+  if (ShopWindow <= 0 || !inside(at.X, GuiX + 261, GuiX + 291)) return;
+  for (int k = 0; k < GoodsPerPage; ++k) {
+    if (!inside(at.Y, GuiY + GoodRows[k][0], GuiY + GoodRows[k][1])) continue;
+    ShopSelectedIndex = ShopPage * GoodsPerPage + k + 1;
+    ShopSelected = 0;
+    if (ShopNum >= 1 && ShopNum <= MaxShops && ShopSelectedIndex <= MaxShopItems)
+      ShopSelected = Shop[static_cast<size_t>(ShopNum)].TradeItem[static_cast<size_t>(ShopSelectedIndex)].ItemNum;
+  }
 }
 
 }  // namespace gui

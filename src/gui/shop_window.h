@@ -1,25 +1,80 @@
 // The NPC shop window: five goods a page with icon, name and price, the page
 // line, the buttons that switch the bag to selling or repairing, and the
-// tooltip of the good under the pointer. Its state (ShopWindow, ShopNum,
-// ShopPage) is with the other in-game windows' in gui/ingame_windows.h.
+// tooltip of the good under the pointer; also the sale of a bag slot to the
+// shop, the bag's sell and repair modes and their hint at the pointer.
 #pragma once
 
 #include <cstdint>
 
 #include "gui/window_table.h"
 
+struct ShopWindowState {
+  // Open (1), the shop shown and its page, whether the shop buys from players,
+  // and the shop that selling and repairing address.
+  int32_t ShopWindow = 0;
+  int32_t ShopNum = 0;
+  int32_t ShopPage = 0;
+  bool ShopBuys = false;
+  int16_t SellShopNum = 0;
+  // The good under the pointer, kept by the mouse moves: its item (0 none)
+  // and its index in the shop.
+  int32_t ShopSelected = 0;
+  int32_t ShopSelectedIndex = 0;
+  // The sale the amount box asks for: the amount, the item and its bag slot.
+  int32_t SellAmount = 0;
+  int32_t SellAmountItem = 0;
+  int32_t SellAmountSlot = 0;
+
+  bool operator==(const ShopWindowState&) const = default;
+};
+
+namespace gui {
+extern ShopWindowState shopWindow;
+}  // namespace gui
+
+inline int32_t& ShopWindow = gui::shopWindow.ShopWindow;
+inline int32_t& ShopNum = gui::shopWindow.ShopNum;
+inline int32_t& ShopPage = gui::shopWindow.ShopPage;
+inline bool& ShopBuys = gui::shopWindow.ShopBuys;
+inline int16_t& SellShopNum = gui::shopWindow.SellShopNum;
+inline int32_t& ShopSelected = gui::shopWindow.ShopSelected;
+inline int32_t& ShopSelectedIndex = gui::shopWindow.ShopSelectedIndex;
+inline int32_t& SellAmount = gui::shopWindow.SellAmount;
+inline int32_t& SellAmountItem = gui::shopWindow.SellAmountItem;
+inline int32_t& SellAmountSlot = gui::shopWindow.SellAmountSlot;
+
+void ClearShopWindow();
+
+// Opens the NPC shop window on the shop ("goshop"); selling and repairing then address it.
+void OpenShop(int16_t shop);
+// The window open on the shop's first page; whether the shop buys from players.
+bool OpenShopWindow(int32_t shop);
+
 // Draws the shop window while ShopWindow is above 0.
 void DrawShopWindow();
 // The icon of good 5 * ShopPage + n + 1 of the open shop at (x, y); nothing
 // for an empty good or one outside the tables.
 void DrawShopGoodIcon(int32_t x, int32_t y, int32_t n);
+// The hint at the pointer while the bag sells or repairs.
+void DrawSellRepairHint();
 
 namespace frmHalcyra {
 // Buys good `shopItemIndex` (1 to 200) of the open shop; the server decides.
 void Buy(int32_t shopItemIndex);
+// Sells the bag slot shown in row `row` (slot row + 1) to the open NPC shop;
+// a stackable item asks the amount first.
+void Sprzedaj(int32_t row);
 }  // namespace frmHalcyra
 
 namespace gui {
 // The shop's pages, close and goods (row 31 of the press cascade).
 AfterPress pressShopWindow(const Press& p);
+// The amount that Sprzedaj asked for was typed: the sale goes to the shop.
+void sellAskedAmount(int32_t amount);
+// The bag's sell and repair modes: the next press sells, or repairs, the slot
+// under the pointer at the shop (rows 7 and 8).
+AfterPress pressInSellMode(const Press& press);
+AfterPress pressInRepairMode(const Press& press);
+// The good under the pointer (move step 25).
+void moveOverShopEntries(const Press& at);
 }  // namespace gui

@@ -6,6 +6,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
+#include "gui/bag_window.h"
 #include "gui/ingame_windows.h"
 #include "gui/item_icon.h"
 #include "platform/clock.h"

@@ -3,7 +3,7 @@
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "gui/ingame_windows.h"
+#include "gui/bag_window.h"
 #include "gui/input_box.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
@@ -37,14 +37,23 @@ void setPartnerOffer(int32_t line, const TradeOfferRec& offer) {
   PartnerOffer[static_cast<size_t>(line)] = offer.BagSlot > 0 ? offer : TradeOfferRec{};
 }
 
+void setTradeState(uint8_t state) { TradeState = state; }
+
+void endTrade() { TradeWindow = false; }
+
+void moveOverTradeRows(const Press& at) {
+  // Cleared also without a trade, so a new trade shows no old tooltip.
+  TradeHoverRow = 0;
+  if (!TradeWindow) return;
+  for (int j = 1; j <= TradeOfferLines; ++j)
+    if (inside(at.X, GuiX + 236, GuiX + 432) && inside(at.Y, GuiY + 300 + 15 * j, GuiY + 315 + 15 * j))
+      TradeHoverRow = j;
+}
+
 namespace {
 
 // Strictly between the bounds: a point on one is outside.
 using gui::inside;
-
-}  // namespace
-
-namespace {
 
 constexpr int32_t TradeSheet = 118;  // 512 x 1024
 constexpr int32_t White = static_cast<int32_t>(0xFFFFFFFF);

@@ -1,5 +1,5 @@
 // The trade between two players: both offers, the partner and the
-// confirmation. The window's flag (TradeWindow) is in gui/ingame_windows.h.
+// confirmation.
 #pragma once
 
 #include <array>
@@ -17,11 +17,18 @@ struct TradeOfferRec {
   int32_t Bonus2 = 0;
   int32_t Bonus3 = 0;
   uint8_t Rarity = 0;
+
+  bool operator==(const TradeOfferRec&) const = default;
 };
 
 constexpr int TradeOfferLines = 8;
 
 struct TradeWindowState {
+  // A trade is in progress; the bag slot whose offered amount the input box asks for.
+  bool TradeWindow = false;
+  int32_t TradeAmountSlot = 0;
+  // The offer row under the pointer (1 to 8, 0 none), kept by the mouse moves.
+  int32_t TradeHoverRow = 0;
   // Lines 1 to 8 of the local player's offer (also called OwnOffer) and of the
   // partner's. The own lines are copies taken when they were offered.
   std::array<TradeOfferRec, TradeOfferLines + 1> TradeOffer{};
@@ -34,6 +41,8 @@ struct TradeWindowState {
   bool TradeSwapSent = false;
   // The own line last clicked (0 none; also called TradeSelected); a new trade keeps it.
   uint8_t SelectedOwnOffer = 0;
+
+  bool operator==(const TradeWindowState&) const = default;
 };
 
 namespace gui {
@@ -43,13 +52,22 @@ extern TradeWindowState tradeWindow;
 void beginTrade(const std::string& partner);
 // Line `line` (1 to 8) of the partner's offer; a bag slot of 0 or below empties it.
 void setPartnerOffer(int32_t line, const TradeOfferRec& offer);
+// The server's state of the trade: 0 both offers on dark boxes, 1 on green ones.
+void setTradeState(uint8_t state);
+// The trade is over; the window closes.
+void endTrade();
 // A line as the window shows it: the display name, and the amount in
 // brackets when above 1; empty for no item.
 std::string tradeLineText(const TradeOfferRec& line);
 // The buttons "Usuń", "Wymiana" and "Anuluj" and the own lines; the press goes on.
 AfterPress pressTradeWindow(const Press& p);
+// The offer row under the pointer (move step 18).
+void moveOverTradeRows(const Press& at);
 }  // namespace gui
 
+inline bool& TradeWindow = gui::tradeWindow.TradeWindow;
+inline int32_t& TradeAmountSlot = gui::tradeWindow.TradeAmountSlot;
+inline int32_t& TradeHoverRow = gui::tradeWindow.TradeHoverRow;
 inline std::array<TradeOfferRec, TradeOfferLines + 1>& TradeOffer = gui::tradeWindow.TradeOffer;
 inline std::array<TradeOfferRec, TradeOfferLines + 1>& PartnerOffer = gui::tradeWindow.PartnerOffer;
 inline std::string& TradePartnerName = gui::tradeWindow.TradePartnerName;

@@ -4,10 +4,12 @@
 
 #include "core/interface_state.h"
 #include "gui/aim_panel.h"
+#include "gui/bag_window.h"
 #include "gui/bank_window.h"
 #include "gui/chat_panel.h"
 #include "gui/chat_tabs.h"
 #include "gui/city_war_window.h"
+#include "gui/craft_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
@@ -21,6 +23,8 @@
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
 #include "gui/scripted_window.h"
+#include "gui/sell_list.h"
+#include "gui/shop_window.h"
 #include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "gui/tutorial_hints.h"
@@ -46,15 +50,15 @@ void drawStatsWindow() {
 
 const WindowRow Table[] = {
     {.name = "gui buttons", .draw = &ResetGuiButtons, .clear = &ClearGuiButtons},
-    {.name = "crafting window", .draw = &DrawCraftWindow},
+    {.name = "crafting window", .draw = &DrawCraftWindow, .clear = &ClearCraftWindow},
     {.name = "city-war window", .draw = &DrawCityWarWindow, .clear = &ClearCityWarWindow},
-    {.name = "shop window", .draw = &DrawShopWindow, .clear = &resetInGameWindows},
+    {.name = "shop window", .draw = &DrawShopWindow, .clear = &ClearShopWindow},
     {.name = "player stall", .draw = &DrawStallWindow, .clear = &ClearPlayerStall},
     {.name = "bag page hover", .draw = &clearHiddenBagHover},
     {.name = "bag window", .draw = &DrawBagWindow, .clear = &ClearBagWindow},
     // The skill window, drawn under its other name.
     {.name = "skill window", .draw = &DrawCraftSlots, .clear = &ClearSkillWindow},
-    {.name = "sell list", .draw = &DrawSellList},
+    {.name = "sell list", .draw = &DrawSellList, .clear = &ClearSellList},
     {.name = "options window", .draw = &DrawOptionsWindow, .clear = &ClearOptionsWindow},
     {.name = "statistics window", .draw = &drawStatsWindow, .clear = &ClearStatsWindow},
     {.name = "bank window", .draw = &DrawBankWindow, .clear = &ClearBankWindow},
