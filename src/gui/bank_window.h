@@ -21,6 +21,7 @@ struct InvRowRec {
   // row's brightness (255, 100 while hovered).
   int32_t Hover = 0;
   int32_t Highlight = 255;
+  bool operator==(const InvRowRec&) const = default;
 };
 
 // A row of the bank column (row i for bank slot i + 1).
@@ -31,12 +32,14 @@ struct ListRowRec {
   int32_t Bottom = 0;
   std::string Caption;
   int32_t Marked = 0;
+  bool operator==(const ListRowRec&) const = default;
 };
 
 struct BankWindowState {
   int32_t BankWindow = 0;  // shown while above 0
   std::array<InvRowRec, 51> InvRow{};
   std::array<ListRowRec, 31> BankRow{};
+  bool operator==(const BankWindowState&) const = default;
 };
 
 namespace gui {

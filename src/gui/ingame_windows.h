@@ -43,6 +43,7 @@ struct HoverCellRec {
   int32_t X = 0;
   int32_t Y = 0;
   bool Hover = false;
+  bool operator==(const HoverCellRec&) const = default;
 };
 
 // A row of the NPC shop's sell list (row i for bag slot i + 1).
@@ -53,6 +54,7 @@ struct SellRowRec {
   int32_t Bottom = 0;
   std::string Caption;
   int16_t Selected = 0;  // -1 while the row is chosen
+  bool operator==(const SellRowRec&) const = default;
 };
 
 struct InGameWindowsState {
@@ -96,6 +98,7 @@ struct InGameWindowsState {
   int32_t SellAmount = 0;
   int32_t SellAmountItem = 0;
   int32_t SellAmountSlot = 0;
+  bool operator==(const InGameWindowsState&) const = default;
 };
 
 namespace gui {

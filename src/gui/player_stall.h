@@ -24,6 +24,7 @@ struct PlayerStallState {
   // The stall window's corner, set at every draw.
   int32_t StallX = 0;
   int32_t StallY = 0;
+  bool operator==(const PlayerStallState&) const = default;
 };
 
 namespace gui {

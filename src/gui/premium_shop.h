@@ -18,6 +18,7 @@ struct PremiumShopState {
   // The shop's origin, set at every draw.
   int32_t PremiumX = 0;
   int32_t PremiumY = 0;
+  bool operator==(const PremiumShopState&) const = default;
 };
 
 namespace gui {

@@ -17,6 +17,7 @@ struct TradeOfferRec {
   int32_t Bonus2 = 0;
   int32_t Bonus3 = 0;
   uint8_t Rarity = 0;
+  bool operator==(const TradeOfferRec&) const = default;
 };
 
 constexpr int TradeOfferLines = 8;
@@ -34,6 +35,7 @@ struct TradeWindowState {
   bool TradeSwapSent = false;
   // The own line last clicked (0 none; also called TradeSelected); a new trade keeps it.
   uint8_t SelectedOwnOffer = 0;
+  bool operator==(const TradeWindowState&) const = default;
 };
 
 namespace gui {
