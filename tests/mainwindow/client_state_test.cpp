@@ -1,5 +1,7 @@
 // A reset after a played road leaves the client as a fresh start: the same
-// road played again sends the same bytes and draws the same first frame.
+// road played again sends the same bytes and draws the same first frame, and
+// every owner on a folder's table equals a fresh one. Every state object the
+// headers declare is on a table.
 #include "mainwindow/client_state.h"
 
 #include <gtest/gtest.h>
@@ -129,9 +131,11 @@ TEST(ClientReset, AfterAPlayedRoadEveryListedOwnerIsAsAFreshOne) {
   ResetClientState();
   EXPECT_EQ(staleOwners(), std::vector<std::string>{});
   for (const StateFolder& folder : stateFolders())
-    for (const core::StateOwner& owner : folder.owners())
-      if (!owner.clear || !owner.isFresh)
+    for (const core::StateOwner& owner : folder.owners()) {
+      if (!owner.clear || !owner.isFresh) {
         EXPECT_FALSE(owner.note.empty()) << owner.name << " neither clears and compares nor says why";
+      }
+    }
 }
 
 // A namespace-scope `extern T name;` of a header, comments and literals
@@ -189,9 +193,11 @@ TEST(ClientReset, EveryStateObjectTheHeadersDeclareIsOnItsFoldersListAndEveryLis
   }
   EXPECT_GE(declared.size(), 100u) << "the headers were not read";
   // A name without a space is a declared object; one with a space describes an owner.
-  for (const std::string& name : listed)
-    if (name.find(' ') == std::string::npos)
+  for (const std::string& name : listed) {
+    if (name.find(' ') == std::string::npos) {
       EXPECT_TRUE(declared.count(name)) << name << " is listed but no header declares it";
+    }
+  }
 }
 
 }  // namespace
