@@ -42,34 +42,26 @@
 #include <thread>
 #include <vector>
 
-#include "actions/action_timers.h"
-#include "actions/profanity_filter.h"
-#include "core/main_window_state.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
 #include "dispatch/modHandleData.h"
 #include "game/frame_driver.h"
-#include "game/frmSendGetData.h"
 #include "game/game_loop.h"
-#include "game/game_utilities.h"
 #include "game/menu_layout.h"
-#include "game/particles.h"
 #include "mainwindow/frmHalcyra.h"
-#include "mainwindow/keyboard_events.h"
-#include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
 #include "platform/d3d8_raster.h"
 #include "platform/d3d8_raster_internal.h"
 #include "platform/keyboard_state.h"
 #include "platform/paths.h"
-#include "render/animations.h"
 #include "render/modDirect3D.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
 #include "bench_build.h"
+#include "client_wiring.h"
 
 namespace {
 
@@ -436,38 +428,13 @@ int main(int argc, char** argv) {
   platform::d3d::installQtPresenter();
   frmHalcyra::Window& window = frmHalcyra::window();
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
-  net::clientHooks() = {&HandleData, &FilterChatText, &MoveReady};
-  core::mainWindowHooks().Apply = &frmHalcyra::applyShownState;
-  StartupHooks& startup = startupHooks();
-  startup.ShowLoadingWindow = &frmSendGetData::Show;
-  startup.InitGameConnection = [port] {
+  wiring::fillClientHooks();
+  startupHooks().InitGameConnection = [port] {
     InitGameConnection();
     Socket().RemoteHost = "127.0.0.1";
     Socket().RemotePort = port;
   };
-  startup.HideLoadingWindow = &frmSendGetData::Hide;
-  startup.InitDirect3D = [](int32_t flags) {
-    try {
-      InitDirect3D(flags);
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
-  };
-  startup.InitMenuLayout = &InitMenuLayout;
-  startup.InitBadWords = &InitBadWords;
-  startup.MenuLoop = &MenuLoop;
-  game::frameHooks() = {&MenuFrame, &watchedGameFrame};
-  render::animationHooks().SendData = &SendData;
-  render::particleHooks() = {
-      &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
-      &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};
-  frmHalcyra::eventHooks().UpdateGameClockText = &UpdateGameClockText;
-  frmHalcyra::EventHooks& events = frmHalcyra::eventHooks();
-  events.KeyDown = &frmHalcyra::Form_KeyDown;
-  events.KeyPress = &frmHalcyra::Form_KeyPress;
-  events.KeyUp = &frmHalcyra::Form_KeyUp;
-  events.MouseDown = &frmHalcyra::Form_MouseDown;
+  game::frameHooks().GameFrame = &watchedGameFrame;
   PaintWatch paints(window);
   app.installEventFilter(&paints);
 

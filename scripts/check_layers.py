@@ -6,8 +6,9 @@ client library (its folders), the updater and the settings program. A file
 may include only headers of its own layer or below, and a library may link
 only libraries below it; the platform targets link platform_base only. The
 tools' libraries sit between: sample_world above render, the test server
-above net, both below the client. A folder under src/ or a library under
-src/ or tools/ that has no layer here fails too, so a new one is placed.
+above net, both below the client; the programs' libraries (the hook wiring
+among them) sit above it. A folder under src/ or a library under
+src/, tools/ or programs/ that has no layer here fails too, so a new one is placed.
 The client's folders have an order of their own, top first (CLIENT): a
 folder may include only the folders after it, so they cannot include each
 other in a circle.
@@ -36,6 +37,11 @@ TOOL_RANK = {"httptest": 0.5, "sample_world": 2.5, "testserver": 3.5}
 TARGET_RANK = {"platform_base": 0, "platform_gfx": 0.5, "platform_ui": 0.5, "platform_io": 0.5,
                "core": 1, "render": 2, "net": 3, "client": 4, "updater": 4, "settings": 4}
 TARGET_RANK.update(TOOL_RANK)
+# The programs' libraries sit above the client: the vote window's web view and
+# its loader, and the one wiring of the hooks (client_wiring), which only the
+# programs, the benchmarks and the tests link, so nothing under src/ fills a hook.
+PROGRAM_RANK = {"vote_web": 4.5, "vote_browser_loader": 4.5, "client_wiring": 5}
+TARGET_RANK.update(PROGRAM_RANK)
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"', re.M)
 LINK = re.compile(r"target_link_libraries\(\s*(\w+)\s+(?:PUBLIC|PRIVATE|INTERFACE)?([^)]*)\)", re.S)
@@ -106,9 +112,9 @@ def tool_faults(root):
 
 
 def placement_faults(root):
-    """Every library of src/ and tools/ has a layer, and the client's folders are the ones CMake adds."""
+    """Every library of src/, tools/ and programs/ has a layer, and the client's folders are the ones CMake adds."""
     faults = []
-    for base in ("src", "tools"):
+    for base in ("src", "tools", "programs"):
         for folder, _, files in os.walk(os.path.join(root, base)):
             if "CMakeLists.txt" not in files:
                 continue
@@ -200,6 +206,12 @@ def self_test():
          {"tools/testserver/CMakeLists.txt": "add_library(testserver STATIC t.cpp)\n",
           "tools/testserver/t.cpp": '#include "game/menu_layout.h"\n'}, True),
         ("a library in no layer", {"tools/x/CMakeLists.txt": "add_library(xlib STATIC x.cpp)\n"}, True),
+        ("the programs' hook wiring", {"programs/CMakeLists.txt": "add_library(client_wiring STATIC w.cpp)\n"
+                                                                  "target_link_libraries(client_wiring PUBLIC client)\n"},
+         False),
+        ("the client linking the hook wiring",
+         {"src/mainwindow/CMakeLists.txt": "target_link_libraries(client PUBLIC client_wiring net)\n"}, True),
+        ("a program library in no layer", {"programs/CMakeLists.txt": "add_library(newlib STATIC n.cpp)\n"}, True),
     ]
     ok = True
     for what, change, should_fail in cases:

@@ -14,6 +14,7 @@ struct ActionTimers {
   int32_t Effect34End = 0;  // ParalysisEnd: no step
   int32_t Effect66End = 0;  // SlowEnd, SlowUntilTick: the player walks at speed 1
   int32_t Effect27End = 0;  // AggressionEnd: the target cannot change
+  bool operator==(const ActionTimers&) const = default;
 };
 
 namespace actions {

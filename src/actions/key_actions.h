@@ -15,6 +15,7 @@ struct HeldKeys {
   bool ShiftDown = false;
   // Tick of the last slide.
   int32_t SlideTick = 0;
+  bool operator==(const HeldKeys&) const = default;
 };
 
 // The key events' timing, which the movement check reads.
@@ -27,6 +28,7 @@ struct KeyTiming {
   bool KeyRepeated = false;
   // When the movement key of the own facing was last released.
   int32_t WalkKeyUpTick = 0;
+  bool operator==(const KeyTiming&) const = default;
 };
 
 namespace actions {

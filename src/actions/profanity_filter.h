@@ -7,6 +7,7 @@
 struct ProfanityFilterState {
   // Masking applies them in this order; each is compared in lower case.
   std::vector<std::string> BadWords;
+  bool operator==(const ProfanityFilterState&) const = default;
 };
 
 namespace actions {

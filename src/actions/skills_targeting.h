@@ -13,6 +13,7 @@ struct OwnCastState {
   uint8_t CastRoots = 0;     // also called SkillLoading
   uint8_t CastSkillNumber = 0;
   int32_t QueuedSkill = 0;
+  bool operator==(const OwnCastState&) const = default;
 };
 
 namespace actions {

@@ -12,6 +12,7 @@
 struct AutotileState {
   int32_t EditMaxX = 0;
   int32_t EditMaxY = 0;
+  bool operator==(const AutotileState&) const = default;
 };
 
 namespace autotile {

@@ -11,6 +11,7 @@
 struct BackgroundPagesState {
   std::string StartPage = settings::StartPage;
   std::array<std::string, 3> TimedPages = {settings::TimedPages[0], settings::TimedPages[1], settings::TimedPages[2]};
+  bool operator==(const BackgroundPagesState&) const = default;
 };
 
 namespace core {

@@ -29,6 +29,7 @@ struct CameraState {
   int32_t CloudOffsetX = 0;
   int32_t CloudOffsetY = 0;
   int32_t CloudScroll = 0;
+  bool operator==(const CameraState&) const = default;
 };
 
 namespace core {

@@ -7,6 +7,7 @@
 struct DebugWindowState {
   bool Visible = false;
   TextBoxText txtDebug;
+  bool operator==(const DebugWindowState&) const = default;
 };
 
 namespace frmDebug {

@@ -42,6 +42,7 @@ struct InterfaceState {
   // of them, and the timers hold the player's actions while one is shown.
   bool CustomWindow = false;
   std::string CustomWindowName;
+  bool operator==(const InterfaceState&) const = default;
 };
 
 namespace core {

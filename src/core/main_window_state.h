@@ -16,6 +16,7 @@
 struct ClockLabel {
   std::string Caption;
   bool Visible = false;
+  bool operator==(const ClockLabel&) const = default;
 };
 
 // The window's mouse pointer values.
@@ -39,6 +40,7 @@ struct MainWindowState {
   std::string OnlineText;
   // The list box of the players online (lstOnline), in the server's order.
   std::vector<std::string> lstOnline;
+  bool operator==(const MainWindowState&) const = default;
 };
 
 // What a routine below changed, for the window to apply.

@@ -24,6 +24,7 @@ struct MapEditorState {
   bool EyeDropper = false;       // the editor window's pointer is the crosshair
   std::string WysSkaly = "3";    // the text of "Wysokość skały:"
   bool ZPrawejTicked = false;    // "Z prawej do lewej": the cliff brush adds the right-to-left shapes
+  bool operator==(const MapEditorState&) const = default;
 };
 
 namespace core {

@@ -21,6 +21,7 @@ struct ConfigOptions {
   bool WsadOn = false;
   bool ShowWornItems = false;
   bool SpellAnimOn = false;
+  bool operator==(const ConfigOptions&) const = default;
 };
 
 namespace core {

@@ -18,6 +18,7 @@ struct StartupState {
   int32_t MoveKeyRight = 0;
   int32_t LastDir = 0;    // -1 from start-up on: no facing direction seen yet
   std::string MenuTitle;  // the title over the menu panel
+  bool operator==(const StartupState&) const = default;
 };
 
 namespace core {

@@ -18,6 +18,7 @@ struct SoundState {
   int32_t NextSoundBuffer = 0;
   std::string CurrentMusic;
   std::string CurrentAmbience;
+  bool operator==(const SoundState&) const = default;
 };
 
 namespace core {

@@ -11,6 +11,7 @@ struct ChatLineRec {
   std::string Text;  // at most ChatLineLength characters; empty: not used yet
   std::vector<uint8_t> Glyphs;
   std::vector<int32_t> Colours;
+  bool operator==(const ChatLineRec&) const = default;
 };
 
 constexpr int ChatLogLines = 256;
@@ -32,6 +33,7 @@ void AddText(const std::string& text, int32_t colour, bool newLine = true);
 struct TextBoxText {
   std::string Text;
   size_t SelStart = 0;
+  bool operator==(const TextBoxText&) const = default;
 };
 void AddTextToTextBox(TextBoxText& textBox, const std::string& text, bool newLine);
 

@@ -79,6 +79,7 @@ struct CoreSharedState {
   uint8_t SkillTargetKind = 0;
 
   int32_t DoorOpenMap = -1;  // the map DoorOpen was sized for
+  bool operator==(const CoreSharedState&) const = default;
 };
 
 namespace core {
@@ -499,6 +500,7 @@ struct ArrowRec {
   int32_t Pic = 0;
   uint8_t Range = 0;
   int32_t Amount = 0;
+  bool operator==(const ArrowRec&) const = default;
 };
 
 // ---- Current-map records -------------------------------------------------
@@ -548,6 +550,7 @@ struct MapNpcRec {
   uint8_t Size = 0;
   int16_t SpriteShiftX = 0;
   int16_t SpriteShiftY = 0;
+  bool operator==(const MapNpcRec&) const = default;
 };
 
 // ---- Skill table and effects ---------------------------------------------
@@ -576,6 +579,7 @@ struct SkillSlotRec {
   int32_t Kind = 0;
   uint8_t HoverAlpha = 0;
   uint8_t Level = 0;
+  bool operator==(const SkillSlotRec&) const = default;
 };
 
 struct ActiveEffectRec {
@@ -583,6 +587,7 @@ struct ActiveEffectRec {
   int32_t EffectId = 0;
   uint8_t Level = 0;
   uint8_t Kind = 0;
+  bool operator==(const ActiveEffectRec&) const = default;
 };
 
 // Blood marks on the map and NPC remains; Alpha 0 marks a free entry. The
@@ -592,6 +597,7 @@ struct BloodStainRec {
   int32_t Y = 0;
   uint8_t Variant = 0;
   uint8_t Alpha = 0;
+  bool operator==(const BloodStainRec&) const = default;
 };
 
 struct CorpseRec {
@@ -602,6 +608,7 @@ struct CorpseRec {
   uint8_t Alpha = 0;
   int32_t NpcNum = 0;
   uint8_t Size = 0;
+  bool operator==(const CorpseRec&) const = default;
 };
 
 // One running spell animation or projectile.
@@ -646,6 +653,7 @@ struct NotificationRec {
   int32_t Life = 0;
   int32_t SlideIn = 0;  // "Settle" in the game loop's description
   int32_t ColourType = 0;
+  bool operator==(const NotificationRec&) const = default;
 };
 
 constexpr int MaxNotifications = 5;
@@ -704,6 +712,7 @@ struct MapRec {
   // writes are lost.
   TileRec& Tile(int x, int y);
   const TileRec& Tile(int x, int y) const;
+  bool operator==(const MapRec&) const = default;
 
  private:
   std::vector<TileRec> tiles_;
@@ -721,6 +730,7 @@ struct DoorTable {
   // The cell's entry, or nullptr outside the table.
   uint8_t* At(int x, int y);
   const uint8_t* At(int x, int y) const;
+  bool operator==(const DoorTable&) const = default;
 
  private:
   std::vector<uint8_t> cells_;
@@ -772,6 +782,7 @@ struct GuiElementRec {
   int32_t Bottom = 0;
   bool Focused = false;
   bool Hovered = false;
+  bool operator==(const GuiElementRec&) const = default;
 };
 
 inline constexpr int GuiElementCount = 171;

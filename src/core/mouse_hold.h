@@ -7,6 +7,7 @@ struct MouseDownState {
   // A button went down on the main window and is not yet released.
   bool MouseHeld = false;
   bool RightMouseHeld = false;
+  bool operator==(const MouseDownState&) const = default;
 };
 
 namespace frmHalcyra {

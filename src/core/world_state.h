@@ -23,6 +23,7 @@ struct WorldState {
   uint8_t CurrentEvent = 0;      // the running world event, 0 none; the slot bar shows its banner
   TintRec EventTintTarget;       // what the tint fades to (also called TintTarget)
   TintRec EventTint;             // the tint drawn now, one unit a frame toward the target (also called ScreenTint)
+  bool operator==(const WorldState&) const = default;
 };
 
 namespace core {

@@ -24,6 +24,7 @@ bool isWebAddress(const std::string& text);
 // The query box shown, whose answer is still to come.
 struct QueryBoxState {
   bool open = false;
+  bool operator==(const QueryBoxState&) const = default;
 };
 extern QueryBoxState queryBox;
 // No box counts as open; the answer of one still shown is sent all the same.

@@ -16,6 +16,11 @@ struct ServerBoxRec {
   int flags = 0;
   std::function<void(int)> done;  // gets the answer once the box is closed
   bool last = false;              // the program ends after it
+  // An answer's routine cannot be compared: two boxes are equal when they
+  // say the same and both have one or neither.
+  bool operator==(const ServerBoxRec& o) const {
+    return text == o.text && caption == o.caption && flags == o.flags && !done == !o.done && last == o.last;
+  }
 };
 
 struct ServerBoxState {
@@ -23,6 +28,7 @@ struct ServerBoxState {
   unsigned openBox = 0;  // the number of the box shown, which its closing must match
   std::deque<ServerBoxRec> waiting;
   bool lastBoxWaiting = false;  // a box after which the program ends waits or is open
+  bool operator==(const ServerBoxState&) const = default;
 };
 extern ServerBoxState serverBoxes;
 

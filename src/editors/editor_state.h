@@ -29,6 +29,7 @@ struct EditorState {
   // Made by the first editor that needs one; an editor that makes a new one
   // drops the old.
   std::shared_ptr<BitmapUtils> EditorBitmap;
+  bool operator==(const EditorState&) const = default;
 };
 
 namespace editors {

@@ -16,6 +16,7 @@ struct EditorWindowsState {
   // By EditorKind: whether the kind's editor is open, and on which record.
   std::array<bool, EditorKindCount> Open{};
   std::array<int32_t, EditorKindCount> ShownRecord{};
+  bool operator==(const EditorWindowsState&) const = default;
 };
 
 namespace editors {

@@ -20,6 +20,7 @@ struct IndexChooserState {
   // lstIndex: "number: name" per record, and the selected line (-1 none).
   std::vector<std::string> lstIndex;
   int32_t ListIndex = -1;
+  bool operator==(const IndexChooserState&) const = default;
 };
 
 namespace frmIndex {

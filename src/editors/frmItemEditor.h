@@ -29,6 +29,7 @@ struct ItemEditorState {
   // The page the sheet view shows, 0 to 4; 5 when the bar stands past the
   // last page. A click counts its row within this page.
   int32_t ShownPage = 0;
+  bool operator==(const ItemEditorState&) const = default;
 };
 
 namespace frmItemEditor {

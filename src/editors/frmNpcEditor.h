@@ -32,6 +32,7 @@ struct NpcEditorState {
   int32_t StripTop = 0;
   int32_t StripWidth = 0;
   int32_t StripHeight = 0;
+  bool operator==(const NpcEditorState&) const = default;
 };
 
 namespace frmNpcEditor {

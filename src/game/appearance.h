@@ -11,6 +11,7 @@ struct AppearanceState {
   // The chosen city's skin range, set by RandomizeAppearance.
   uint8_t SkinToneMin = 0;
   uint8_t SkinToneMax = 0;
+  bool operator==(const AppearanceState&) const = default;
 };
 
 namespace game {

@@ -21,11 +21,13 @@ struct GameLoopState {
   // The map wait: 5-second steps counted since the last repeated "needmap".
   int32_t MapWaitTick = 0;
   int32_t MapWaitCount = 0;
+  bool operator==(const GameLoopState&) const = default;
 };
 
 struct MenuLoopState {
   // The menu's device was lost and is waited for; no menu frame is drawn meanwhile.
   bool MenuDeviceLost = false;
+  bool operator==(const MenuLoopState&) const = default;
 };
 
 namespace game {

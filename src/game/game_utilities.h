@@ -14,6 +14,7 @@ struct GameUtilitiesState {
   int16_t ClockMinute = 0;
   int16_t ClockSecond = 0;
   int16_t ClockStep = 0;
+  bool operator==(const GameUtilitiesState&) const = default;
 };
 
 namespace game {

@@ -14,12 +14,14 @@ struct SrcRectRec {
   int32_t Top = 0;
   int32_t Right = 0;
   int32_t Bottom = 0;
+  bool operator==(const SrcRectRec&) const = default;
 };
 struct MapTilesState {
   SrcRectRec SrcRect = {};
   // Tick before which the sheet-22 effect is not started again (RippleTick in
   // the camera's description); the camera step moves it on.
   int32_t TileEffectTimer = 0;
+  bool operator==(const MapTilesState&) const = default;
 };
 
 namespace game {

@@ -18,6 +18,7 @@ struct MenuDrawingState {
   // The pointer is over "Załóż nowe konto" / "regulamin."; set by the main window's mouse moves.
   bool CreateAccountLinkHover = false;
   bool RulesLinkHover = false;
+  bool operator==(const MenuDrawingState&) const = default;
 };
 
 namespace game {

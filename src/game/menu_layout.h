@@ -16,6 +16,7 @@ struct CharacterListRec {
   std::string Name;       // as sent; a blank name is a free slot
   std::string ClassName;  // the class's name as the server writes it
   int32_t Level = 0;
+  bool operator==(const CharacterListRec&) const = default;
 };
 inline constexpr int CharacterSlots = 10;
 
@@ -53,6 +54,7 @@ struct MenuLayoutState {
   bool OriginEndurion = false;
   // Slots 1 to 10 as the last "allchars" left them; the character list is laid out from them.
   std::array<CharacterListRec, CharacterSlots + 1> CharacterList{};
+  bool operator==(const MenuLayoutState&) const = default;
 };
 
 namespace game {

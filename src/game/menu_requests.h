@@ -9,6 +9,7 @@ struct MenuRequestsState {
   // The drawn menu's status line and its alpha (the menu drawing lowers it by 1 per frame).
   std::string MenuStatusText;
   uint8_t MenuStatusAlpha = 0;
+  bool operator==(const MenuRequestsState&) const = default;
 };
 
 namespace game {

@@ -16,6 +16,7 @@ struct MovementKeysState {
   int32_t WalkCloseTick = 0;
   // Set once the player has released the keys after walking; never cleared.
   bool HasWalked = false;
+  bool operator==(const MovementKeysState&) const = default;
 };
 
 namespace game {

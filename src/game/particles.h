@@ -18,6 +18,7 @@ struct ParticleRec {
   int32_t Alpha = 0;
   int32_t Angle = 0;
   int32_t FadeIn = 0;  // -1 while a sparkle fades in
+  bool operator==(const ParticleRec&) const = default;
 };
 
 struct ParticlesState {
@@ -27,6 +28,7 @@ struct ParticlesState {
   std::array<ParticleRec, 151> RainDrop{};
   std::array<ParticleRec, 101> Ripple{};
   std::array<ParticleRec, 501> FogParticle{};
+  bool operator==(const ParticlesState&) const = default;
 };
 
 namespace game {

@@ -14,6 +14,7 @@ struct PlayerNamesState {
   int32_t NamePulse = 1;
   // Tick of the last one-second staff sparkle.
   int32_t PulseTimer = 0;
+  bool operator==(const PlayerNamesState&) const = default;
 };
 
 namespace game {

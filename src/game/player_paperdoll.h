@@ -14,6 +14,7 @@ struct PlayerPaperdollState {
   // Set to the local player whenever a targeted player is drawn; the guild-war
   // question reads it.
   int32_t GuildWarTarget = 0;
+  bool operator==(const PlayerPaperdollState&) const = default;
 };
 
 namespace game {

@@ -10,6 +10,7 @@ struct WorldDrawingState {
   // Pulsing opacity 0 to 150 of the slot bar, and its direction.
   uint8_t SlotPulseAlpha = 0;
   bool SlotPulseRising = false;
+  bool operator==(const WorldDrawingState&) const = default;
 };
 
 namespace game {

@@ -19,6 +19,7 @@ struct AimPanelState {
   // and AimMarkerY (also called AimBar).
   int32_t AimMarkerDrawX = 0;
   int32_t AimMarkerDrawY = 0;
+  bool operator==(const AimPanelState&) const = default;
 };
 
 namespace gui {

@@ -13,6 +13,7 @@ struct Top100ListState {
   // ignored); its close area closes it.
   bool Top100Window = false;
   int32_t Top100Page = 1;  // 1 to 10
+  bool operator==(const Top100ListState&) const = default;
 };
 
 namespace gui {

@@ -11,6 +11,7 @@ struct FrameCounterState {
   int32_t FrameCount = 0;
   // Opacity of the dark overlay, 0 when none; lighter by 8 every frame.
   int32_t FadeAlpha = 0;
+  bool operator==(const FrameCounterState&) const = default;
 };
 
 namespace gui {

@@ -21,6 +21,7 @@ struct GuildMemberRec {
   std::string ClassName;
   int32_t Rank = 0;
   int32_t Level = 0;  // 0: an empty row, not drawn
+  bool operator==(const GuildMemberRec&) const = default;
 };
 
 // What "pokazgildie" brings, read whole before the window changes.
@@ -60,6 +61,7 @@ struct GuildWindowState {
   bool GuildEditFocus = false;
   bool GuildNotesFocus = false;
   std::array<GuildMemberRec, GuildMemberRows + 1> GuildMember{};  // 1 to 30
+  bool operator==(const GuildWindowState&) const = default;
 };
 
 namespace gui {

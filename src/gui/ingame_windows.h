@@ -43,6 +43,7 @@ struct InGameWindowsState {
   // The start map's hint on picking items up: 0 until an item was seen on a
   // map, 1 while it may show, 2 after the first pick-up.
   uint8_t PickUpHintState = 0;
+  bool operator==(const InGameWindowsState&) const = default;
 };
 
 namespace gui {

@@ -22,6 +22,7 @@ struct PartyWindowState {
   std::array<std::string, PartyRows + 1> PartyNames{};
   std::array<std::string, PartyRows + 1> PartyBar1{};
   std::array<std::string, PartyRows + 1> PartyBar2{};
+  bool operator==(const PartyWindowState&) const = default;
 };
 
 namespace gui {

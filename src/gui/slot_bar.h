@@ -14,6 +14,7 @@ struct SlotBarState {
   bool CityWarBonus = false;
   // The skill-window button's pulse, 0 to 150, moved by the game loop.
   uint8_t HintBlinkAlpha = 0;
+  bool operator==(const SlotBarState&) const = default;
 };
 
 namespace gui {

@@ -17,6 +17,7 @@ struct StatsDisplayState {
   std::string VitalityText;
   std::string PointsText;  // after "Punkty: "
   bool StatPointsAvailable = false;  // the window shows its "+" buttons
+  bool operator==(const StatsDisplayState&) const = default;
 };
 
 namespace gui {

@@ -12,6 +12,7 @@ struct StatsWindowState {
   // sell list's flag (SellWindowOpen) is the second of this pair in other
   // writings.
   int32_t StatsWindow = 0;
+  bool operator==(const StatsWindowState&) const = default;
 };
 
 namespace gui {

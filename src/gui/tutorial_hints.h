@@ -17,6 +17,7 @@ struct TutorialHintsState {
   // 2 once a server-scripted window (a conversation) was opened (also called
   // TutorialStage).
   uint8_t TalkHintStep = 0;
+  bool operator==(const TutorialHintsState&) const = default;
 };
 
 namespace gui {

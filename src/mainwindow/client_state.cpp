@@ -1,156 +1,48 @@
 #include "mainwindow/client_state.h"
 
-#include "actions/action_timers.h"
-#include "actions/key_actions.h"
-#include "actions/skills_targeting.h"
-#include "autotile/modAutotiles.h"
-#include "core/background_pages.h"
-#include "core/modSound.h"
-#include "core/map_editor_state.h"
-#include "core/modText.h"
-#include "core/modTypes.h"
-#include "dispatch/dialog_packets.h"
-#include "dispatch/game_limits.h"
-#include "dispatch/server_boxes.h"
-#include "editors/editor_state.h"
-#include "editors/editor_windows.h"
-#include "editors/frmEditArrows.h"
-#include "editors/frmElementEditor.h"
-#include "editors/frmEmoticonEditor.h"
-#include "editors/frmIndex.h"
-#include "editors/frmItemEditor.h"
-#include "editors/frmNpcEditor.h"
-#include "editors/frmShopEditor.h"
-#include "editors/frmSpellEditor.h"
-#include "game/appearance.h"
-#include "game/frame_driver.h"
-#include "game/frmDeleteAccount.h"
-#include "game/frmNewAccount.h"
-#include "game/frmSendGetData.h"
-#include "game/game_loop.h"
-#include "game/game_utilities.h"
-#include "game/map_tiles.h"
-#include "game/menu_drawing.h"
-#include "game/menu_layout.h"
-#include "game/menu_requests.h"
-#include "game/movement_keys.h"
-#include "game/particles.h"
-#include "game/player_names.h"
-#include "game/player_paperdoll.h"
-#include "game/world_drawing.h"
-#include "gui/frame_counter.h"
-#include "gui/ingame_windows.h"
-#include "gui/stats_display.h"
-#include "gui/window_table.h"
+#include "actions/state_owners.h"
+#include "autocliff/state_owners.h"
+#include "autotile/state_owners.h"
+#include "core/state_owners.h"
+#include "dispatch/state_owners.h"
+#include "editors/state_owners.h"
+#include "game/state_owners.h"
+#include "gui/state_owners.h"
 #include "mainwindow/frmHalcyra.h"
-#include "mainwindow/keyboard_events.h"
-#include "mainwindow/mouse_down.h"
-#include "mapeditor/attribute_dialogs.h"
-#include "mapeditor/editor_options.h"
-#include "mapeditor/frmMapEditor.h"
-#include "mainwindow/vote_window.h"
-#include "mapeditor/frmScript.h"
-#include "mapeditor/map_properties.h"
-#include "net/file_transfer.h"
-#include "net/modClientTCP.h"
-#include "platform/keyboard_state.h"
+#include "mainwindow/state_owners.h"
+#include "mapeditor/state_owners.h"
+#include "net/state_owners.h"
 #include "platform/process_exit.h"
-#include "quest/frmAdmin.h"
-#include "quest/frmMapReport.h"
-#include "quest/frmPanelPomocnika.h"
-#include "quest/frmPrzedQuestem.h"
-#include "quest/frmQuestEdytor.h"
-#include "render/modTextures.h"
-#include "render/screen_overlays.h"
+#include "quest/state_owners.h"
+#include "render/state_owners.h"
 
 namespace {
 
-// Every owner's clear, the lower layers first; the in-game windows clear
-// through their rows of the window table.
-void (*const Clears[])() = {
-    // core
-    &core::resetGameState,
-    &core::resetBackgroundPages,
-    &core::resetSound,
-    &core::clearChatLog,
-    &core::ClearMapEditorState,
-    // render
-    &ClearTextureStates,
-    &render::resetScreenOverlays,
-    // net
-    &net::clearConnectionState,
-    &net::resetStepSound,
-    &net::clearFileTransferState,
-    // actions
-    &actions::resetActionTimers,
-    &actions::resetKeyActions,
-    &actions::resetOwnCast,
-    // gui
-    &gui::clearWindows,
-    &gui::resetInGameWindows,
-    &gui::resetFrameCounter,
-    &gui::resetStatsDisplay,
-    // game
-    &ClearMenuLayout,
-    &ClearMenuRequests,
-    &game::resetAppearance,
-    &ClearGameLoop,
-    &ClearMenuLoop,
-    &ClearMenuDrawing,
-    &game::resetMovementKeys,
-    &game::resetGameUtilities,
-    &game::resetParticles,
-    &game::resetMapTiles,
-    &game::resetPlayerPaperdoll,
-    &game::resetPlayerNames,
-    &game::resetWorldDrawing,
-    &frmSendGetData::Unload,
-    &frmNewAccount::Unload,
-    &frmDeleteAccount::Unload,
-    [] { game::frameDriver().stop(); },
-    // dispatch
-    &dispatch::clearGameLimits,
-    &dispatch::clearServerBoxes,
-    &dispatch::clearQueryBox,
-    // quest
-    &frmAdmin::clearState,
-    &frmPanelPomocnika::clearState,
-    &frmMapReport::clearState,
-    &frmQuestEdytor::clearState,
-    &frmPrzedQuestem::clearState,
-    // editors
-    &editors::clearEditorState,
-    &editors::clearEditorWindows,
-    &frmIndex::Unload,
-    &frmItemEditor::Unload,
-    &frmShopEditor::Unload,
-    &frmSpellEditor::Unload,
-    &frmEmoticonEditor::Unload,
-    &frmEditArrows::Unload,
-    &frmElementEditor::Unload,
-    &frmNpcEditor::Unload,
-    // mapeditor
-    &frmScript::clearState,
-    &mapeditor::clearEditorOptions,
-    &UnloadAttributeDialogs,
-    &frmMapProperties::Unload,
-    &frmMapEditor::Unload,
-    // autotile
-    &autotile::ClearAutotileState,
-    // mainwindow
-    &frmHalcyra::ClearMouseDown,
-    &frmHalcyra::ClearKeyboardEvents,
-    &frmHalcyra::clearState,
-    &vote::ClearVoteWindow,
-    &platform::releaseAllKeys,
-    [] { platform::setInputFocus(false); },
+// The lower layers first, as the owners were cleared before they were
+// listed by folder.
+constexpr StateFolder Folders[] = {
+    {"core", &core::stateOwners, &core::clearOwners},
+    {"render", &render::stateOwners, &render::clearOwners},
+    {"net", &net::stateOwners, &net::clearOwners},
+    {"actions", &actions::stateOwners, &actions::clearOwners},
+    {"gui", &gui::stateOwners, &gui::clearOwners},
+    {"game", &game::stateOwners, &game::clearOwners},
+    {"dispatch", &dispatch::stateOwners, &dispatch::clearOwners},
+    {"quest", &quest::stateOwners, &quest::clearOwners},
+    {"editors", &editors::stateOwners, &editors::clearOwners},
+    {"mapeditor", &mapeditor::stateOwners, &mapeditor::clearOwners},
+    {"autotile", &autotile::stateOwners, &autotile::clearOwners},
+    {"autocliff", &autocliff::stateOwners, &autocliff::clearOwners},
+    {"mainwindow", &mainwindow::stateOwners, &mainwindow::clearOwners},
 };
 
 }  // namespace
 
+std::span<const StateFolder> stateFolders() { return Folders; }
+
 void ResetClientState() {
   EndClientWithApplication();
-  for (void (*clear)() : Clears) clear();
+  for (const StateFolder& folder : Folders) folder.clear();
 }
 
 void EndClientWithApplication() {

@@ -23,6 +23,7 @@ struct MainWindowTimersState {
   // When the keeper started the attempt still in progress.
   uint32_t attemptStartedAt = 0;
   bool attemptStarted = false;
+  bool operator==(const MainWindowTimersState&) const = default;
 };
 
 namespace frmHalcyra {

@@ -52,6 +52,7 @@ struct VoteWindowState {
   int32_t glosowanie2 = 0;
   int32_t glosowanie3 = 0;
   int32_t glosowanie4 = 0;
+  bool operator==(const VoteWindowState&) const = default;
 };
 
 class Form1 : public QWidget {

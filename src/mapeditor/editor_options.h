@@ -92,6 +92,7 @@ struct EditorOptionsState {
   bool SendVisible = false;        // "Wyślij na serwer"
   bool Shown = false;
   std::string Caption = "Map Editor";
+  bool operator==(const EditorOptionsState&) const = default;
 };
 
 // What the attribute dialogs keep for painting and the fill; never saved.
@@ -120,6 +121,7 @@ struct AttributeArgsState {
   int32_t EditorScriptNum = 0;
   int16_t EditorClickScript = 0;
   std::string EditorGuildName;  // no tile carries it
+  bool operator==(const AttributeArgsState&) const = default;
 };
 
 extern EditorOptionsState options;

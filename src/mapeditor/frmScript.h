@@ -6,6 +6,7 @@
 
 struct ScriptDialogState {
   std::string lblScript;  // the label's caption; kept while the dialog is closed
+  bool operator==(const ScriptDialogState&) const = default;
 };
 
 namespace frmScript {

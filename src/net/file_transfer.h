@@ -44,9 +44,15 @@ struct FileTransferState {
     uint32_t start = 0;
     int32_t ms = 0;
     std::function<void()> then;
+    // A continuation cannot be compared: two pauses are equal when they are
+    // the same wait and both have one or neither.
+    bool operator==(const PendingPause& o) const {
+      return number == o.number && start == o.start && ms == o.ms && !then == !o.then;
+    }
   };
   std::vector<PendingPause> Pauses;
   uint64_t NextPauseNumber = 0;
+  bool operator==(const FileTransferState&) const = default;
 };
 
 namespace net {

@@ -19,6 +19,7 @@ struct ConnectionState {
   std::string RecvBuffer;
   // The number carried by the first four characters of the latest inbound packet.
   std::string PacketSeed;
+  bool operator==(const ConnectionState&) const = default;
 };
 
 namespace net {

@@ -25,6 +25,7 @@ struct AdminPanelState {
   std::vector<std::string> List2;
   // Text1 to Text7: "sila", "magia", "obrona", "cel.", "uniki", "wital.", "antyma.".
   std::array<std::string, 7> Text{};
+  bool operator==(const AdminPanelState&) const = default;
 };
 
 namespace frmAdmin {

@@ -11,6 +11,7 @@
 struct MapReportState {
   bool Visible = false;
   std::vector<std::string> lstIndex;  // "number: name"
+  bool operator==(const MapReportState&) const = default;
 };
 
 namespace frmMapReport {

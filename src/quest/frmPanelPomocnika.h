@@ -18,6 +18,7 @@ struct GuardPanelState {
   // The players online, one line per name that came (empty ones too), as
   // List2 shows them.
   std::vector<std::string> List2;
+  bool operator==(const GuardPanelState&) const = default;
 };
 
 namespace frmPanelPomocnika {

@@ -28,6 +28,7 @@ struct QuestEditorState {
   // under them, navigation sets them after saving.
   int32_t ShownQuestStage = 1;
   int32_t ShownQuestDialog = 1;
+  bool operator==(const QuestEditorState&) const = default;
 };
 
 namespace frmQuestEdytor {

@@ -18,6 +18,7 @@ struct Direct3DState {
   platform::d3d::PresentParameters D3DPresent;
   // "21" (32-bit A8R8G8B8) or "26" (16-bit A4R4G4B4).
   std::string TextureFormat;
+  bool operator==(const Direct3DState&) const = default;
 };
 
 namespace render {

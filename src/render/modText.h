@@ -16,6 +16,7 @@ struct TextDrawState {
   // The text font and colour of the latest call.
   platform::d3d::FontPtr TextFont;
   int32_t TextColour = 0;
+  bool operator==(const TextDrawState&) const = default;
 };
 
 namespace render {

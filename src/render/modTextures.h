@@ -14,6 +14,7 @@
 struct TextureStateRec {
   bool Loaded = false;
   bool Tried = false;
+  bool operator==(const TextureStateRec&) const = default;
 };
 
 constexpr int MaxTextureSlot = 600;
@@ -28,6 +29,7 @@ struct TextureStates {
   std::array<TextureStateRec, MaxTextureStateSlot + 1> TextureState{};
   // The slot last bound to stage 0.
   int32_t CurrentTexture = 0;
+  bool operator==(const TextureStates&) const = default;
 };
 
 namespace render {

@@ -18,6 +18,7 @@ struct ScreenOverlaysState {
   // (SpinAngle to the overlays' description); 3 more every frame.
   int32_t MarkerAngle = 0;
   int32_t HurtFlashAlpha = 0;  // the red hurt flash, set to 100 when hurt; 7 less every frame
+  bool operator==(const ScreenOverlaysState&) const = default;
 };
 
 namespace render {

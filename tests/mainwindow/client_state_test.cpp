@@ -1,11 +1,17 @@
 // A reset after a played road leaves the client as a fresh start: the same
-// road played again sends the same bytes and draws the same first frame.
+// road played again sends the same bytes and draws the same first frame, and
+// every owner on a folder's table equals a fresh one. Every state object the
+// headers declare is on a table.
 #include "mainwindow/client_state.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,8 +47,8 @@ constexpr int VkRight = 39;
 bool waitFor(const std::function<bool()>& done) { return testsupport::waitFor(done, 5000); }
 
 struct Road {
-  std::vector<std::string> sent;      // every packet the server received, prefix included
-  std::vector<uint32_t> firstFrame;   // the back buffer after the first game frame
+  std::vector<std::string> sent;     // every packet the server received, prefix included
+  std::vector<uint32_t> firstFrame;  // the back buffer after the first game frame
   int endMap = 0;
 };
 
@@ -103,6 +109,95 @@ TEST(ClientReset, APlayedRoadRunAgainAfterAResetSendsTheSameBytesAndDrawsTheSame
   EXPECT_EQ(second.sent, first.sent);
   ASSERT_EQ(second.firstFrame.size(), first.firstFrame.size());
   EXPECT_TRUE(second.firstFrame == first.firstFrame) << "the first game frame differs";
+}
+
+// The names of the owners that are not as at program start.
+std::vector<std::string> staleOwners() {
+  std::vector<std::string> stale;
+  for (const StateFolder& folder : stateFolders())
+    for (const core::StateOwner& owner : folder.owners())
+      if (owner.isFresh && !owner.isFresh()) stale.emplace_back(owner.name);
+  return stale;
+}
+
+TEST(ClientReset, AfterAPlayedRoadEveryListedOwnerIsAsAFreshOne) {
+  ResetClientState();
+  ASSERT_EQ(staleOwners(), std::vector<std::string>{}) << "a reset does not start fresh";
+  Road road;
+  playRoad(road);
+  ASSERT_EQ(road.endMap, 2) << "the road did not reach the forest";
+  // The road reaches most owners, so the reset has something to clear.
+  EXPECT_GE(staleOwners().size(), 40u);
+  ResetClientState();
+  EXPECT_EQ(staleOwners(), std::vector<std::string>{});
+  for (const StateFolder& folder : stateFolders())
+    for (const core::StateOwner& owner : folder.owners()) {
+      if (!owner.clear || !owner.isFresh) {
+        EXPECT_FALSE(owner.note.empty()) << owner.name << " neither clears and compares nor says why";
+      }
+    }
+}
+
+// A namespace-scope `extern T name;` of a header, comments and literals
+// left out, with the namespaces around it: every state object of a folder.
+std::vector<std::string> declaredStateObjects(const std::filesystem::path& header) {
+  std::ifstream in(header);
+  std::stringstream whole;
+  whole << in.rdbuf();
+  std::string text = whole.str();
+  text = std::regex_replace(text, std::regex(R"(//[^\n]*)"), "");
+  text = std::regex_replace(text, std::regex(R"(/\*[\s\S]*?\*/)"), "");
+  text = std::regex_replace(text, std::regex(R"("(\\.|[^"\\\n])*")"), "\"\"");
+  static const std::regex token(
+      R"(namespace\s+([\w:]+)\s*\{|\{|\}|\bextern\s+(?!"|const\b|constexpr\b)[^;{}()=]+?\s(\w+)\s*;)");
+  std::vector<std::string> scope, found;
+  for (std::sregex_iterator it(text.begin(), text.end(), token), end; it != end; ++it) {
+    const std::smatch& m = *it;
+    const std::string t = m.str(0);
+    if (t.rfind("namespace", 0) == 0) {
+      scope.push_back(m.str(1));
+    } else if (t == "{") {
+      scope.emplace_back();
+    } else if (t == "}") {
+      if (!scope.empty()) scope.pop_back();
+    } else {
+      std::string name;
+      for (const std::string& s : scope)
+        if (!s.empty()) name += s + "::";
+      found.push_back(name + m.str(2));
+    }
+  }
+  return found;
+}
+
+TEST(ClientReset, EveryStateObjectTheHeadersDeclareIsOnItsFoldersListAndEveryListedNameIsDeclared) {
+  std::set<std::string> listed, folders;
+  for (const StateFolder& folder : stateFolders()) {
+    folders.emplace(folder.name);
+    for (const core::StateOwner& owner : folder.owners())
+      EXPECT_TRUE(listed.emplace(owner.name).second) << owner.name << " is listed twice";
+  }
+  std::set<std::string> declared;
+  std::istringstream names(TARVOLIS_STATE_FOLDERS);
+  for (std::string folder; std::getline(names, folder, ',');) {
+    EXPECT_TRUE(folders.count(folder)) << "src/" << folder << " has no list of its state owners";
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(TARVOLIS_SOURCE_DIR) / folder)) {
+      if (entry.path().extension() != ".h") continue;
+      for (const std::string& object : declaredStateObjects(entry.path())) {
+        declared.insert(object);
+        EXPECT_TRUE(listed.count(object))
+            << object << " (" << entry.path().filename().string() << ") is on no folder's list of state owners";
+      }
+    }
+  }
+  EXPECT_GE(declared.size(), 100u) << "the headers were not read";
+  // A name without a space is a declared object; one with a space describes an owner.
+  for (const std::string& name : listed) {
+    if (name.find(' ') == std::string::npos) {
+      EXPECT_TRUE(declared.count(name)) << name << " is listed but no header declares it";
+    }
+  }
 }
 
 }  // namespace

@@ -6,12 +6,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "actions/action_timers.h"
+#include "client_wiring.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "dispatch/modHandleData.h"
 #include "game/menu_layout.h"
 #include "game/modDeviceUpkeep.h"
 #include "net/modClientTCP.h"
@@ -29,7 +28,7 @@ inline void startClientAsTheProgramDoes(const TempProgramFolder& folder) {
   ViewRange = 13;
   InitDirect3D(64);
   SetRenderStates();
-  net::clientHooks() = {&HandleData, {}, &MoveReady};
+  wiring::fillClientHooks();
   platform::setInputFocus(true);
 }
 

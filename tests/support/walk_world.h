@@ -7,6 +7,7 @@
 
 #include "actions/action_timers.h"
 #include "actions/key_actions.h"
+#include "client_wiring.h"
 #include "core/interface_state.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
@@ -31,8 +32,7 @@ class WalkWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetClientState();
-    // The hooks as the program fills them.
-    net::clientHooks() = {&HandleData, {}, &MoveReady};
+    wiring::fillClientHooks();
     platform::setInputFocus(true);
     clock.set(100000);
     MaxPlayers = 10;
@@ -53,7 +53,7 @@ class WalkWorld : public ::testing::Test {
     SetPlayerClass(1, 1);
   }
   void TearDown() override {
-    net::clientHooks() = {};
+    wiring::emptyClientHooks();
     ResetClientState();
   }
 

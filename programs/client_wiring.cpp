@@ -1,0 +1,80 @@
+#include "client_wiring.h"
+
+#include <exception>
+
+#include "actions/action_timers.h"
+#include "actions/profanity_filter.h"
+#include "core/main_window_state.h"
+#include "core/modGeneral.h"
+#include "dispatch/modHandleData.h"
+#include "game/exit_routine.h"
+#include "game/frame_driver.h"
+#include "game/frmSendGetData.h"
+#include "game/game_loop.h"
+#include "game/game_utilities.h"
+#include "game/menu_layout.h"
+#include "game/particles.h"
+#include "gui/gui_buttons.h"
+#include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
+#include "mainwindow/mouse_pointer.h"
+#include "mainwindow/vote_window.h"
+#include "net/modClientTCP.h"
+#include "render/animations.h"
+#include "render/modDirect3D.h"
+#include "vote_browser_web.h"
+
+namespace wiring {
+
+void fillClientHooks() {
+  vote::browserFactory() = &vote::makeWebBrowser;
+  net::clientHooks() = {&HandleData, &FilterChatText, &MoveReady};
+  core::mainWindowHooks().Apply = &frmHalcyra::applyShownState;
+
+  StartupHooks& startup = startupHooks();
+  startup.ShowLoadingWindow = &frmSendGetData::Show;
+  startup.InitGameConnection = &InitGameConnection;
+  startup.HideLoadingWindow = &frmSendGetData::Hide;
+  startup.InitDirect3D = [](int32_t flags) {
+    try {
+      InitDirect3D(flags);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  startup.InitMenuLayout = &InitMenuLayout;
+  startup.InitBadWords = &InitBadWords;
+  startup.MenuLoop = &MenuLoop;
+
+  game::frameHooks() = {&MenuFrame, &GameFrame};
+  render::animationHooks().SendData = &SendData;
+  render::particleHooks() = {
+      &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
+      &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};
+
+  frmHalcyra::EventHooks& events = frmHalcyra::eventHooks();
+  events.KeyDown = &frmHalcyra::Form_KeyDown;
+  events.KeyPress = &frmHalcyra::Form_KeyPress;
+  events.KeyUp = &frmHalcyra::Form_KeyUp;
+  events.MouseDown = &frmHalcyra::Form_MouseDown;
+  events.MouseMove = &frmHalcyra::Form_MouseMove;
+  events.MouseUp = &frmHalcyra::Form_MouseUp;
+  events.UpdateGameClockText = &UpdateGameClockText;
+  gui::guiHooks() = {&SaveAndQuit, &DropSelectedItem};
+}
+
+void emptyClientHooks() {
+  vote::browserFactory() = {};
+  net::clientHooks() = {};
+  core::mainWindowHooks() = {};
+  startupHooks() = {};
+  game::frameHooks() = {};
+  render::animationHooks() = {};
+  render::particleHooks() = {};
+  frmHalcyra::eventHooks() = {};
+  gui::guiHooks() = {};
+}
+
+}  // namespace wiring
