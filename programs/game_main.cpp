@@ -6,14 +6,13 @@
 #include "core/main_window_state.h"
 #include "core/modGeneral.h"
 #include "dispatch/modHandleData.h"
-#include "game/exit_routine.h"
 #include "game/frmSendGetData.h"
 #include "game/game_loop.h"
 #include "game/game_utilities.h"
 #include "game/menu_layout.h"
 #include "game/particles.h"
 #include "game/frame_driver.h"
-#include "gui/gui_buttons.h"
+#include "gui/exit_routine.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
@@ -78,7 +77,6 @@ int main(int argc, char** argv) {
   events.MouseDown = &frmHalcyra::Form_MouseDown;
   events.MouseMove = &frmHalcyra::Form_MouseMove;
   events.MouseUp = &frmHalcyra::Form_MouseUp;
-  gui::guiHooks() = {&SaveAndQuit, &DropSelectedItem};
   // The system ending the session ends the game as closing the window does.
   QObject::connect(&app, &QApplication::aboutToQuit, [] { SaveAndQuit(); });
 

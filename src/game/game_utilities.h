@@ -1,5 +1,5 @@
-// Small routines of the game module: the game clock's text, dropping the
-// selected inventory item, opening an NPC shop, and two hooks that do nothing.
+// Small routines of the game module: the game clock's text, opening an NPC
+// shop, and two hooks that do nothing.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +27,6 @@ inline int16_t& ClockStep = game::gameUtilities.ClockStep;
 
 // One real second of the game clock; the main window's clock timer calls it.
 void UpdateGameClockText();
-// Drops the item in SelectedInvSlot: one piece at once, or asks how many for
-// stackable items and currency. Bound items stay.
-void DropSelectedItem();
 // Opens the NPC shop window on the shop; selling and repairing then address it.
 void OpenShop(int16_t shop);
 bool OpenShopWindow(int32_t shop);

@@ -36,3 +36,7 @@ void ClearBagWindow();
 // is open), refreshes the shown page's rectangles in InvRow and draws the
 // tooltip of a hovered slot.
 void DrawBagWindow();
+
+// The bag's right press: drops the item in SelectedInvSlot, one piece at
+// once, or asks how many for stackable items and currency. Bound items stay.
+void DropSelectedItem();

@@ -8,6 +8,7 @@
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "gui/bag_window.h"
 #include "gui/bank_window.h"
 #include "gui/chat_panel.h"
 #include "gui/gui_buttons.h"
@@ -113,7 +114,7 @@ AfterPress pressBagRowsAndHud(const Press& p) {
       } else if (p.Button == 2) {
         row.Hover = 0;
         SelectedInvSlot = s;
-        if (guiHooks().DropSelectedItem) guiHooks().DropSelectedItem();
+        DropSelectedItem();
         return AfterPress::Ends;
       }
     }
