@@ -3,10 +3,6 @@
 #include "core/modTypes.h"
 #include "gui/ingame_windows.h"
 
-namespace game {
-GameUtilitiesState gameUtilities;
-}  // namespace game
-
 namespace {
 
 std::string twoDigits(int value) { return (value >= 10 ? ":" : ":0") + std::to_string(value); }
@@ -45,9 +41,3 @@ bool OpenShopWindow(int32_t shop) {
 bool IsTileHidden(int32_t, int32_t) { return false; }
 
 void EmptyMouseHook(int16_t, int16_t, int32_t, int32_t) {}
-
-namespace game {
-
-void resetGameUtilities() { gameUtilities = {}; }
-
-}  // namespace game

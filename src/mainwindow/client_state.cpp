@@ -28,7 +28,6 @@
 #include "game/frmNewAccount.h"
 #include "game/frmSendGetData.h"
 #include "game/game_loop.h"
-#include "game/game_utilities.h"
 #include "game/map_tiles.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
@@ -96,7 +95,6 @@ void (*const Clears[])() = {
     &ClearMenuLoop,
     &ClearMenuDrawing,
     &game::resetMovementKeys,
-    &game::resetGameUtilities,
     &game::resetParticles,
     &game::resetMapTiles,
     &game::resetPlayerPaperdoll,
