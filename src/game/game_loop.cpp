@@ -275,6 +275,18 @@ void GameFrame() {
   passTail();
 }
 
+namespace game {
+
+void awaitMap() { AwaitingMap = true; }
+
+void endMapWait() {
+  AwaitingMap = false;
+  if (LocalPlayerIndex < 1) return;
+  MapWaitCount = 0;
+}
+
+}  // namespace game
+
 void ClearGameLoop() {
   game::gameLoop = {};
   LastFrameTick = 0;
