@@ -7,7 +7,7 @@
 #include "core/main_window_state.h"
 #include "core/modGeneral.h"
 #include "dispatch/modHandleData.h"
-#include "game/exit_routine.h"
+#include "gui/exit_routine.h"
 #include "game/frame_driver.h"
 #include "game/frmSendGetData.h"
 #include "game/game_loop.h"
@@ -62,7 +62,6 @@ void fillClientHooks() {
   events.MouseMove = &frmHalcyra::Form_MouseMove;
   events.MouseUp = &frmHalcyra::Form_MouseUp;
   events.UpdateGameClockText = &UpdateGameClockText;
-  gui::guiHooks() = {&SaveAndQuit, &DropSelectedItem};
 }
 
 void emptyClientHooks() {
@@ -74,7 +73,6 @@ void emptyClientHooks() {
   render::animationHooks() = {};
   render::particleHooks() = {};
   frmHalcyra::eventHooks() = {};
-  gui::guiHooks() = {};
 }
 
 }  // namespace wiring

@@ -2,7 +2,7 @@
 
 #include "client_wiring.h"
 #include "core/modGeneral.h"
-#include "game/exit_routine.h"
+#include "gui/exit_routine.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "platform/d3d8_qt.h"

@@ -35,4 +35,16 @@ void CheckInfoFlags() {}
 
 namespace actions {
 void resetActionTimers() { timers = {}; }
+
+void startEffectTimer(int32_t effect, int32_t end) {
+  switch (effect) {
+    case 6: Effect6End = end; break;
+    case 13: Effect13End = end; break;
+    case 19: Effect19End = end; break;
+    case 34: Effect34End = end; break;
+    case 66: Effect66End = end; break;
+    case 27: Effect27End = end; break;
+    default: break;
+  }
+}
 }  // namespace actions

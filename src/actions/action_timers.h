@@ -21,6 +21,9 @@ namespace actions {
 extern ActionTimers timers;
 // The timers back to 0, as at program start.
 void resetActionTimers();
+// Effect `effect` lasts until `end`, for the effects that have a timer here;
+// the others are left alone.
+void startEffectTimer(int32_t effect, int32_t end);
 }  // namespace actions
 
 inline int32_t& Effect6End = actions::timers.Effect6End;

@@ -7,4 +7,6 @@ KeyTiming keyTiming;
 
 namespace actions {
 void resetKeyActions() { heldKeys = {}; }
+
+void releaseWalkKeys() { DirUp = DirDown = DirLeft = DirRight = false; }
 }  // namespace actions

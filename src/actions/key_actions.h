@@ -36,6 +36,9 @@ extern HeldKeys heldKeys;
 extern KeyTiming keyTiming;
 // Every flag down, as at program start.
 void resetKeyActions();
+// The four walk keys let go: the local player walks on only when one is
+// pressed again.
+void releaseWalkKeys();
 }  // namespace actions
 
 inline bool& DirUp = actions::heldKeys.DirUp;

@@ -82,6 +82,10 @@ int32_t SumEquipmentBonus(int32_t index, int32_t low, int32_t high) {
   return sum;
 }
 
+namespace actions {
+void toggleAutoAttack() { AutoAttack = !AutoAttack; }
+}  // namespace actions
+
 void CancelCast() {
   if (OwnCastStart <= 0) return;
   if (PlayerRec* me = core::playerSlot(LocalPlayerIndex)) {

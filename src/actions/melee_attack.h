@@ -13,6 +13,11 @@ void MeleeAttack();
 // Breaks off the local player's running skill cast; no packet.
 void CancelCast();
 
+namespace actions {
+// The server's switch of the automatic attack ("autoatak"): on if off, off if on.
+void toggleAutoAttack();
+}  // namespace actions
+
 // The amounts of the worn bonus values v with low < v < high, over both
 // bonus fields of every worn slot.
 int32_t SumEquipmentBonus(int32_t index, int32_t low, int32_t high);

@@ -15,6 +15,33 @@
 namespace actions {
 OwnCastState ownCast;
 void resetOwnCast() { ownCast = {}; }
+
+void noteOwnCastStart(int32_t tick) { OwnCastStart = tick; }
+
+void confirmTarget(uint8_t number, uint8_t kind, int32_t target) {
+  SkillTargetKind = kind;
+  SkillTargetNumber = number;
+  if (kind != 0 && kind != 1) return;
+  for (int n = 1; n <= MaxMapNpcs; ++n) MapNpc[static_cast<size_t>(n)].Targeted = 0;
+  for (int p = 1; p <= MaxPlayers; ++p)
+    if (PlayerRec* rec = core::playerSlot(p)) rec->Targeted = false;
+  // While aggression lasts the target stays the one chosen.
+  const bool mayChange = Effect27End < platform::signedTickCount();
+  if (kind == 1) {
+    MapNpc[static_cast<size_t>(target)].Targeted = 1;
+    if (mayChange) MyTarget = target;
+  } else {
+    core::playerSlot(target)->Targeted = true;
+    if (mayChange) MyTarget = -target;
+  }
+}
+
+void forgetSkillTarget() {
+  SkillTargetNumber = 0;
+  SkillTargetKind = 0;
+}
+
+void dropTarget() { MyTarget = 0; }
 }  // namespace actions
 
 namespace {

@@ -19,6 +19,18 @@ struct OwnCastState {
 namespace actions {
 extern OwnCastState ownCast;
 void resetOwnCast();
+
+// The own cast the server confirmed has started at `tick`.
+void noteOwnCastStart(int32_t tick);
+// The server's confirmation of a target: the skill range test measures to
+// `number` of `kind`; a map NPC (kind 1) or a player (kind 0) `target` is
+// marked alone and, unless aggression lasts, becomes MyTarget. Other kinds
+// only set the skill target.
+void confirmTarget(uint8_t number, uint8_t kind, int32_t target);
+// The confirmed skill target is gone (the local player was killed).
+void forgetSkillTarget();
+// No target any more (the targeted NPC died).
+void dropTarget();
 }  // namespace actions
 
 inline int32_t& OwnCastStart = actions::ownCast.OwnCastStart;

@@ -79,6 +79,14 @@ void ShowGameTimeLabel() {
   apply(MainWindowChange::GameClockLabels);
 }
 
+void SetGameClock(int16_t second, int16_t minute, int16_t hour, int16_t step) {
+  core::mainWindow.ClockSecond = second;
+  core::mainWindow.ClockMinute = minute;
+  core::mainWindow.ClockHour = hour;
+  core::mainWindow.ClockStep = step;
+  ShowGameTimeLabel();
+}
+
 void SetGameClockShown(bool shown) {
   core::mainWindow.lblGameTime = {shown ? nowIs() : std::string(), shown};
   core::mainWindow.lblGameClock = {std::string(), shown};

@@ -35,6 +35,13 @@ struct MainWindowState {
   ClockLabel lblGameTime;         // "Teraz jest:"
   ClockLabel lblGameClock;        // the clock text
   bool GameClockRunning = false;  // the window's tmrGameClock
+  // The game clock that tmrGameClock steps each second: hour 1 to 24, minute
+  // and second 0 to 59, game seconds per real second, as the server's time
+  // packet set them; the HUD shows its text (UpdateGameClockText).
+  int16_t ClockHour = 0;
+  int16_t ClockMinute = 0;
+  int16_t ClockSecond = 0;
+  int16_t ClockStep = 0;
   // The connection status text, "Online" or "Offline"; empty until the first
   // verdict. Only the window's connection keeper writes it; the menus draw it.
   std::string OnlineText;
@@ -71,6 +78,10 @@ MainWindowHooks& mainWindowHooks();
 }  // namespace core
 
 inline std::string& OnlineText = core::mainWindow.OnlineText;
+inline int16_t& ClockHour = core::mainWindow.ClockHour;
+inline int16_t& ClockMinute = core::mainWindow.ClockMinute;
+inline int16_t& ClockSecond = core::mainWindow.ClockSecond;
+inline int16_t& ClockStep = core::mainWindow.ClockStep;
 
 // The players-online list replaced by the server's names.
 void SetOnlineList(std::vector<std::string> names);
@@ -91,6 +102,8 @@ void SetApplicationTitle(const std::string& title);
 void MakeMainWindowSizable();
 // "Teraz jest:" shown over the game clock.
 void ShowGameTimeLabel();
+// The server's game time: the clock set to it and "Teraz jest:" shown.
+void SetGameClock(int16_t second, int16_t minute, int16_t hour, int16_t step);
 // Both clock labels shown (the clock text empty) and the clock timer running,
 // or both hidden and emptied and the timer stopped.
 void SetGameClockShown(bool shown);

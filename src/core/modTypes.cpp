@@ -16,6 +16,9 @@
 #include "platform/codepage.h"
 
 namespace core {
+GameLimitsState limits;
+SessionState session;
+TargetState target;
 CoreSharedState shared;
 }  // namespace core
 
@@ -315,6 +318,9 @@ void createClassTable(int maxClasses) {
 }
 
 void resetGameState() {
+  limits = {};
+  session = {};
+  target = {};
   shared = {};
   PlayerChat.clear();
   SavedPassword.clear();

@@ -11,9 +11,8 @@
 #include "core/record_table.h"
 #include "tarvolis_settings.h"
 
-// ---- The scalars of the game state -----------------------------------------
-struct CoreSharedState {
-  // Game limits (set by the server's "maxinfo").
+// ---- The game limits and what "maxinfo" sets --------------------------------
+struct GameLimitsState {
   std::string GameName = settings::GameNameDefault;
   int32_t MaxPlayers = 0;
   int32_t MaxItems = 0;
@@ -46,7 +45,42 @@ struct CoreSharedState {
   std::string GfxPassword;
   std::string GfxExtension;
 
-  // Shared state.
+  bool operator==(const GameLimitsState&) const = default;
+};
+
+namespace core {
+extern GameLimitsState limits;
+}  // namespace core
+
+inline std::string& GameName = core::limits.GameName;
+inline int32_t& MaxPlayers = core::limits.MaxPlayers;
+inline int32_t& MaxItems = core::limits.MaxItems;
+inline int32_t& MaxNpcs = core::limits.MaxNpcs;
+inline int32_t& MaxShops = core::limits.MaxShops;
+inline int32_t& MaxSpells = core::limits.MaxSpells;
+inline int32_t& MaxMaps = core::limits.MaxMaps;
+inline int32_t& MaxMapItems = core::limits.MaxMapItems;
+inline int32_t& MaxEmoticons = core::limits.MaxEmoticons;
+inline int32_t& MaxElements = core::limits.MaxElements;
+inline int32_t& ServerSetting13 = core::limits.ServerSetting13;
+inline int32_t& BigSprites = core::limits.BigSprites;
+inline int32_t& ServerSetting16 = core::limits.ServerSetting16;
+inline int32_t& ServerSetting17 = core::limits.ServerSetting17;
+inline int32_t& MaxPartyMembers = core::limits.MaxPartyMembers;
+inline int32_t& MaxPlayerSkills = core::limits.MaxPlayerSkills;
+inline int32_t& MaxAnimations = core::limits.MaxAnimations;
+inline int32_t& MaxScreenTexts = core::limits.MaxScreenTexts;
+inline int32_t& MaxPlayerEffects = core::limits.MaxPlayerEffects;
+inline uint8_t& MaxClasses = core::limits.MaxClasses;
+inline bool& MaxInfoReceived = core::limits.MaxInfoReceived;
+inline std::string& StatName1 = core::limits.StatName1;
+inline std::string& StatName2 = core::limits.StatName2;
+inline std::string& StatName3 = core::limits.StatName3;
+inline std::string& GfxPassword = core::limits.GfxPassword;
+inline std::string& GfxExtension = core::limits.GfxExtension;
+
+// ---- The session: who the local player is, which loop runs, the map ---------
+struct SessionState {
   int32_t LocalPlayerIndex = 0;
   bool MenuRunning = false;
   // Tick at which the last menu or game frame started; both loops gate on it.
@@ -54,11 +88,55 @@ struct CoreSharedState {
   bool GameRunning = false;
   bool AwaitingMap = false;
   bool InMapEditor = false;
+  bool GameLoopStarted = false;  // set at the end of every game frame, never cleared
+  int32_t DoorOpenMap = -1;      // the map DoorOpen was sized for
+
+  bool operator==(const SessionState&) const = default;
+};
+
+namespace core {
+extern SessionState session;
+}  // namespace core
+
+inline int32_t& LocalPlayerIndex = core::session.LocalPlayerIndex;
+inline bool& MenuRunning = core::session.MenuRunning;
+inline int32_t& LastFrameTick = core::session.LastFrameTick;
+inline bool& GameRunning = core::session.GameRunning;
+inline bool& AwaitingMap = core::session.AwaitingMap;
+inline bool& InMapEditor = core::session.InMapEditor;
+inline bool& GameLoopStarted = core::session.GameLoopStarted;
+inline int32_t& DoorOpenMap = core::session.DoorOpenMap;
+
+// ---- The local player's target, which the movement check, the attacks and
+// the packets read ------------------------------------------------------------
+struct TargetState {
+  bool AutoAttack = false;  // the server's automatic-attack switch ("autoatak")
+  // The local player's target: a map NPC slot when positive, minus a player
+  // slot when negative, 0 none.
+  int32_t MyTarget = 0;
+  // The target the skill range test measures to, as the server confirmed it:
+  // its number and its kind (1 a map NPC, else a player).
+  uint8_t SkillTargetNumber = 0;
+  uint8_t SkillTargetKind = 0;
+
+  bool operator==(const TargetState&) const = default;
+};
+
+namespace core {
+extern TargetState target;
+}  // namespace core
+
+inline bool& AutoAttack = core::target.AutoAttack;
+inline int32_t& MyTarget = core::target.MyTarget;
+inline uint8_t& SkillTargetNumber = core::target.SkillTargetNumber;
+inline uint8_t& SkillTargetKind = core::target.SkillTargetKind;
+
+// ---- The scalars of the game state -----------------------------------------
+struct CoreSharedState {
   // The map editor's view switches; the map packets put them back to 0.
   uint8_t ScreenshotMode = 0;
   uint8_t DayNightPreview = 0;
   uint8_t ShowGrid = 0;
-  bool GameLoopStarted = false;  // set at the end of every game frame, never cleared
   bool StallViewOpen = false;    // the local player looks at another player's stall
   int32_t HudExp = 0;
   int32_t SelectedInvSlot = 0;
@@ -69,16 +147,6 @@ struct CoreSharedState {
   // gui/ingame_windows.h, the scripted window in gui/scripted_window.h, the own
   // cast in game/game_loop.h, the key timing in mainwindow/keyboard_events.h.
   bool InvWindow = false;   // the bag window is shown
-  bool AutoAttack = false;  // the server's automatic-attack switch ("autoatak")
-  // The local player's target: a map NPC slot when positive, minus a player
-  // slot when negative, 0 none.
-  int32_t MyTarget = 0;
-  // The target the skill range test measures to, as the server confirmed it:
-  // its number and its kind (1 a map NPC, else a player).
-  uint8_t SkillTargetNumber = 0;
-  uint8_t SkillTargetKind = 0;
-
-  int32_t DoorOpenMap = -1;  // the map DoorOpen was sized for
   bool operator==(const CoreSharedState&) const = default;
 };
 
@@ -86,51 +154,13 @@ namespace core {
 extern CoreSharedState shared;
 }  // namespace core
 
-inline std::string& GameName = core::shared.GameName;
-inline int32_t& MaxPlayers = core::shared.MaxPlayers;
-inline int32_t& MaxItems = core::shared.MaxItems;
-inline int32_t& MaxNpcs = core::shared.MaxNpcs;
-inline int32_t& MaxShops = core::shared.MaxShops;
-inline int32_t& MaxSpells = core::shared.MaxSpells;
-inline int32_t& MaxMaps = core::shared.MaxMaps;
-inline int32_t& MaxMapItems = core::shared.MaxMapItems;
-inline int32_t& MaxEmoticons = core::shared.MaxEmoticons;
-inline int32_t& MaxElements = core::shared.MaxElements;
-inline int32_t& ServerSetting13 = core::shared.ServerSetting13;
-inline int32_t& BigSprites = core::shared.BigSprites;
-inline int32_t& ServerSetting16 = core::shared.ServerSetting16;
-inline int32_t& ServerSetting17 = core::shared.ServerSetting17;
-inline int32_t& MaxPartyMembers = core::shared.MaxPartyMembers;
-inline int32_t& MaxPlayerSkills = core::shared.MaxPlayerSkills;
-inline int32_t& MaxAnimations = core::shared.MaxAnimations;
-inline int32_t& MaxScreenTexts = core::shared.MaxScreenTexts;
-inline int32_t& MaxPlayerEffects = core::shared.MaxPlayerEffects;
-inline uint8_t& MaxClasses = core::shared.MaxClasses;
-inline bool& MaxInfoReceived = core::shared.MaxInfoReceived;
-inline std::string& StatName1 = core::shared.StatName1;
-inline std::string& StatName2 = core::shared.StatName2;
-inline std::string& StatName3 = core::shared.StatName3;
-inline std::string& GfxPassword = core::shared.GfxPassword;
-inline std::string& GfxExtension = core::shared.GfxExtension;
-inline int32_t& LocalPlayerIndex = core::shared.LocalPlayerIndex;
-inline bool& MenuRunning = core::shared.MenuRunning;
-inline int32_t& LastFrameTick = core::shared.LastFrameTick;
-inline bool& GameRunning = core::shared.GameRunning;
-inline bool& AwaitingMap = core::shared.AwaitingMap;
-inline bool& InMapEditor = core::shared.InMapEditor;
 inline uint8_t& ScreenshotMode = core::shared.ScreenshotMode;
 inline uint8_t& DayNightPreview = core::shared.DayNightPreview;
 inline uint8_t& ShowGrid = core::shared.ShowGrid;
-inline bool& GameLoopStarted = core::shared.GameLoopStarted;
 inline bool& StallViewOpen = core::shared.StallViewOpen;
 inline int32_t& HudExp = core::shared.HudExp;
 inline int32_t& SelectedInvSlot = core::shared.SelectedInvSlot;
 inline bool& InvWindow = core::shared.InvWindow;
-inline bool& AutoAttack = core::shared.AutoAttack;
-inline int32_t& MyTarget = core::shared.MyTarget;
-inline uint8_t& SkillTargetNumber = core::shared.SkillTargetNumber;
-inline uint8_t& SkillTargetKind = core::shared.SkillTargetKind;
-inline int32_t& DoorOpenMap = core::shared.DoorOpenMap;
 
 // Fixed sizes of the records and the map store.
 constexpr int MaxInventory = 48;

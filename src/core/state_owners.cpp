@@ -32,7 +32,10 @@ constexpr StateOwner sizedTable(std::string_view name) {
 }
 
 constexpr StateOwner Owners[] = {
-    clearedBy<shared>("core::shared", &resetGameState),  // and the skill definitions, file-local to modTypes.cpp
+    clearedBy<limits>("core::limits", &resetGameState),  // and the skill definitions, file-local to modTypes.cpp
+    clearedWith<session>("core::session", ByGameState),
+    clearedWith<target>("core::target", ByGameState),
+    clearedWith<shared>("core::shared", ByGameState),
     sizedTable<PlayerChat>("PlayerChat"),
     {"SavedPassword", nullptr, [] { return SavedPassword.empty(); }, ByGameState},
     sizedTable<Animation>("Animation"),

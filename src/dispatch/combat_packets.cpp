@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "actions/action_timers.h"
+#include "actions/skills_targeting.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
@@ -24,12 +24,6 @@ PlayerRec* slotOf(PacketReader& f, size_t n, int32_t& p) {
 }
 
 MapNpcRec& npcAt(int32_t n) { return MapNpc[static_cast<size_t>(n)]; }
-
-void clearTargetMarks() {
-  for (int n = 1; n <= MaxMapNpcs; ++n) npcAt(n).Targeted = 0;
-  for (int p = 1; p <= MaxPlayers; ++p)
-    if (PlayerRec* rec = core::playerSlot(p)) rec->Targeted = false;
-}
 
 }  // namespace
 
@@ -191,25 +185,10 @@ void onTargetConfirmed(PacketReader& f) {
   if (kind == 1) f.require(target >= 1 && target <= MaxMapNpcs);
   if (kind == 0) f.require(core::playerSlot(target) != nullptr);
   if (!f.ok()) return;
-  SkillTargetKind = kind;
-  SkillTargetNumber = number;
-  if (kind != 0 && kind != 1) return;
-  clearTargetMarks();
-  // While aggression lasts the target stays the one chosen.
-  const bool mayChange = Effect27End < platform::signedTickCount();
-  if (kind == 1) {
-    npcAt(target).Targeted = 1;
-    if (mayChange) MyTarget = target;
-  } else {
-    core::playerSlot(target)->Targeted = true;
-    if (mayChange) MyTarget = -target;
-  }
+  actions::confirmTarget(number, kind, target);
 }
 
-void onKilled(PacketReader&) {
-  SkillTargetNumber = 0;
-  SkillTargetKind = 0;
-}
+void onKilled(PacketReader&) { actions::forgetSkillTarget(); }
 
 void onSpellAnim(PacketReader& f) {
   const int32_t s = f.int32In(1, 1, MaxSpells);

@@ -1,16 +1,17 @@
 #include "dispatch/login_packets.h"
 
+#include <array>
 #include <utility>
 
 #include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "dispatch/server_boxes.h"
-#include "game/exit_routine.h"
 #include "game/frmSendGetData.h"
 #include "game/game_loop.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
+#include "gui/exit_routine.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -46,21 +47,16 @@ void onPlainMsg(PacketReader& f) {
 }
 
 void onAllChars(PacketReader& f) {
-  SetMenuScreen("Menu_SelectChar");
-  frmSendGetData::Hide();
+  std::array<CharacterListRec, CharacterSlots + 1> carried;
+  int read = 0;
   for (int i = 1; i <= CharacterSlots; ++i) {
     const size_t n = static_cast<size_t>(3 * i - 2);
     CharacterListRec slot{f.text(n), f.text(n + 1), f.int32(n + 2)};
-    if (!f.ok()) {
-      // The slots read so far keep their new captions.
-      game::layoutCharacterList(i - 1);
-      SetMenuStatus(platform::cp("Błąd: Listowanie postaci."));
-      SetMenuScreen("Menu_Begin");
-      return;
-    }
-    CharacterList[static_cast<size_t>(i)] = std::move(slot);
+    if (!f.ok()) break;
+    carried[static_cast<size_t>(i)] = std::move(slot);
+    read = i;
   }
-  game::layoutCharacterList();
+  game::showCharacterList(carried, read);
 }
 
 void onLoginOk(PacketReader& f) {

@@ -111,7 +111,7 @@ void onCheckForMap(PacketReader& f) {
   const int32_t revision = f.int32(2);
   if (!f.ok() || !f.require(inMapStore(n))) return;
 
-  if (asRead != GetPlayerMap(LocalPlayerIndex)) AwaitingMap = true;
+  if (asRead != GetPlayerMap(LocalPlayerIndex)) game::awaitMap();
   for (int32_t i = 1; i <= MaxPlayers; ++i)
     if (i != LocalPlayerIndex) SetPlayerMap(i, 0);
   if (InMapEditor) {
@@ -229,9 +229,7 @@ void onMapDone(PacketReader&) {
   for (size_t i = 1; i < items; ++i) MapItem[i] = TempMapItem[i];
   for (size_t i = 1; i <= MaxMapNpcs; ++i) MapNpc[i] = TempMapNpc[i];
   core::fitDoorOpen();
-  AwaitingMap = false;
-  if (LocalPlayerIndex < 1) return;
-  MapWaitCount = 0;
+  game::endMapWait();
 }
 
 void onLeave(PacketReader& f) {

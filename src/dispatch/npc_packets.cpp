@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "actions/skills_targeting.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "game/game_loop.h"
@@ -130,7 +131,7 @@ void onNpcDeath(PacketReader& f) {
   // The aiming panel goes away with the NPC it aimed at.
   if (n.Targeted == 1) AttackChoice = false;
   n.Targeted = 0;
-  MyTarget = 0;
+  actions::dropTarget();
 }
 
 void onNpcRemains(PacketReader& f) {

@@ -88,7 +88,7 @@ void onPlayerData(PacketReader& f) {
   // when a key is pressed again.
   pl.MoveState = 0;
   pl.XOffset = pl.YOffset = 0;
-  if (p == LocalPlayerIndex) DirUp = DirDown = DirLeft = DirRight = false;
+  if (p == LocalPlayerIndex) actions::releaseWalkKeys();
 }
 
 void onLeft(PacketReader& f) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actions/action_timers.h"
+#include "actions/melee_attack.h"
 #include "actions/skills_targeting.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
@@ -26,19 +27,6 @@ PlayerRec* strictSlot(PacketReader& f, size_t n, int32_t& p) {
 }
 
 bool inSkillTable(int32_t s) { return s >= SkillDefLow && s <= SkillDefHigh; }
-
-// The end time that effect e starts, or nullptr for an effect without one.
-int32_t* effectEnd(int32_t e) {
-  switch (e) {
-    case 6: return &Effect6End;
-    case 13: return &Effect13End;
-    case 19: return &Effect19End;
-    case 34: return &Effect34End;
-    case 66: return &Effect66End;
-    case 27: return &Effect27End;
-    default: return nullptr;
-  }
-}
 
 struct ElementFlash {
   const char* sound;
@@ -99,7 +87,7 @@ void onElementActivation(PacketReader& f) {
   rec->Element = element;
 }
 
-void onAutoAttack(PacketReader&) { AutoAttack = !AutoAttack; }
+void onAutoAttack(PacketReader&) { actions::toggleAutoAttack(); }
 
 void onSkillLearned(PacketReader& f) {
   const int32_t skill = f.strictInt32(1);
@@ -160,7 +148,7 @@ void onCastStart(PacketReader& f) {
   rec->CastValue = s;
   if (p == LocalPlayerIndex) {
     SkillDef(s).CooldownEnd = cooldownEnd;
-    OwnCastStart = now;
+    actions::noteOwnCastStart(now);
   }
 }
 
@@ -170,7 +158,7 @@ void onEffectStart(PacketReader& f) {
   const int32_t duration = f.strictInt32(3);
   const int32_t expires = f.fitInt32(int64_t{platform::signedTickCount()} + duration);
   if (!f.ok()) return;
-  if (int32_t* end = effectEnd(e)) *end = expires;
+  actions::startEffectTimer(e, expires);
   if (!inSkillTable(e)) {
     qCWarning(lcDispatch) << "effect outside the skill table not listed:" << e;
     return;

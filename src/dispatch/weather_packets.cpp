@@ -8,7 +8,6 @@
 #include "core/modTypes.h"
 #include "core/world_state.h"
 #include "dispatch/modHandleData.h"
-#include "game/game_utilities.h"
 #include "game/particles.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -103,11 +102,7 @@ void onGameClock(PacketReader& f) {
   const int16_t hour = f.int16(3);
   const int16_t step = f.int16(4);
   if (!f.ok()) return;
-  ClockSecond = second;
-  ClockMinute = minute;
-  ClockHour = hour;
-  ClockStep = step;
-  ShowGameTimeLabel();
+  SetGameClock(second, minute, hour, step);
 }
 
 void onDTime(PacketReader& f) {

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "game/exit_routine.h"
+#include "gui/exit_routine.h"
 #include "platform/codepage.h"
 
 namespace frmSendGetData {

@@ -10,7 +10,6 @@
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "game/exit_routine.h"
 #include "game/frmSendGetData.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
@@ -20,6 +19,7 @@
 #include "game/walk_animation.h"
 #include "game/world_drawing.h"
 #include "gui/craft_window.h"
+#include "gui/exit_routine.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/tutorial_hints.h"
@@ -275,6 +275,18 @@ void GameFrame() {
   }
   passTail();
 }
+
+namespace game {
+
+void awaitMap() { AwaitingMap = true; }
+
+void endMapWait() {
+  AwaitingMap = false;
+  if (LocalPlayerIndex < 1) return;
+  MapWaitCount = 0;
+}
+
+}  // namespace game
 
 void ClearGameLoop() {
   game::gameLoop = {};

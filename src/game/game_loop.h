@@ -59,6 +59,14 @@ void MenuFrame();
 // have passed since the last frame, one whole frame.
 void GameFrame();
 
+namespace game {
+// The local player's map is about to change: the game loop waits for it.
+void awaitMap();
+// The map is in ("mapdone"): the wait ends, and its count starts again once
+// the local player is known.
+void endMapWait();
+}  // namespace game
+
 // The game loop's values back to program start.
 void ClearGameLoop();
 void ClearMenuLoop();

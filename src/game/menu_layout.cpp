@@ -4,6 +4,8 @@
 
 #include "core/modGeneral.h"
 #include "core/saved_login.h"
+#include "game/frmSendGetData.h"
+#include "game/menu_requests.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 
@@ -178,6 +180,18 @@ void layoutCharacterList(int count) {
       setElement(deleteBox, "X", MenuOffsetX + 580, top, MenuOffsetX + 610, bottom);
     }
   }
+}
+
+void showCharacterList(const std::array<CharacterListRec, CharacterSlots + 1>& carried, int count) {
+  SetMenuScreen("Menu_SelectChar");
+  frmSendGetData::Hide();
+  for (int i = 1; i <= std::min(count, CharacterSlots); ++i)
+    CharacterList[static_cast<size_t>(i)] = carried[static_cast<size_t>(i)];
+  layoutCharacterList(count);
+  if (count >= CharacterSlots) return;
+  // The slots read so far keep their new captions.
+  SetMenuStatus(platform::cp("Błąd: Listowanie postaci."));
+  SetMenuScreen("Menu_Begin");
 }
 
 void layoutCharacterName() {

@@ -118,6 +118,11 @@ void updateMenuElementRange();
 // free one as "Pusty slot" 400 wide and without a delete box. A list cut
 // short lays out the slots it carried; the others stay as they were.
 void layoutCharacterList(int count = CharacterSlots);
+// The server's character list ("allchars"): the selection screen with the
+// loading window hidden, and slots 1 to `count` of `carried` taken into
+// CharacterList and laid out. A list cut short (count below CharacterSlots)
+// says so and goes back to the first screen.
+void showCharacterList(const std::array<CharacterListRec, CharacterSlots + 1>& carried, int count);
 // The character-name screen's field (emptied), "Wstecz" and "Dalej" at the
 // menu's origin of the moment.
 void layoutCharacterName();

@@ -32,7 +32,6 @@ constexpr core::StateOwner Owners[] = {
     core::clearedBy<menuLoop>("game::menuLoop", &ClearMenuLoop),
     core::clearedBy<menuDrawing>("game::menuDrawing", &ClearMenuDrawing),
     core::clearedBy<movementKeys>("game::movementKeys", &resetMovementKeys),
-    core::clearedBy<gameUtilities>("game::gameUtilities", &resetGameUtilities),
     core::clearedBy<particles>("game::particles", &resetParticles),
     core::clearedBy<mapTiles>("game::mapTiles", &resetMapTiles),
     core::clearedBy<playerPaperdoll>("game::playerPaperdoll", &resetPlayerPaperdoll),

@@ -5,10 +5,12 @@
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
+#include "core/modText.h"
 #include "core/modTypes.h"
 #include "gui/bank_window.h"
 #include "gui/equipment_panel.h"
 #include "gui/gui_buttons.h"
+#include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
@@ -33,6 +35,7 @@ namespace {
 constexpr int32_t WindowSheet = 37;
 constexpr int32_t BigBackpack = 64;
 constexpr uint8_t Currency = 15;
+constexpr int32_t DropAmountMode = 8;
 constexpr int32_t SlotsPerPage = 24;
 constexpr int32_t Columns = 4;
 constexpr int32_t SlotPitch = 36;
@@ -186,7 +189,7 @@ AfterPress pressBagRows(const Press& p) {
     } else if (p.Button == 2) {
       row.Hover = 0;
       SelectedInvSlot = s;
-      if (guiHooks().DropSelectedItem) guiHooks().DropSelectedItem();
+      DropSelectedItem();
       return AfterPress::Ends;
     }
   }
@@ -290,3 +293,24 @@ AfterPress releaseOnBag(const Press& at) {
 }
 
 }  // namespace gui
+
+void DropSelectedItem() {
+  const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, SelectedInvSlot);
+  if (item > MaxItems || item <= 0) return;
+  if (static_cast<size_t>(item) >= Item.size()) {
+    AddText(platform::cp("Proszę wprowadzić poprawną liczę dla tego przedmiotu!"), 12);
+    return;
+  }
+  const ItemRec& def = Item[static_cast<size_t>(item)];
+  if (def.Bound != 0) return;
+  if (def.Type != Currency && def.Stackable != 1) {
+    DragId = 0;
+    SendDropItem(SelectedInvSlot, 1);
+    return;
+  }
+  const std::string name = GetItemDisplayName(item, GetPlayerInvItemRarity(LocalPlayerIndex, SelectedInvSlot),
+                                              GetPlayerInvItemBonus2(LocalPlayerIndex, SelectedInvSlot));
+  const std::string amount = std::to_string(GetPlayerInvItemValue(LocalPlayerIndex, SelectedInvSlot));
+  OpenInputBox(platform::cp("Upuść"), "Ile " + name + "(" + amount + platform::cp(") chcesz upuścić?"), DropAmountMode,
+               true, SelectedInvSlot);
+}

@@ -46,6 +46,9 @@ void ClearBagWindow();
 // tooltip of a hovered slot.
 void DrawBagWindow();
 
+// The bag's right press: drops the item in SelectedInvSlot, one piece at
+// once, or asks how many for stackable items and currency. Bound items stay.
+void DropSelectedItem();
 namespace gui {
 // Each frame before the bag is drawn: the rows of the page not shown lose
 // their hover, so no hidden item shows a tooltip.

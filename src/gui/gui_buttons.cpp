@@ -8,6 +8,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/bag_window.h"
+#include "gui/exit_routine.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
@@ -78,9 +79,7 @@ void acceptInputBox() {
       rejectBox();
       break;
     case 5:
-    case 10:
-      if (gui::guiHooks().SaveAndQuit) gui::guiHooks().SaveAndQuit();
-      break;
+    case 10: SaveAndQuit(); break;
     case 6: acceptHeldAmount(TradeAmountSlot, true); break;
     case 7:
       if (const auto amount = gui::acceptedAmount(InputBoxText)) {
@@ -178,11 +177,6 @@ void HandleGuiCommand(int32_t number) {
 void ClearGuiButtons() { gui::guiButtons = {}; }
 
 namespace gui {
-
-GuiHooks& guiHooks() {
-  static GuiHooks hooks;
-  return hooks;
-}
 
 std::optional<int32_t> typedAmount(const std::string& text) {
   const std::string t = platform::trim(text);

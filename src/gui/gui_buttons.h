@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,14 +49,6 @@ void SendPremiumRequest(int32_t option);
 void ClearGuiButtons();
 
 namespace gui {
-// Upward calls of the buttons' commands, filled by programs/game_main.cpp:
-// the quit questions end the game, the bag's right press drops.
-struct GuiHooks {
-  std::function<void()> SaveAndQuit;
-  std::function<void()> DropSelectedItem;
-};
-GuiHooks& guiHooks();
-
 // A typed amount as it may go out: whole digits only, 1 or more (blanks around
 // them allowed); nothing for anything else.
 std::optional<int32_t> typedAmount(const std::string& text);

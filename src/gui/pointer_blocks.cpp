@@ -9,6 +9,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/bag_window.h"
+#include "gui/bank_window.h"
 #include "gui/chat_panel.h"
 #include "gui/craft_window.h"
 #include "gui/gui_buttons.h"

@@ -12,7 +12,7 @@
 #include "core/background_pages.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
-#include "game/exit_routine.h"
+#include "gui/exit_routine.h"
 #include "mainwindow/input_adapter.h"
 #include "net/file_transfer.h"
 #include "net/modClientTCP.h"

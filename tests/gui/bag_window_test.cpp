@@ -1,17 +1,23 @@
 // The bag window and its equipment panel as the recording renderer sees
 // them: the slot rectangles of both pages, the worn marks, the placeholders,
-// the stall caption and the tooltip of a hovered slot.
+// the stall caption and the tooltip of a hovered slot; and the drop of the
+// selected item.
 #include "gui/bag_window.h"
 
 #include <algorithm>
 
 #include "core/interface_state.h"
 #include "core/modGameLogic.h"
+#include "core/modText.h"
 #include "core/modTypes.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/bank_window.h"
 #include "gui/equipment_panel.h"
+#include "gui/ingame_windows.h"
+#include "gui/input_box.h"
+#include "mainwindow/client_state.h"
 #include "platform/codepage.h"
+#include "support/loopback.h"
 
 namespace {
 
@@ -224,6 +230,75 @@ TEST_F(Bag, AnItemNumberPastTheLimitGetsNoIconAndNoTooltip) {
   EXPECT_EQ(rectsAt(Ox + 190, Oy + 50).size(), 1u) << "the slot is taken";
   EXPECT_TRUE(iconsAt(Ox + 190, Oy + 50).empty());
   EXPECT_EQ(texts.size(), 2u) << "no tooltip";
+}
+
+using testserver::TestServer;
+
+class DropItem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetClientState();
+    MaxPlayers = 2;
+    MaxItems = 5;
+    core::createLimitTables();
+    LocalPlayerIndex = 1;
+    Item[1].Name = core::fixedText("Miecz", 30);
+    Item[2].Name = core::fixedText(platform::cp("Strzały"), 30);
+    Item[2].Stackable = 1;
+    Item[3].Name = core::fixedText(platform::cp("Złoto"), 30);
+    Item[3].Type = 15;
+    Item[4].Bound = 1;
+    for (int slot = 1; slot <= 4; ++slot) {
+      SetPlayerInvItemNum(1, slot, slot);
+      SetPlayerInvItemValue(1, slot, 1);
+    }
+    SetPlayerInvItemNum(1, 5, 6);  // beyond MaxItems
+    ASSERT_TRUE(server.listen());
+    ASSERT_TRUE(testsupport::connectToTestServer(server));
+  }
+  void TearDown() override {
+    Socket().close();
+    ResetClientState();
+  }
+  size_t dropsReceived() {
+    TestServer::pump(50);
+    return server.received().size();
+  }
+  TestServer server;
+};
+
+TEST_F(DropItem, ASinglePieceGoesAtOnceAndHeapsAskHowMany) {
+  DragId = -1;
+  SelectedInvSlot = 1;
+  DropSelectedItem();
+  ASSERT_TRUE(server.waitForPackets(1, 1000));
+  EXPECT_EQ(server.received()[0].name, "mapdropitem");
+  EXPECT_EQ(server.received()[0].fields, (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(DragId, 0);
+  EXPECT_FALSE(InputBoxOpen);
+
+  for (int slot : {2, 3}) {  // stackable and currency, even an amount of 1
+    InputBoxOpen = false;
+    SelectedInvSlot = slot;
+    DropSelectedItem();
+    EXPECT_TRUE(InputBoxOpen) << slot;
+    EXPECT_EQ(InputBoxCaption, platform::cp("Upuść"));
+    EXPECT_EQ(InputBoxMode, 8);
+    EXPECT_TRUE(InputBoxHasField);
+    EXPECT_EQ(InputBoxParam, slot);
+  }
+  EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Złoto(1) chcesz upuścić?"));
+  EXPECT_EQ(dropsReceived(), 1u);
+}
+
+TEST_F(DropItem, BoundAndUnknownItemsStayWithoutAWord) {
+  for (int slot : {4, 5, 6}) {
+    SelectedInvSlot = slot;
+    DropSelectedItem();
+  }
+  EXPECT_FALSE(InputBoxOpen);
+  EXPECT_EQ(dropsReceived(), 0u);
+  EXPECT_TRUE(ChatLog[1].Text.empty());
 }
 
 }  // namespace

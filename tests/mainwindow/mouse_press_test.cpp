@@ -203,7 +203,7 @@ TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
   // A right press drops and ends: the drag never starts, the held flags stay down.
   MouseHeld = false;
   down(midX(1), midY(1), 2);
-  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(sent(), Strings{"mapdropitem|2|1"});
   EXPECT_EQ(SelectedInvSlot, 2);
   EXPECT_FALSE(MouseHeld);
   // An empty slot ends the press before anything else.

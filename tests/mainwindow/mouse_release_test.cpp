@@ -77,8 +77,8 @@ TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
     int boxMode;
   } rows[] = {
       {2, 1, false, false, {"useitem|3"}, 0},
-      {2, 2, false, false, {}, 0},  // the right button never uses
-      {2, 1, false, true, {}, 4},   // nor while the own stall is filled: the press asks a price
+      {2, 2, false, false, {"mapdropitem|3|1"}, 0},  // the right button never uses: it drops
+      {2, 1, false, true, {}, 4},                    // nor while the own stall is filled: the press asks a price
       // one piece goes straight into the offer, and the whole offer goes out
       {2,
        1,

@@ -1,6 +1,6 @@
 // The client in the game, connected to the test server, with a bag laid out
-// in a grid, the skill bar where the game limits put it and the upward calls
-// of the buttons noted.
+// in a grid, the skill bar where the game limits put it and the game's end
+// noted.
 #pragma once
 
 #include "core/modTypes.h"
@@ -11,6 +11,8 @@
 #include "mainwindow/menu_fixture.h"  // tests/mainwindow
 #include "mainwindow/mouse_pointer.h"
 #include "mainwindow/text_entry.h"
+#include "platform/process_exit.h"
+#include "support/loopback.h"
 
 namespace pointertest {
 
@@ -41,15 +43,28 @@ class InGame : public menutest::MenuTest {
       r.Right = r.Left + 32;
       r.Bottom = r.Top + 32;
     }
-    quits = drops = 0;
-    gui::guiHooks() = {[this] { ++quits; }, [this] { ++drops; }};
+    quits = 0;
+    // A quit question's accept ends the game for real: the end is noted, its
+    // "savechar" taken off the server and the client connected again, so that
+    // the presses after a quit go on as before it.
+    platform::setEndProcessHandler([this](int) {
+      ++quits;
+      if (server.port() == 0) return;
+      testsupport::waitFor([this] {
+        for (const auto& p : server.received())
+          if (p.name == "savechar") return true;
+        return false;
+      });
+      server.clearReceived();
+      ASSERT_TRUE(testsupport::connectToTestServer(server));
+    });
     platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
       boxes.push_back(r.text);
       return static_cast<int>(platform::MbOk);
     });
   }
   void TearDown() override {
-    gui::guiHooks() = {};
+    platform::setEndProcessHandler([](int) {});
     MenuTest::TearDown();
   }
   static void give(int slot, int item, int amount) {
@@ -65,7 +80,6 @@ class InGame : public menutest::MenuTest {
   static void up(float x, float y, int16_t button = 1) { frmHalcyra::Form_MouseUp(button, 0, x, y); }
 
   int quits = 0;
-  int drops = 0;
   std::vector<std::string> boxes;
 };
 

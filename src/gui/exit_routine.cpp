@@ -1,4 +1,4 @@
-#include "game/exit_routine.h"
+#include "gui/exit_routine.h"
 
 #include "net/modClientTCP.h"
 #include "platform/process_exit.h"
