@@ -6,6 +6,9 @@
 #include "core/modText.h"
 #include "gui/hud.h"
 #include "platform/codepage.h"
+#include "core/interface_state.h"
+#include "gui/ingame_windows.h"
+#include "gui/window_table.h"
 
 namespace gui {
 
@@ -48,3 +51,11 @@ void CzatDoSchowka() {
 }
 
 }  // namespace frmHalcyra
+
+namespace gui {
+
+void moveOverChatPanel(const Press& at) {
+  ChatPanelExpanded = DragId == 0 && inside(at.X, GuiX, GuiX + 468) && inside(at.Y, GuiY + 564, GuiY + 610) ? 1 : 0;
+}
+
+}  // namespace gui

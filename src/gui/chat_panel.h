@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/interface_state.h"  // ChatLineOpen, ChatChannelNormal (the "Zwykły" tab)
+#include "gui/window_table.h"
 
 struct ChatPanelState {
   int32_t ChatPanelExpanded = 0;
@@ -23,6 +24,9 @@ struct ChatPanelState {
 
 namespace gui {
 extern ChatPanelState chatPanel;
+
+// Move step 26: the panel stands tall while the pointer is over it and nothing is dragged.
+void moveOverChatPanel(const Press& at);
 
 // The chat line's typing: into the whisper name or the line, while the line is open.
 void typeIntoChatLine(char c);

@@ -102,3 +102,16 @@ AfterPress pressEmoticonButton(const Press& p) {
 }
 
 }  // namespace gui
+
+namespace gui {
+
+void moveOverEmoticons(const Press& at) {
+  if (!EmoticonWindow) return;
+  for (int i = 1; i <= EmoticonCells; ++i) {
+    EmoticonCellRec& c = EmoticonCell[static_cast<size_t>(i)];
+    c.Hovered = inside(at.X, static_cast<float>(c.X + EmoticonSlide), static_cast<float>(c.X + EmoticonSlide + 32)) &&
+                inside(at.Y, static_cast<float>(c.Y - 34), static_cast<float>(c.Y - 2));
+  }
+}
+
+}  // namespace gui

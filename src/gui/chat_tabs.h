@@ -23,6 +23,8 @@ AfterPress pressTop100List(const Press& p);      // pages, close and the two lis
 AfterPress pressEmoticonWindow(const Press& p);  // a cell picks its emoticon and ends
 // The HUD's emoticon button, left button only: the window's toggle; ends.
 AfterPress pressEmoticonButton(const Press& p);
+// Move step 14: the emoticon cell under the pointer.
+void moveOverEmoticons(const Press& at);
 }  // namespace gui
 
 inline bool& Top100Window = gui::top100List.Top100Window;

@@ -69,6 +69,8 @@ void typeIntoGuildWindow(char c);
 void backspaceGuildWindow();
 // Its row of the press cascade: the commands, the edit field, the notes and the member rows.
 AfterPress pressGuildWindow(const Press& press);
+// Move step 15: the member row under the pointer.
+void moveOverGuildMembers(const Press& at);
 }  // namespace gui
 
 inline bool& GuildWindow = gui::guildWindow.GuildWindow;

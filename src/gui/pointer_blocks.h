@@ -1,6 +1,6 @@
-// What the pointer does on the HUD, the bag, the skill bar, the skill window
-// and the crafting grid: the presses, the hover tests of the moves and the
-// drops of the release. Their drawing reads the flags these set.
+// What the pointer does on the bag, the commerce windows and the crafting
+// grid: the presses, the hover tests of the moves and the drops of the
+// release. Their drawing reads the flags these set.
 #pragma once
 
 #include "gui/window_table.h"
@@ -17,30 +17,18 @@ AfterPress pressBagRowsAndHud(const Press& press);   // 3
 AfterPress pressBagPages(const Press& press);        // 6
 AfterPress pressInSellMode(const Press& press);      // 7
 AfterPress pressInRepairMode(const Press& press);    // 8
-AfterPress pressActionBar(const Press& press);       // 11
-AfterPress pressHudAndSkills(const Press& press);    // 12
 AfterPress pressBagStallButton(const Press& press);  // 17
 
 // Moves, by their step.
-void moveOverActionBar(const Press& at);       // 3
 void moveOverBag(const Press& at);             // 6
 void moveOverPremiumOptions(const Press& at);  // 8
-void moveOverSkillBar(const Press& at);        // 9
-void moveDraggedIcon(const Press& at);         // 10
 void moveOverStall(const Press& at);           // 11
-void moveOverScriptedLabels(const Press& at);  // 12
-void moveOverQuestLog(const Press& at);        // 13
-void moveOverEmoticons(const Press& at);       // 14
-void moveOverGuildMembers(const Press& at);    // 15
 void moveOverTradeRows(const Press& at);       // 18
 void moveOverSellList(const Press& at);        // 22
 void moveOverBankRows(const Press& at);        // 23
-void moveOverHudButtons(const Press& at);      // 24
 void moveOverShopEntries(const Press& at);     // 25
-void moveOverChatPanel(const Press& at);       // 26
 
 // Releases, by their step.
-AfterPress dropOnSkillBar(const Press& at);   // 5
 AfterPress dropOnCraftGrid(const Press& at);  // 7
 AfterPress releaseOnBag(const Press& at);     // 8
 

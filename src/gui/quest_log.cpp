@@ -101,3 +101,15 @@ AfterPress pressQuestLog(const Press& p) {
 }
 
 }  // namespace gui
+
+namespace gui {
+
+void moveOverQuestLog(const Press& at) {
+  if (!QuestLogOpen) return;
+  for (int i = 1; i <= 10; ++i) {
+    QuestLogRec& e = QuestLog[static_cast<size_t>(i)];
+    e.Hovered = inside(at.X, e.X, e.X + 188) && inside(at.Y, e.Y, e.Y + 30);
+  }
+}
+
+}  // namespace gui

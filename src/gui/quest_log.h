@@ -46,6 +46,8 @@ void markQuest(double number);
 // A press on an entry marks it and asks the server to activate its quest;
 // while a scripted window is shown it only marks and ends the press.
 AfterPress pressQuestLog(const Press& p);
+// Move step 13: the card under the pointer.
+void moveOverQuestLog(const Press& at);
 }  // namespace gui
 
 inline bool& QuestLogOpen = gui::questLog.QuestLogOpen;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/window_table.h"
+
 // The running world event (also called WorldEvent) is core's CurrentEvent
 // (core/world_state.h), which the server's "event" sets.
 struct SlotBarState {
@@ -18,6 +20,12 @@ struct SlotBarState {
 
 namespace gui {
 extern SlotBarState slotBar;
+// Move step 9: the filled bar slot under the pointer lights up.
+void moveOverSkillBar(const Press& at);
+// Move step 10: the dragged icon follows the pointer.
+void moveDraggedIcon(const Press& at);
+// Release step 5: a skill from the skill window or a bag item dropped on a bar slot.
+AfterPress dropOnSkillBar(const Press& at);
 }  // namespace gui
 
 inline bool& CityWarBonus = gui::slotBar.CityWarBonus;

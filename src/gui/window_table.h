@@ -22,6 +22,11 @@ struct Press {
 // the windows' hit tests, each as its Part gives its edges.
 inline bool inside(float v, float low, float high) { return low < v && v < high; }
 inline bool within(float v, float low, float high) { return low <= v && v <= high; }
+// A 32 x 32 icon cell with its corner at (cx, cy), edges excluded.
+inline bool inCell(int32_t cx, int32_t cy, float x, float y) {
+  return inside(x, static_cast<float>(cx), static_cast<float>(cx + 32)) &&
+         inside(y, static_cast<float>(cy), static_cast<float>(cy + 32));
+}
 
 // Whether the blocks after the one that saw a press see it too.
 enum class AfterPress { GoesOn, Ends };
