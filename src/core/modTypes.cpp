@@ -1,6 +1,6 @@
 #include "core/modTypes.h"
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 
 #include "core/camera.h"
 
@@ -346,7 +346,7 @@ void resetGameState() {
   ServerMap.clear();
   Notification.fill(NotificationRec{});
   DoorOpen = DoorTable{};
-  resetInterfaceState();
+  resetUiFlags();
   resetCamera();
   resetWorldState();
   resetMainWindowState();

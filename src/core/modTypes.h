@@ -54,21 +54,13 @@ struct CoreSharedState {
   bool GameRunning = false;
   bool AwaitingMap = false;
   bool InMapEditor = false;
-  // The map editor's view switches; the map packets put them back to 0.
-  uint8_t ScreenshotMode = 0;
-  uint8_t DayNightPreview = 0;
-  uint8_t ShowGrid = 0;
   bool GameLoopStarted = false;  // set at the end of every game frame, never cleared
-  bool StallViewOpen = false;    // the local player looks at another player's stall
-  int32_t HudExp = 0;
-  int32_t SelectedInvSlot = 0;
 
   // Window and action state that the movement check, the movement step and the
   // packets read; each is written by the subsystem named beside it. The chat
-  // line (ChatLineOpen) is in interface_state.h, the shop window in
+  // line (ChatLineOpen) is in ui_flags.h, the shop window in
   // gui/ingame_windows.h, the scripted window in gui/scripted_window.h, the own
   // cast in game/game_loop.h, the key timing in mainwindow/keyboard_events.h.
-  bool InvWindow = false;   // the bag window is shown
   bool AutoAttack = false;  // the server's automatic-attack switch ("autoatak")
   // The local player's target: a map NPC slot when positive, minus a player
   // slot when negative, 0 none.
@@ -117,14 +109,7 @@ inline int32_t& LastFrameTick = core::shared.LastFrameTick;
 inline bool& GameRunning = core::shared.GameRunning;
 inline bool& AwaitingMap = core::shared.AwaitingMap;
 inline bool& InMapEditor = core::shared.InMapEditor;
-inline uint8_t& ScreenshotMode = core::shared.ScreenshotMode;
-inline uint8_t& DayNightPreview = core::shared.DayNightPreview;
-inline uint8_t& ShowGrid = core::shared.ShowGrid;
 inline bool& GameLoopStarted = core::shared.GameLoopStarted;
-inline bool& StallViewOpen = core::shared.StallViewOpen;
-inline int32_t& HudExp = core::shared.HudExp;
-inline int32_t& SelectedInvSlot = core::shared.SelectedInvSlot;
-inline bool& InvWindow = core::shared.InvWindow;
 inline bool& AutoAttack = core::shared.AutoAttack;
 inline int32_t& MyTarget = core::shared.MyTarget;
 inline uint8_t& SkillTargetNumber = core::shared.SkillTargetNumber;

@@ -9,6 +9,7 @@
 #include "core/modTypes.h"
 #include "gui/bank_window.h"
 #include "gui/ingame_windows.h"
+#include "gui/tutorial_hints.h"
 
 namespace dispatch {
 

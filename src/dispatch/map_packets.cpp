@@ -1,3 +1,4 @@
+#include "core/ui_flags.h"
 #include "dispatch/map_packets.h"
 
 #include "core/main_window_state.h"

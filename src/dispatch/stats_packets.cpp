@@ -1,3 +1,4 @@
+#include "core/ui_flags.h"
 #include "dispatch/stats_packets.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "core/ui_flags.h"
 #include "dispatch/trade_packets.h"
 
 #include <array>

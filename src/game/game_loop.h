@@ -57,6 +57,10 @@ void MenuFrame();
 // have passed since the last frame, one whole frame.
 void GameFrame();
 
+// Moves each byte of EventTint one unit toward EventTintTarget (core's world
+// state); once a pass.
+void EaseTintColor();
+
 // The game loop's values back to program start.
 void ClearGameLoop();
 void ClearMenuLoop();

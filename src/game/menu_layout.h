@@ -3,7 +3,7 @@
 // the menu panel's height. The table itself (GuiElement) is in core.
 #pragma once
 
-#include "core/interface_state.h"  // GuiX, GuiY: the in-game windows' origin, which the layout sets
+#include "gui/screen_position.h"  // GuiX, GuiY: the in-game windows' origin, which the layout sets
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "actions/action_timers.h"
 #include "actions/key_actions.h"
 #include "actions/movement_legality.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"

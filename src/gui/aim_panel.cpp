@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "core/interface_state.h"
 #include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"

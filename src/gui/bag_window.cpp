@@ -1,6 +1,5 @@
 #include "gui/bag_window.h"
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/bank_window.h"
@@ -8,6 +7,7 @@
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"

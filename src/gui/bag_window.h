@@ -7,6 +7,7 @@
 #include <cstdint>
 
 struct BagWindowState {
+  bool InvWindow = false;  // the bag window is shown
   // 0 the first page (slots 1 to 24), 1 the second (25 to 48); set by the
   // page tabs, back to 0 whenever the bag holds 24 slots.
   uint8_t BagPage = 0;
@@ -22,6 +23,7 @@ namespace gui {
 extern BagWindowState bagWindow;
 }  // namespace gui
 
+inline bool& InvWindow = gui::bagWindow.InvWindow;
 inline uint8_t& BagPage = gui::bagWindow.BagPage;
 inline int32_t& BagFirstSlot = gui::bagWindow.BagFirstSlot;
 inline int32_t& BagSlotEnd = gui::bagWindow.BagSlotEnd;

@@ -5,8 +5,10 @@
 
 #include "core/modText.h"
 #include "gui/hud.h"
+#include "gui/screen_position.h"
+#include "gui/slot_bar.h"
 #include "platform/codepage.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "gui/ingame_windows.h"
 #include "gui/window_table.h"
 

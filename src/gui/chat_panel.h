@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/interface_state.h"  // ChatLineOpen, ChatChannelNormal (the "Zwykły" tab)
+#include "core/ui_flags.h"  // ChatLineOpen
 #include "gui/window_table.h"
 
 struct ChatPanelState {
+  // The "Zwykły" tab is selected (also called ChatModeNormal).
+  bool ChatChannelNormal = false;
   int32_t ChatPanelExpanded = 0;
   // The other channel tabs: "Gildii", "Globalny", "Prywatny"; one tab is set.
   bool ChatModeGuild = false;
@@ -35,6 +37,7 @@ void backspaceChatLine();
 void backspaceWhisperName();
 }  // namespace gui
 
+inline bool& ChatChannelNormal = gui::chatPanel.ChatChannelNormal;
 inline int32_t& ChatPanelExpanded = gui::chatPanel.ChatPanelExpanded;
 inline bool& ChatModeGuild = gui::chatPanel.ChatModeGuild;
 inline bool& ChatModeGlobal = gui::chatPanel.ChatModeGlobal;

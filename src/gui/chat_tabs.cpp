@@ -3,10 +3,11 @@
 #include <iterator>
 #include <string>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "gui/chat_panel.h"
 #include "gui/hud.h"
 #include "gui/player_stall.h"
+#include "gui/screen_position.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 

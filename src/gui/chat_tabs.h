@@ -13,6 +13,9 @@ struct Top100ListState {
   // ignored); its close area closes it.
   bool Top100Window = false;
   int32_t Top100Page = 1;  // 1 to 10
+  // List kind sent with the ranking requests.
+  int32_t Top100ListKind = 0;
+  bool operator==(const Top100ListState&) const = default;
 };
 
 namespace gui {
@@ -29,6 +32,7 @@ void moveOverEmoticons(const Press& at);
 
 inline bool& Top100Window = gui::top100List.Top100Window;
 inline int32_t& Top100Page = gui::top100List.Top100Page;
+inline int32_t& Top100ListKind = gui::top100List.Top100ListKind;
 
 // Closes the emoticon window, or lays its cells out anew and opens it.
 void ToggleEmoticonWindow();

@@ -1,6 +1,6 @@
 #include "gui/city_war_window.h"
 
-#include "core/interface_state.h"
+#include "gui/screen_position.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
+#include "gui/screen_position.h"
 #include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"

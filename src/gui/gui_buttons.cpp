@@ -10,6 +10,7 @@
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
+#include "gui/slot_bar.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/screen_position.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"

@@ -1,11 +1,14 @@
+#include "gui/aim_panel.h"
 #include "gui/hud.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "actions/skills_targeting.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
@@ -14,7 +17,9 @@
 #include "gui/face.h"
 #include "gui/guild_window.h"
 #include "gui/ingame_windows.h"
+#include "gui/screen_position.h"
 #include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -228,6 +233,39 @@ void logLines() {
 }
 
 }  // namespace
+
+namespace {
+
+// Each row: the largest distance that takes the step. The step never exceeds
+// a distance of 1 or more, so a shown value never passes its target.
+struct EasingRow {
+  int64_t upTo;
+  int32_t step;
+};
+constexpr std::array<EasingRow, 14> EasingSteps{{{10, 1},
+                                                 {20, 2},
+                                                 {30, 3},
+                                                 {40, 4},
+                                                 {50, 5},
+                                                 {100, 10},
+                                                 {200, 20},
+                                                 {300, 30},
+                                                 {500, 50},
+                                                 {4000, 200},
+                                                 {10000, 400},
+                                                 {20000, 1000},
+                                                 {100000, 2000},
+                                                 {500000, 10000}}};
+constexpr int32_t LargestEasingStep = 50000;
+
+}  // namespace
+
+int32_t GetEasingStep(int32_t target, int32_t shown) {
+  const int64_t distance = std::llabs(int64_t{target} - shown);
+  for (const EasingRow& row : EasingSteps)
+    if (distance <= row.upTo) return row.step;
+  return LargestEasingStep;
+}
 
 int32_t HudBarPixels(int32_t value, int32_t maximum) {
   if (maximum <= 0) return 0;

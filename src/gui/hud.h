@@ -102,6 +102,9 @@ inline uint8_t& ActionBarHover = gui::hud.ActionBarHover;
 void DrawHud();
 // One step of the player action bar's slide and, unless hidden, its drawing.
 void DrawPlayerActionBar();
+// The step by which a shown bar value moves toward its target: it grows with
+// the distance, from 1 (a distance of 10 or less, also 0) to 50 000.
+int32_t GetEasingStep(int32_t target, int32_t shown);
 // A bar's length in pixels: value / maximum of the full length, rounded half
 // to even, within 0 and the full length; empty for a maximum of 0 or less.
 int32_t HudBarPixels(int32_t value, int32_t maximum);

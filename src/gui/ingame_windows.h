@@ -1,41 +1,17 @@
-// The in-game windows and HUD routines the game loop calls every frame that
-// have no file of their own.
+// The commerce windows' state and routines that have no file of their own yet.
 #pragma once
 
 #include "gui/bag_window.h"
 #include "gui/craft_window.h"
-#include "gui/frame_counter.h"
-#include "gui/hud.h"
-#include "gui/input_box.h"
-#include "gui/notifications.h"
 #include "gui/premium_shop.h"
 #include "gui/sell_list.h"
 #include "gui/shop_window.h"
-#include "gui/player_menu.h"
-#include "gui/skill_window.h"
-#include "gui/slot_bar.h"
-#include "gui/request_dialogs.h"
 #include "gui/trade_window.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-// Moves each byte of EventTint one unit toward EventTintTarget (core's world
-// state); once a frame.
-void EaseTintColor();
-// The step by which a shown bar value moves toward its target: it grows with
-// the distance, from 1 (a distance of 10 or less, also 0) to 50 000.
-int32_t GetEasingStep(int32_t target, int32_t shown);
-
-void DrawCityWarWindow();
-void DrawOptionsWindow();
-void DrawStatsWindow();
-void DrawPartyInvite();
-void DrawArenaInvite();
-void DrawGuildWarInvite();
-void DrawQuestLog();
-void DrawTutorialHints();
 void DrawSellRepairHint();
 
 // A cell or row that the mouse moves test: its corner and whether the pointer is over it.
@@ -63,16 +39,9 @@ struct InGameWindowsState {
   int32_t ShopPage = 0;
   bool ShopBuys = false;
   int16_t SellShopNum = 0;
-  // The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
-  int32_t DragId = 0;
   // 0 to 150: rises while something is dragged and falls after, once a
   // frame; the crafting cells glow blue with it as drop targets.
   uint8_t DragGlow = 0;
-  // The last full second's frame count (also called FpsShown).
-  int32_t FrameRate = 0;
-  // The start map's hint on picking items up: 0 until an item was seen on a
-  // map, 1 while it may show, 2 after the first pick-up.
-  uint8_t PickUpHintState = 0;
   // The crafting window: shown, what its grid holds (1 an upgrade, 2 a
   // repair, 0 neither), its result caption, and its two buttons drawn
   // pressed until the mouse button is let go.
@@ -107,10 +76,7 @@ inline int32_t& ShopNum = gui::inGameWindows.ShopNum;
 inline int32_t& ShopPage = gui::inGameWindows.ShopPage;
 inline bool& ShopBuys = gui::inGameWindows.ShopBuys;
 inline int16_t& SellShopNum = gui::inGameWindows.SellShopNum;
-inline int32_t& DragId = gui::inGameWindows.DragId;
 inline uint8_t& DragGlow = gui::inGameWindows.DragGlow;
-inline int32_t& FrameRate = gui::inGameWindows.FrameRate;
-inline uint8_t& PickUpHintState = gui::inGameWindows.PickUpHintState;
 inline bool& CraftWindow = gui::inGameWindows.CraftWindow;
 inline uint8_t& CraftMode = gui::inGameWindows.CraftMode;
 inline std::string& CraftResultText = gui::inGameWindows.CraftResultText;

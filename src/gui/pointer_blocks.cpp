@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "actions/skills_targeting.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
@@ -17,7 +17,10 @@
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/quest_log.h"
+#include "gui/screen_position.h"
 #include "gui/scripted_window.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"

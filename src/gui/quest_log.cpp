@@ -1,6 +1,7 @@
 #include "gui/quest_log.h"
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
+#include "gui/screen_position.h"
 #include "net/modClientTCP.h"
 #include "render/modQuads.h"
 #include "render/modText.h"

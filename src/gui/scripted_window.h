@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "gui/window_table.h"
 
 inline constexpr int32_t CustomPictures = 41;     // 0 to 40

@@ -1,8 +1,8 @@
+#include "gui/screen_position.h"
 #include "gui/sell_list.h"
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/equipment_panel.h"

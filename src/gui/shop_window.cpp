@@ -1,6 +1,7 @@
+#include "gui/screen_position.h"
 #include "gui/shop_window.h"
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/gui_buttons.h"

@@ -1,8 +1,8 @@
+#include "gui/screen_position.h"
 #include "gui/skill_window.h"
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modTypes.h"
 #include "gui/slot_bar.h"
 #include "render/modQuads.h"

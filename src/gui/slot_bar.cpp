@@ -1,8 +1,8 @@
+#include "gui/screen_position.h"
 #include "gui/slot_bar.h"
 
 #include <array>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"

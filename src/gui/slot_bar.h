@@ -16,6 +16,9 @@ struct SlotBarState {
   bool CityWarBonus = false;
   // The skill-window button's pulse, 0 to 150, moved by the game loop.
   uint8_t HintBlinkAlpha = 0;
+  // The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
+  int32_t DragId = 0;
+  bool operator==(const SlotBarState&) const = default;
 };
 
 namespace gui {
@@ -30,6 +33,7 @@ AfterPress dropOnSkillBar(const Press& at);
 
 inline bool& CityWarBonus = gui::slotBar.CityWarBonus;
 inline uint8_t& HintBlinkAlpha = gui::slotBar.HintBlinkAlpha;
+inline int32_t& DragId = gui::slotBar.DragId;
 
 void ClearSlotBar();
 

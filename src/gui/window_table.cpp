@@ -1,9 +1,11 @@
+#include "gui/notifications.h"
+#include "gui/skill_window.h"
 #include "gui/window_table.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "gui/aim_panel.h"
 #include "gui/bank_window.h"
 #include "gui/chat_panel.h"
@@ -22,6 +24,7 @@
 #include "gui/premium_shop.h"
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
+#include "gui/screen_flash.h"
 #include "gui/scripted_window.h"
 #include "gui/slot_bar.h"
 #include "gui/stats_window.h"
@@ -33,13 +36,6 @@
 namespace gui {
 
 namespace {
-
-// The white full-screen flash when the game starts.
-void drawScreenFlash() {
-  if (ScreenFlashAlpha <= 0) return;
-  BindTexture(0);
-  DrawColorRect(0, 0, 1024, 768, static_cast<uint8_t>(std::min<int16_t>(ScreenFlashAlpha, 255)), 255, 255, 255);
-}
 
 // The statistics window and the empty hook drawn right after it.
 void drawStatsWindow() {
@@ -241,7 +237,7 @@ const WindowRow Table[] = {
      .backspace = &backspaceInputBox,
      .clear = &ClearInputBox,
      .shown = [] { return InputBoxOpen; }},
-    {.name = "screen flash", .draw = &drawScreenFlash, .overFlash = true},
+    {.name = "screen flash", .draw = &DrawScreenFlash, .overFlash = true, .clear = &ClearScreenFlash},
     {.name = "sell and repair hint", .draw = &DrawSellRepairHint, .overFlash = true},
 };
 

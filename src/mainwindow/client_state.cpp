@@ -39,6 +39,7 @@
 #include "game/player_paperdoll.h"
 #include "game/world_drawing.h"
 #include "gui/frame_counter.h"
+#include "gui/screen_position.h"
 #include "gui/stats_display.h"
 #include "gui/window_table.h"
 #include "mainwindow/frmHalcyra.h"
@@ -86,6 +87,7 @@ void (*const Clears[])() = {
     &actions::resetOwnCast,
     // gui
     &gui::clearWindows,
+    &gui::resetScreenPosition,
     &gui::resetFrameCounter,
     &gui::resetStatsDisplay,
     // game

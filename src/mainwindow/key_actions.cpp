@@ -1,7 +1,8 @@
+#include "gui/tutorial_hints.h"
 #include "mainwindow/key_actions.h"
 
 #include "actions/melee_attack.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"

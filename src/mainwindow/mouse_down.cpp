@@ -1,3 +1,4 @@
+#include "gui/screen_position.h"
 #include "mainwindow/mouse_down.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 
 #include "actions/key_actions.h"
 #include "core/camera.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/ingame_windows.h"

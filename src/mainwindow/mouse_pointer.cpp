@@ -1,3 +1,5 @@
+#include "gui/screen_position.h"
+#include "gui/slot_bar.h"
 #include "mainwindow/mouse_pointer.h"
 
 #include <algorithm>
@@ -6,7 +8,7 @@
 
 #include "actions/key_actions.h"
 #include "core/camera.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "game/menu_drawing.h"

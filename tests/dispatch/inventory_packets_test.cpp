@@ -11,6 +11,7 @@
 #include "dispatch/dispatch_fixture.h"
 #include "gui/bank_window.h"
 #include "gui/ingame_windows.h"
+#include "gui/tutorial_hints.h"
 #include "platform/codepage.h"
 #include "platform/sound_device.h"
 #include "support/recording_sound.h"

@@ -1,4 +1,5 @@
 // The map exchange, the single-cell changes and the door table.
+#include "core/ui_flags.h"
 #include "dispatch/map_packets.h"
 
 #include <QElapsedTimer>

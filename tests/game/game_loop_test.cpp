@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "actions/key_actions.h"
-#include "core/interface_state.h"
 #include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
+#include "gui/screen_flash.h"
 #include "gui/tutorial_hints.h"
 #include "mainwindow/client_state.h"
 #include "game/modDeviceUpkeep.h"

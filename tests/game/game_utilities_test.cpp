@@ -1,4 +1,5 @@
 // The small routines of the game module.
+#include "core/ui_flags.h"
 #include "game/game_utilities.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
+#include "gui/input_box.h"
+#include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
 #include "gui/ingame_windows.h"
 #include "platform/codepage.h"

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/bank_window.h"
 #include "gui/equipment_panel.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // The HUD as the recording renderer sees it: the chat log's lines and colours,
 // the chat line's tabs, the bars at their lengths, the action bar's slide,
 // the notifications, the frame counter and the fade overlay.
+#include "gui/aim_panel.h"
 #include "gui/hud.h"
 
 #include <algorithm>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "game/world_fixture.h"  // tests/game
@@ -13,6 +14,7 @@
 #include "gui/frame_counter.h"
 #include "gui/ingame_windows.h"
 #include "gui/notifications.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 
 namespace {

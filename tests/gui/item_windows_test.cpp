@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modTypes.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/bank_window.h"
@@ -13,6 +13,9 @@
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
 #include "gui/request_dialogs.h"
+#include "gui/screen_position.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "platform/codepage.h"
 
 namespace {

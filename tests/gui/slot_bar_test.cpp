@@ -1,10 +1,10 @@
 // The slot icon, the slot bar and the skill window as the recording renderer
 // sees them.
+#include "gui/screen_position.h"
 #include "gui/slot_bar.h"
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"

@@ -1,3 +1,5 @@
+#include "gui/screen_flash.h"
+#include "gui/slot_bar.h"
 #include "gui/window_table.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "gui/chat_panel.h"
 #include "gui/guild_window.h"
 #include "gui/ingame_windows.h"

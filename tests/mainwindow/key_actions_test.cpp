@@ -1,12 +1,13 @@
 // Keys as game actions, through the window's key events on a fake clock: the
 // quit question, picking up, the attack key, the arrow keys' held flags and
 // Shift.
+#include "gui/tutorial_hints.h"
 #include "mainwindow/key_actions.h"
 
 #include <gtest/gtest.h>
 
 #include "actions/skills_targeting.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "gui/chat_tabs.h"
 #include "gui/ingame_windows.h"

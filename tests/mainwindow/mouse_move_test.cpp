@@ -5,9 +5,12 @@
 #include "gui/chat_panel.h"
 #include "gui/guild_window.h"
 #include "gui/hud.h"
+#include "gui/player_menu.h"
 #include "gui/pointer_blocks.h"
 #include "gui/quest_log.h"
+#include "gui/screen_position.h"
 #include "gui/scripted_window.h"
+#include "gui/slot_bar.h"
 #include "gui/window_table.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 

@@ -7,6 +7,7 @@
 #include "gui/bank_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/ingame_windows.h"
+#include "gui/screen_position.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/menu_fixture.h"  // tests/mainwindow
 #include "mainwindow/mouse_pointer.h"

@@ -1,3 +1,4 @@
+#include "core/ui_flags.h"
 #include "render/screen_overlays.h"
 
 #include "core/camera.h"

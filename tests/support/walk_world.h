@@ -7,7 +7,7 @@
 
 #include "actions/action_timers.h"
 #include "actions/key_actions.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"

@@ -13,6 +13,7 @@
 
 #include "core/main_window_state.h"
 #include "core/modText.h"
+#include "core/ui_flags.h"
 #include "core/world_state.h"
 #include "game/game_utilities.h"
 #include "gui/city_war_window.h"

@@ -1,11 +1,12 @@
 // The sample world's guild, party and conversation, played by the client as
 // a player does: presses on the drawn windows, typing, and the answers the
 // world sends back while its other packets keep coming.
+#include "gui/screen_position.h"
 #include "testserver/world_guild.h"
 
 #include <QImage>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modText.h"
 #include "gui/guild_window.h"
 #include "gui/party_window.h"

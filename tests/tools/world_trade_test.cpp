@@ -3,7 +3,7 @@
 // presses and prompts, with the requests as the world received them.
 #include <gtest/gtest.h>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "game/movement_keys.h"
@@ -13,6 +13,7 @@
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
+#include "gui/screen_position.h"
 #include "gui/trade_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
