@@ -170,7 +170,7 @@ void onMapItem(PacketReader& f) {
     m.VanishDone = false;
   }
   if (n == 1 && nearMe(m.X, m.Y)) PlaySound("coin.wav", false, false, false);
-  if (PickUpHintState == 0) PickUpHintState = 1;
+  gui::noteMapItemSeen();
 }
 
 void onWornItems(PacketReader& f) {

@@ -1,4 +1,3 @@
-#include "core/ui_flags.h"
 #include "dispatch/map_packets.h"
 
 #include "core/main_window_state.h"
@@ -6,6 +5,7 @@
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "dispatch/modHandleData.h"
 #include "game/game_loop.h"
 #include "mapeditor/frmMapEditor.h"

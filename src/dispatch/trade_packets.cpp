@@ -1,4 +1,3 @@
-#include "core/ui_flags.h"
 #include "dispatch/trade_packets.h"
 
 #include <array>
@@ -6,6 +5,7 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "game/game_utilities.h"
 #include "gui/ingame_windows.h"
 #include "gui/premium_shop.h"

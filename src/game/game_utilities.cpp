@@ -1,9 +1,9 @@
-#include "core/ui_flags.h"
 #include "game/game_utilities.h"
 
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/slot_bar.h"

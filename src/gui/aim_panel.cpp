@@ -98,3 +98,5 @@ void DrawAimPanel() {
   DrawD3DTextAutoWidth(x + 10, y + 125, power, "Georgia", white, 8, false, false, 0);
   DrawD3DTextAutoWidth(x + 10, y + 145, chance, "Georgia", white, 8, false, false, 0);
 }
+
+void gui::closeAimPanel() { AttackChoice = false; }

@@ -30,6 +30,8 @@ struct AimPanelState {
 namespace gui {
 extern AimPanelState aimPanel;
 
+// The panel is no longer wanted on screen; the game loop slides it away.
+void closeAimPanel();
 // Row 23 of the press cascade: the "X", the fold arrow and the four aims.
 AfterPress pressAimPanel(const Press& press);
 }  // namespace gui

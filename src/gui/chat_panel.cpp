@@ -14,6 +14,8 @@
 
 namespace gui {
 
+void setWhisperName(const std::string& name) { WhisperName = name; }
+
 ChatPanelState chatPanel;
 
 void typeIntoChatLine(char c) {

@@ -30,6 +30,8 @@ extern ChatPanelState chatPanel;
 // Move step 26: the panel stands tall while the pointer is over it and nothing is dragged.
 void moveOverChatPanel(const Press& at);
 
+// The server's "prywatnyczat": the partner of the private chat.
+void setWhisperName(const std::string& name);
 // The chat line's typing: into the whisper name or the line, while the line is open.
 void typeIntoChatLine(char c);
 // Backspace shortens the line even while it is closed.

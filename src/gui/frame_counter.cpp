@@ -32,3 +32,5 @@ void DrawFadeOverlay() {
   }
   if (FadeAlpha < 0) FadeAlpha = 0;
 }
+
+void gui::startFadeOverlay() { FadeAlpha = 130; }

@@ -30,5 +30,9 @@ inline int32_t& FrameRate = gui::frameCounter.FrameRate;
 // Counts this frame; when a second has passed, FrameRate becomes the count of
 // that second (the frame that closes it is counted in neither).
 void UpdateFps();
+namespace gui {
+// An element's activation darkens the map, to fade out over the next frames.
+void startFadeOverlay();
+}  // namespace gui
 // The near-black quad over the whole screen, lighter by 8 each frame.
 void DrawFadeOverlay();

@@ -1,4 +1,3 @@
-#include "gui/aim_panel.h"
 #include "gui/hud.h"
 
 #include <QLoggingCategory>
@@ -12,6 +11,7 @@
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
+#include "gui/aim_panel.h"
 #include "gui/bank_window.h"
 #include "gui/chat_panel.h"
 #include "gui/face.h"

@@ -1,6 +1,7 @@
 #include "gui/quest_log.h"
 
 #include "core/ui_flags.h"
+#include "gui/hud.h"
 #include "gui/screen_position.h"
 #include "net/modClientTCP.h"
 #include "render/modQuads.h"
@@ -57,6 +58,17 @@ void DrawQuestLog() {
 void ClearQuestLog() { gui::questLog = {}; }
 
 namespace gui {
+
+namespace {
+// The alert's alpha when a quest arrives; the game loop fades it by 5 a pass.
+constexpr int32_t QuestAlertStart = 200;
+}  // namespace
+
+void receiveQuest(int32_t number, const std::string& title, const std::string& description) {
+  // The alert shows for every quest sent, also one the log does not take.
+  QuestAlert = QuestAlertStart;
+  addQuest(number, title, description);
+}
 
 void addQuest(int32_t number, const std::string& title, const std::string& description) {
   for (int i = 1; i <= QuestLogFilled; ++i)

@@ -1,4 +1,3 @@
-#include "gui/screen_position.h"
 #include "gui/sell_list.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "core/modTypes.h"
 #include "gui/equipment_panel.h"
 #include "gui/ingame_windows.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
 #include "render/modText.h"

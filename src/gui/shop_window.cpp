@@ -1,4 +1,3 @@
-#include "gui/screen_position.h"
 #include "gui/shop_window.h"
 
 #include "core/ui_flags.h"
@@ -9,6 +8,7 @@
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
 #include "gui/item_tooltip.h"
+#include "gui/screen_position.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"

@@ -1,9 +1,9 @@
-#include "gui/screen_position.h"
 #include "gui/skill_window.h"
 
 #include <algorithm>
 
 #include "core/modTypes.h"
+#include "gui/screen_position.h"
 #include "gui/slot_bar.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"

@@ -1,4 +1,3 @@
-#include "gui/screen_position.h"
 #include "gui/slot_bar.h"
 
 #include <array>
@@ -15,6 +14,7 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 #include "core/modSound.h"
+#include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/window_table.h"
 #include "net/modClientTCP.h"

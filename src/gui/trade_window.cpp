@@ -1,4 +1,3 @@
-#include "gui/screen_position.h"
 #include "gui/trade_window.h"
 
 #include "core/ui_flags.h"
@@ -8,6 +7,7 @@
 #include "gui/input_box.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
+#include "gui/screen_position.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"

@@ -38,6 +38,11 @@ inline uint8_t& PickUpHintStep = PickUpHintState;
 // The map where new characters start and the hints show.
 inline constexpr int32_t TutorialMap = 6;
 
+namespace gui {
+// An item was seen on a map: the pick-up hint may show from now on, unless it already did.
+void noteMapItemSeen();
+}  // namespace gui
+
 void DrawTutorialHints();
 // One keyboard key with its letter at (x, y).
 void DrawKeyCap(const std::string& text, int32_t x, int32_t y);

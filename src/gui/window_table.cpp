@@ -1,4 +1,3 @@
-#include "gui/notifications.h"
 #include "gui/skill_window.h"
 #include "gui/window_table.h"
 
@@ -16,6 +15,7 @@
 #include "gui/hud.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
+#include "gui/notifications.h"
 #include "gui/player_menu.h"
 #include "gui/party_window.h"
 #include "gui/options_window.h"

@@ -40,7 +40,6 @@
 #include "game/world_drawing.h"
 #include "gui/frame_counter.h"
 #include "gui/screen_position.h"
-#include "gui/stats_display.h"
 #include "gui/window_table.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
@@ -89,7 +88,6 @@ void (*const Clears[])() = {
     &gui::clearWindows,
     &gui::resetScreenPosition,
     &gui::resetFrameCounter,
-    &gui::resetStatsDisplay,
     // game
     &ClearMenuLayout,
     &ClearMenuRequests,

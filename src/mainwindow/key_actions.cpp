@@ -1,4 +1,3 @@
-#include "gui/tutorial_hints.h"
 #include "mainwindow/key_actions.h"
 
 #include "actions/melee_attack.h"
@@ -10,6 +9,7 @@
 #include "gui/chat_tabs.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
+#include "gui/tutorial_hints.h"
 #include "mapeditor/map_editor.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"

@@ -1,4 +1,3 @@
-#include "gui/screen_position.h"
 #include "mainwindow/mouse_down.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "core/modTypes.h"
 #include "gui/ingame_windows.h"
 #include "gui/quest_log.h"
+#include "gui/screen_position.h"
 #include "mainwindow/map_clicks.h"
 #include "mainwindow/menu_clicks.h"
 #include "mainwindow/vote_window.h"

@@ -1,4 +1,3 @@
-#include "gui/screen_position.h"
 #include "gui/slot_bar.h"
 #include "mainwindow/mouse_pointer.h"
 
@@ -15,6 +14,7 @@
 #include "game/menu_layout.h"
 #include "gui/bank_window.h"
 #include "gui/ingame_windows.h"
+#include "gui/screen_position.h"
 #include "gui/scripted_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/mouse_down.h"

@@ -12,7 +12,7 @@
 #include "game/game_loop.h"
 #include "gui/hud.h"
 #include "gui/ingame_windows.h"
-#include "gui/stats_display.h"
+#include "gui/stats_window.h"
 #include "support/walk_world.h"
 
 namespace {

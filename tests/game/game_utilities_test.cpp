@@ -1,5 +1,4 @@
 // The small routines of the game module.
-#include "core/ui_flags.h"
 #include "game/game_utilities.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "gui/input_box.h"
 #include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"

@@ -1,7 +1,6 @@
 // The HUD as the recording renderer sees it: the chat log's lines and colours,
 // the chat line's tabs, the bars at their lengths, the action bar's slide,
 // the notifications, the frame counter and the fade overlay.
-#include "gui/aim_panel.h"
 #include "gui/hud.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "game/world_fixture.h"  // tests/game
+#include "gui/aim_panel.h"
 #include "gui/chat_panel.h"
 #include "gui/frame_counter.h"
 #include "gui/ingame_windows.h"

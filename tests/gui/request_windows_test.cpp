@@ -13,7 +13,7 @@
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
-#include "gui/stats_display.h"
+#include "gui/stats_window.h"
 #include "gui/stats_window.h"
 #include "platform/codepage.h"
 

@@ -1,6 +1,5 @@
 // The slot icon, the slot bar and the skill window as the recording renderer
 // sees them.
-#include "gui/screen_position.h"
 #include "gui/slot_bar.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "dispatch/modHandleData.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/ingame_windows.h"
+#include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "platform/codepage.h"
 

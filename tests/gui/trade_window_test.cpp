@@ -1,6 +1,5 @@
 // The trade window as the recording renderer sees it: the offer boxes by the
 // trade's state, the line texts, the selection bar and the "Wymiana" button.
-#include "gui/screen_position.h"
 #include "gui/trade_window.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "core/modTypes.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/ingame_windows.h"
+#include "gui/screen_position.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "gui/screen_flash.h"
 #include "gui/slot_bar.h"
 #include "gui/window_table.h"
 
@@ -14,6 +13,7 @@
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
+#include "gui/screen_flash.h"
 #include "gui/scripted_window.h"
 #include "mainwindow/client_state.h"
 #include "render/modQuads.h"

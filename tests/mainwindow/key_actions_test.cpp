@@ -1,7 +1,6 @@
 // Keys as game actions, through the window's key events on a fake clock: the
 // quit question, picking up, the attack key, the arrow keys' held flags and
 // Shift.
-#include "gui/tutorial_hints.h"
 #include "mainwindow/key_actions.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "core/modGameLogic.h"
 #include "gui/chat_tabs.h"
 #include "gui/ingame_windows.h"
+#include "gui/tutorial_hints.h"
 #include "mainwindow/menu_fixture.h"
 #include "platform/clock.h"
 

@@ -18,7 +18,7 @@
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
-#include "gui/stats_display.h"
+#include "gui/stats_window.h"
 #include "gui/stats_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "mainwindow/vote_window.h"

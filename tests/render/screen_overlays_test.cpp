@@ -1,10 +1,10 @@
-#include "core/ui_flags.h"
 #include "render/screen_overlays.h"
 
 #include "core/camera.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "core/world_state.h"
 #include "platform/clock.h"
 #include "platform/random.h"

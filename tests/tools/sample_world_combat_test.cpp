@@ -23,7 +23,7 @@
 #include "gui/input_box.h"
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
-#include "gui/stats_display.h"
+#include "gui/stats_window.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"

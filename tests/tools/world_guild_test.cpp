@@ -1,7 +1,6 @@
 // The sample world's guild, party and conversation, played by the client as
 // a player does: presses on the drawn windows, typing, and the answers the
 // world sends back while its other packets keep coming.
-#include "gui/screen_position.h"
 #include "testserver/world_guild.h"
 
 #include <QImage>
@@ -10,6 +9,7 @@
 #include "core/modText.h"
 #include "gui/guild_window.h"
 #include "gui/party_window.h"
+#include "gui/screen_position.h"
 #include "gui/scripted_window.h"
 #include "mainwindow/mouse_down.h"
 #include "mainwindow/text_entry.h"
