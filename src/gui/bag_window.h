@@ -17,6 +17,7 @@ struct BagWindowState {
   int32_t BagSlotEnd = 24;
   // The bag slot under the pointer (its row + 1), 0 none.
   int32_t HoverBagRow = 0;
+  bool operator==(const BagWindowState&) const = default;
 };
 
 namespace gui {

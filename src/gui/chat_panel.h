@@ -22,6 +22,7 @@ struct ChatPanelState {
   std::string MyText;
   // 0 shows the newest line; -n the log n lines older.
   int32_t ChatScroll = 0;
+  bool operator==(const ChatPanelState&) const = default;
 };
 
 namespace gui {

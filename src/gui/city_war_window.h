@@ -9,6 +9,7 @@
 struct CityWarWindowState {
   bool CityWarWindow = false;
   std::string CityWarText;  // the message shown, word-wrapped in its box
+  bool operator==(const CityWarWindowState&) const = default;
 };
 
 namespace gui {

@@ -17,6 +17,7 @@ struct GuiButtonRec {
   bool Hover = false;    // the pointer is over it (mouse moves)
   bool Pressed = false;  // pressed and the mouse button not yet let go
   bool Shown = false;    // drawn this frame; only shown buttons take the mouse
+  bool operator==(const GuiButtonRec&) const = default;
 };
 
 inline constexpr int GuiButtonCount = 30;
@@ -26,6 +27,7 @@ struct GuiButtonsState {
   // The next press on a bag slot sells it, or repairs it, at the NPC shop.
   bool SellMode = false;
   bool RepairMode = false;
+  bool operator==(const GuiButtonsState&) const = default;
 };
 
 namespace gui {

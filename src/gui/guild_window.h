@@ -21,6 +21,7 @@ struct GuildMemberRec {
   std::string ClassName;
   int32_t Rank = 0;
   int32_t Level = 0;  // 0: an empty row, not drawn
+  bool operator==(const GuildMemberRec&) const = default;
 };
 
 // What "pokazgildie" brings, read whole before the window changes.
@@ -34,6 +35,7 @@ struct GuildInfoRec {
   int32_t Treasury = 0;
   std::string Notes;
   std::array<GuildMemberRec, GuildMemberRows + 1> Members{};  // 1 to MemberCount
+  bool operator==(const GuildInfoRec&) const = default;
 };
 
 struct GuildWindowState {
@@ -60,6 +62,7 @@ struct GuildWindowState {
   bool GuildEditFocus = false;
   bool GuildNotesFocus = false;
   std::array<GuildMemberRec, GuildMemberRows + 1> GuildMember{};  // 1 to 30
+  bool operator==(const GuildWindowState&) const = default;
 };
 
 namespace gui {

@@ -17,6 +17,7 @@ struct EmoticonCellRec {
   int32_t Y = 0;
   int32_t Unused = 0;
   bool Hovered = false;
+  bool operator==(const EmoticonCellRec&) const = default;
 };
 
 inline constexpr int EmoticonCells = 30;
@@ -56,6 +57,7 @@ struct HudState {
   int32_t ActionBarX = 0;
   int32_t ActionBarOffset = 0;
   uint8_t ActionBarHover = 0;
+  bool operator==(const HudState&) const = default;
 };
 
 namespace gui {

@@ -14,6 +14,7 @@ struct InputBoxState {
   int32_t InputBoxMode = 0;
   bool InputBoxHasField = false;
   int32_t InputBoxParam = 0;
+  bool operator==(const InputBoxState&) const = default;
 };
 
 namespace gui {

@@ -9,6 +9,7 @@ struct OptionsWindowState {
   // Shown (element 0 of a pair whose element 1 is the party invitation's
   // countdown, PartyInviteTime, in other writings).
   bool OptionsWindow = false;
+  bool operator==(const OptionsWindowState&) const = default;
 };
 
 namespace gui {

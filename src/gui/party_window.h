@@ -22,6 +22,7 @@ struct PartyWindowState {
   std::array<std::string, PartyRows + 1> PartyNames{};
   std::array<std::string, PartyRows + 1> PartyBar1{};
   std::array<std::string, PartyRows + 1> PartyBar2{};
+  bool operator==(const PartyWindowState&) const = default;
 };
 
 namespace gui {
@@ -45,6 +46,7 @@ struct PartyListRec {
   std::array<std::string, PartyRows + 1> Red{};
   std::array<std::string, PartyRows + 1> Blue{};
   bool Shown = false;
+  bool operator==(const PartyListRec&) const = default;
 };
 void SetPartyWindow(const PartyListRec& party);
 

@@ -17,12 +17,14 @@ struct PlayerMenuRowRec {
   int32_t Top = 0;
   int32_t Bottom = 0;
   bool Hover = false;
+  bool operator==(const PlayerMenuRowRec&) const = default;
 };
 
 struct PlayerMenuState {
   bool PlayerMenuOpen = false;
   // Rows 0 to 5.
   std::array<PlayerMenuRowRec, 6> PlayerMenuRow{};
+  bool operator==(const PlayerMenuState&) const = default;
 };
 
 namespace gui {

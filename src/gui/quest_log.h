@@ -21,6 +21,7 @@ struct QuestLogRec {
   int32_t Slide = 0;  // 0 to 80: how far the card stands raised
   std::string Title;
   std::string Description;
+  bool operator==(const QuestLogRec&) const = default;
 };
 
 inline constexpr int QuestLogEntries = 10;
@@ -30,6 +31,7 @@ inline constexpr int QuestLogFilled = 8;
 struct QuestLogState {
   bool QuestLogOpen = false;
   std::array<QuestLogRec, QuestLogEntries + 1> QuestLog{};
+  bool operator==(const QuestLogState&) const = default;
 };
 
 namespace gui {

@@ -22,6 +22,7 @@ struct RequestDialogsState {
   std::string PartyInviterName;
   std::string TradeRequesterName;
   std::string GuildWarChallenger;
+  bool operator==(const RequestDialogsState&) const = default;
 };
 
 namespace gui {

@@ -26,6 +26,7 @@ struct CustomPictureRec {
   int32_t Y = 0;
   int32_t Width = 0;
   int32_t Height = 0;
+  bool operator==(const CustomPictureRec&) const = default;
 };
 
 // A label of the scripted window, relative to its corner.
@@ -40,6 +41,7 @@ struct CustomLabelRec {
   int32_t Width = 0;
   int32_t Height = 0;
   bool Hovered = false;  // also called Hover
+  bool operator==(const CustomLabelRec&) const = default;
 };
 
 struct CustomTextBoxRec {
@@ -50,6 +52,7 @@ struct CustomTextBoxRec {
   int32_t Y = 0;
   int32_t Width = 0;
   bool Focused = false;
+  bool operator==(const CustomTextBoxRec&) const = default;
 };
 
 // The hidden copy of the window (frmCustom1), made when a packet first
@@ -57,6 +60,7 @@ struct CustomTextBoxRec {
 struct CustomMirrorRec {
   bool Loaded = false;
   std::array<std::string, CustomTextBoxes> TextBox{};
+  bool operator==(const CustomMirrorRec&) const = default;
 };
 
 // Whether it is shown and its name are in core (CustomWindow, CustomWindowName).
@@ -80,6 +84,7 @@ struct ScriptedWindowState {
   int32_t OdlegloscBelkiX = 0;
   int32_t OdlegloscBelkiY = 0;
   bool TrzymaOkienko = false;
+  bool operator==(const ScriptedWindowState&) const = default;
 };
 
 namespace gui {

@@ -10,6 +10,7 @@ struct SkillWindowState {
   // The common corner of the crafting and skill windows (also called SkillWindowX, SkillWindowY).
   int32_t PanelX = 0;
   int32_t PanelY = 0;
+  bool operator==(const SkillWindowState&) const = default;
 };
 
 namespace gui {

@@ -1,4 +1,3 @@
-#include "gui/skill_window.h"
 #include "gui/window_table.h"
 
 #include <algorithm>
@@ -26,12 +25,11 @@
 #include "gui/request_dialogs.h"
 #include "gui/screen_flash.h"
 #include "gui/scripted_window.h"
+#include "gui/skill_window.h"
 #include "gui/slot_bar.h"
 #include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "gui/tutorial_hints.h"
-#include "render/modQuads.h"
-#include "render/modTextures.h"
 
 namespace gui {
 

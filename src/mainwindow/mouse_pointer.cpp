@@ -1,4 +1,3 @@
-#include "gui/slot_bar.h"
 #include "mainwindow/mouse_pointer.h"
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "gui/ingame_windows.h"
 #include "gui/screen_position.h"
 #include "gui/scripted_window.h"
+#include "gui/slot_bar.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/mouse_down.h"
 #include "mapeditor/editor_automation.h"

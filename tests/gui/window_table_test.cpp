@@ -1,24 +1,67 @@
-#include "gui/slot_bar.h"
 #include "gui/window_table.h"
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/ui_flags.h"
+#include "gui/aim_panel.h"
+#include "gui/bag_window.h"
 #include "gui/chat_panel.h"
+#include "gui/chat_tabs.h"
+#include "gui/city_war_window.h"
+#include "gui/frame_counter.h"
+#include "gui/gui_buttons.h"
 #include "gui/guild_window.h"
+#include "gui/hud.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
+#include "gui/options_window.h"
+#include "gui/party_window.h"
+#include "gui/player_menu.h"
 #include "gui/player_stall.h"
+#include "gui/quest_log.h"
+#include "gui/request_dialogs.h"
 #include "gui/screen_flash.h"
+#include "gui/screen_position.h"
 #include "gui/scripted_window.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
+#include "gui/stats_window.h"
+#include "gui/tutorial_hints.h"
 #include "mainwindow/client_state.h"
 #include "render/modQuads.h"
 
 namespace {
+
+// A defaulted == that a member cannot take is deleted without a word; the
+// reset's check compares every owner with a fresh one.
+static_assert(std::equality_comparable<UiFlags>);
+static_assert(std::equality_comparable<AimPanelState>);
+static_assert(std::equality_comparable<BagWindowState>);
+static_assert(std::equality_comparable<ChatPanelState>);
+static_assert(std::equality_comparable<Top100ListState>);
+static_assert(std::equality_comparable<CityWarWindowState>);
+static_assert(std::equality_comparable<FrameCounterState>);
+static_assert(std::equality_comparable<GuiButtonsState>);
+static_assert(std::equality_comparable<GuildWindowState>);
+static_assert(std::equality_comparable<HudState>);
+static_assert(std::equality_comparable<InputBoxState>);
+static_assert(std::equality_comparable<OptionsWindowState>);
+static_assert(std::equality_comparable<PartyWindowState>);
+static_assert(std::equality_comparable<PlayerMenuState>);
+static_assert(std::equality_comparable<QuestLogState>);
+static_assert(std::equality_comparable<RequestDialogsState>);
+static_assert(std::equality_comparable<ScreenFlashState>);
+static_assert(std::equality_comparable<ScreenPositionState>);
+static_assert(std::equality_comparable<ScriptedWindowState>);
+static_assert(std::equality_comparable<SkillWindowState>);
+static_assert(std::equality_comparable<SlotBarState>);
+static_assert(std::equality_comparable<StatsWindowState>);
+static_assert(std::equality_comparable<TutorialHintsState>);
 
 // Rows are added by hand; two rows claiming one place would make their
 // order depend on where they stand in the table.
