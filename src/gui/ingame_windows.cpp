@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <initializer_list>
 
 #include "core/modGameLogic.h"
@@ -13,7 +12,6 @@
 #include "platform/text.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
-#include "core/world_state.h"
 
 namespace gui {
 InGameWindowsState inGameWindows;

@@ -1,32 +1,24 @@
 #include "gui/pointer_blocks.h"
 
-#include <QLoggingCategory>
 #include <algorithm>
 
-#include "actions/skills_targeting.h"
 #include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/bank_window.h"
-#include "gui/chat_panel.h"
 #include "gui/gui_buttons.h"
-#include "gui/guild_window.h"
 #include "gui/hud.h"
 #include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
-#include "gui/quest_log.h"
 #include "gui/screen_position.h"
-#include "gui/scripted_window.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
-
-Q_LOGGING_CATEGORY(lcPointer, "tarvolis.gui.pointer", QtWarningMsg)
 
 namespace gui {
 
@@ -55,9 +47,6 @@ std::string slotName(int32_t slot) {
 }
 
 void bookSound() { PlaySound("Book.wav", false, false, false); }
-
-// The bar slots the pointer and the drops use: 1 to 9.
-constexpr int BarSlots = 9;
 
 }  // namespace
 
