@@ -3,7 +3,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "actions/skills_targeting.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "platform/clock.h"
 
 namespace actions {

@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 #include <optional>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"

@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "actions/key_actions.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "actions/skills_targeting.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "actions/key_actions.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "net/modClientTCP.h"

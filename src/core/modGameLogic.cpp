@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ui_flags.h"
 #include "platform/codepage.h"
 #include "platform/random.h"
 #include "platform/text.h"

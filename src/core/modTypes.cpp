@@ -1,6 +1,6 @@
 #include "core/modTypes.h"
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 
 #include "core/camera.h"
 
@@ -19,7 +19,6 @@ namespace core {
 GameLimitsState limits;
 SessionState session;
 TargetState target;
-CoreSharedState shared;
 }  // namespace core
 
 std::vector<PlayerRec> Player;
@@ -321,7 +320,6 @@ void resetGameState() {
   limits = {};
   session = {};
   target = {};
-  shared = {};
   PlayerChat.clear();
   SavedPassword.clear();
   Animation.clear();
@@ -352,7 +350,7 @@ void resetGameState() {
   ServerMap.clear();
   Notification.fill(NotificationRec{});
   DoorOpen = DoorTable{};
-  resetInterfaceState();
+  resetUiFlags();
   resetCamera();
   resetWorldState();
   resetMainWindowState();

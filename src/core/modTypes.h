@@ -131,36 +131,8 @@ inline int32_t& MyTarget = core::target.MyTarget;
 inline uint8_t& SkillTargetNumber = core::target.SkillTargetNumber;
 inline uint8_t& SkillTargetKind = core::target.SkillTargetKind;
 
-// ---- The scalars of the game state -----------------------------------------
-struct CoreSharedState {
-  // The map editor's view switches; the map packets put them back to 0.
-  uint8_t ScreenshotMode = 0;
-  uint8_t DayNightPreview = 0;
-  uint8_t ShowGrid = 0;
-  bool StallViewOpen = false;    // the local player looks at another player's stall
-  int32_t HudExp = 0;
-  int32_t SelectedInvSlot = 0;
-
-  // Window and action state that the movement check, the movement step and the
-  // packets read; each is written by the subsystem named beside it. The chat
-  // line (ChatLineOpen) is in interface_state.h, the shop window in
-  // gui/ingame_windows.h, the scripted window in gui/scripted_window.h, the own
-  // cast in game/game_loop.h, the key timing in mainwindow/keyboard_events.h.
-  bool InvWindow = false;   // the bag window is shown
-  bool operator==(const CoreSharedState&) const = default;
-};
-
-namespace core {
-extern CoreSharedState shared;
-}  // namespace core
-
-inline uint8_t& ScreenshotMode = core::shared.ScreenshotMode;
-inline uint8_t& DayNightPreview = core::shared.DayNightPreview;
-inline uint8_t& ShowGrid = core::shared.ShowGrid;
-inline bool& StallViewOpen = core::shared.StallViewOpen;
-inline int32_t& HudExp = core::shared.HudExp;
-inline int32_t& SelectedInvSlot = core::shared.SelectedInvSlot;
-inline bool& InvWindow = core::shared.InvWindow;
+// The interface flags that layers below the windows read are core's UiFlags
+// (core/ui_flags.h); the windows' own state is in their headers in gui.
 
 // Fixed sizes of the records and the map store.
 constexpr int MaxInventory = 48;

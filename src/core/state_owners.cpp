@@ -3,7 +3,7 @@
 #include "core/background_pages.h"
 #include "core/camera.h"
 #include "core/frmDebug.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/main_window_state.h"
 #include "core/map_editor_state.h"
 #include "core/modConfig.h"
@@ -35,7 +35,6 @@ constexpr StateOwner Owners[] = {
     clearedBy<limits>("core::limits", &resetGameState),  // and the skill definitions, file-local to modTypes.cpp
     clearedWith<session>("core::session", ByGameState),
     clearedWith<target>("core::target", ByGameState),
-    clearedWith<shared>("core::shared", ByGameState),
     sizedTable<PlayerChat>("PlayerChat"),
     {"SavedPassword", nullptr, [] { return SavedPassword.empty(); }, ByGameState},
     sizedTable<Animation>("Animation"),
@@ -66,7 +65,7 @@ constexpr StateOwner Owners[] = {
     sizedTable<ServerMap>("ServerMap"),
     clearedWith<Notification>("Notification", ByGameState),
     clearedWith<DoorOpen>("DoorOpen", ByGameState),
-    clearedWith<interfaceState>("core::interfaceState", ByGameState),
+    clearedWith<uiFlags>("core::uiFlags", ByGameState),
     clearedWith<camera>("core::camera", ByGameState),
     clearedWith<world>("core::world", ByGameState),
     clearedWith<mainWindow>("core::mainWindow", ByGameState),

@@ -26,7 +26,7 @@ void onChatLine(PacketReader& f) {
 void onPrivateChatPartner(PacketReader& f) {
   const std::string name = f.text(1);
   if (!f.ok()) return;
-  WhisperName = name;
+  gui::setWhisperName(name);
 }
 
 void onSpeech(PacketReader& f) {

@@ -11,6 +11,7 @@
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "gui/bank_window.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/animations.h"

@@ -1,15 +1,10 @@
 #include "dispatch/guild_packets.h"
 
 #include "core/modGameLogic.h"
-#include "core/modSound.h"
 #include "core/modTypes.h"
-#include "core/world_state.h"
 #include "gui/city_war_window.h"
 #include "gui/guild_window.h"
-#include "gui/ingame_windows.h"
 #include "gui/party_window.h"
-#include "gui/slot_bar.h"
-#include "platform/codepage.h"
 
 namespace dispatch {
 
@@ -69,28 +64,7 @@ void onCityWar(PacketReader& f) {
   const double state = f.strictNumber(1);
   const double bonus = f.strictNumber(2);
   if (!f.ok()) return;
-  CityWarBonus = bonus == 1;
-  if (state == 0 && bonus == 1) return;
-  if (state == 0) {
-    PlaySound("VictoryMusic.wav", false, false, false);
-    CityWarActive = 1;
-    EventTintTarget = {100, 150, 70, 70};
-    gui::showCityWarWindow(platform::cp(
-        "W tej chwili trwa wojna pomiędzy  miastami Vovurize i Endurion. Wojna przybrała tak ogromne skutki, że nawet "
-        "wszystkie bestie pochowały się by w niej nie uczestniczyć. W każdym mieście pojawiły się ochronne kryształy, "
-        "które zapobiegają jego upadkowi. Twoim najważniejszym celem w tym momencie jest wsparcie swojego narodu i "
-        "zniszczenie kryształów znajdujących się w mieście przeciwnika. Nie zwlekaj, gdyż wróg także jest teraz w "
-        "natarciu!"));
-  } else if (state == 1 || state == 2) {
-    PlaySound("VictoryMusic.wav", false, false, false);
-    CityWarActive = 0;
-    EventTintTarget = {0, 0, 0, 0};
-    gui::showCityWarWindow(platform::cp(
-        state == 1 ? "Tę wojnę miast wygrało Endurion. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który "
-                     "będzie aktywny aż do następnej wojny."
-                   : "Tę wojnę miast wygrał Vovurize. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który "
-                     "będzie aktywny aż do następnej wojny."));
-  }
+  gui::showCityWar(state, bonus == 1);
 }
 
 }  // namespace dispatch

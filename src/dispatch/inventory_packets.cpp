@@ -8,7 +8,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/bank_window.h"
-#include "gui/ingame_windows.h"
+#include "gui/tutorial_hints.h"
 
 namespace dispatch {
 
@@ -169,7 +169,7 @@ void onMapItem(PacketReader& f) {
     m.VanishDone = false;
   }
   if (n == 1 && nearMe(m.X, m.Y)) PlaySound("coin.wav", false, false, false);
-  if (PickUpHintState == 0) PickUpHintState = 1;
+  gui::noteMapItemSeen();
 }
 
 void onWornItems(PacketReader& f) {

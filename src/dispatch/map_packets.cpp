@@ -5,6 +5,7 @@
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "dispatch/modHandleData.h"
 #include "game/game_loop.h"
 #include "mapeditor/frmMapEditor.h"

@@ -7,6 +7,7 @@
 #include "core/modTypes.h"
 #include "game/game_loop.h"
 #include "game/npc_names.h"
+#include "gui/aim_panel.h"
 #include "platform/clock.h"
 #include "render/animations.h"
 
@@ -129,7 +130,7 @@ void onNpcDeath(PacketReader& f) {
                              .Speed = 0});
   PlaySound("monsterdeath.WAV", false, false, false);
   // The aiming panel goes away with the NPC it aimed at.
-  if (n.Targeted == 1) AttackChoice = false;
+  if (n.Targeted == 1) gui::closeAimPanel();
   n.Targeted = 0;
   actions::dropTarget();
 }

@@ -1,15 +1,9 @@
 #include "dispatch/quest_packets.h"
 
 #include "core/modTypes.h"
-#include "gui/hud.h"
 #include "gui/quest_log.h"
 
 namespace dispatch {
-
-namespace {
-// The alert's alpha when a quest arrives; the game loop fades it by 5 a pass.
-constexpr int32_t QuestAlertStart = 200;
-}  // namespace
 
 void onClearNpcQuestMarks(PacketReader&) {
   for (size_t i = 1; i <= MaxMapNpcs; ++i) MapNpc[i].QuestMark = 0;
@@ -36,9 +30,7 @@ void onQuestInfo(PacketReader& f) {
   const std::string title = f.text(2);
   const std::string description = f.text(3);
   if (!f.ok()) return;
-  // The alert shows for every quest sent, also one the log does not take.
-  QuestAlert = QuestAlertStart;
-  gui::addQuest(number, title, description);
+  gui::receiveQuest(number, title, description);
 }
 
 }  // namespace dispatch

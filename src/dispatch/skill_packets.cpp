@@ -70,7 +70,7 @@ void onElementActivation(PacketReader& f) {
   int32_t p = 0;
   PlayerRec* rec = strictSlot(f, 2, p);
   if (!f.ok() || !rec) return;
-  FadeAlpha = 130;
+  gui::startFadeOverlay();
   if (element < 1 || element > 4) return;
   const ElementFlash& flash = ElementFlashes[static_cast<size_t>(element)];
   PlaySound("whoosh03.wav", false, false, false);

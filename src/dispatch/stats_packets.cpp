@@ -1,17 +1,14 @@
 #include "dispatch/stats_packets.h"
 
-#include <algorithm>
-#include <array>
-#include <climits>
 #include <optional>
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "game/game_loop.h"
+#include "gui/aim_panel.h"
 #include "gui/craft_window.h"
 #include "gui/hud.h"
-#include "gui/ingame_windows.h"
-#include "gui/stats_display.h"
+#include "gui/stats_window.h"
 
 namespace dispatch {
 namespace {
@@ -24,20 +21,6 @@ std::optional<int32_t> lone(const PacketReader& f, size_t n) {
   const int32_t v = r.int32(n);
   if (!r.ok()) return std::nullopt;
   return v;
-}
-
-// The equipment positions whose items count toward the statistics texts, in
-// the order they are added; position 14 does not count.
-constexpr std::array<int32_t PlayerRec::*, 13> CountedPositions{
-    &PlayerRec::WeaponSlot,  &PlayerRec::EquipSlot1,  &PlayerRec::EquipSlot4,  &PlayerRec::EquipSlot3,
-    &PlayerRec::EquipSlot5,  &PlayerRec::EquipSlot6,  &PlayerRec::EquipSlot7,  &PlayerRec::EquipSlot8,
-    &PlayerRec::EquipSlot9,  &PlayerRec::EquipSlot10, &PlayerRec::EquipSlot11, &PlayerRec::EquipSlot12,
-    &PlayerRec::EquipSlot13,
-};
-
-std::string withBonus(int32_t total, int32_t bonus) {
-  if (bonus < 1) return std::to_string(total);
-  return std::to_string(static_cast<int64_t>(total) - bonus) + " (+" + std::to_string(bonus) + ")";
 }
 
 // The maximum first, so that the setter clamps the value to it.
@@ -61,38 +44,18 @@ PlayerRec* slotOf(PacketReader& f, size_t n, int32_t& p) {
 }  // namespace
 
 void onStats(PacketReader& f) {
-  PlayerRec* me = self();
-  if (!me) return;
-  int32_t str = 0, def = 0, magic = 0, speed = 0;
-  for (int32_t PlayerRec::*position : CountedPositions) {
-    const int32_t slot = me->*position;
-    if (slot < 1 || slot > MaxInventory) continue;
-    const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, slot);
-    if (item < 1 || item > MaxItems) continue;
-    const ItemRec& it = Item[static_cast<size_t>(item)];
-    // A position whose bonuses would take a sum past 32 bits adds nothing.
-    const int64_t sums[] = {int64_t{str} + it.AddStr, int64_t{def} + it.AddDef, int64_t{magic} + it.AddMagi,
-                            int64_t{speed} + it.AddSpeed};
-    if (!std::ranges::all_of(sums, [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; })) continue;
-    str = static_cast<int32_t>(sums[0]);
-    def = static_cast<int32_t>(sums[1]);
-    magic = static_cast<int32_t>(sums[2]);
-    speed = static_cast<int32_t>(sums[3]);
-  }
-  if (auto v = lone(f, 1)) StrengthText = withBonus(*v, str);
-  if (auto v = lone(f, 2)) DefenceText = withBonus(*v, def);
-  if (auto v = lone(f, 4)) MagicText = withBonus(*v, magic);
-  if (auto v = lone(f, 3)) SpeedText = withBonus(*v, speed);
-  if (auto v = lone(f, 7)) SetPlayerLevel(LocalPlayerIndex, *v);
-  if (auto v = lone(f, 5)) ExpToNextLevel = *v;
-  if (auto v = lone(f, 6)) {
-    HudExp = *v;
-    me->Exp = *v;
-  }
-  if (auto v = lone(f, 8)) AccuracyText = std::to_string(*v);
-  if (auto v = lone(f, 9)) DodgeText = std::to_string(*v);
-  if (auto v = lone(f, 10)) VitalityText = std::to_string(*v);
-  if (auto v = lone(f, 13)) me->AncientCoins = *v;
+  if (!self()) return;
+  gui::showStats({.Strength = lone(f, 1),
+                  .Defence = lone(f, 2),
+                  .Speed = lone(f, 3),
+                  .Magic = lone(f, 4),
+                  .ExpToNext = lone(f, 5),
+                  .Exp = lone(f, 6),
+                  .Level = lone(f, 7),
+                  .Accuracy = lone(f, 8),
+                  .Dodge = lone(f, 9),
+                  .Vitality = lone(f, 10),
+                  .AncientCoins = lone(f, 13)});
 }
 
 void onVitals(PacketReader& f) {
@@ -129,8 +92,7 @@ void onStatPoints(PacketReader& f) {
   PlayerRec* me = self();
   if (!f.ok() || !f.require(me != nullptr)) return;
   me->Points = points;
-  StatPointsAvailable = GetPlayerPoints(LocalPlayerIndex) >= 1;
-  PointsText = std::to_string(points);
+  gui::showStatPoints(points);
 }
 
 void onExperience(PacketReader& f) {
@@ -172,7 +134,7 @@ void onStateCode(PacketReader& f) {
   else if (code == 3) me->Slowed = 0;
   else if (code == 4) me->Hasted = 1;
   else if (code == 5) me->Hasted = 0;
-  else if (code == 9) AttackChoice = false;
+  else if (code == 9) gui::closeAimPanel();
   else if (code == 11) me->MoveBlocked = false;
   else if (code == 12) me->MoveBlocked = true;
 }

@@ -5,6 +5,8 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
+#include "game/game_utilities.h"
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
 #include "gui/shop_window.h"

@@ -4,12 +4,13 @@
 
 #include "actions/key_actions.h"
 #include "actions/melee_attack.h"
-#include "core/interface_state.h"
 #include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "core/world_state.h"
+#include "gui/exit_routine.h"
 #include "game/frmSendGetData.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
@@ -19,9 +20,14 @@
 #include "game/walk_animation.h"
 #include "game/world_drawing.h"
 #include "gui/craft_window.h"
-#include "gui/exit_routine.h"
-#include "gui/ingame_windows.h"
+#include "gui/frame_counter.h"
+#include "gui/hud.h"
+#include "gui/request_dialogs.h"
+#include "gui/aim_panel.h"
 #include "gui/input_box.h"
+#include "gui/screen_flash.h"
+#include "gui/screen_position.h"
+#include "gui/slot_bar.h"
 #include "gui/tutorial_hints.h"
 #include "gui/window_table.h"
 #include "game/frame_driver.h"
@@ -39,6 +45,22 @@ namespace game {
 GameLoopState gameLoop;
 MenuLoopState menuLoop;
 }  // namespace game
+
+namespace {
+
+void stepToward(uint8_t& value, uint8_t target) {
+  if (value < target) ++value;
+  if (value > target) --value;
+}
+
+}  // namespace
+
+void EaseTintColor() {
+  stepToward(EventTint.Alpha, EventTintTarget.Alpha);
+  stepToward(EventTint.Red, EventTintTarget.Red);
+  stepToward(EventTint.Green, EventTintTarget.Green);
+  stepToward(EventTint.Blue, EventTintTarget.Blue);
+}
 
 namespace {
 

@@ -66,6 +66,9 @@ void awaitMap();
 // the local player is known.
 void endMapWait();
 }  // namespace game
+// Moves each byte of EventTint one unit toward EventTintTarget (core's world
+// state); once a pass.
+void EaseTintColor();
 
 // The game loop's values back to program start.
 void ClearGameLoop();

@@ -6,6 +6,7 @@
 #include "core/saved_login.h"
 #include "game/frmSendGetData.h"
 #include "game/menu_requests.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 

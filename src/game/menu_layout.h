@@ -3,13 +3,12 @@
 // the menu panel's height. The table itself (GuiElement) is in core.
 #pragma once
 
-#include "core/interface_state.h"  // GuiX, GuiY: the in-game windows' origin, which the layout sets
-
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "core/modTypes.h"
+#include "gui/screen_position.h"  // GuiX, GuiY: the in-game windows' origin, which the layout sets
 
 // One slot of the account's character list as "allchars" sends it.
 struct CharacterListRec {

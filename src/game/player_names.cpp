@@ -4,7 +4,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "game/appearance.h"
-#include "gui/ingame_windows.h"
+#include "gui/slot_bar.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/camera.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
@@ -20,7 +20,10 @@
 #include "game/player_names.h"
 #include "game/player_paperdoll.h"
 #include "gui/bag_window.h"
-#include "gui/ingame_windows.h"
+#include "gui/frame_counter.h"
+#include "gui/hud.h"
+#include "gui/screen_position.h"
+#include "gui/slot_bar.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/text.h"

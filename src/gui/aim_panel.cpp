@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "core/interface_state.h"
 #include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
@@ -99,3 +98,5 @@ void DrawAimPanel() {
   DrawD3DTextAutoWidth(x + 10, y + 125, power, "Georgia", white, 8, false, false, 0);
   DrawD3DTextAutoWidth(x + 10, y + 145, chance, "Georgia", white, 8, false, false, 0);
 }
+
+void gui::closeAimPanel() { AttackChoice = false; }

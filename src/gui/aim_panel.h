@@ -1,9 +1,7 @@
 // The aiming panel: the body part the attacks aim at ("Głowa", "Korpus",
 // "Ręce", "Nogi") with two bars for hit power and hit chance. It slides in
 // from the left while AttackChoice is set, which nothing sets, so it stays
-// parked left of the screen. Its position, choice and bar targets are core's
-// (core/interface_state.h: AimPanelX, AimPanelY, AimTarget, AimMarkerX,
-// AimMarkerY); the game loop slides it and moves its bars.
+// parked left of the screen. The game loop slides it and moves its bars.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +9,13 @@
 #include "gui/window_table.h"
 
 struct AimPanelState {
+  // Its position (x -200 is off the screen), the target 1 to 4 ("Głowa",
+  // "Korpus", "Ręce", "Nogi") and the marker's target in the panel.
+  int32_t AimPanelX = 0;
+  int32_t AimPanelY = 0;
+  int32_t AimTarget = 0;
+  int32_t AimMarkerX = 0;
+  int32_t AimMarkerY = 0;
   // The panel is wanted on screen; nothing sets it, several things clear it.
   bool AttackChoice = false;
   // Folded to its title strip (also called AimPanelFolded).
@@ -25,10 +30,17 @@ struct AimPanelState {
 namespace gui {
 extern AimPanelState aimPanel;
 
+// The panel is no longer wanted on screen; the game loop slides it away.
+void closeAimPanel();
 // Row 23 of the press cascade: the "X", the fold arrow and the four aims.
 AfterPress pressAimPanel(const Press& press);
 }  // namespace gui
 
+inline int32_t& AimPanelX = gui::aimPanel.AimPanelX;
+inline int32_t& AimPanelY = gui::aimPanel.AimPanelY;
+inline int32_t& AimTarget = gui::aimPanel.AimTarget;
+inline int32_t& AimMarkerX = gui::aimPanel.AimMarkerX;
+inline int32_t& AimMarkerY = gui::aimPanel.AimMarkerY;
 inline bool& AttackChoice = gui::aimPanel.AttackChoice;
 inline bool& AimPanelPinned = gui::aimPanel.AimPanelPinned;
 inline int32_t& AimMarkerDrawX = gui::aimPanel.AimMarkerDrawX;

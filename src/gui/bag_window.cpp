@@ -1,21 +1,23 @@
 #include "gui/bag_window.h"
 
+#include "core/ui_flags.h"
 #include <algorithm>
-
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
 #include "gui/bank_window.h"
 #include "gui/equipment_panel.h"
+#include "gui/slot_bar.h"
 #include "gui/gui_buttons.h"
-#include "gui/ingame_windows.h"
+#include "gui/hud.h"
+#include "gui/shop_window.h"
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
 #include "gui/player_stall.h"
+#include "gui/screen_position.h"
 #include "gui/trade_window.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
@@ -196,6 +198,12 @@ AfterPress pressBagRows(const Press& p) {
   return AfterPress::GoesOn;
 }
 
+AfterPress pressBagRowsAndHud(const Press& p) {
+  if (pressBagRows(p) == AfterPress::Ends) return AfterPress::Ends;
+  // The HUD's buttons share the bag's row of the cascade.
+  return pressHudBarButtons(p);
+}
+
 AfterPress pressBagToDrag(const Press& p) {
   if (!InvWindow) return AfterPress::GoesOn;
   for (int32_t r = shownBagRowFirst(); r < shownBagRowEnd(); ++r) {
@@ -251,12 +259,6 @@ void moveOverBag(const Press& at) {
     r.Hover = 1;
     HoverBagRow = j + 1;
   }
-}
-
-void moveDraggedIcon(const Press& at) {
-  if (DragId == 0) return;
-  SkillDef(DragId).DragX = platform::clampInt32(at.X);
-  SkillDef(DragId).DragY = platform::clampInt32(at.Y);
 }
 
 AfterPress releaseOnBag(const Press& at) {

@@ -11,6 +11,7 @@
 #include "gui/window_table.h"
 
 struct BagWindowState {
+  bool InvWindow = false;  // the bag window is shown
   // 0 the first page (slots 1 to 24), 1 the second (25 to 48); set by the
   // page tabs, back to 0 whenever the bag holds 24 slots.
   uint8_t BagPage = 0;
@@ -20,9 +21,6 @@ struct BagWindowState {
   int32_t BagSlotEnd = 24;
   // The bag slot under the pointer (its row + 1), 0 none.
   int32_t HoverBagRow = 0;
-  // The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
-  int32_t DragId = 0;
-
   bool operator==(const BagWindowState&) const = default;
 };
 
@@ -30,11 +28,11 @@ namespace gui {
 extern BagWindowState bagWindow;
 }  // namespace gui
 
+inline bool& InvWindow = gui::bagWindow.InvWindow;
 inline uint8_t& BagPage = gui::bagWindow.BagPage;
 inline int32_t& BagFirstSlot = gui::bagWindow.BagFirstSlot;
 inline int32_t& BagSlotEnd = gui::bagWindow.BagSlotEnd;
 inline int32_t& HoverBagRow = gui::bagWindow.HoverBagRow;
-inline int32_t& DragId = gui::bagWindow.DragId;
 
 // The window's corner on the screen, from the in-game windows' origin.
 int32_t bagOriginX();
@@ -57,15 +55,17 @@ void clearHiddenBagHover();
 // button offers the slot for it; the right button drops the slot. A press on
 // an empty slot ends the cascade. Part of row 3 of the press cascade.
 AfterPress pressBagRows(const Press& press);
+// Row 3 of the press cascade: the bag's rows, then the HUD's chat arrows and
+// its bag and guild buttons.
+AfterPress pressBagRowsAndHud(const Press& press);
 // A press on a filled row of the shown page starts dragging its slot; one on
 // an empty slot ends the cascade. The last block of row 12.
 AfterPress pressBagToDrag(const Press& press);
 // The page tabs (row 6) and the stall button under the window (row 17).
 AfterPress pressBagPages(const Press& press);
 AfterPress pressBagStallButton(const Press& press);
-// The row under the pointer (move step 6) and the dragged icon following it (step 10).
+// The row under the pointer (move step 6).
 void moveOverBag(const Press& at);
-void moveDraggedIcon(const Press& at);
 // A drop on the bag (release step 8): the dragged slot on itself is used or
 // offered in the trade, on the equipment area put on, on another slot swapped.
 AfterPress releaseOnBag(const Press& at);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/gui_buttons.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
+#include "gui/screen_position.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"

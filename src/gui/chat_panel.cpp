@@ -5,9 +5,15 @@
 
 #include "core/modText.h"
 #include "gui/hud.h"
+#include "gui/screen_position.h"
+#include "gui/slot_bar.h"
 #include "platform/codepage.h"
+#include "core/ui_flags.h"
+#include "gui/window_table.h"
 
 namespace gui {
+
+void setWhisperName(const std::string& name) { WhisperName = name; }
 
 ChatPanelState chatPanel;
 
@@ -48,3 +54,11 @@ void CzatDoSchowka() {
 }
 
 }  // namespace frmHalcyra
+
+namespace gui {
+
+void moveOverChatPanel(const Press& at) {
+  ChatPanelExpanded = DragId == 0 && inside(at.X, GuiX, GuiX + 468) && inside(at.Y, GuiY + 564, GuiY + 610) ? 1 : 0;
+}
+
+}  // namespace gui

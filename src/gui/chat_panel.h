@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/interface_state.h"  // ChatLineOpen, ChatChannelNormal (the "Zwykły" tab)
+#include "core/ui_flags.h"  // ChatLineOpen
+#include "gui/window_table.h"
 
 struct ChatPanelState {
+  // The "Zwykły" tab is selected (also called ChatModeNormal).
+  bool ChatChannelNormal = false;
   int32_t ChatPanelExpanded = 0;
   // The other channel tabs: "Gildii", "Globalny", "Prywatny"; one tab is set.
   bool ChatModeGuild = false;
@@ -25,6 +28,11 @@ struct ChatPanelState {
 namespace gui {
 extern ChatPanelState chatPanel;
 
+// Move step 26: the panel stands tall while the pointer is over it and nothing is dragged.
+void moveOverChatPanel(const Press& at);
+
+// The server's "prywatnyczat": the partner of the private chat.
+void setWhisperName(const std::string& name);
 // The chat line's typing: into the whisper name or the line, while the line is open.
 void typeIntoChatLine(char c);
 // Backspace shortens the line even while it is closed.
@@ -32,6 +40,7 @@ void backspaceChatLine();
 void backspaceWhisperName();
 }  // namespace gui
 
+inline bool& ChatChannelNormal = gui::chatPanel.ChatChannelNormal;
 inline int32_t& ChatPanelExpanded = gui::chatPanel.ChatPanelExpanded;
 inline bool& ChatModeGuild = gui::chatPanel.ChatModeGuild;
 inline bool& ChatModeGlobal = gui::chatPanel.ChatModeGlobal;

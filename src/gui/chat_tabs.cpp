@@ -3,10 +3,11 @@
 #include <iterator>
 #include <string>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "gui/chat_panel.h"
 #include "gui/hud.h"
 #include "gui/player_stall.h"
+#include "gui/screen_position.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 
@@ -99,6 +100,19 @@ AfterPress pressEmoticonButton(const Press& p) {
   if (!on) return AfterPress::GoesOn;
   ToggleEmoticonWindow();
   return AfterPress::Ends;
+}
+
+}  // namespace gui
+
+namespace gui {
+
+void moveOverEmoticons(const Press& at) {
+  if (!EmoticonWindow) return;
+  for (int i = 1; i <= EmoticonCells; ++i) {
+    EmoticonCellRec& c = EmoticonCell[static_cast<size_t>(i)];
+    c.Hovered = inside(at.X, static_cast<float>(c.X + EmoticonSlide), static_cast<float>(c.X + EmoticonSlide + 32)) &&
+                inside(at.Y, static_cast<float>(c.Y - 34), static_cast<float>(c.Y - 2));
+  }
 }
 
 }  // namespace gui

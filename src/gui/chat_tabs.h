@@ -13,6 +13,8 @@ struct Top100ListState {
   // ignored); its close area closes it.
   bool Top100Window = false;
   int32_t Top100Page = 1;  // 1 to 10
+  // List kind sent with the ranking requests.
+  int32_t Top100ListKind = 0;
   bool operator==(const Top100ListState&) const = default;
 };
 
@@ -24,10 +26,13 @@ AfterPress pressTop100List(const Press& p);      // pages, close and the two lis
 AfterPress pressEmoticonWindow(const Press& p);  // a cell picks its emoticon and ends
 // The HUD's emoticon button, left button only: the window's toggle; ends.
 AfterPress pressEmoticonButton(const Press& p);
+// Move step 14: the emoticon cell under the pointer.
+void moveOverEmoticons(const Press& at);
 }  // namespace gui
 
 inline bool& Top100Window = gui::top100List.Top100Window;
 inline int32_t& Top100Page = gui::top100List.Top100Page;
+inline int32_t& Top100ListKind = gui::top100List.Top100ListKind;
 
 // Closes the emoticon window, or lays its cells out anew and opens it.
 void ToggleEmoticonWindow();

@@ -1,6 +1,10 @@
 #include "gui/city_war_window.h"
 
-#include "core/interface_state.h"
+#include "core/modSound.h"
+#include "core/world_state.h"
+#include "gui/screen_position.h"
+#include "gui/slot_bar.h"
+#include "platform/codepage.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
@@ -57,6 +61,31 @@ namespace gui {
 void showCityWarWindow(const std::string& text) {
   CityWarText = text;
   CityWarWindow = true;
+}
+
+void showCityWar(double state, bool bonus) {
+  CityWarBonus = bonus;
+  if (state == 0 && bonus) return;
+  if (state == 0) {
+    PlaySound("VictoryMusic.wav", false, false, false);
+    CityWarActive = 1;
+    EventTintTarget = {100, 150, 70, 70};
+    showCityWarWindow(platform::cp(
+        "W tej chwili trwa wojna pomiędzy  miastami Vovurize i Endurion. Wojna przybrała tak ogromne skutki, że nawet "
+        "wszystkie bestie pochowały się by w niej nie uczestniczyć. W każdym mieście pojawiły się ochronne kryształy, "
+        "które zapobiegają jego upadkowi. Twoim najważniejszym celem w tym momencie jest wsparcie swojego narodu i "
+        "zniszczenie kryształów znajdujących się w mieście przeciwnika. Nie zwlekaj, gdyż wróg także jest teraz w "
+        "natarciu!"));
+  } else if (state == 1 || state == 2) {
+    PlaySound("VictoryMusic.wav", false, false, false);
+    CityWarActive = 0;
+    EventTintTarget = {0, 0, 0, 0};
+    showCityWarWindow(platform::cp(
+        state == 1 ? "Tę wojnę miast wygrało Endurion. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który "
+                     "będzie aktywny aż do następnej wojny."
+                   : "Tę wojnę miast wygrał Vovurize. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który "
+                     "będzie aktywny aż do następnej wojny."));
+  }
 }
 
 AfterPress pressCityWarWindow(const Press& p) {

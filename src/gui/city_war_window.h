@@ -16,6 +16,11 @@ namespace gui {
 extern CityWarWindowState cityWarWindow;
 // Shows the window with `text`, replacing a text already shown.
 void showCityWarWindow(const std::string& text);
+// The server's "wojnamiast": `bonus` marks the player's city as the last
+// winner (the slot bar's line); state 0 starts a war (unless it only brings
+// the bonus), 1 and 2 end it with Endurion or Vovurize the winner. A start or
+// an end plays the victory music, sets the war and its tint, and shows its news.
+void showCityWar(double state, bool bonus);
 // "Gotowe" closes the window; nothing is sent and the press goes on.
 AfterPress pressCityWarWindow(const Press& p);
 }  // namespace gui

@@ -4,14 +4,15 @@
 #include <array>
 #include <initializer_list>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/bag_window.h"
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
+#include "gui/screen_position.h"
 #include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/item_icon.h"
+#include "gui/screen_position.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 

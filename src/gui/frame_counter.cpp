@@ -1,6 +1,5 @@
 #include "gui/frame_counter.h"
 
-#include "gui/ingame_windows.h"
 #include "platform/clock.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"
@@ -33,3 +32,5 @@ void DrawFadeOverlay() {
   }
   if (FadeAlpha < 0) FadeAlpha = 0;
 }
+
+void gui::startFadeOverlay() { FadeAlpha = 130; }

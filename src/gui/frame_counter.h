@@ -11,6 +11,8 @@ struct FrameCounterState {
   int32_t FrameCount = 0;
   // Opacity of the dark overlay, 0 when none; lighter by 8 every frame.
   int32_t FadeAlpha = 0;
+  // The last full second's frame count (also called FpsShown).
+  int32_t FrameRate = 0;
   bool operator==(const FrameCounterState&) const = default;
 };
 
@@ -23,9 +25,14 @@ void resetFrameCounter();
 inline int32_t& FpsTick = gui::frameCounter.FpsTick;
 inline int32_t& FrameCount = gui::frameCounter.FrameCount;
 inline int32_t& FadeAlpha = gui::frameCounter.FadeAlpha;
+inline int32_t& FrameRate = gui::frameCounter.FrameRate;
 
 // Counts this frame; when a second has passed, FrameRate becomes the count of
 // that second (the frame that closes it is counted in neither).
 void UpdateFps();
+namespace gui {
+// An element's activation darkens the map, to fade out over the next frames.
+void startFadeOverlay();
+}  // namespace gui
 // The near-black quad over the whole screen, lighter by 8 each frame.
 void DrawFadeOverlay();

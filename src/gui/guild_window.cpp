@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/screen_position.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -267,3 +267,15 @@ void DrawGuildWindow() {
   text(GuildPanelX + 15, GuildPanelY + 290, GuildNotes, 8, false, 230, 85, 16,
        GuildNotesFocus ? argb(255, 200, 200, 200) : argb(255, 255, 255, 255));
 }
+
+namespace gui {
+
+void moveOverGuildMembers(const Press& at) {
+  if (!GuildWindow) return;
+  for (int i = 1; i <= 30; ++i) {
+    GuildMemberRec& r = GuildMember[static_cast<size_t>(i)];
+    r.Highlighted = inside(at.X, r.RowX, r.RowX + 300) && inside(at.Y, r.RowY, r.RowY + 9);
+  }
+}
+
+}  // namespace gui

@@ -35,6 +35,7 @@ struct GuildInfoRec {
   int32_t Treasury = 0;
   std::string Notes;
   std::array<GuildMemberRec, GuildMemberRows + 1> Members{};  // 1 to MemberCount
+  bool operator==(const GuildInfoRec&) const = default;
 };
 
 struct GuildWindowState {
@@ -71,6 +72,8 @@ void typeIntoGuildWindow(char c);
 void backspaceGuildWindow();
 // Its row of the press cascade: the commands, the edit field, the notes and the member rows.
 AfterPress pressGuildWindow(const Press& press);
+// Move step 15: the member row under the pointer.
+void moveOverGuildMembers(const Press& at);
 }  // namespace gui
 
 inline bool& GuildWindow = gui::guildWindow.GuildWindow;

@@ -1,14 +1,28 @@
 #include "gui/hud.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 
-#include "core/interface_state.h"
+#include "actions/skills_targeting.h"
+#include "core/ui_flags.h"
+#include "gui/bag_window.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
+#include "gui/aim_panel.h"
+#include "gui/bank_window.h"
 #include "gui/chat_panel.h"
 #include "gui/face.h"
+#include "gui/guild_window.h"
+#include "gui/craft_window.h"
+#include "gui/screen_position.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
+#include "net/item_packets.h"
+#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"
@@ -221,6 +235,39 @@ void logLines() {
 
 }  // namespace
 
+namespace {
+
+// Each row: the largest distance that takes the step. The step never exceeds
+// a distance of 1 or more, so a shown value never passes its target.
+struct EasingRow {
+  int64_t upTo;
+  int32_t step;
+};
+constexpr std::array<EasingRow, 14> EasingSteps{{{10, 1},
+                                                 {20, 2},
+                                                 {30, 3},
+                                                 {40, 4},
+                                                 {50, 5},
+                                                 {100, 10},
+                                                 {200, 20},
+                                                 {300, 30},
+                                                 {500, 50},
+                                                 {4000, 200},
+                                                 {10000, 400},
+                                                 {20000, 1000},
+                                                 {100000, 2000},
+                                                 {500000, 10000}}};
+constexpr int32_t LargestEasingStep = 50000;
+
+}  // namespace
+
+int32_t GetEasingStep(int32_t target, int32_t shown) {
+  const int64_t distance = std::llabs(int64_t{target} - shown);
+  for (const EasingRow& row : EasingSteps)
+    if (distance <= row.upTo) return row.step;
+  return LargestEasingStep;
+}
+
 int32_t HudBarPixels(int32_t value, int32_t maximum) {
   if (maximum <= 0) return 0;
   const double length = platform::roundHalfEven(static_cast<double>(value) / maximum * HudBarLength);
@@ -263,3 +310,125 @@ void DrawHud() {
 }
 
 void ClearHud() { gui::hud = {}; }
+
+namespace gui {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPointer, "tarvolis.gui.pointer", QtWarningMsg)
+
+int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
+
+// The bar slots the pointer uses: 1 to 9.
+constexpr int BarSlots = 9;
+
+}  // namespace
+
+AfterPress pressHudBarButtons(const Press& p) {
+  if (within(p.X, GuiX + 452, GuiX + 465) && within(p.Y, GuiY + 588, GuiY + 601)) ++ChatScroll;
+  if (within(p.X, GuiX + 452, GuiX + 465) && within(p.Y, GuiY + 572, GuiY + 584)) --ChatScroll;
+  if (within(p.X, GuiX + 676, GuiX + 696) && within(p.Y, GuiY + 631, GuiY + 652)) {
+    if (InvWindow) {
+      InvWindow = false;
+      CraftWindow = false;
+    } else {
+      InvWindow = true;
+    }
+  }
+  if (within(p.X, GuiX + 646, GuiX + 668) && within(p.Y, GuiY + 633, GuiY + 653)) {
+    if (GuildWindow)
+      GuildWindow = false;
+    else
+      SendData(net::packet("ShowGildia", {}));
+  }
+  return AfterPress::GoesOn;
+}
+
+AfterPress pressActionBar(const Press& p) {
+  if (ActionBarOffset <= 40 || !inside(p.Y, ActionBarOffset, ActionBarOffset + 30)) return AfterPress::GoesOn;
+  // The bar is there for a targeted player only; a press as it slides away asks for nobody.
+  if (MyTarget >= 0) {
+    qCInfo(lcPointer) << "action bar press asks nothing: no player is the target";
+    return AfterPress::GoesOn;
+  }
+  const std::string name = GetPlayerName(-MyTarget);
+  // "Handel" ends where the hover shade of "Drużyna" begins.
+  if (p.X > 11 && p.X <= 70) SendTradeRequest(name);
+  if (inside(p.X, 70, 140)) SendPartyInvite(name);
+  if (inside(p.X, 140, 220)) {
+    SendData(net::packet("wojnagildiipytanie", {std::to_string(-MyTarget)}));
+    MyTarget = 0;
+  }
+  return AfterPress::GoesOn;
+}
+
+AfterPress pressHudAndSkills(const Press& p) {
+  if (inside(p.X, GuiX, GuiX + 448) && inside(p.Y, GuiY + 564, GuiY + 610)) {
+    frmHalcyra::CzatDoSchowka();
+    ChatLineOpen = ChatLineOpen == 1 ? 0 : 1;
+  }
+  if (!SkillWindow)
+    for (int i = 1; i <= BarSlots; ++i) {
+      const SkillSlotRec& s = SkillBar[static_cast<size_t>(i)];
+      if (inCell(s.X, s.Y, p.X, p.Y)) {
+        frmHalcyra::Use_Skill(i);
+        return AfterPress::Ends;
+      }
+    }
+  if (inside(p.X, GuiX + 583, GuiX + 597) && inside(p.Y, GuiY + 622, GuiY + 654)) {
+    if (SkillWindow) {
+      SkillWindow = false;
+    } else {
+      for (int i = 1; i <= MaxSkillSlots; ++i) SkillList[static_cast<size_t>(i)].Id = 0;
+      SendData(net::packet("open_windowskill", {"0", "0"}));
+      SkillWindow = true;
+    }
+  }
+  if (SkillWindow)
+    for (int i = 1; i <= std::min(MaxPlayerSkills, MaxSkillSlots); ++i) {
+      const SkillSlotRec& s = SkillList[static_cast<size_t>(i)];
+      if (!inCell(s.X + PanelX, s.Y + PanelY, p.X, p.Y)) continue;
+      DragId = s.Id;
+      if (DragId > 0) {
+        SkillDef(DragId).DragX = whole(p.X);
+        SkillDef(DragId).DragY = whole(p.Y);
+      }
+    }
+  if (SkillWindow || InvWindow)
+    for (int i = 1; i <= BarSlots; ++i) {
+      SkillSlotRec& s = SkillBar[static_cast<size_t>(i)];
+      if (!inCell(s.X, s.Y, p.X, p.Y)) continue;
+      if (SkillWindow && s.Id > 0) {
+        DragId = s.Id;
+        s.Id = 0;
+        SendData(net::packet("saveskill", {std::to_string(i), "0"}));
+        SkillDef(DragId).DragX = whole(p.X);
+        SkillDef(DragId).DragY = whole(p.Y);
+      } else if (InvWindow && s.Id < 0) {
+        DragId = s.Id;
+        s.Id = 0;
+      }
+    }
+  return pressBagToDrag(p);
+}
+
+void moveOverActionBar(const Press& at) {
+  if (ActionBarOffset <= 40) return;
+  ActionBarHover = 0;
+  if (!inside(at.Y, ActionBarOffset, ActionBarOffset + 30)) return;
+  if (inside(at.X, 11, 71)) ActionBarHover = 1;
+  if (inside(at.X, 70, 140)) ActionBarHover = 2;
+  if (inside(at.X, 140, 220)) ActionBarHover = 3;
+}
+
+void moveOverHudButtons(const Press& at) {
+  const float x = at.X, y = at.Y;
+  HoverQuestButton = inside(x, GuiX + 619, GuiX + 641) && inside(y, GuiY + 628, GuiY + 651);
+  HoverGuildButton = inside(x, GuiX + 647, GuiX + 669) && inside(y, GuiY + 628, GuiY + 651);
+  HoverBagButton = inside(x, GuiX + 675, GuiX + 697) && inside(y, GuiY + 628, GuiY + 651);
+  HoverPremiumButton = inside(x, GuiX + 701, GuiX + 772) && inside(y, GuiY + 615, GuiY + 635);
+  HoverVoteButton = inside(x, GuiX + 701, GuiX + 772) && inside(y, GuiY + 644, GuiY + 664);
+  HoverOptionsButton = inside(x, GuiX + 620, GuiX + 678) && inside(y, GuiY + 652, GuiY + 666);
+}
+
+}  // namespace gui

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/window_table.h"
+
 // One emoticon's cell of the emoticon window, laid out when it opens.
 struct EmoticonCellRec {
   int32_t X = 0;
@@ -60,6 +62,18 @@ struct HudState {
 
 namespace gui {
 extern HudState hud;
+
+// Row 3 of the press cascade after the bag's rows: the chat log's scroll
+// arrows and the bag and guild buttons; the press goes on.
+AfterPress pressHudBarButtons(const Press& press);
+// Row 11: "Handel", "Drużyna" and "Wojna Gildii" of the player action bar.
+AfterPress pressActionBar(const Press& press);
+// Row 12: the chat panel's copy, the skill bar's slots, the skill window's
+// button, and the drags from the skill window, the bar and the bag.
+AfterPress pressHudAndSkills(const Press& press);
+// Move steps 3 and 24: the action bar's entry and the bottom bar's buttons under the pointer.
+void moveOverActionBar(const Press& at);
+void moveOverHudButtons(const Press& at);
 }  // namespace gui
 
 inline int32_t& ShownHP = gui::hud.ShownHP;
@@ -90,6 +104,9 @@ inline uint8_t& ActionBarHover = gui::hud.ActionBarHover;
 void DrawHud();
 // One step of the player action bar's slide and, unless hidden, its drawing.
 void DrawPlayerActionBar();
+// The step by which a shown bar value moves toward its target: it grows with
+// the distance, from 1 (a distance of 10 or less, also 0) to 50 000.
+int32_t GetEasingStep(int32_t target, int32_t shown);
 // A bar's length in pixels: value / maximum of the full length, rounded half
 // to even, within 0 and the full length; empty for a maximum of 0 or less.
 int32_t HudBarPixels(int32_t value, int32_t maximum);

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "core/interface_state.h"
 #include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "gui/screen_position.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"

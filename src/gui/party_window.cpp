@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
+#include "gui/screen_position.h"
 #include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/text.h"

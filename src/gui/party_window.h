@@ -46,6 +46,7 @@ struct PartyListRec {
   std::array<std::string, PartyRows + 1> Red{};
   std::array<std::string, PartyRows + 1> Blue{};
   bool Shown = false;
+  bool operator==(const PartyListRec&) const = default;
 };
 void SetPartyWindow(const PartyListRec& party);
 

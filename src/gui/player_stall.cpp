@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/chat_tabs.h"
@@ -10,6 +10,7 @@
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
+#include "gui/screen_position.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"

@@ -1,6 +1,6 @@
 #include "gui/premium_shop.h"
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/gui_buttons.h"

@@ -1,6 +1,8 @@
 #include "gui/quest_log.h"
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
+#include "gui/hud.h"
+#include "gui/screen_position.h"
 #include "net/modClientTCP.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
@@ -57,6 +59,17 @@ void ClearQuestLog() { gui::questLog = {}; }
 
 namespace gui {
 
+namespace {
+// The alert's alpha when a quest arrives; the game loop fades it by 5 a pass.
+constexpr int32_t QuestAlertStart = 200;
+}  // namespace
+
+void receiveQuest(int32_t number, const std::string& title, const std::string& description) {
+  // The alert shows for every quest sent, also one the log does not take.
+  QuestAlert = QuestAlertStart;
+  addQuest(number, title, description);
+}
+
 void addQuest(int32_t number, const std::string& title, const std::string& description) {
   for (int i = 1; i <= QuestLogFilled; ++i)
     if (!title.empty() && QuestLog[static_cast<size_t>(i)].Title == title) return;
@@ -98,6 +111,18 @@ AfterPress pressQuestLog(const Press& p) {
     SendData(net::packet("aktywujzadanie", {std::to_string(q.QuestNumber)}));
   }
   return AfterPress::GoesOn;
+}
+
+}  // namespace gui
+
+namespace gui {
+
+void moveOverQuestLog(const Press& at) {
+  if (!QuestLogOpen) return;
+  for (int i = 1; i <= 10; ++i) {
+    QuestLogRec& e = QuestLog[static_cast<size_t>(i)];
+    e.Hovered = inside(at.X, e.X, e.X + 188) && inside(at.Y, e.Y, e.Y + 30);
+  }
 }
 
 }  // namespace gui

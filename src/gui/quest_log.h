@@ -40,6 +40,8 @@ extern QuestLogState questLog;
 // A quest from the server into the first free entry of 1 to 8, unless an
 // entry already has its (non-empty) title or none is free.
 void addQuest(int32_t number, const std::string& title, const std::string& description);
+// The server's "sendquestsinfo": the quest-log button flashes and the quest is added.
+void receiveQuest(int32_t number, const std::string& title, const std::string& description);
 // Entries 1 to 8 emptied; their marks stay.
 void resetQuests();
 // The entries holding quest `number` marked and the others not; 0 clears
@@ -48,6 +50,8 @@ void markQuest(double number);
 // A press on an entry marks it and asks the server to activate its quest;
 // while a scripted window is shown it only marks and ends the press.
 AfterPress pressQuestLog(const Press& p);
+// Move step 13: the card under the pointer.
+void moveOverQuestLog(const Press& at);
 }  // namespace gui
 
 inline bool& QuestLogOpen = gui::questLog.QuestLogOpen;

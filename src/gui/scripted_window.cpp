@@ -8,7 +8,6 @@
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "gui/face.h"
-#include "gui/ingame_windows.h"
 #include "gui/tutorial_hints.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
@@ -303,3 +302,17 @@ void DrawScriptedWindow() {
   for (const CustomTextBoxRec& t : CustomTextBox)
     if (t.Shown) drawTextBox(t, cx, cy);
 }
+
+namespace gui {
+
+void moveOverScriptedLabels(const Press& at) {
+  if (!CustomWindow) return;
+  for (int i = 0; i < CustomHoverLabels; ++i) {
+    CustomLabelRec& l = CustomLabel[static_cast<size_t>(i)];
+    if (!l.Shown) continue;
+    l.Hovered = inside(at.X, static_cast<float>(CustomX + l.X), static_cast<float>(CustomX + l.X + l.Width)) &&
+                inside(at.Y, static_cast<float>(CustomY + l.Y), static_cast<float>(CustomY + l.Y + l.Height));
+  }
+}
+
+}  // namespace gui

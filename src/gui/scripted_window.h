@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "gui/window_table.h"
 
 inline constexpr int32_t CustomPictures = 41;     // 0 to 40
@@ -96,6 +96,8 @@ void backspaceScriptedWindow();
 AfterPress pressScriptedWindow(const Press& press);
 // Part of row 26: the pictures and the labels.
 AfterPress pressScriptedLists(const Press& press);
+// Move step 12: the shown labels under the pointer.
+void moveOverScriptedLabels(const Press& at);
 
 // A picture name from the server as a name relative to the program folder
 // ("GUI\x.png"), or nothing when it cannot name a picture there: names begin

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/bank_window.h"
 #include "gui/equipment_panel.h"
+#include "gui/screen_position.h"
 #include "gui/shop_window.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"

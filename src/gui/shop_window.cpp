@@ -1,6 +1,6 @@
 #include "gui/shop_window.h"
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/bag_window.h"
@@ -8,6 +8,7 @@
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
 #include "gui/item_tooltip.h"
+#include "gui/screen_position.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"

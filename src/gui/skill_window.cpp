@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modTypes.h"
+#include "gui/screen_position.h"
 #include "gui/slot_bar.h"
 #include "render/modQuads.h"
 #include "render/modTextures.h"

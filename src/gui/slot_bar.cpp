@@ -2,12 +2,10 @@
 
 #include <array>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
 #include "gui/bag_window.h"
-#include "gui/ingame_windows.h"
 #include "gui/item_icon.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -15,6 +13,12 @@
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
+#include "core/modSound.h"
+#include "gui/screen_position.h"
+#include "gui/skill_window.h"
+#include "gui/window_table.h"
+#include "net/modClientTCP.h"
+#include "platform/text.h"
 
 namespace gui {
 SlotBarState slotBar;
@@ -184,3 +188,48 @@ std::string GetEventName(uint8_t event) {
                                                    platform::cp("Wydarzenie: Turniej na Arenie!")};
   return event < names.size() ? names[event] : std::string();
 }
+
+namespace gui {
+
+namespace {
+int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
+}  // namespace
+
+void moveOverSkillBar(const Press& at) {
+  for (int i = 1; i <= BarSlots; ++i) {
+    SkillSlotRec& s = SkillBar[static_cast<size_t>(i)];
+    if (s.Id != 0 && inCell(s.X, s.Y, at.X, at.Y)) s.HoverAlpha = 150;
+  }
+}
+
+void moveDraggedIcon(const Press& at) {
+  if (DragId == 0) return;
+  SkillDef(DragId).DragX = whole(at.X);
+  SkillDef(DragId).DragY = whole(at.Y);
+}
+
+AfterPress dropOnSkillBar(const Press& at) {
+  if (SkillWindow && DragId > 0) {
+    for (int i = 1; i <= BarSlots; ++i) {
+      SkillSlotRec& s = SkillBar[static_cast<size_t>(i)];
+      if (s.Id == DragId) s.Id = 0;
+      if (!inCell(s.X, s.Y, at.X, at.Y)) continue;
+      s.Id = DragId;
+      s.Kind = SkillDef(DragId).Kind;
+      SendData(net::packet("saveskill", {std::to_string(i), std::to_string(DragId)}));
+      PlaySound("Book.wav", false, false, false);
+    }
+  }
+  if (DragId < 0 && InvWindow) {
+    for (int i = 1; i <= BarSlots; ++i) {
+      SkillSlotRec& s = SkillBar[static_cast<size_t>(i)];
+      if (!inCell(s.X, s.Y, at.X, at.Y)) continue;
+      s.Id = DragId;
+      SendData(net::packet("saveskill", {std::to_string(i), std::to_string(DragId)}));
+      PlaySound("Book.wav", false, false, false);
+    }
+  }
+  return AfterPress::GoesOn;
+}
+
+}  // namespace gui

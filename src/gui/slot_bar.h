@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/window_table.h"
+
 // The running world event (also called WorldEvent) is core's CurrentEvent
 // (core/world_state.h), which the server's "event" sets.
 struct SlotBarState {
@@ -14,15 +16,24 @@ struct SlotBarState {
   bool CityWarBonus = false;
   // The skill-window button's pulse, 0 to 150, moved by the game loop.
   uint8_t HintBlinkAlpha = 0;
+  // The dragged item or skill: above 0 a skill, below 0 minus a bag slot.
+  int32_t DragId = 0;
   bool operator==(const SlotBarState&) const = default;
 };
 
 namespace gui {
 extern SlotBarState slotBar;
+// Move step 9: the filled bar slot under the pointer lights up.
+void moveOverSkillBar(const Press& at);
+// Move step 10: the dragged icon follows the pointer.
+void moveDraggedIcon(const Press& at);
+// Release step 5: a skill from the skill window or a bag item dropped on a bar slot.
+AfterPress dropOnSkillBar(const Press& at);
 }  // namespace gui
 
 inline bool& CityWarBonus = gui::slotBar.CityWarBonus;
 inline uint8_t& HintBlinkAlpha = gui::slotBar.HintBlinkAlpha;
+inline int32_t& DragId = gui::slotBar.DragId;
 
 void ClearSlotBar();
 

@@ -11,7 +11,6 @@
 #include "gui/gui_buttons.h"
 #include "gui/guild_window.h"
 #include "gui/hud.h"
-#include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/options_window.h"
 #include "gui/party_window.h"
@@ -20,12 +19,13 @@
 #include "gui/premium_shop.h"
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
+#include "gui/screen_flash.h"
+#include "gui/screen_position.h"
 #include "gui/scripted_window.h"
 #include "gui/sell_list.h"
 #include "gui/shop_window.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
-#include "gui/stats_display.h"
 #include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "gui/tutorial_hints.h"
@@ -51,7 +51,6 @@ constexpr core::StateOwner Owners[] = {
     core::clearedWith<guiButtons>("gui::guiButtons", ByRow),
     core::clearedWith<guildWindow>("gui::guildWindow", ByRow),
     core::clearedWith<hud>("gui::hud", ByRow),
-    core::clearedBy<inGameWindows>("gui::inGameWindows", &resetInGameWindows),
     core::clearedWith<inputBox>("gui::inputBox", ByRow),
     core::clearedWith<optionsWindow>("gui::optionsWindow", ByRow),
     core::clearedWith<partyWindow>("gui::partyWindow", ByRow),
@@ -60,6 +59,7 @@ constexpr core::StateOwner Owners[] = {
     core::clearedWith<premiumShop>("gui::premiumShop", ByRow),
     core::clearedWith<questLog>("gui::questLog", ByRow),
     core::clearedWith<requestDialogs>("gui::requestDialogs", ByRow),
+    core::clearedWith<screenFlash>("gui::screenFlash", ByRow),
     core::clearedWith<scriptedWindow>("gui::scriptedWindow", ByRow),
     core::clearedWith<sellList>("gui::sellList", ByRow),
     core::clearedWith<shopWindow>("gui::shopWindow", ByRow),
@@ -69,7 +69,7 @@ constexpr core::StateOwner Owners[] = {
     core::clearedWith<tradeWindow>("gui::tradeWindow", ByRow),
     core::clearedWith<tutorialHints>("gui::tutorialHints", ByRow),
     core::clearedBy<frameCounter>("gui::frameCounter", &resetFrameCounter),
-    core::clearedBy<statsDisplay>("gui::statsDisplay", &resetStatsDisplay),
+    core::clearedBy<screenPosition>("gui::screenPosition", &resetScreenPosition),
 };
 
 }  // namespace

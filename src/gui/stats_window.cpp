@@ -1,13 +1,16 @@
 #include "gui/stats_window.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "gui/input_box.h"
 #include "gui/sell_list.h"
-#include "gui/stats_display.h"
+#include "gui/hud.h"
 #include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
@@ -73,6 +76,64 @@ void DrawStatsWindow() {
   plusButton(280);
   if (StatPointsAvailable)
     for (const int32_t y : AttributeRows) plusButton(y);
+}
+
+namespace {
+
+// The equipment positions whose items count toward the statistics texts, in
+// the order they are added; position 14 does not count.
+constexpr std::array<int32_t PlayerRec::*, 13> CountedPositions{
+    &PlayerRec::WeaponSlot,  &PlayerRec::EquipSlot1,  &PlayerRec::EquipSlot4,  &PlayerRec::EquipSlot3,
+    &PlayerRec::EquipSlot5,  &PlayerRec::EquipSlot6,  &PlayerRec::EquipSlot7,  &PlayerRec::EquipSlot8,
+    &PlayerRec::EquipSlot9,  &PlayerRec::EquipSlot10, &PlayerRec::EquipSlot11, &PlayerRec::EquipSlot12,
+    &PlayerRec::EquipSlot13,
+};
+
+std::string withBonus(int32_t total, int32_t bonus) {
+  if (bonus < 1) return std::to_string(total);
+  return std::to_string(static_cast<int64_t>(total) - bonus) + " (+" + std::to_string(bonus) + ")";
+}
+
+}  // namespace
+
+void gui::showStats(const StatsRec& stats) {
+  PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (!me) return;
+  int32_t str = 0, def = 0, magic = 0, speed = 0;
+  for (int32_t PlayerRec::*position : CountedPositions) {
+    const int32_t slot = me->*position;
+    if (slot < 1 || slot > MaxInventory) continue;
+    const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, slot);
+    if (item < 1 || item > MaxItems) continue;
+    const ItemRec& it = Item[static_cast<size_t>(item)];
+    // A position whose bonuses would take a sum past 32 bits adds nothing.
+    const int64_t sums[] = {int64_t{str} + it.AddStr, int64_t{def} + it.AddDef, int64_t{magic} + it.AddMagi,
+                            int64_t{speed} + it.AddSpeed};
+    if (!std::ranges::all_of(sums, [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; })) continue;
+    str = static_cast<int32_t>(sums[0]);
+    def = static_cast<int32_t>(sums[1]);
+    magic = static_cast<int32_t>(sums[2]);
+    speed = static_cast<int32_t>(sums[3]);
+  }
+  if (stats.Strength) StrengthText = withBonus(*stats.Strength, str);
+  if (stats.Defence) DefenceText = withBonus(*stats.Defence, def);
+  if (stats.Magic) MagicText = withBonus(*stats.Magic, magic);
+  if (stats.Speed) SpeedText = withBonus(*stats.Speed, speed);
+  if (stats.Level) SetPlayerLevel(LocalPlayerIndex, *stats.Level);
+  if (stats.ExpToNext) ExpToNextLevel = *stats.ExpToNext;
+  if (stats.Exp) {
+    HudExp = *stats.Exp;
+    me->Exp = *stats.Exp;
+  }
+  if (stats.Accuracy) AccuracyText = std::to_string(*stats.Accuracy);
+  if (stats.Dodge) DodgeText = std::to_string(*stats.Dodge);
+  if (stats.Vitality) VitalityText = std::to_string(*stats.Vitality);
+  if (stats.AncientCoins) me->AncientCoins = *stats.AncientCoins;
+}
+
+void gui::showStatPoints(int32_t points) {
+  StatPointsAvailable = GetPlayerPoints(LocalPlayerIndex) >= 1;
+  PointsText = std::to_string(points);
 }
 
 void EmptyDrawHook(int32_t, int32_t) {}

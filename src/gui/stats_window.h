@@ -1,9 +1,11 @@
 // The statistics window: the own attributes, level, points, coins, alchemy
 // and PvP record at fixed screen places, its "+" buttons for the unspent
-// points and the PvP lock. The texts it prints are in gui/stats_display.h.
+// points and the PvP lock. The server's stats packets fill it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "gui/window_table.h"
 
@@ -12,16 +14,57 @@ struct StatsWindowState {
   // sell list's flag (SellWindowOpen) is the second of this pair in other
   // writings.
   int32_t StatsWindow = 0;
+  // Printed after "Siła: ", "Obrona: ", "Antymagia: " (the speed statistic)
+  // and "Magia: "; a bonus from worn items shows as "20 (+5)".
+  std::string StrengthText;
+  std::string DefenceText;
+  std::string SpeedText;
+  std::string MagicText;
+  // After "Celność: ", "Uniki: " and "Witalność: ".
+  std::string AccuracyText;
+  std::string DodgeText;
+  std::string VitalityText;
+  std::string PointsText;            // after "Punkty: "
+  bool StatPointsAvailable = false;  // the window shows its "+" buttons
   bool operator==(const StatsWindowState&) const = default;
+};
+
+// The server's "11": each field as read on its own, empty where it failed.
+struct StatsRec {
+  std::optional<int32_t> Strength;   // field 1
+  std::optional<int32_t> Defence;    // 2
+  std::optional<int32_t> Speed;      // 3
+  std::optional<int32_t> Magic;      // 4
+  std::optional<int32_t> ExpToNext;  // 5
+  std::optional<int32_t> Exp;        // 6
+  std::optional<int32_t> Level;      // 7
+  std::optional<int32_t> Accuracy;   // 8
+  std::optional<int32_t> Dodge;      // 9
+  std::optional<int32_t> Vitality;   // 10
+  std::optional<int32_t> AncientCoins;  // 13
 };
 
 namespace gui {
 extern StatsWindowState statsWindow;
+// The own statistics from "11": the texts with the bonuses of the worn items,
+// the level, the experience and the coins; a field that failed leaves its value.
+void showStats(const StatsRec& stats);
+// The unspent points from "10", already in the player record: the "+" buttons and "Punkty: ".
+void showStatPoints(int32_t points);
 // The HUD portrait's toggle, the stat "+" buttons and the PvP lock's "+".
 AfterPress pressStatsWindow(const Press& p);
 }  // namespace gui
 
 inline int32_t& StatsWindow = gui::statsWindow.StatsWindow;
+inline std::string& StrengthText = gui::statsWindow.StrengthText;
+inline std::string& DefenceText = gui::statsWindow.DefenceText;
+inline std::string& SpeedText = gui::statsWindow.SpeedText;
+inline std::string& MagicText = gui::statsWindow.MagicText;
+inline std::string& AccuracyText = gui::statsWindow.AccuracyText;
+inline std::string& DodgeText = gui::statsWindow.DodgeText;
+inline std::string& VitalityText = gui::statsWindow.VitalityText;
+inline std::string& PointsText = gui::statsWindow.PointsText;
+inline bool& StatPointsAvailable = gui::statsWindow.StatPointsAvailable;
 
 void DrawStatsWindow();
 // Called right after the statistics window with two numbers; draws nothing.

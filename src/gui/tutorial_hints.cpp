@@ -181,3 +181,7 @@ void DrawTutorialHints() {
 }
 
 void ClearTutorialHints() { gui::tutorialHints = {}; }
+
+void gui::noteMapItemSeen() {
+  if (PickUpHintState == 0) PickUpHintState = 1;
+}

@@ -7,16 +7,18 @@
 #include <cstdint>
 #include <string>
 
-#include "core/interface_state.h"  // TutorialArrowBounce, the arrows' offset
-#include "gui/ingame_windows.h"    // PickUpHintState
-
 struct TutorialHintsState {
-  bool TutorialArrowRising = false;  // the arrows' offset is growing
+  // Bounce offset 0 to 29 of the start-map tutorial arrows, and whether it is growing.
+  uint8_t TutorialArrowBounce = 0;
+  bool TutorialArrowRising = false;
   // A movement key has been held during play; never cleared.
   bool MoveHintDone = false;
   // 2 once a server-scripted window (a conversation) was opened (also called
   // TutorialStage).
   uint8_t TalkHintStep = 0;
+  // The start map's hint on picking items up: 0 until an item was seen on a
+  // map, 1 while it may show, 2 after the first pick-up.
+  uint8_t PickUpHintState = 0;
   bool operator==(const TutorialHintsState&) const = default;
 };
 
@@ -24,15 +26,22 @@ namespace gui {
 extern TutorialHintsState tutorialHints;
 }  // namespace gui
 
+inline uint8_t& TutorialArrowBounce = gui::tutorialHints.TutorialArrowBounce;
 inline bool& TutorialArrowRising = gui::tutorialHints.TutorialArrowRising;
 inline bool& MoveHintDone = gui::tutorialHints.MoveHintDone;
 inline uint8_t& TalkHintStep = gui::tutorialHints.TalkHintStep;
+inline uint8_t& PickUpHintState = gui::tutorialHints.PickUpHintState;
 // Also called TutorialArrowOffset and PickUpHintStep.
 inline uint8_t& TutorialArrowOffset = TutorialArrowBounce;
 inline uint8_t& PickUpHintStep = PickUpHintState;
 
 // The map where new characters start and the hints show.
 inline constexpr int32_t TutorialMap = 6;
+
+namespace gui {
+// An item was seen on a map: the pick-up hint may show from now on, unless it already did.
+void noteMapItemSeen();
+}  // namespace gui
 
 void DrawTutorialHints();
 // One keyboard key with its letter at (x, y).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "gui/aim_panel.h"
 #include "gui/bag_window.h"
 #include "gui/bank_window.h"
@@ -12,35 +12,29 @@
 #include "gui/craft_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/guild_window.h"
-#include "gui/ingame_windows.h"
+#include "gui/hud.h"
 #include "gui/input_box.h"
+#include "gui/notifications.h"
 #include "gui/player_menu.h"
 #include "gui/party_window.h"
 #include "gui/options_window.h"
 #include "gui/player_stall.h"
-#include "gui/pointer_blocks.h"
 #include "gui/premium_shop.h"
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
+#include "gui/screen_flash.h"
 #include "gui/scripted_window.h"
 #include "gui/sell_list.h"
 #include "gui/shop_window.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "gui/tutorial_hints.h"
-#include "render/modQuads.h"
-#include "render/modTextures.h"
 
 namespace gui {
 
 namespace {
-
-// The white full-screen flash when the game starts.
-void drawScreenFlash() {
-  if (ScreenFlashAlpha <= 0) return;
-  BindTexture(0);
-  DrawColorRect(0, 0, 1024, 768, static_cast<uint8_t>(std::min<int16_t>(ScreenFlashAlpha, 255)), 255, 255, 255);
-}
 
 // The statistics window and the empty hook drawn right after it.
 void drawStatsWindow() {
@@ -92,7 +86,7 @@ const WindowRow Table[] = {
     {.name = "tutorial hints", .draw = &DrawTutorialHints, .clear = &ClearTutorialHints},
     {.name = "player menu", .draw = &DrawPlayerMenu, .clear = &ClearPlayerMenu, .shown = [] { return PlayerMenuOpen; }},
     {.name = "input box", .draw = &DrawInputBox, .clear = &ClearInputBox, .shown = [] { return InputBoxOpen; }},
-    {.name = "screen flash", .draw = &drawScreenFlash, .overFlash = true},
+    {.name = "screen flash", .draw = &DrawScreenFlash, .overFlash = true, .clear = &ClearScreenFlash},
     {.name = "sell and repair hint", .draw = &DrawSellRepairHint, .overFlash = true},
 };
 

@@ -6,7 +6,6 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "gui/ingame_windows.h"
 #include "gui/shop_window.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"

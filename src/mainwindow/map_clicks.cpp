@@ -2,7 +2,7 @@
 
 #include "actions/skills_targeting.h"
 #include "core/camera.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/player_menu.h"

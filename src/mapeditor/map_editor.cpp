@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/main_window_state.h"
 #include "core/map_editor_state.h"
 #include "core/modConfig.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"

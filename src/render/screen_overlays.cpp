@@ -5,6 +5,7 @@
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "core/world_state.h"
 #include "platform/clock.h"
 #include "render/modDirect3D.h"

@@ -8,7 +8,7 @@
 #include "actions/melee_attack.h"
 #include "actions/ranged_attack.h"
 #include "actions/skills_targeting.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/mouse_hold.h"
 #include "platform/codepage.h"
 #include "net/item_packets.h"

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/modDatabase.h"
+#include "core/ui_flags.h"
 #include "platform/codepage.h"
 #include "platform/random.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/camera.h"
 #include "core/frmDebug.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"

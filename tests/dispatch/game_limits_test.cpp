@@ -6,6 +6,7 @@
 #include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 

@@ -10,7 +10,7 @@
 #include "core/modSound.h"
 #include "dispatch/dispatch_fixture.h"
 #include "gui/bank_window.h"
-#include "gui/ingame_windows.h"
+#include "gui/tutorial_hints.h"
 #include "platform/codepage.h"
 #include "platform/sound_device.h"
 #include "support/recording_sound.h"

@@ -7,6 +7,7 @@
 #include "core/main_window_state.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
+#include "core/ui_flags.h"
 #include "dispatch_fixture.h"
 #include "game/game_loop.h"
 #include "net/modClientTCP.h"

@@ -11,8 +11,9 @@
 #include "dispatch/dispatch_fixture.h"
 #include "game/game_loop.h"
 #include "gui/hud.h"
-#include "gui/ingame_windows.h"
-#include "gui/stats_display.h"
+#include "gui/craft_window.h"
+#include "gui/aim_panel.h"
+#include "gui/stats_window.h"
 #include "support/walk_world.h"
 
 namespace {

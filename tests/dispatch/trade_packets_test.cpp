@@ -7,7 +7,8 @@
 #include <tuple>
 
 #include "dispatch/dispatch_fixture.h"
-#include "gui/ingame_windows.h"
+#include "gui/bag_window.h"
+#include "gui/shop_window.h"
 #include "gui/premium_shop.h"
 #include "gui/trade_window.h"
 #include "support/walk_world.h"

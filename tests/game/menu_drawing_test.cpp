@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/interface_state.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "mainwindow/client_state.h"

@@ -7,6 +7,7 @@
 
 #include "core/modGeneral.h"
 #include "core/saved_login.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 
 namespace {

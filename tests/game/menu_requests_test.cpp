@@ -10,10 +10,15 @@
 #include <functional>
 
 #include "actions/action_timers.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/main_window_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "gui/aim_panel.h"
+#include "gui/chat_panel.h"
+#include "gui/chat_tabs.h"
+#include "gui/screen_flash.h"
+#include "gui/tutorial_hints.h"
 #include "mainwindow/client_state.h"
 #include "game/frmDeleteAccount.h"
 #include "game/frmNewAccount.h"
@@ -281,7 +286,7 @@ TEST_F(MenuRequests, TheGameInterfaceStartsInItsState) {
   LocalPlayerIndex = 2;
   MaxPlayers = 4;
   for (const char* name : {"", "Ola"}) {
-    core::resetInterfaceState();
+    core::resetUiFlags();
     ChatLineOpen = 1;
     Effect66End = 99;
     SetPlayerName(2, name);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "gui/bag_window.h"
+#include "gui/shop_window.h"
 #include "support/walk_world.h"
 
 namespace {

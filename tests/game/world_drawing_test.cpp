@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modSound.h"
 #include "world_fixture.h"
 

@@ -6,15 +6,16 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/bank_window.h"
 #include "gui/equipment_panel.h"
-#include "gui/ingame_windows.h"
+#include "gui/slot_bar.h"
 #include "gui/input_box.h"
+#include "gui/screen_position.h"
 #include "mainwindow/client_state.h"
 #include "platform/codepage.h"
 #include "support/loopback.h"

@@ -7,7 +7,7 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "gui/ingame_windows.h"
+#include "gui/craft_window.h"
 #include "mainwindow/client_state.h"
 #include "platform/codepage.h"
 

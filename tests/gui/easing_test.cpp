@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/world_state.h"
-#include "gui/ingame_windows.h"
+#include "game/game_loop.h"
+#include "gui/hud.h"
 
 namespace {
 

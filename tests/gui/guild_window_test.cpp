@@ -8,6 +8,7 @@
 #include "core/modGameLogic.h"
 #include "dispatch/modHandleData.h"
 #include "game/modDeviceUpkeep.h"
+#include "gui/screen_position.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"

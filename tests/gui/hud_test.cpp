@@ -5,14 +5,15 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "game/world_fixture.h"  // tests/game
+#include "gui/aim_panel.h"
 #include "gui/chat_panel.h"
 #include "gui/frame_counter.h"
-#include "gui/ingame_windows.h"
 #include "gui/notifications.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 
 namespace {

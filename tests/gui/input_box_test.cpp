@@ -5,10 +5,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "core/interface_state.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/gui_buttons.h"
-#include "gui/ingame_windows.h"
+#include "gui/shop_window.h"
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
 

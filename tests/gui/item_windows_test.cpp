@@ -4,15 +4,20 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modTypes.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/bank_window.h"
 #include "gui/gui_buttons.h"
-#include "gui/ingame_windows.h"
+#include "gui/craft_window.h"
+#include "gui/sell_list.h"
+#include "gui/shop_window.h"
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
 #include "gui/request_dialogs.h"
+#include "gui/screen_position.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/interface_state.h"
 #include "core/modConfig.h"
 #include "dispatch/modHandleData.h"
 #include "game/modDeviceUpkeep.h"
 #include "gui/aim_panel.h"
+#include "gui/screen_position.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "net/modClientTCP.h"
 #include "render/modDirect3D.h"

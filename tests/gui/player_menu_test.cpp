@@ -3,8 +3,8 @@
 // band marked, nothing while closed.
 #include "gui/player_menu.h"
 
-#include "core/interface_state.h"
 #include "game/world_fixture.h"  // tests/game
+#include "gui/screen_position.h"
 #include "platform/codepage.h"
 
 namespace {

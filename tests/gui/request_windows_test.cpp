@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "game/world_fixture.h"  // tests/game
@@ -12,7 +12,8 @@
 #include "gui/options_window.h"
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
-#include "gui/stats_display.h"
+#include "gui/screen_position.h"
+#include "gui/stats_window.h"
 #include "gui/stats_window.h"
 #include "platform/codepage.h"
 

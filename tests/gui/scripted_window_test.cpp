@@ -12,7 +12,6 @@
 #include "core/modConfig.h"
 #include "dispatch/modHandleData.h"
 #include "game/modDeviceUpkeep.h"
-#include "gui/ingame_windows.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "net/modClientTCP.h"
 #include "render/modDirect3D.h"

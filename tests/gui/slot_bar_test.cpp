@@ -4,14 +4,13 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
 #include "dispatch/dispatch_fixture.h"  // tests/dispatch
 #include "dispatch/modHandleData.h"
 #include "game/world_fixture.h"  // tests/game
-#include "gui/ingame_windows.h"
+#include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "platform/codepage.h"
 

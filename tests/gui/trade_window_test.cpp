@@ -4,10 +4,9 @@
 
 #include <algorithm>
 
-#include "core/interface_state.h"
 #include "core/modTypes.h"
 #include "game/world_fixture.h"  // tests/game
-#include "gui/ingame_windows.h"
+#include "gui/screen_position.h"
 
 namespace {
 

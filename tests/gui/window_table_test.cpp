@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "gui/chat_panel.h"
+#include "gui/screen_flash.h"
+#include "gui/shop_window.h"
+#include "gui/slot_bar.h"
 #include "gui/guild_window.h"
-#include "gui/ingame_windows.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/scripted_window.h"

@@ -5,7 +5,7 @@
 
 #include "actions/skills_targeting.h"
 #include "core/camera.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "gui/player_menu.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow

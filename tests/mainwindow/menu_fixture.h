@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"

@@ -11,6 +11,9 @@
 #include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
+#include "gui/screen_position.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 
 namespace {

@@ -1,6 +1,9 @@
 // Drops of dragged skills and bag items, through real presses, moves and releases.
 #include <gtest/gtest.h>
 
+#include "gui/screen_position.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 
 namespace {

@@ -4,9 +4,16 @@
 #pragma once
 
 #include "core/modTypes.h"
+// The windows the pointer tests press on.
+#include "gui/bag_window.h"
 #include "gui/bank_window.h"
+#include "gui/craft_window.h"
 #include "gui/gui_buttons.h"
-#include "gui/ingame_windows.h"
+#include "gui/premium_shop.h"
+#include "gui/screen_position.h"
+#include "gui/sell_list.h"
+#include "gui/shop_window.h"
+#include "gui/trade_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/menu_fixture.h"  // tests/mainwindow
 #include "mainwindow/mouse_pointer.h"

@@ -17,7 +17,8 @@
 #include "gui/player_stall.h"
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
-#include "gui/stats_display.h"
+#include "gui/screen_position.h"
+#include "gui/stats_window.h"
 #include "gui/stats_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "mainwindow/vote_window.h"

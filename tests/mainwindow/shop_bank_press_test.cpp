@@ -4,6 +4,7 @@
 
 #include "gui/bank_window.h"
 #include "gui/input_box.h"
+#include "gui/screen_position.h"
 #include "gui/sell_list.h"
 #include "gui/shop_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modText.h"
 #include "mainwindow/frmHalcyra.h"
 #include "quest/frmAdmin.h"

@@ -4,6 +4,7 @@
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "core/world_state.h"
 #include "platform/clock.h"
 #include "platform/random.h"

@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "actions/profanity_filter.h"
-#include "core/interface_state.h"
 #include "core/main_window_state.h"
 #include "core/modText.h"
 #include "core/modTypes.h"

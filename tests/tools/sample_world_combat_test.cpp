@@ -11,7 +11,6 @@
 
 #include "actions/key_actions.h"
 #include "actions/skills_targeting.h"
-#include "core/interface_state.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modText.h"
@@ -22,8 +21,9 @@
 #include "gui/gui_buttons.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
+#include "gui/screen_position.h"
 #include "gui/skill_window.h"
-#include "gui/stats_display.h"
+#include "gui/stats_window.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"

@@ -15,7 +15,6 @@
 #include <tuple>
 
 #include "actions/action_timers.h"
-#include "core/interface_state.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"

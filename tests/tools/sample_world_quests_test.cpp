@@ -9,7 +9,7 @@
 #include "core/modTypes.h"
 #include "game/frame_driver.h"
 #include "gui/quest_log.h"
-#include "gui/stats_display.h"
+#include "gui/stats_window.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/item_packets.h"

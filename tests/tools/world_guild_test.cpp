@@ -5,10 +5,11 @@
 
 #include <QImage>
 
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/modText.h"
 #include "gui/guild_window.h"
 #include "gui/party_window.h"
+#include "gui/screen_position.h"
 #include "gui/scripted_window.h"
 #include "mainwindow/mouse_down.h"
 #include "mainwindow/text_entry.h"

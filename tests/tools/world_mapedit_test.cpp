@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "actions/key_actions.h"
-#include "core/interface_state.h"
+#include "core/ui_flags.h"
 #include "core/map_editor_state.h"
 #include "mainwindow/mouse_down.h"
 #include "mapeditor/editor_options.h"
