@@ -242,6 +242,7 @@ TEST_F(FightingOnTheSampleWorld, TheSkillBarHitsATargetInRangeAndSendsNothingBey
   ASSERT_TRUE(waitFor([] { return OwnCastStart > 0; })) << "the server started the cast";
   EXPECT_EQ(GetPlayerDir(me), 3) << "turned to the target";
   for (int i = 0; i < 40 && MapNpc[3].HP == hp; ++i) frames(1);
+  waitFor([&] { return MapNpc[3].HP < hp; });
   EXPECT_LT(MapNpc[3].HP, hp);
   EXPECT_EQ(receivedNamed("use_skill"), 1u);
   EXPECT_TRUE(soundPlayed("fire2.wav")) << "the fire ball's";
@@ -337,6 +338,8 @@ TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutO
   frmHalcyra::Use_Skill(3);
   ASSERT_TRUE(waitFor([] { return OwnCastStart > 0; })) << "the server started the cast";
   for (int i = 0; i < 40 && MapNpc[3].HP == hp; ++i) frames(1);
+  // The frames run on the test's clock; the hit comes back over the loopback in its own time.
+  waitFor([&] { return MapNpc[3].HP < hp; });
   EXPECT_LT(MapNpc[3].HP, hp);
 }
 
