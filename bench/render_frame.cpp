@@ -130,10 +130,28 @@ struct Scene {
   void drawAxisAligned() {
     D3DDevice->SetTexture(0, tileTex);
     for (const Tile& t : tileQuads)
-      DrawTexturedQuad(t.x, t.y, 32, 32, t.sx, t.sy, 32, 32, 255, 255, 255, 255, SheetSize, SheetSize, 0);
+      DrawTexturedQuad(QuadArgs{.X = t.x,
+                                .Y = t.y,
+                                .W = 32,
+                                .H = 32,
+                                .SrcX = t.sx,
+                                .SrcY = t.sy,
+                                .SrcW = 32,
+                                .SrcH = 32,
+                                .TexW = SheetSize,
+                                .TexH = SheetSize});
     D3DDevice->SetTexture(0, spriteTex);
     for (const Sprite& s : spriteQuads)
-      DrawTexturedQuad(s.x, s.y, 64, 64, s.sx, s.sy, 64, 64, 255, 255, 255, 255, SpriteSheetW, SpriteSheetH, 0);
+      DrawTexturedQuad(QuadArgs{.X = s.x,
+                                .Y = s.y,
+                                .W = 64,
+                                .H = 64,
+                                .SrcX = s.sx,
+                                .SrcY = s.sy,
+                                .SrcW = 64,
+                                .SrcH = 64,
+                                .TexW = SpriteSheetW,
+                                .TexH = SpriteSheetH});
   }
   void drawTurned() {
     drawParticles();
@@ -142,13 +160,39 @@ struct Scene {
   void drawParticles() {
     D3DDevice->SetTexture(0, particleTex);
     for (const Particle& p : particles)
-      DrawTexturedQuad(p.x, p.y, p.size, p.size, 0, 0, ParticleSize, ParticleSize, p.alpha, 255, 255, 255, ParticleSize,
-                       ParticleSize, p.angle);
+      DrawTexturedQuad(QuadArgs{.X = p.x,
+                                .Y = p.y,
+                                .W = p.size,
+                                .H = p.size,
+                                .SrcW = ParticleSize,
+                                .SrcH = ParticleSize,
+                                .Alpha = p.alpha,
+                                .TexW = ParticleSize,
+                                .TexH = ParticleSize,
+                                .Angle = p.angle});
   }
   void drawLights() {
     D3DDevice->SetTexture(0, lightTex);
-    DrawTexturedQuad(-100, -300, 1000, 1000, 0, 0, LightSize, LightSize, 160, 255, 255, 255, LightSize, LightSize, 20);
-    DrawTexturedQuad(200, -100, 1000, 1000, 0, 0, LightSize, LightSize, 160, 255, 255, 255, LightSize, LightSize, 65);
+    DrawTexturedQuad(QuadArgs{.X = -100,
+                              .Y = -300,
+                              .W = 1000,
+                              .H = 1000,
+                              .SrcW = LightSize,
+                              .SrcH = LightSize,
+                              .Alpha = 160,
+                              .TexW = LightSize,
+                              .TexH = LightSize,
+                              .Angle = 20});
+    DrawTexturedQuad(QuadArgs{.X = 200,
+                              .Y = -100,
+                              .W = 1000,
+                              .H = 1000,
+                              .SrcW = LightSize,
+                              .SrcH = LightSize,
+                              .Alpha = 160,
+                              .TexW = LightSize,
+                              .TexH = LightSize,
+                              .Angle = 65});
   }
   void drawTint() {
     D3DDevice->SetTexture(0, nullptr);
@@ -260,11 +304,29 @@ void BM_FramePart(benchmark::State& state) {
     if (part == 0) {
       D3DDevice->SetTexture(0, s.tileTex);
       for (const Scene::Tile& t : s.tileQuads)
-        DrawTexturedQuad(t.x, t.y, 32, 32, t.sx, t.sy, 32, 32, 255, 255, 255, 255, SheetSize, SheetSize, 0);
+        DrawTexturedQuad(QuadArgs{.X = t.x,
+                                  .Y = t.y,
+                                  .W = 32,
+                                  .H = 32,
+                                  .SrcX = t.sx,
+                                  .SrcY = t.sy,
+                                  .SrcW = 32,
+                                  .SrcH = 32,
+                                  .TexW = SheetSize,
+                                  .TexH = SheetSize});
     } else if (part == 1) {
       D3DDevice->SetTexture(0, s.spriteTex);
       for (const Scene::Sprite& q : s.spriteQuads)
-        DrawTexturedQuad(q.x, q.y, 64, 64, q.sx, q.sy, 64, 64, 255, 255, 255, 255, SpriteSheetW, SpriteSheetH, 0);
+        DrawTexturedQuad(QuadArgs{.X = q.x,
+                                  .Y = q.y,
+                                  .W = 64,
+                                  .H = 64,
+                                  .SrcX = q.sx,
+                                  .SrcY = q.sy,
+                                  .SrcW = 64,
+                                  .SrcH = 64,
+                                  .TexW = SpriteSheetW,
+                                  .TexH = SpriteSheetH});
     } else if (part == 2) {
       s.drawParticles();
     } else if (part == 3) {
@@ -300,10 +362,28 @@ void BM_VisibleQuads_Rasterizer(benchmark::State& state) {
     D3DDevice->Clear(0);
     D3DDevice->SetTexture(0, s.tileTex);
     for (const Scene::Tile& t : s.visibleTiles)
-      DrawTexturedQuad(t.x, t.y, 32, 32, t.sx, t.sy, 32, 32, 255, 255, 255, 255, SheetSize, SheetSize, 0);
+      DrawTexturedQuad(QuadArgs{.X = t.x,
+                                .Y = t.y,
+                                .W = 32,
+                                .H = 32,
+                                .SrcX = t.sx,
+                                .SrcY = t.sy,
+                                .SrcW = 32,
+                                .SrcH = 32,
+                                .TexW = SheetSize,
+                                .TexH = SheetSize});
     D3DDevice->SetTexture(0, s.spriteTex);
     for (const Scene::Sprite& q : s.spriteQuads)
-      DrawTexturedQuad(q.x, q.y, 64, 64, q.sx, q.sy, 64, 64, 255, 255, 255, 255, SpriteSheetW, SpriteSheetH, 0);
+      DrawTexturedQuad(QuadArgs{.X = q.x,
+                                .Y = q.y,
+                                .W = 64,
+                                .H = 64,
+                                .SrcX = q.sx,
+                                .SrcY = q.sy,
+                                .SrcW = 64,
+                                .SrcH = 64,
+                                .TexW = SpriteSheetW,
+                                .TexH = SpriteSheetH});
     s.drawTint();
     benchmark::DoNotOptimize(D3DDevice->backBuffer()[1000]);
   }
@@ -441,21 +521,64 @@ struct GameScene {
     for (const Quad& q : itemQuads) drawTile(q);
     D3DDevice->SetTexture(0, figureTex);
     for (const Quad& q : figureQuads)
-      DrawTexturedQuad(q.x, q.y, 32, 64, q.sx, q.sy, 33, 65, 255, 255, 255, 255, FigureSheetW, FigureSheetH, 0);
+      DrawTexturedQuad(QuadArgs{.X = q.x,
+                                .Y = q.y,
+                                .W = 32,
+                                .H = 64,
+                                .SrcX = q.sx,
+                                .SrcY = q.sy,
+                                .SrcW = 33,
+                                .SrcH = 65,
+                                .TexW = FigureSheetW,
+                                .TexH = FigureSheetH});
     D3DDevice->SetTexture(0, tileTex);
     for (size_t i = lower; i < tileQuads.size(); ++i) drawTile(tileQuads[i]);
   }
   static void drawTile(const Quad& q) {
-    DrawTexturedQuad(q.x, q.y, 32, 32, q.sx, q.sy, 33, 33, 255, 255, 255, 255, GameSheetW, GameSheetH, 0);
+    DrawTexturedQuad(QuadArgs{.X = q.x,
+                              .Y = q.y,
+                              .W = 32,
+                              .H = 32,
+                              .SrcX = q.sx,
+                              .SrcY = q.sy,
+                              .SrcW = 33,
+                              .SrcH = 33,
+                              .TexW = GameSheetW,
+                              .TexH = GameSheetH});
   }
   void drawClouds() {
     D3DDevice->SetTexture(0, cloudTex);
-    DrawTexturedQuad(0, 0, 1024, 768, 1234, 321, 1024, 480, 190, 255, 255, 255, CloudW, CloudH, 0);
+    DrawTexturedQuad(QuadArgs{.W = 1024,
+                              .H = 768,
+                              .SrcX = 1234,
+                              .SrcY = 321,
+                              .SrcW = 1024,
+                              .SrcH = 480,
+                              .Alpha = 190,
+                              .TexW = CloudW,
+                              .TexH = CloudH});
   }
   void drawRays() {
     D3DDevice->SetTexture(0, rayTex);
-    DrawTexturedQuad(-250, -250, 500, 500, 0, 0, 500, 500, 255, 255, 255, 200, RaySize, RaySize, 37);
-    DrawTexturedQuad(-540, -480, 1000, 1000, 0, 0, 500, 500, 255, 255, 255, 255, RaySize, RaySize, 74);
+    DrawTexturedQuad(QuadArgs{.X = -250,
+                              .Y = -250,
+                              .W = 500,
+                              .H = 500,
+                              .SrcW = 500,
+                              .SrcH = 500,
+                              .Blue = 200,
+                              .TexW = RaySize,
+                              .TexH = RaySize,
+                              .Angle = 37});
+    DrawTexturedQuad(QuadArgs{.X = -540,
+                              .Y = -480,
+                              .W = 1000,
+                              .H = 1000,
+                              .SrcW = 500,
+                              .SrcH = 500,
+                              .TexW = RaySize,
+                              .TexH = RaySize,
+                              .Angle = 74});
   }
   static void drawNight() {
     D3DDevice->SetTexture(0, nullptr);

@@ -114,8 +114,20 @@ void DrawTilesetTile(float x, float y, int16_t width, int16_t height, float srcX
   }
   // The source stays where it is: below row 2048 the repeating addressing
   // lands in the bound band.
-  DrawTexturedQuad(x, y, width, height, srcX, srcY, srcWidth + 1, srcHeight + 1, alpha, red, green, blue, 512,
-                   BandHeight, 0);
+  DrawTexturedQuad(QuadArgs{.X = x,
+                            .Y = y,
+                            .W = width,
+                            .H = height,
+                            .SrcX = srcX,
+                            .SrcY = srcY,
+                            .SrcW = srcWidth + 1,
+                            .SrcH = srcHeight + 1,
+                            .Alpha = alpha,
+                            .Red = red,
+                            .Green = green,
+                            .Blue = blue,
+                            .TexW = 512,
+                            .TexH = BandHeight});
 }
 
 void DrawMapTileLower(int32_t x, int32_t y) {

@@ -92,12 +92,35 @@ void drawBackgrounds() {
   const uint8_t blue = static_cast<uint8_t>(155 + MenuTintPulse);
   BindTexture(TexMenuFarBackground);
   for (const int32_t x : {ParallaxX1, ParallaxX1 + 1590})
-    DrawTexturedQuad(static_cast<float>(x), 0, 1590, 648, 0, 0, 1590, 648, 255, 255, 255, blue, 1590, 648, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                              .W = 1590,
+                              .H = 648,
+                              .SrcW = 1590,
+                              .SrcH = 648,
+                              .Blue = blue,
+                              .TexW = 1590,
+                              .TexH = 648});
   BindTexture(TexMenuNearBackground);
   for (const int32_t x : {ParallaxX2, ParallaxX2 + 1598})
-    DrawTexturedQuad(static_cast<float>(x), 60, 1598, 648, 0, 0, 1598, 648, 255, 255, 255, blue, 1598, 648, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                              .Y = 60,
+                              .W = 1598,
+                              .H = 648,
+                              .SrcW = 1598,
+                              .SrcH = 648,
+                              .Blue = blue,
+                              .TexW = 1598,
+                              .TexH = 648});
   for (const int32_t x : {ParallaxX3, ParallaxX3 + 1598})
-    DrawTexturedQuad(static_cast<float>(x), 120, 1598, 648, 0, 0, 1598, 648, 255, 255, 255, blue, 1598, 648, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                              .Y = 120,
+                              .W = 1598,
+                              .H = 648,
+                              .SrcW = 1598,
+                              .SrcH = 648,
+                              .Blue = blue,
+                              .TexW = 1598,
+                              .TexH = 648});
   BindTexture(0);
   DrawColorRect(0, 710, 1024, 70, 100, 0, 0, 0);
   DrawColorRect(0, 710, 1024, 1, 100, 0, 0, 0);
@@ -108,18 +131,36 @@ void drawBackgrounds() {
 
 void drawPanel(int32_t ox, int32_t oy) {
   BindTexture(TexMenuLogo);
-  DrawTexturedQuad(static_cast<float>(ox + 133), 20, 512, 256, 0, 0, 512, 256, static_cast<uint8_t>(MenuLogoAlpha), 255,
-                   255, 255, 512, 256, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(ox + 133),
+                            .Y = 20,
+                            .W = 512,
+                            .H = 256,
+                            .SrcW = 512,
+                            .SrcH = 256,
+                            .Alpha = static_cast<uint8_t>(MenuLogoAlpha),
+                            .TexW = 512,
+                            .TexH = 256});
   EaseMenuPanel();
   UpdateMenuParticles();
   DrawMenuParticles();
   const int32_t h = MenuPanelHeight;
   BindTexture(TexMenuPanel);
   const float top = static_cast<float>(160 - h / 4 + oy);
-  DrawTexturedQuad(static_cast<float>(ox + 180), top, 513, static_cast<int16_t>(h + 190), 0, 0, 512,
-                   static_cast<float>(h + 190), 255, 255, 255, 255, 512, 1024, 0);
-  DrawTexturedQuad(static_cast<float>(ox + 180), static_cast<float>(h + 290 - h / 4 + oy), 512, 100, 0, 488, 512, 100,
-                   255, 255, 255, 255, 512, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(ox + 180),
+                            .Y = top,
+                            .W = 513,
+                            .H = static_cast<int16_t>(h + 190),
+                            .SrcW = 512,
+                            .SrcH = static_cast<float>(h + 190),
+                            .TexW = 512});
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(ox + 180),
+                            .Y = static_cast<float>(h + 290 - h / 4 + oy),
+                            .W = 512,
+                            .H = 100,
+                            .SrcY = 488,
+                            .SrcW = 512,
+                            .SrcH = 100,
+                            .TexW = 512});
 }
 
 void drawElement(GuiElementRec& e) {

@@ -110,8 +110,18 @@ void setSrc(int32_t left, int32_t top, int32_t w, int32_t h) { SrcRect = {left, 
 
 void drawMarker(int32_t x, int32_t y) {
   BindTexture(MarkerSheet);
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), 64, 64, 1, 160, 64, 64, 120, 255, 255, 255, 256, 256,
-                   MarkerAngle);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = 64,
+                            .H = 64,
+                            .SrcX = 1,
+                            .SrcY = 160,
+                            .SrcW = 64,
+                            .SrcH = 64,
+                            .Alpha = 120,
+                            .TexW = 256,
+                            .TexH = 256,
+                            .Angle = MarkerAngle});
 }
 
 void questMark(int32_t i, const MapNpcRec& n) {
@@ -142,9 +152,20 @@ void questMark(int32_t i, const MapNpcRec& n) {
 
 void quad(int32_t x, double y, int32_t w, double h, int32_t sx, int32_t sy, int32_t sw, int32_t sh, uint8_t a,
           uint8_t r, uint8_t g, uint8_t b, int32_t texW, int32_t texH) {
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), static_cast<int16_t>(w), static_cast<int16_t>(h),
-                   static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(sw), static_cast<float>(sh), a, r,
-                   g, b, texW, texH, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = static_cast<int16_t>(w),
+                            .H = static_cast<int16_t>(h),
+                            .SrcX = static_cast<float>(sx),
+                            .SrcY = static_cast<float>(sy),
+                            .SrcW = static_cast<float>(sw),
+                            .SrcH = static_cast<float>(sh),
+                            .Alpha = a,
+                            .Red = r,
+                            .Green = g,
+                            .Blue = b,
+                            .TexW = texW,
+                            .TexH = texH});
 }
 
 }  // namespace

@@ -78,8 +78,16 @@ void DrawMenuParticles() {
   BindTexture(4);
   for (const ParticleRec& p : MenuParticle) {
     const int16_t s = sizeOf(p);
-    DrawTexturedQuad(p.X, p.Y, s, s, 0, 0, 32 - p.Size, 32 - p.Size, u8(p.Alpha), 255, 255, 255, SheetSize, SheetSize,
-                     p.Angle);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(p.X),
+                              .Y = static_cast<float>(p.Y),
+                              .W = s,
+                              .H = s,
+                              .SrcW = static_cast<float>(32 - p.Size),
+                              .SrcH = static_cast<float>(32 - p.Size),
+                              .Alpha = u8(p.Alpha),
+                              .TexW = SheetSize,
+                              .TexH = SheetSize,
+                              .Angle = p.Angle});
   }
 }
 
@@ -114,8 +122,17 @@ void DrawAmbientParticles() {
   for (const ParticleRec& p : AmbientParticle) {
     const int16_t s = sizeOf(p);
     for (auto [dx, dy] : {std::pair{0, 0}, std::pair{640, 0}, std::pair{70, 480}})
-      DrawTexturedQuad(static_cast<float>(p.X + ox + dx), static_cast<float>(p.Y + oy + dy), s, s, 97, 128, 32, 32,
-                       p.Shade, 255, 255, 255, SheetSize, SheetSize, 0);
+      DrawTexturedQuad(QuadArgs{.X = static_cast<float>(p.X + ox + dx),
+                                .Y = static_cast<float>(p.Y + oy + dy),
+                                .W = s,
+                                .H = s,
+                                .SrcX = 97,
+                                .SrcY = 128,
+                                .SrcW = 32,
+                                .SrcH = 32,
+                                .Alpha = p.Shade,
+                                .TexW = SheetSize,
+                                .TexH = SheetSize});
   }
 }
 
@@ -143,7 +160,17 @@ void DrawSnow() {
   for (const ParticleRec& p : SnowFlake) {
     BindTexture(4);
     const int16_t s = sizeOf(p);
-    DrawTexturedQuad(p.X, p.Y, s, s, 97, 97, 32, 32, u8(255 - p.Shade), 255, 255, 255, SheetSize, SheetSize, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(p.X),
+                              .Y = static_cast<float>(p.Y),
+                              .W = s,
+                              .H = s,
+                              .SrcX = 97,
+                              .SrcY = 97,
+                              .SrcW = 32,
+                              .SrcH = 32,
+                              .Alpha = u8(255 - p.Shade),
+                              .TexW = SheetSize,
+                              .TexH = SheetSize});
   }
 }
 
@@ -173,7 +200,17 @@ void DrawRain() {
   for (int32_t i = 0; i <= last; ++i) {
     const ParticleRec& p = RainDrop[static_cast<size_t>(i)];
     // A drop never spawned has no shade; its alpha stays a byte.
-    DrawTexturedQuad(p.X, p.Y, 32, 64, 129, 97, 32, 64, u8(305 - p.Shade), 255, 255, 255, SheetSize, SheetSize, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(p.X),
+                              .Y = static_cast<float>(p.Y),
+                              .W = 32,
+                              .H = 64,
+                              .SrcX = 129,
+                              .SrcY = 97,
+                              .SrcW = 32,
+                              .SrcH = 64,
+                              .Alpha = u8(305 - p.Shade),
+                              .TexW = SheetSize,
+                              .TexH = SheetSize});
   }
 }
 
@@ -219,9 +256,18 @@ void DrawRipples() {
   const int32_t viewY = ViewTop * 32 + ViewOffsetY;
   for (const ParticleRec& p : Ripple) {
     const int16_t s = i16(32 - p.Size);
-    DrawTexturedQuad(static_cast<float>(p.X - 90 - viewX + ScreenShake[0]),
-                     static_cast<float>(p.Y - viewY + ScreenShake[0]), s, s, 224, 0, 32, 32, u8(p.Alpha), 255, p.Shade,
-                     255, SheetSize, SheetSize, p.Angle);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(p.X - 90 - viewX + ScreenShake[0]),
+                              .Y = static_cast<float>(p.Y - viewY + ScreenShake[0]),
+                              .W = s,
+                              .H = s,
+                              .SrcX = 224,
+                              .SrcW = 32,
+                              .SrcH = 32,
+                              .Alpha = u8(p.Alpha),
+                              .Green = p.Shade,
+                              .TexW = SheetSize,
+                              .TexH = SheetSize,
+                              .Angle = p.Angle});
   }
 }
 

@@ -127,8 +127,16 @@ void DrawStallSign(int32_t p) {
   }
   BindTexture(103);
   const auto part = [&](int32_t dx, float srcX, float srcY) {
-    DrawTexturedQuad(static_cast<float>(x + dx), static_cast<float>(y), 32, 32, srcX, srcY, 32, 32, 255, 255, 255, 255,
-                     512, 2048, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x + dx),
+                              .Y = static_cast<float>(y),
+                              .W = 32,
+                              .H = 32,
+                              .SrcX = srcX,
+                              .SrcY = srcY,
+                              .SrcW = 32,
+                              .SrcH = 32,
+                              .TexW = 512,
+                              .TexH = 2048});
   };
   part(0, 96, 672);
   part(32, 320, 544);
@@ -182,14 +190,28 @@ void DrawPlayerName(int32_t p) {
   DrawCastBar(p, sx - 21, sy, GetPlayerY(p) * 32 + ScreenShake[0] + pl.YOffset - 48, false);
   if (!pl.Hovered) return;
   BindTexture(37);
-  DrawTexturedQuad(static_cast<float>(sx - 86), static_cast<float>(sy - 52), 145, 60, 188, 290, 145, 60, 255, 255, 255,
-                   255, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(sx - 86),
+                            .Y = static_cast<float>(sy - 52),
+                            .W = 145,
+                            .H = 60,
+                            .SrcX = 188,
+                            .SrcY = 290,
+                            .SrcW = 145,
+                            .SrcH = 60});
   DrawFace(p, static_cast<float>(sx - 76), static_cast<float>(sy - 48), 0);
   outlined(sx - 20, sy - 48, GetPlayerName(p), *colour);
   if (pl.PvpBlock == 1) {
     BindTexture(155);
-    DrawTexturedQuad(static_cast<float>(sx - 9), static_cast<float>(sy + 4), 32, 32, 160, 224, 32, 32, 255, 255, 255,
-                     255, 512, 512, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(sx - 9),
+                              .Y = static_cast<float>(sy + 4),
+                              .W = 32,
+                              .H = 32,
+                              .SrcX = 160,
+                              .SrcY = 224,
+                              .SrcW = 32,
+                              .SrcH = 32,
+                              .TexW = 512,
+                              .TexH = 512});
   }
 }
 

@@ -49,7 +49,20 @@ uint8_t mapMoral(int32_t p) {
 // A cell of a 2048-pixel sheet at full size or, in the upper pass, its top 42 rows.
 void cell(float x, float y, int32_t srcX, int32_t srcY, uint8_t a, uint8_t r, uint8_t g, uint8_t b, bool top = false) {
   const int16_t h = top ? 42 : 64;
-  DrawTexturedQuad(x, y, 64, h, static_cast<float>(srcX), static_cast<float>(srcY), 64, h, a, r, g, b, 2048, 2048, 0);
+  DrawTexturedQuad(QuadArgs{.X = x,
+                            .Y = y,
+                            .W = 64,
+                            .H = h,
+                            .SrcX = static_cast<float>(srcX),
+                            .SrcY = static_cast<float>(srcY),
+                            .SrcW = 64,
+                            .SrcH = static_cast<float>(h),
+                            .Alpha = a,
+                            .Red = r,
+                            .Green = g,
+                            .Blue = b,
+                            .TexW = 2048,
+                            .TexH = 2048});
 }
 
 // The action frame of poses 1 to 4 by direction: up, down, left, right.
@@ -208,8 +221,17 @@ void DrawWornItem(int32_t x, int32_t y, int32_t srcX, int32_t srcY, uint8_t a, i
   BindTexture(static_cast<int32_t>(slot));
   if (!TextureState[static_cast<size_t>(slot)].Loaded) return;
   const int16_t h = upperPass ? 42 : 64;
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), 64, h, static_cast<float>(srcX),
-                   static_cast<float>(srcY), 64, h, a, 255, 255, 255, 2048, 512, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = 64,
+                            .H = h,
+                            .SrcX = static_cast<float>(srcX),
+                            .SrcY = static_cast<float>(srcY),
+                            .SrcW = 64,
+                            .SrcH = static_cast<float>(h),
+                            .Alpha = a,
+                            .TexW = 2048,
+                            .TexH = 512});
 }
 
 void DrawPlayerBody(int32_t p, int32_t& x, int32_t& y, int32_t srcX, int32_t srcY, uint8_t a, int32_t bob,
@@ -351,8 +373,18 @@ void DrawPlayer(int32_t p, bool& upperPass) {
       GuildWarTarget = LocalPlayerIndex;
       if (pl.Hidden == 0) {
         BindTexture(MarkerSheet);
-        DrawTexturedQuad(static_cast<float>(x - 3), static_cast<float>(y + 15), 64, 64, 1, 160, 64, 64, 120, 255, 255,
-                         255, 256, 256, MarkerAngle);
+        DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x - 3),
+                                  .Y = static_cast<float>(y + 15),
+                                  .W = 64,
+                                  .H = 64,
+                                  .SrcX = 1,
+                                  .SrcY = 160,
+                                  .SrcW = 64,
+                                  .SrcH = 64,
+                                  .Alpha = 120,
+                                  .TexW = 256,
+                                  .TexH = 256,
+                                  .Angle = MarkerAngle});
       }
     }
   }

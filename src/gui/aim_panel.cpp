@@ -86,12 +86,28 @@ void DrawAimPanel() {
                 1, 255, 1);
   BindTexture(4);
   for (const auto& aim : gui::Aims)
-    DrawTexturedQuad(static_cast<float>(x + 95), static_cast<float>(y + aim.buttonY), 32, 32, 65, 160, 32, 32, 255, 255,
-                     255, 255, 256, 256, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x + 95),
+                              .Y = static_cast<float>(y + aim.buttonY),
+                              .W = 32,
+                              .H = 32,
+                              .SrcX = 65,
+                              .SrcY = 160,
+                              .SrcW = 32,
+                              .SrcH = 32,
+                              .TexW = 256,
+                              .TexH = 256});
   if (AimTarget >= 1 && AimTarget <= 4) {
     const auto& aim = gui::Aims[static_cast<size_t>(AimTarget - 1)];
-    DrawTexturedQuad(static_cast<float>(x + 95), static_cast<float>(y + aim.buttonY - 3), 32, 32, 65, 192, 32, 32, 255,
-                     255, 255, 255, 256, 256, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x + 95),
+                              .Y = static_cast<float>(y + aim.buttonY - 3),
+                              .W = 32,
+                              .H = 32,
+                              .SrcX = 65,
+                              .SrcY = 192,
+                              .SrcW = 32,
+                              .SrcH = 32,
+                              .TexW = 256,
+                              .TexH = 256});
     DrawD3DTextAutoWidth(x + 10, y + 105, platform::cp(aim.name), "Georgia", white, 8, true, false, 0);
   }
   static const std::string power = platform::cp("Moc uderzenia:"), chance = platform::cp("Szansa trafienia:");

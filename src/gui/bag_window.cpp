@@ -45,8 +45,15 @@ constexpr int32_t SlotPitch = 36;
 constexpr int32_t TooltipAnchorX = 166;
 
 void sheet(int32_t x, int32_t y, int16_t w, int16_t h, float srcX, float srcY, uint8_t alpha = 255) {
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), w, h, srcX, srcY, w, h, alpha, 255, 255, 255, 1024,
-                   1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = w,
+                            .H = h,
+                            .SrcX = srcX,
+                            .SrcY = srcY,
+                            .SrcW = static_cast<float>(w),
+                            .SrcH = static_cast<float>(h),
+                            .Alpha = alpha});
 }
 
 void stallCaption(int32_t x, int32_t y) {

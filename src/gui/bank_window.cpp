@@ -142,7 +142,7 @@ const ItemRec* knownItem(int32_t n) {
 void DrawBankWindow() {
   if (BankWindow <= 0) return;
   BindTexture(BankSheet);
-  DrawTexturedQuad(185, 70, 436, 454, 284, 2, 436, 453, 255, 255, 255, 255, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = 185, .Y = 70, .W = 436, .H = 454, .SrcX = 284, .SrcY = 2, .SrcW = 436, .SrcH = 453});
   for (const ListRowRec& r : BankRow) {
     if (r.Marked == -1) markBar(r.Left, r.Top);
     rowText(r.Left, r.Top, r.Caption, 500);

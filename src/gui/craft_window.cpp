@@ -47,7 +47,7 @@ void DrawCraftWindow() {
   const auto fx = [](int32_t dx) { return static_cast<float>(PanelX + dx); };
   const auto fy = [](int32_t dy) { return static_cast<float>(PanelY + dy); };
   BindTexture(CraftSheet);
-  DrawTexturedQuad(fx(0), fy(0), 257, 281, 369, 0, 257, 281, 255, 255, 255, 255, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = fx(0), .Y = fy(0), .W = 257, .H = 281, .SrcX = 369, .SrcW = 257, .SrcH = 281});
   const auto glow = static_cast<uint8_t>(platform::roundHalfEven(DragGlow / 1.5));
   for (int i = 1; i <= CraftCells; ++i) {
     const SkillSlotRec& c = CraftSlot[static_cast<size_t>(i)];

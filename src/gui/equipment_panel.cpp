@@ -64,8 +64,15 @@ void DrawEquipmentPlaceholders(int32_t x, int32_t y) {
     if (equippedSlot(p) != 0) continue;
     const EquipCell c = equipCell(p);
     BindTexture(WindowSheet);
-    DrawTexturedQuad(static_cast<float>(x + c.x), static_cast<float>(y + c.y), 32, 32,
-                     static_cast<float>(c.placeholderX), PlaceholderRow, 32, 32, 130, 255, 255, 255, 1024, 1024, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x + c.x),
+                              .Y = static_cast<float>(y + c.y),
+                              .W = 32,
+                              .H = 32,
+                              .SrcX = static_cast<float>(c.placeholderX),
+                              .SrcY = PlaceholderRow,
+                              .SrcW = 32,
+                              .SrcH = 32,
+                              .Alpha = 130});
   }
 }
 

@@ -39,6 +39,16 @@ void DrawFace(int32_t player, float x, float y, int32_t source) {
   };
   BindTexture(FaceSheetSlot);
   for (const Layer& l : layers)
-    DrawTexturedQuad(x, y, 48, 48, 48.0f * l.style + 1, static_cast<float>(l.row), 48, 48, 255, p->*l.tint.r,
-                     p->*l.tint.g, p->*l.tint.b, 1024, 512, 0);
+    DrawTexturedQuad(QuadArgs{.X = x,
+                              .Y = y,
+                              .W = 48,
+                              .H = 48,
+                              .SrcX = 48.0f * l.style + 1,
+                              .SrcY = static_cast<float>(l.row),
+                              .SrcW = 48,
+                              .SrcH = 48,
+                              .Red = p->*l.tint.r,
+                              .Green = p->*l.tint.g,
+                              .Blue = p->*l.tint.b,
+                              .TexH = 512});
 }

@@ -217,8 +217,16 @@ void DrawGuildWindow() {
   GuildPanelY = GuiY + 115;
 
   BindTexture(GuildPicture);
-  DrawTexturedQuad(static_cast<float>(GuildX - 20), static_cast<float>(GuildY - 15), 615, 455, 1, 1, 616, 455, 255, 255,
-                   255, 255, 615, 455, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(GuildX - 20),
+                            .Y = static_cast<float>(GuildY - 15),
+                            .W = 615,
+                            .H = 455,
+                            .SrcX = 1,
+                            .SrcY = 1,
+                            .SrcW = 616,
+                            .SrcH = 455,
+                            .TexW = 615,
+                            .TexH = 455});
 
   const auto rect = [](int32_t x, int32_t y, int16_t w, int16_t h, uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
     BindTexture(0);

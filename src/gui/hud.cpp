@@ -145,8 +145,17 @@ void emoticonWindow() {
     const EmoticonCellRec& cell = EmoticonCell[static_cast<size_t>(i)];
     if (cell.X + EmoticonSlide - GuiX - 110 <= 390) continue;
     const uint8_t shade = cell.Hovered ? 150 : 255;
-    DrawTexturedQuad(static_cast<float>(cell.X + EmoticonSlide + 2), static_cast<float>(cell.Y - 34), 32, 32, 129,
-                     static_cast<float>(32 * (i - 1)), 32, 32, 255, shade, shade, shade, 1024, 1024, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(cell.X + EmoticonSlide + 2),
+                              .Y = static_cast<float>(cell.Y - 34),
+                              .W = 32,
+                              .H = 32,
+                              .SrcX = 129,
+                              .SrcY = static_cast<float>(32 * (i - 1)),
+                              .SrcW = 32,
+                              .SrcH = 32,
+                              .Red = shade,
+                              .Green = shade,
+                              .Blue = shade});
   }
   BindTexture(0);
 }
@@ -154,7 +163,7 @@ void emoticonWindow() {
 void bottomBar() {
   plainRect(GuiX, GuiY + 610, 800, 20, 255, 1, 1, 1);
   BindTexture(BottomBarSlot);
-  DrawTexturedQuad(0, 605, 1024, 200, 0, 0, 1024, 200, 255, 255, 255, 255, 1024, 256, 0);
+  DrawTexturedQuad(QuadArgs{.Y = 605, .W = 1024, .H = 200, .SrcW = 1024, .SrcH = 200, .TexH = 256});
   BindTexture(0);
   if (DragFadeAlpha > 0)
     for (size_t i = 1; i <= 9; ++i) plainRect(SkillBar[i].X, SkillBar[i].Y, 32, 32, DragFadeAlpha, 255, 255, 255);
@@ -194,7 +203,7 @@ void statusBlock() {
   plainRect(15, 28, 48, 48, 255, 255, 255, 255);
   DrawFace(me, 15, 28, 0);
   BindTexture(HudSheetSlot);
-  DrawTexturedQuad(0, 10, 276, 82, 1, 371, 276, 82, 255, 255, 255, 255, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.Y = 10, .W = 276, .H = 82, .SrcX = 1, .SrcY = 371, .SrcW = 276, .SrcH = 82});
   BindTexture(0);
   bar(39, hp, 220, 180, 0, 0);
   bar(54, mp, 255, 0, 0, 255);

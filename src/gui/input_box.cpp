@@ -82,8 +82,9 @@ void DrawInputBox() {
   }
   if (!InputBoxOpen) return;
   BindTexture(LoginSheetSlot);
-  DrawTexturedQuad(280, 230, 513, 195, 0, 0, 512, 195, 255, 255, 255, 255, 512, 1024, 0);
-  DrawTexturedQuad(280, 380, 512, 100, 0, 488, 512, 100, 255, 255, 255, 255, 512, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = 280, .Y = 230, .W = 513, .H = 195, .SrcW = 512, .SrcH = 195, .TexW = 512});
+  DrawTexturedQuad(
+      QuadArgs{.X = 280, .Y = 380, .W = 512, .H = 100, .SrcY = 488, .SrcW = 512, .SrcH = 100, .TexW = 512});
   if (InputBoxHasField) {
     BindTexture(0);
     DrawBevelBox(410, 350, 200, 32, 100, 0, 0, 0);
@@ -98,8 +99,17 @@ void DrawInputBox() {
 void DrawButtonFace(int32_t x, int32_t y, const std::string& caption, bool bright) {
   BindTexture(WindowSheetSlot);
   const uint8_t shade = bright ? 255 : 100;
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y + 2), 119, 30, 29, 819, 119, 30, 255, shade, shade,
-                   shade, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y + 2),
+                            .W = 119,
+                            .H = 30,
+                            .SrcX = 29,
+                            .SrcY = 819,
+                            .SrcW = 119,
+                            .SrcH = 30,
+                            .Red = shade,
+                            .Green = shade,
+                            .Blue = shade});
   const uint8_t yellow = bright ? 255 : 200;
   shadowed(x + 10, y + 10, caption, "Arial", PackArgb(255, yellow, yellow, 0), 7, 100, 30, 1);
 }

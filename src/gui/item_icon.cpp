@@ -18,6 +18,19 @@ void DrawItemIcon(int32_t x, int32_t y, int32_t item, uint8_t red, uint8_t green
   if (pic < 0) return;
   BindTexture(IconSheet);
   const int64_t column = pic % IconsPerRow, row = pic / IconsPerRow;
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), 32, 32, static_cast<float>(column * 32),
-                   static_cast<float>(row * 32), 32, 32, alpha, red, green, blue, 512, 2048, rotation);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = 32,
+                            .H = 32,
+                            .SrcX = static_cast<float>(column * 32),
+                            .SrcY = static_cast<float>(row * 32),
+                            .SrcW = 32,
+                            .SrcH = 32,
+                            .Alpha = alpha,
+                            .Red = red,
+                            .Green = green,
+                            .Blue = blue,
+                            .TexW = 512,
+                            .TexH = 2048,
+                            .Angle = rotation});
 }

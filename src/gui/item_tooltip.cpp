@@ -75,7 +75,8 @@ void DrawItemTooltip(int32_t item, const std::string& name, int32_t upgrade, uin
   const Line box{anchorX + AnchorToBoxX, anchorY + AnchorToBoxY};
   const auto x0 = static_cast<float>(box.x0), y0 = static_cast<float>(box.y0);
   BindTexture(WindowSheet);
-  DrawTexturedQuad(x0, y0, BoxWidth, BoxHeight, 1, 1, BoxWidth, BoxHeight, 255, 255, 255, 255, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{
+      .X = x0, .Y = y0, .W = BoxWidth, .H = BoxHeight, .SrcX = 1, .SrcY = 1, .SrcW = BoxWidth, .SrcH = BoxHeight});
   DrawColorRect(x0 + 25, y0 + 88, 140, 42, 100, 0, 0, 0);
   DrawColorRect(x0 + 25, y0 + 155, 140, 42, 100, 0, 0, 0);
   if (hasDescription) DrawColorRect(x0 + 25, y0 + 220, 140, 76, 100, 0, 0, 0);

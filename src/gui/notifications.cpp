@@ -50,8 +50,15 @@ void DrawNotifications() {
     if (n.Life <= 0) continue;
     const int32_t b = n.Y + n.SlideIn;
     BindTexture(HudSheetSlot);
-    DrawTexturedQuad(static_cast<float>(n.X + 5), static_cast<float>(b + 36), 145, 60, 188, 290, 145, 60, n.Alpha, 255,
-                     255, 255, 1024, 1024, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(n.X + 5),
+                              .Y = static_cast<float>(b + 36),
+                              .W = 145,
+                              .H = 60,
+                              .SrcX = 188,
+                              .SrcY = 290,
+                              .SrcW = 145,
+                              .SrcH = 60,
+                              .Alpha = n.Alpha});
     if (n.Icon != 0) DrawNotificationIcon(n.Icon, n.X + 18, b + 49, n.Alpha);
     const int32_t colour = typeColour(n.ColourType, n.Alpha);
     if (colour == 0) continue;

@@ -88,8 +88,14 @@ void toggle(const Switch& s) {
 void DrawOptionsWindow() {
   if (!OptionsWindow) return;
   BindTexture(WindowSheet);
-  DrawTexturedQuad(static_cast<float>(GuiX + 300), static_cast<float>(GuiY + 120), 180, 350, 1, 1, 180, 350, 255, 255,
-                   255, 255, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(GuiX + 300),
+                            .Y = static_cast<float>(GuiY + 120),
+                            .W = 180,
+                            .H = 350,
+                            .SrcX = 1,
+                            .SrcY = 1,
+                            .SrcW = 180,
+                            .SrcH = 350});
   const std::string title = "Opcje gry", face = "Arial";
   DrawD3DText({.X = GuiX + 311,
                .Y = GuiY + 141,

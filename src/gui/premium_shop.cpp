@@ -150,8 +150,13 @@ void DrawPremiumShop() {
   PremiumY = 160;
   const int32_t x = PremiumX, y = PremiumY;
   BindTexture(PremiumSheet);
-  DrawTexturedQuad(static_cast<float>(x - 10), static_cast<float>(y), 513, 450, 0, 0, 512, 450, 255, 255, 255, 255, 512,
-                   1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x - 10),
+                            .Y = static_cast<float>(y),
+                            .W = 513,
+                            .H = 450,
+                            .SrcW = 512,
+                            .SrcH = 450,
+                            .TexW = 512});
   twice(x + 81, y + 21, "Sklepik Premium", Yellow, {"Georgia", 12, false, 300, 30, Centre});
   if (PremiumPage == 0 || PremiumPage == 1) {
     if (DailyItemPrice >= 1) {
@@ -208,8 +213,13 @@ void DrawPremiumOptionInfo() {
   for (const PremiumOffer& o : Offers)
     if (o.button == n) offer = &o;
   BindTexture(PanelSheet);
-  DrawTexturedQuad(static_cast<float>(x - 190), static_cast<float>(y - 115), 190, 280, 192, 0, 190, 280, 255, 255, 255,
-                   255, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x - 190),
+                            .Y = static_cast<float>(y - 115),
+                            .W = 190,
+                            .H = 280,
+                            .SrcX = 192,
+                            .SrcW = 190,
+                            .SrcH = 280});
   if (!offer) return;
   // Here the black copy is the one at the given place and the colour one pixel up and left.
   twice(x - 170, y, platform::cp(offer->description), White, {"Arial", 8, false, 150, 115, Wrapped});

@@ -42,8 +42,17 @@ void DrawQuestLog() {
     const int32_t top = q.Y - q.Slide;
     const uint8_t shade = q.Selected ? 255 : 180;
     BindTexture(CardSheet);
-    DrawTexturedQuad(static_cast<float>(q.X), static_cast<float>(top), 188, 350, 1, 1, 188, 350, 255, shade, shade,
-                     q.Selected ? 225 : 180, 1024, 1024, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(q.X),
+                              .Y = static_cast<float>(top),
+                              .W = 188,
+                              .H = 350,
+                              .SrcX = 1,
+                              .SrcY = 1,
+                              .SrcW = 188,
+                              .SrcH = 350,
+                              .Red = shade,
+                              .Green = shade,
+                              .Blue = static_cast<uint8_t>(q.Selected ? 225 : 180)});
     if (q.Hovered) {
       shadowed(q.X + 20, top + 18, q.Title, PackArgb(255, 255, 255, 0), 8, true, 150, 15, 0);
       shadowed(q.X + 19, top + 42, q.Description, PackArgb(255, 255, 255, 255), 7, false, 150, 160, 16);

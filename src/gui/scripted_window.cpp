@@ -281,15 +281,26 @@ void DrawScriptedWindow() {
   rect(cx - 5, cy - 20, cw + 10, ch + 25, 155, 0, 0, 0);
   DrawD3DTextAutoWidth(cx + cw - 7, cy - 17, "X", "Georgia", PackArgb(255, 255, 0, 0), 8, true, false, 0);
   BindTexture(CustomBackgroundSlot);
-  DrawTexturedQuad(static_cast<float>(cx), static_cast<float>(cy), static_cast<int16_t>(cw), static_cast<int16_t>(ch),
-                   0, 0, static_cast<float>(cw), static_cast<float>(ch), 255, 255, 255, 255, cw, ch, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(cx),
+                            .Y = static_cast<float>(cy),
+                            .W = static_cast<int16_t>(cw),
+                            .H = static_cast<int16_t>(ch),
+                            .SrcW = static_cast<float>(cw),
+                            .SrcH = static_cast<float>(ch),
+                            .TexW = cw,
+                            .TexH = ch});
   for (int32_t i = 0; i < CustomPictures; ++i) {
     const CustomPictureRec& p = CustomPicture[static_cast<size_t>(i)];
     if (!p.Shown) continue;
     BindTexture(CustomPictureSlot + i);
-    DrawTexturedQuad(static_cast<float>(cx + p.X), static_cast<float>(cy + p.Y), static_cast<int16_t>(p.Width - 1),
-                     static_cast<int16_t>(p.Height - 1), 0, 0, static_cast<float>(p.Width),
-                     static_cast<float>(p.Height), 255, 255, 255, 255, p.Width, p.Height, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(cx + p.X),
+                              .Y = static_cast<float>(cy + p.Y),
+                              .W = static_cast<int16_t>(p.Width - 1),
+                              .H = static_cast<int16_t>(p.Height - 1),
+                              .SrcW = static_cast<float>(p.Width),
+                              .SrcH = static_cast<float>(p.Height),
+                              .TexW = p.Width,
+                              .TexH = p.Height});
   }
   const bool conversation = CustomWindowName == "Rozmowa";
   if (conversation) DrawFace(LocalPlayerIndex, static_cast<float>(cx + 20), static_cast<float>(cy + 137), 0);

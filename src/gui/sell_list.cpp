@@ -45,8 +45,14 @@ void DrawSellList() {
   if (SellWindowOpen <= 0) return;
   const int32_t sx = GuiX + 250, sy = GuiY + 30;
   BindTexture(SellSheet);
-  DrawTexturedQuad(static_cast<float>(sx), static_cast<float>(sy), 285, 490, 1, 1, 285, 490, 255, 255, 255, 255, 1024,
-                   1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(sx),
+                            .Y = static_cast<float>(sy),
+                            .W = 285,
+                            .H = 490,
+                            .SrcX = 1,
+                            .SrcY = 1,
+                            .SrcW = 285,
+                            .SrcH = 490});
   std::string status;
   for (int32_t i = 0; i < SellRows; ++i) {
     const SellRowRec& r = SellRow[static_cast<size_t>(i)];

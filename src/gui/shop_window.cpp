@@ -87,8 +87,14 @@ void DrawShopWindow() {
   const int32_t wx = GuiX + 198, wy = GuiY + 85;
   const int32_t yellow = PackArgb(255, 255, 255, 0), white = PackArgb(255, 255, 255, 255);
   BindTexture(ShopSheet);
-  DrawTexturedQuad(static_cast<float>(wx), static_cast<float>(wy), 345, 423, 350, 380, 345, 423, 255, 255, 255, 255,
-                   1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(wx),
+                            .Y = static_cast<float>(wy),
+                            .W = 345,
+                            .H = 423,
+                            .SrcX = 350,
+                            .SrcY = 380,
+                            .SrcW = 345,
+                            .SrcH = 423});
   const ShopRec* shop = openShop();
   for (int32_t k = 1; k <= GoodsPerPage; ++k) {
     const ShopItemRec* g = good(GoodsPerPage * ShopPage + k);

@@ -25,8 +25,13 @@ void DrawCraftSlots() {
   PanelX = GuiX + 210;
   PanelY = GuiY + 250;
   BindTexture(WindowSheet);
-  DrawTexturedQuad(static_cast<float>(PanelX - 15), static_cast<float>(PanelY - 10), 285, 310, 382, 0, 285, 310, 255,
-                   255, 255, 255, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(PanelX - 15),
+                            .Y = static_cast<float>(PanelY - 10),
+                            .W = 285,
+                            .H = 310,
+                            .SrcX = 382,
+                            .SrcW = 285,
+                            .SrcH = 310});
   const int entries = std::min<int>(MaxPlayerSkills, MaxSkillSlots);
   for (int i = 1; i <= std::min(entries - 4, FramedEntries); ++i) {
     const SkillSlotRec& e = SkillList[static_cast<size_t>(i)];

@@ -55,8 +55,20 @@ constexpr std::array<Tint, 9> Tints = {{{150, 0, 0, 0},
                                         {255, 190, 0, 0}}};
 
 void cell(int32_t x, int32_t y, float srcX, float srcY, uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), 32, 32, srcX, srcY, 32, 32, a, r, g, b, SheetSize,
-                   SheetSize, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = 32,
+                            .H = 32,
+                            .SrcX = srcX,
+                            .SrcY = srcY,
+                            .SrcW = 32,
+                            .SrcH = 32,
+                            .Alpha = a,
+                            .Red = r,
+                            .Green = g,
+                            .Blue = b,
+                            .TexW = SheetSize,
+                            .TexH = SheetSize});
 }
 
 void text(int32_t x, int32_t y, const std::string& t, int32_t colour, int32_t size, bool bold, bool italic, int32_t w,

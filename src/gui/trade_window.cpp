@@ -111,8 +111,9 @@ void DrawTradeWindow() {
   const auto fx = [&](int32_t dx) { return static_cast<float>(x + dx); };
   const auto fy = [&](int32_t dy) { return static_cast<float>(y + dy); };
   BindTexture(gui::TradeSheet);
-  DrawTexturedQuad(fx(0), fy(245), 513, 255, 0, 0, 512, 255, 255, 255, 255, 255, 512, 1024, 0);
-  DrawTexturedQuad(fx(0), fy(440), 512, 100, 0, 488, 512, 100, 255, 255, 255, 255, 512, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = fx(0), .Y = fy(245), .W = 513, .H = 255, .SrcW = 512, .SrcH = 255, .TexW = 512});
+  DrawTexturedQuad(
+      QuadArgs{.X = fx(0), .Y = fy(440), .W = 512, .H = 100, .SrcY = 488, .SrcW = 512, .SrcH = 100, .TexW = 512});
   BindTexture(0);
   // State 0 dark boxes, 1 green ones; any other state none.
   if (TradeState <= 1) {

@@ -24,7 +24,17 @@ const char* const Crlf = "\r\n";
 constexpr int BarSlots = 9;  // the skill bar's slots 1 to 9, as DrawSkillBar counts them
 
 void picture(int32_t x, int32_t y, int16_t w, int16_t h, float sx, float sy, uint8_t alpha = 255) {
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), w, h, sx, sy, w, h, alpha, 255, 255, 255, 256, 256, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = w,
+                            .H = h,
+                            .SrcX = sx,
+                            .SrcY = sy,
+                            .SrcW = static_cast<float>(w),
+                            .SrcH = static_cast<float>(h),
+                            .Alpha = alpha,
+                            .TexW = 256,
+                            .TexH = 256});
 }
 
 void keyText(const std::string& text, int32_t x, int32_t y) {

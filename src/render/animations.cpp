@@ -158,9 +158,21 @@ void sheetQuad(int32_t slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t
                int32_t srcH, uint8_t alpha, uint8_t r, uint8_t g, uint8_t b, int32_t texW, int32_t texH,
                int32_t angle) {
   BindTexture(slot);
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), static_cast<int16_t>(w), static_cast<int16_t>(h),
-                   static_cast<float>(srcX), static_cast<float>(srcY), static_cast<float>(srcW),
-                   static_cast<float>(srcH), alpha, r, g, b, texW, texH, angle);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = static_cast<int16_t>(w),
+                            .H = static_cast<int16_t>(h),
+                            .SrcX = static_cast<float>(srcX),
+                            .SrcY = static_cast<float>(srcY),
+                            .SrcW = static_cast<float>(srcW),
+                            .SrcH = static_cast<float>(srcH),
+                            .Alpha = alpha,
+                            .Red = r,
+                            .Green = g,
+                            .Blue = b,
+                            .TexW = texW,
+                            .TexH = texH,
+                            .Angle = angle});
 }
 
 }  // namespace

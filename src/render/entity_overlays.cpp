@@ -89,9 +89,17 @@ void DrawBloodStain(int32_t i) {
   // The eight pictures lie side by side in the effects sheet's row at y 223;
   // a free slot draws fully transparent.
   BindTexture(4);
-  DrawTexturedQuad(static_cast<float>(32 * (s.X - ViewLeft) - ViewOffsetX - 9),
-                   static_cast<float>(32 * (s.Y - ViewTop) - ViewOffsetY), 32, 32,
-                   static_cast<float>(32 * s.Variant - 32), 223, 32, 32, s.Alpha, 255, 255, 255, 256, 256, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(32 * (s.X - ViewLeft) - ViewOffsetX - 9),
+                            .Y = static_cast<float>(32 * (s.Y - ViewTop) - ViewOffsetY),
+                            .W = 32,
+                            .H = 32,
+                            .SrcX = static_cast<float>(32 * s.Variant - 32),
+                            .SrcY = 223,
+                            .SrcW = 32,
+                            .SrcH = 32,
+                            .Alpha = s.Alpha,
+                            .TexW = 256,
+                            .TexH = 256});
 }
 
 void AnimateMapItem(int32_t i) {
@@ -189,8 +197,16 @@ std::optional<ArrowHit> DrawPlayerArrows(int32_t p) {
         break;
     }
     if (drawn)
-      DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), 32, 32, 32.0f * a.Dir, 32.0f * a.Pic + 1, 32, 32,
-                       255, 255, 255, 255, 128, 2200, 0);
+      DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                                .Y = static_cast<float>(y),
+                                .W = 32,
+                                .H = 32,
+                                .SrcX = 32.0f * a.Dir,
+                                .SrcY = 32.0f * a.Pic + 1,
+                                .SrcW = 32,
+                                .SrcH = 32,
+                                .TexW = 128,
+                                .TexH = 2200});
     if (b >= 0 && b <= map->MaxX && c >= 0 && c <= map->MaxY && map->Tile(b, c).Type == 1) a.Active = 0;
 
     for (int32_t j = 1; j <= MaxPlayers; ++j) {
@@ -296,6 +312,13 @@ void DrawPlayerEmoticon(int32_t p) {
     y = sy(GetPlayerY(p)) + player->YOffset - 32;
   }
   BindTexture(36);
-  DrawTexturedQuad(static_cast<float>(x), static_cast<float>(y), 32, 32, 32.0f * player->EmoticonFrame + 1,
-                   32.0f * player->EmoticonNum, 32, 32, 210, 255, 255, 255, 1024, 1024, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = 32,
+                            .H = 32,
+                            .SrcX = 32.0f * player->EmoticonFrame + 1,
+                            .SrcY = 32.0f * player->EmoticonNum,
+                            .SrcW = 32,
+                            .SrcH = 32,
+                            .Alpha = 210});
 }

@@ -66,22 +66,60 @@ void DrawFog() {
   ++FogDrift1;
   const double base = 32.0 * (1.0 - ViewLeft) - ViewOffsetX;
   BindTexture(FogSlot);
-  DrawTexturedQuad(0, 0, ScreenW, ScreenH, static_cast<float>(-FogDrift1 - base),
-                   static_cast<float>(150 - CloudOffsetY), 640, 480, 40, 255, 255, 255, 640, 480, 0);
-  DrawTexturedQuad(0, 0, ScreenW, ScreenH, static_cast<float>(-FogDrift2 / 2.0 - base),
-                   static_cast<float>(-CloudOffsetY), 640, 480, 40, 255, 255, 255, 640, 480, 0);
+  DrawTexturedQuad(QuadArgs{.W = ScreenW,
+                            .H = ScreenH,
+                            .SrcX = static_cast<float>(-FogDrift1 - base),
+                            .SrcY = static_cast<float>(150 - CloudOffsetY),
+                            .SrcW = 640,
+                            .SrcH = 480,
+                            .Alpha = 40,
+                            .TexW = 640,
+                            .TexH = 480});
+  DrawTexturedQuad(QuadArgs{.W = ScreenW,
+                            .H = ScreenH,
+                            .SrcX = static_cast<float>(-FogDrift2 / 2.0 - base),
+                            .SrcY = static_cast<float>(-CloudOffsetY),
+                            .SrcW = 640,
+                            .SrcH = 480,
+                            .Alpha = 40,
+                            .TexW = 640,
+                            .TexH = 480});
 }
 
 void DrawClouds() {
   if (CloudScroll >= 0 || CloudScroll <= -640) CloudScroll = 0;
   --CloudScroll;
   BindTexture(CloudSlot);
-  DrawTexturedQuad(0, 0, ScreenW, ScreenH, static_cast<float>(-CloudOffsetX), static_cast<float>(-CloudOffsetY), 1024,
-                   480, 190, 255, 255, 255, 640, 480, 0);
+  DrawTexturedQuad(QuadArgs{.W = ScreenW,
+                            .H = ScreenH,
+                            .SrcX = static_cast<float>(-CloudOffsetX),
+                            .SrcY = static_cast<float>(-CloudOffsetY),
+                            .SrcW = 1024,
+                            .SrcH = 480,
+                            .Alpha = 190,
+                            .TexW = 640,
+                            .TexH = 480});
   if (serverRains() || TimeOfDay == 1) return;
   BindTexture(RaySlot);
-  DrawTexturedQuad(-250, -250, 500, 500, 0, 0, 500, 500, 255, 255, 255, 200, 500, 500, RayAngle1);
-  DrawTexturedQuad(-540, -480, 1000, 1000, 0, 0, 500, 500, 255, 255, 255, 255, 500, 500, RayAngle2);
+  DrawTexturedQuad(QuadArgs{.X = -250,
+                            .Y = -250,
+                            .W = 500,
+                            .H = 500,
+                            .SrcW = 500,
+                            .SrcH = 500,
+                            .Blue = 200,
+                            .TexW = 500,
+                            .TexH = 500,
+                            .Angle = RayAngle1});
+  DrawTexturedQuad(QuadArgs{.X = -540,
+                            .Y = -480,
+                            .W = 1000,
+                            .H = 1000,
+                            .SrcW = 500,
+                            .SrcH = 500,
+                            .TexW = 500,
+                            .TexH = 500,
+                            .Angle = RayAngle2});
 }
 
 void DrawCloudShadows() {
@@ -90,7 +128,15 @@ void DrawCloudShadows() {
   const auto x = static_cast<float>(32 * ViewLeft + ViewOffsetX);
   const auto y = static_cast<float>(32 * ViewTop + ViewOffsetY);
   for (int layer = 0; layer < 2; ++layer)
-    DrawTexturedQuad(0, 0, ScreenW, ScreenH, x, y, 640, 480, 150, 255, 255, 255, 640, 480, 0);
+    DrawTexturedQuad(QuadArgs{.W = ScreenW,
+                              .H = ScreenH,
+                              .SrcX = x,
+                              .SrcY = y,
+                              .SrcW = 640,
+                              .SrcH = 480,
+                              .Alpha = 150,
+                              .TexW = 640,
+                              .TexH = 480});
 }
 
 void DrawHurtFlash() {

@@ -72,7 +72,7 @@ TEST_F(DeviceUpkeep, SetsTheFixedRenderStates) {
   uint32_t px[2] = {0xFFFF0000u, 0xFF0000FFu};
   D3DDevice->SetTexture(0, D3DDevice->CreateTexture(2, 1, FormatA8R8G8B8, px));
   D3DDevice->Clear(0xFF000000u);
-  DrawTexturedQuad(0, 0, 40, 10, 0, 0, 3, 2, 128, 255, 255, 255, 2, 1, 0);
+  DrawTexturedQuad(QuadArgs{.W = 40, .H = 10, .SrcW = 3, .SrcH = 2, .Alpha = 128, .TexW = 2, .TexH = 1});
   EXPECT_EQ(D3DDevice->pixel(0, 0) & 0xFFFFFF, 0x800000u);
   EXPECT_EQ(D3DDevice->pixel(19, 5) & 0xFFFFFF, 0x800000u);
   EXPECT_EQ(D3DDevice->pixel(20, 5) & 0xFFFFFF, 0x000080u);

@@ -79,7 +79,17 @@ TEST(ColorIndexToARGB, GivesTheSixteenChatColoursOpaqueAndNothingElse) {
 
 TEST(BuildTexturedQuad, GivesTheVertexValuesOfTheRoutines) {
   D3DDevice.reset();
-  DrawTexturedQuad(10, 20, 32, 32, 0, 0, 32, 32, 255, 1, 2, 3, 256, 256, 0);
+  DrawTexturedQuad(QuadArgs{.X = 10,
+                            .Y = 20,
+                            .W = 32,
+                            .H = 32,
+                            .SrcW = 32,
+                            .SrcH = 32,
+                            .Red = 1,
+                            .Green = 2,
+                            .Blue = 3,
+                            .TexW = 256,
+                            .TexH = 256});
   const float edge = 31.0f / 256;
   const TLVertex want[4] = {{10, 20, 0, 1, 0xFF010203u, 0, 0, 0},
                             {42, 20, 0, 1, 0xFF010203u, 0, edge, 0},
@@ -150,7 +160,7 @@ TEST_F(QuadScene, BevelBoxHasDarkInnerAndLightOuterEdges) {
 
 TEST_F(QuadScene, TexturedQuadReachesOneTexelShortOfTheSourceEdge) {
   D3DDevice->SetTexture(0, coordinateTexture(64, 64));
-  DrawTexturedQuad(0, 0, 32, 32, 0, 0, 32, 32, 255, 255, 255, 255, 64, 64, 0);
+  DrawTexturedQuad(QuadArgs{.W = 32, .H = 32, .SrcW = 32, .SrcH = 32, .TexW = 64, .TexH = 64});
   for (int x = 0; x < 32; ++x) {
     int texel = x * 31 / 32;  // texel 0 twice, texel 31 never
     ASSERT_EQ(at(x, 5), 0xFF000000u | texel << 16 | (5 * 31 / 32) << 8) << x;
@@ -162,7 +172,7 @@ TEST_F(QuadScene, VertexAlphaOverAnOpaqueTextureDrawsHalfTransparent) {
   std::vector<uint32_t> px(4, 0xFFC86432u);
   D3DDevice->SetTexture(0, std::make_shared<DeviceTexture>(2, 2, FormatA8R8G8B8, px.data()));
   D3DDevice->Clear(0xFF102030u);
-  DrawTexturedQuad(4, 4, 8, 8, 0, 0, 2, 2, 128, 255, 255, 255, 2, 2, 0);
+  DrawTexturedQuad(QuadArgs{.X = 4, .Y = 4, .W = 8, .H = 8, .SrcW = 2, .SrcH = 2, .Alpha = 128, .TexW = 2, .TexH = 2});
   // (200 * 128 + 16 * 127) / 255 = 108.4, (100 * 128 + 32 * 127) / 255 = 66.1, (50 * 128 + 48 * 127) / 255 = 49.0
   EXPECT_EQ(at(4, 4) & 0xFFFFFF, 0x6C4231u);
   EXPECT_EQ(at(11, 11) & 0xFFFFFF, 0x6C4231u);

@@ -41,27 +41,99 @@ void drawSheets() {
     const float scale = std::min(100.0f / pic.width, 100.0f / pic.height);
     DrawColorRect(x, y, 100, 100, 255, 90, 90, 110);  // shows where a picture is clear
     BindTexture(pic.slot);
-    DrawTexturedQuad(x, y, static_cast<int16_t>(pic.width * scale), static_cast<int16_t>(pic.height * scale), 0, 0,
-                     pic.width + 1, pic.height + 1, 255, 255, 255, 255, pic.width, pic.height, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                              .Y = static_cast<float>(y),
+                              .W = static_cast<int16_t>(pic.width * scale),
+                              .H = static_cast<int16_t>(pic.height * scale),
+                              .SrcW = static_cast<float>(pic.width + 1),
+                              .SrcH = static_cast<float>(pic.height + 1),
+                              .TexW = pic.width,
+                              .TexH = pic.height});
     ++i;
   }
 }
 
 void tile(int sx, int sy, int t, int sheet = 11) {
   BindTexture(sheet + 90);
-  DrawTexturedQuad(sx, sy, 32, 32, (t % 16) * 32, (t / 16) * 32, 33, 33, 255, 255, 255, 255, 512, 2048, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(sx),
+                            .Y = static_cast<float>(sy),
+                            .W = 32,
+                            .H = 32,
+                            .SrcX = static_cast<float>((t % 16) * 32),
+                            .SrcY = static_cast<float>((t / 16) * 32),
+                            .SrcW = 33,
+                            .SrcH = 33,
+                            .TexW = 512,
+                            .TexH = 2048});
 }
 
 // A figure the way the paperdoll stacks it: shadow, body, head, eyes, hair, then a worn sword.
 void figure(int x, int y, int cell, int gender, uint8_t skin, uint8_t hairR, uint8_t hairG, uint8_t hairB) {
   const int sx = (cell % 32) * 64, sy = (cell / 32) * 64;
   BindTexture(113);
-  DrawTexturedQuad(x, y + 28, 64, 64, 0, 768, 65, 65, 80, 255, 255, 255, 2048, 2048, 0);
-  DrawTexturedQuad(x, y, 64, 64, sx, sy + (gender ? 0 : 192), 65, 65, 255, skin, skin, skin - 30, 2048, 2048, 0);
-  DrawTexturedQuad(x, y + 1, 64, 64, sx, sy + 576, 65, 65, 255, skin, skin, skin - 30, 2048, 2048, 0);
-  DrawTexturedQuad(x, y, 64, 64, sx, sy + 384, 65, 65, 255, skin, skin, skin - 30, 2048, 2048, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y + 28),
+                            .W = 64,
+                            .H = 64,
+                            .SrcY = 768,
+                            .SrcW = 65,
+                            .SrcH = 65,
+                            .Alpha = 80,
+                            .TexW = 2048,
+                            .TexH = 2048});
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = 64,
+                            .H = 64,
+                            .SrcX = static_cast<float>(sx),
+                            .SrcY = static_cast<float>(sy + (gender ? 0 : 192)),
+                            .SrcW = 65,
+                            .SrcH = 65,
+                            .Red = skin,
+                            .Green = skin,
+                            .Blue = static_cast<uint8_t>(skin - 30),
+                            .TexW = 2048,
+                            .TexH = 2048});
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y + 1),
+                            .W = 64,
+                            .H = 64,
+                            .SrcX = static_cast<float>(sx),
+                            .SrcY = static_cast<float>(sy + 576),
+                            .SrcW = 65,
+                            .SrcH = 65,
+                            .Red = skin,
+                            .Green = skin,
+                            .Blue = static_cast<uint8_t>(skin - 30),
+                            .TexW = 2048,
+                            .TexH = 2048});
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y),
+                            .W = 64,
+                            .H = 64,
+                            .SrcX = static_cast<float>(sx),
+                            .SrcY = static_cast<float>(sy + 384),
+                            .SrcW = 65,
+                            .SrcH = 65,
+                            .Red = skin,
+                            .Green = skin,
+                            .Blue = static_cast<uint8_t>(skin - 30),
+                            .TexW = 2048,
+                            .TexH = 2048});
   BindTexture(gender ? 115 : 121);
-  DrawTexturedQuad(x, y + 1, 64, 64, sx, sy + 192 * (cell % 4), 65, 65, 255, hairR, hairG, hairB, 2048, 2048, 0);
+  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
+                            .Y = static_cast<float>(y + 1),
+                            .W = 64,
+                            .H = 64,
+                            .SrcX = static_cast<float>(sx),
+                            .SrcY = static_cast<float>(sy + 192 * (cell % 4)),
+                            .SrcW = 65,
+                            .SrcH = 65,
+                            .Red = hairR,
+                            .Green = hairG,
+                            .Blue = hairB,
+                            .TexW = 2048,
+                            .TexH = 2048});
 }
 
 // The sample server's meadow, its three lower layers, the figures, then the fringe over them.
@@ -74,7 +146,16 @@ void drawScene() {
       tile(x * 32, y * 32, t.ground, m.sheet);
       if (t.ground == samples::Water) {
         BindTexture(m.sheet + 90);
-        DrawTexturedQuad(x * 32, y * 32, 32, 32, (x % 6) * 32, 1600, 33, 33, 255, 255, 255, 255, 512, 2048, 0);
+        DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x * 32),
+                                  .Y = static_cast<float>(y * 32),
+                                  .W = 32,
+                                  .H = 32,
+                                  .SrcX = static_cast<float>((x % 6) * 32),
+                                  .SrcY = 1600,
+                                  .SrcW = 33,
+                                  .SrcH = 33,
+                                  .TexW = 512,
+                                  .TexH = 2048});
       }
       if (t.mask > 0) tile(x * 32, y * 32, t.mask, m.sheet);
     }
@@ -90,12 +171,25 @@ void drawScene() {
       if (m.at(x, y).fringe > 0) tile(x * 32, y * 32, m.at(x, y).fringe, m.sheet);
   // Beside the map: a mount, a worn sword, the target marker, a face and item icons.
   BindTexture(126);
-  DrawTexturedQuad(820, 20, 64, 64, 1 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 2048, 0);
-  DrawTexturedQuad(900, 20, 64, 64, 24 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 2048, 0);
+  DrawTexturedQuad(QuadArgs{
+      .X = 820, .Y = 20, .W = 64, .H = 64, .SrcX = 1 * 64, .SrcW = 65, .SrcH = 65, .TexW = 2048, .TexH = 2048});
+  DrawTexturedQuad(QuadArgs{
+      .X = 900, .Y = 20, .W = 64, .H = 64, .SrcX = 24 * 64, .SrcW = 65, .SrcH = 65, .TexW = 2048, .TexH = 2048});
   BindTexture(400);
-  DrawTexturedQuad(820, 100, 64, 64, 8 * 64, 0, 65, 65, 255, 255, 255, 255, 2048, 512, 0);
+  DrawTexturedQuad(QuadArgs{
+      .X = 820, .Y = 100, .W = 64, .H = 64, .SrcX = 8 * 64, .SrcW = 65, .SrcH = 65, .TexW = 2048, .TexH = 512});
   BindTexture(4);
-  DrawTexturedQuad(900, 100, 64, 64, 1, 160, 64, 64, 120, 255, 255, 255, 256, 256, 0);
+  DrawTexturedQuad(QuadArgs{.X = 900,
+                            .Y = 100,
+                            .W = 64,
+                            .H = 64,
+                            .SrcX = 1,
+                            .SrcY = 160,
+                            .SrcW = 64,
+                            .SrcH = 64,
+                            .Alpha = 120,
+                            .TexW = 256,
+                            .TexH = 256});
   // Portraits through the client's own face drawing, a few looks side by side.
   if (Player.size() < 2) Player.resize(2);
   MaxPlayers = std::max(MaxPlayers, 1);
@@ -114,8 +208,16 @@ void drawScene() {
   }
   BindTexture(291);
   for (int p = 0; p < 12; ++p)
-    DrawTexturedQuad(820 + (p % 4) * 36, 250 + (p / 4) * 36, 32, 32, (p % 6) * 32, (p / 6) * 32, 33, 33, 255, 255, 255,
-                     255, 512, 2048, 0);
+    DrawTexturedQuad(QuadArgs{.X = static_cast<float>(820 + (p % 4) * 36),
+                              .Y = static_cast<float>(250 + (p / 4) * 36),
+                              .W = 32,
+                              .H = 32,
+                              .SrcX = static_cast<float>((p % 6) * 32),
+                              .SrcY = static_cast<float>((p / 6) * 32),
+                              .SrcW = 33,
+                              .SrcH = 33,
+                              .TexW = 512,
+                              .TexH = 2048});
 }
 
 }  // namespace
