@@ -11,7 +11,9 @@ among them) sit above it. A folder under src/ or a library under
 src/, tools/ or programs/ that has no layer here fails too, so a new one is placed.
 The client's folders have an order of their own, top first (CLIENT): a
 folder may include only the folders after it, so they cannot include each
-other in a circle.
+other in a circle. They live under src/client, the staff tools under
+src/client/staff, and the map algorithms, a library on core alone, under
+src/client/staff/map_algorithms (FOLDER_PATH).
 
   check_layers.py [SOURCE_DIR]   check the tree (default: this checkout)
   check_layers.py --self-test    show that a back link and a cycle fail
@@ -24,18 +26,30 @@ from temp_tree import make_tree
 
 # Window events and packets on top, then the loops and drawing, the windows,
 # the player's actions, and the staff tools by what they call.
-CLIENT = ["mainwindow", "dispatch", "game", "gui", "actions", "quest", "editors", "mapeditor", "autotile", "autocliff"]
+CLIENT = ["mainwindow", "dispatch", "game", "gui", "actions", "quest", "editors", "mapeditor"]
+STAFF = {"quest", "editors", "mapeditor"}
+# The map editor's algorithms need core's records only.
+MAP_ALGORITHMS = ["autotile", "autocliff"]
 FOLDER_RANK = {"platform": 0, "core": 1, "render": 2, "net": 3}
+FOLDER_RANK.update({f: 1.5 for f in MAP_ALGORITHMS})
 FOLDER_RANK.update({f: 4 for f in CLIENT})
 FOLDER_RANK.update({"updater": 4, "settings": 4})
+# Where each folder is under src/; the folders between hold folders only.
+FOLDER_PATH = {f: f for f in FOLDER_RANK}
+FOLDER_PATH.update({f: "client/" + f for f in CLIENT})
+FOLDER_PATH.update({f: "client/staff/" + f for f in STAFF})
+FOLDER_PATH.update({f: "client/staff/map_algorithms/" + f for f in MAP_ALGORITHMS})
+CONTAINERS = {"client", "client/staff", "client/staff/map_algorithms"}
 # Folders of one rank that must still not include each other.
-APART = [set(CLIENT), {"updater"}, {"settings"}]
+APART = [set(CLIENT), set(MAP_ALGORITHMS), {"updater"}, {"settings"}]
+# Folders with an order of their own: each includes only those after it.
+ORDERS = [CLIENT, MAP_ALGORITHMS]
 
 # The tools' libraries: what tests and the play session start beside the client.
 TOOL_RANK = {"httptest": 0.5, "sample_world": 2.5, "testserver": 3.5}
 
 TARGET_RANK = {"platform_base": 0, "platform_gfx": 0.5, "platform_ui": 0.5, "platform_io": 0.5,
-               "core": 1, "render": 2, "net": 3, "client": 4, "updater": 4, "settings": 4}
+               "core": 1, "map_algorithms": 1.5, "render": 2, "net": 3, "client": 4, "updater": 4, "settings": 4}
 TARGET_RANK.update(TOOL_RANK)
 # The programs' libraries sit above the client: the vote window's web view and
 # its loader, and the one wiring of the hooks (client_wiring), which only the
@@ -68,24 +82,32 @@ def file_faults(path, folder, rank, shown):
         across = ranks[target] == rank and group(target) != group(folder)
         if up or across:
             faults.append(f"{shown}: includes {target}/ from a layer it may not reach")
-        elif folder in CLIENT and target in CLIENT and CLIENT.index(target) < CLIENT.index(folder):
-            faults.append(f"{shown}: includes {target}/, which comes before {folder}/ in the client's order")
+        else:
+            for order in ORDERS:
+                if folder in order and target in order and order.index(target) < order.index(folder):
+                    faults.append(f"{shown}: includes {target}/, which comes before {folder}/ in its order")
     return faults
 
 
 def include_faults(src):
     faults = []
-    for folder in sorted(os.listdir(src)):
-        if not os.path.isdir(os.path.join(src, folder)):
-            continue
-        if folder not in FOLDER_RANK:
-            faults.append(f"src/{folder} is in no layer: add it to scripts/check_layers.py")
-            continue
-        for root, _, files in os.walk(os.path.join(src, folder)):
-            for name in files:
-                if name.endswith((".h", ".cpp")):
-                    path = os.path.join(root, name)
-                    faults += file_faults(path, folder, FOLDER_RANK[folder], os.path.relpath(path, src))
+    placed = {path: folder for folder, path in FOLDER_PATH.items()}
+    for here, dirs, _ in os.walk(src):
+        dirs.sort()
+        for d in list(dirs):
+            rel = os.path.relpath(os.path.join(here, d), src).replace(os.sep, "/")
+            if rel in CONTAINERS:
+                continue
+            dirs.remove(d)
+            if rel not in placed:
+                faults.append(f"src/{rel} is in no layer: add it to scripts/check_layers.py")
+                continue
+            folder = placed[rel]
+            for root, _, files in os.walk(os.path.join(src, rel)):
+                for name in files:
+                    if name.endswith((".h", ".cpp")):
+                        path = os.path.join(root, name)
+                        faults += file_faults(path, folder, FOLDER_RANK[folder], os.path.relpath(path, src))
     return faults
 
 
@@ -127,7 +149,7 @@ def placement_faults(root):
     if os.path.isfile(top):
         with open(top, encoding="utf-8") as f:
             m = CLIENT_FOLDERS.search(f.read())
-        if m and m.group(1).split() != CLIENT:
+        if m and [f.split("/")[-1] for f in m.group(1).split()] != CLIENT:
             faults.append("TARVOLIS_CLIENT_FOLDERS and the check's client folders differ")
     return faults
 
@@ -182,8 +204,8 @@ def self_test():
     clean = {
         "src/core/a.cpp": '#include "platform/text.h"\n',
         "src/net/b.cpp": '#include "core/modTypes.h"\n',
-        "src/dispatch/c.cpp": '#include "game/menu_layout.h"\n#include "net/modClientTCP.h"\n',
-        "src/mainwindow/d.cpp": '#include "dispatch/modHandleData.h"\n#include "actions/key_actions.h"\n',
+        "src/client/dispatch/c.cpp": '#include "game/menu_layout.h"\n#include "net/modClientTCP.h"\n',
+        "src/client/mainwindow/d.cpp": '#include "dispatch/modHandleData.h"\n#include "actions/key_actions.h"\n',
         "src/core/CMakeLists.txt": "target_link_libraries(core PUBLIC platform_base)\n",
         "src/net/CMakeLists.txt": "target_link_libraries(net PUBLIC core platform_base)\n",
     }
@@ -193,12 +215,24 @@ def self_test():
         ("the updater including the client", {"src/updater/u.cpp": '#include "game/menu_layout.h"\n'}, True),
         ("net linking the client", {"src/net/CMakeLists.txt": "target_link_libraries(net PUBLIC client core)\n"}, True),
         ("a link circle", {"src/core/CMakeLists.txt": "target_link_libraries(core PUBLIC net)\n"}, True),
-        ("the windows including the loops", {"src/gui/w.cpp": '#include "game/game_loop.h"\n'}, True),
+        ("the windows including the loops", {"src/client/gui/w.cpp": '#include "game/game_loop.h"\n'}, True),
         ("the player's actions including the main window",
-         {"src/actions/k.cpp": '#include "mainwindow/keyboard_events.h"\n'}, True),
+         {"src/client/actions/k.cpp": '#include "mainwindow/keyboard_events.h"\n'}, True),
         ("a circle between client folders",
-         {"src/game/g.cpp": '#include "dispatch/modHandleData.h"\n'}, True),
+         {"src/client/game/g.cpp": '#include "dispatch/modHandleData.h"\n'}, True),
         ("a folder in no layer", {"src/newthing/n.cpp": "int n;\n"}, True),
+        ("a client folder outside the client's folder", {"src/gui/w.cpp": "int w;\n"}, True),
+        ("the map algorithms on core",
+         {"src/client/staff/map_algorithms/autocliff/a.cpp": '#include "core/modTypes.h"\n'
+                                                            '#include "autocliff/editor_grid.h"\n'}, False),
+        ("the map algorithms including the map editor",
+         {"src/client/staff/map_algorithms/autotile/t.cpp": '#include "mapeditor/map_editor.h"\n'}, True),
+        ("the map algorithms including the renderer",
+         {"src/client/staff/map_algorithms/autotile/t.cpp": '#include "render/modQuads.h"\n'}, True),
+        ("the map algorithms linking widgets",
+         {"src/client/staff/map_algorithms/CMakeLists.txt": "add_library(map_algorithms STATIC a.cpp)\n"
+                                                           "target_link_libraries(map_algorithms PUBLIC client core)\n"},
+         True),
         ("the test server linking the client",
          {"tools/testserver/CMakeLists.txt": "add_library(testserver STATIC t.cpp)\n"
                                              "target_link_libraries(testserver PUBLIC client net)\n"}, True),

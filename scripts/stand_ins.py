@@ -5,7 +5,7 @@
   sets now>" line, the one way a stand-in is marked;
 - the packet names whose row in the packet table has no handler (nullptr);
 - the press-cascade rows, 1 to PressCascadeRows, that the cascade's table
-  {N, "name", &fn} in src/mainwindow/mouse_down.cpp does not hold.
+  {N, "name", &fn} in src/client/mainwindow/mouse_down.cpp does not hold.
 
 It fails on what would make the lists wrong: a marker with no definition under
 it, a stand-in marked another way, a table it cannot read, a press row outside
@@ -26,10 +26,10 @@ NAME = re.compile(r"([A-Za-z_]\w*(?:::~?\w+)*)\s*\(")
 NAMESPACE_OPEN = re.compile(r"^\s*namespace\s*([\w:]*)\s*\{\s*$")
 NAMESPACE_CLOSE = re.compile(r"^\s*\}\s*//\s*namespace\b")
 
-PACKET_FILE = "src/dispatch/modHandleData.cpp"
+PACKET_FILE = "src/client/dispatch/modHandleData.cpp"
 PACKET_ROW = re.compile(r'\{"([^"]+)",\s*(\w+)\}')
-CASCADE_HEADER = "src/mainwindow/mouse_down.h"
-CASCADE_FILE = "src/mainwindow/mouse_down.cpp"
+CASCADE_HEADER = "src/client/mainwindow/mouse_down.h"
+CASCADE_FILE = "src/client/mainwindow/mouse_down.cpp"
 CASCADE_COUNT = re.compile(r"\bPressCascadeRows\s*=\s*(\d+)")
 CASCADE_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"[^"]*"\s*,\s*&[\w:]+\s*\}')
 # The platform stands in for the Windows services the system was written
@@ -164,9 +164,9 @@ def self_test():
 
     clean = {
         "src/render/a.cpp": "// Real.\nvoid Real() {}\n\n// stand-in: nothing is drawn\nvoid DrawThing(int32_t) {}\n",
-        "src/quest/p.cpp": "namespace frmPanel {\nbool Visible = false;\n// stand-in: sets only Visible\n"
+        "src/client/staff/quest/p.cpp": "namespace frmPanel {\nbool Visible = false;\n// stand-in: sets only Visible\n"
                            "void Show() { Visible = true; }\n}  // namespace frmPanel\n",
-        "src/actions/f.cpp": "// stand-in: every text passes\nstd::string Filter(const std::string& t) { return t; }\n",
+        "src/client/actions/f.cpp": "// stand-in: every text passes\nstd::string Filter(const std::string& t) { return t; }\n",
         "src/platform/w.cpp": "// Stand-in until the platform has it.\nvoid Windowsy() {}\n",
         PACKET_FILE: '    {"first", onFirst},\n    {"second", nullptr},\n    {"third", ignorePacket},\n',
         CASCADE_HEADER: "inline constexpr int PressCascadeRows = 5;\n",
@@ -184,7 +184,7 @@ def self_test():
             print(f"self-test: {what}: {got}")
 
     expect("the stand-ins", [(s, line, name) for s, line, name, _ in found],
-           [("src/actions/f.cpp", 1, "Filter"), ("src/quest/p.cpp", 3, "frmPanel::Show"),
+           [("src/client/actions/f.cpp", 1, "Filter"), ("src/client/staff/quest/p.cpp", 3, "frmPanel::Show"),
             ("src/render/a.cpp", 4, "DrawThing")])
     expect("what a stand-in sets", found[0][3] if found else None, "every text passes")
     expect("the packets without a handler", packets, [(PACKET_FILE, 2, "second")])
@@ -192,9 +192,9 @@ def self_test():
     expect("the clean tree's faults", faults, [])
 
     cases = [
-        ("a marker with no definition under it", {"src/game/g.cpp": "// stand-in: nothing\n\nvoid G() {}\n"}),
-        ("a stand-in marked the old way", {"src/game/g.cpp": "// Stand-in until it is built: nothing.\nvoid G() {}\n"}),
-        ("a header saying not built yet", {"src/game/g.h": "// Not built yet: changes nothing.\nvoid G();\n"}),
+        ("a marker with no definition under it", {"src/client/game/g.cpp": "// stand-in: nothing\n\nvoid G() {}\n"}),
+        ("a stand-in marked the old way", {"src/client/game/g.cpp": "// Stand-in until it is built: nothing.\nvoid G() {}\n"}),
+        ("a header saying not built yet", {"src/client/game/g.h": "// Not built yet: changes nothing.\nvoid G();\n"}),
         ("a press row beyond the cascade", {CASCADE_FILE: clean[CASCADE_FILE] + '    {6, "late", &late},\n'}),
         ("a press row held twice", {CASCADE_FILE: clean[CASCADE_FILE] + '    {4, "again", &gui::again},\n'}),
         ("a packet table it cannot read", {PACKET_FILE: "constexpr auto Table = makeTable();\n"}),
