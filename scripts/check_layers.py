@@ -244,7 +244,7 @@ def self_test():
                                                                   "target_link_libraries(client_wiring PUBLIC client)\n"},
          False),
         ("the client linking the hook wiring",
-         {"src/mainwindow/CMakeLists.txt": "target_link_libraries(client PUBLIC client_wiring net)\n"}, True),
+         {"src/client/mainwindow/CMakeLists.txt": "target_link_libraries(client PUBLIC client_wiring net)\n"}, True),
         ("a program library in no layer", {"programs/CMakeLists.txt": "add_library(newlib STATIC n.cpp)\n"}, True),
     ]
     ok = True
