@@ -326,11 +326,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPointer, "tarvolis.gui.pointer", QtWarningMsg)
 
-int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
-
-// The bar slots the pointer uses: 1 to 9.
-constexpr int BarSlots = 9;
-
 }  // namespace
 
 AfterPress pressHudBarButtons(const Press& p) {

@@ -27,7 +27,6 @@ constexpr int FirstActingRow = 1;
 constexpr int LastActingRow = 3;
 
 using gui::within;
-int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
 
 // The first player the server has confirmed as the target, slot 0 included; 0 with none.
 int32_t targetedPlayer(bool& found) {

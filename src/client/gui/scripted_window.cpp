@@ -39,8 +39,8 @@ void backspaceScriptedWindow() {
 namespace {
 
 using gui::inside;
+using gui::whole;
 
-int32_t whole(float v) { return static_cast<int32_t>(platform::roundHalfEven(v)); }
 
 // Positions and sizes from the server, kept where sums of them stay in range.
 int32_t coord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -(1 << 20), 1 << 20)); }

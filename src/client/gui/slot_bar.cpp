@@ -32,7 +32,6 @@ constexpr int32_t FrameCellY = 32;
 constexpr int32_t ButtonHintCellY = 64;
 constexpr int32_t ButtonCellY = 65;
 constexpr int32_t HighlightCellY = 96;
-constexpr int BarSlots = 9;
 // The one item whose amount a shortcut never shows.
 constexpr int32_t UncountedItem = 1;
 
@@ -202,10 +201,6 @@ std::string GetEventName(uint8_t event) {
 }
 
 namespace gui {
-
-namespace {
-int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
-}  // namespace
 
 void moveOverSkillBar(const Press& at) {
   for (int i = 1; i <= BarSlots; ++i) {

@@ -11,6 +11,9 @@
 
 // The running world event (also called WorldEvent) is core's CurrentEvent
 // (core/world_state.h), which the server's "event" sets.
+// The skill bar's slots 1 to 9, as DrawSkillBar counts them.
+constexpr int BarSlots = 9;
+
 struct SlotBarState {
   // The player's city won the city war (the server's "wojnamiast").
   bool CityWarBonus = false;

@@ -21,7 +21,6 @@ namespace {
 constexpr int32_t HintSheet = 4;  // 256 x 256
 constexpr int32_t HintIcon = 219;
 const char* const Crlf = "\r\n";
-constexpr int BarSlots = 9;  // the skill bar's slots 1 to 9, as DrawSkillBar counts them
 
 void picture(int32_t x, int32_t y, int16_t w, int16_t h, float sx, float sy, uint8_t alpha = 255) {
   DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
