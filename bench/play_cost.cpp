@@ -42,6 +42,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench_build.h"
+#include "client_wiring.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
@@ -60,8 +62,6 @@
 #include "render/modDirect3D.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
-#include "bench_build.h"
-#include "client_wiring.h"
 
 namespace {
 

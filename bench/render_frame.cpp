@@ -17,9 +17,9 @@
 #include "render/modText.h"
 #include "tarvolis_settings.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +27,7 @@
 #include <random>
 #include <string>
 #include <vector>
+
 #include "bench_build.h"
 
 using namespace platform::d3d;

@@ -3,7 +3,6 @@
 #include "core/background_pages.h"
 #include "core/camera.h"
 #include "core/frmDebug.h"
-#include "core/ui_flags.h"
 #include "core/main_window_state.h"
 #include "core/map_editor_state.h"
 #include "core/modConfig.h"
@@ -12,6 +11,7 @@
 #include "core/modText.h"
 #include "core/modTypes.h"
 #include "core/saved_login.h"
+#include "core/ui_flags.h"
 #include "core/world_state.h"
 
 namespace core {

@@ -6,12 +6,12 @@
 
 #include "core/camera.h"
 #include "core/frmDebug.h"
-#include "core/ui_flags.h"
 #include "core/main_window_state.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
+#include "core/ui_flags.h"
 #include "core/world_state.h"
 
 namespace {

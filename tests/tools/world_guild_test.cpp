@@ -5,8 +5,8 @@
 
 #include <QImage>
 
-#include "core/ui_flags.h"
 #include "core/modText.h"
+#include "core/ui_flags.h"
 #include "gui/guild_window.h"
 #include "gui/party_window.h"
 #include "gui/screen_position.h"

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "actions/key_actions.h"
-#include "core/ui_flags.h"
 #include "core/map_editor_state.h"
+#include "core/ui_flags.h"
 #include "mainwindow/mouse_down.h"
 #include "mapeditor/editor_options.h"
 #include "mapeditor/frmMapEditor.h"

@@ -3,18 +3,18 @@
 // presses and prompts, with the requests as the world received them.
 #include <gtest/gtest.h>
 
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
+#include "core/ui_flags.h"
 #include "game/movement_keys.h"
+#include "gui/bag_window.h"
 #include "gui/bank_window.h"
 #include "gui/gui_buttons.h"
-#include "gui/bag_window.h"
-#include "gui/shop_window.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
 #include "gui/screen_position.h"
+#include "gui/shop_window.h"
 #include "gui/trade_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"

@@ -1,8 +1,8 @@
 #include "actions/action_timers.h"
 
+#include "actions/skills_targeting.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "actions/skills_targeting.h"
 #include "core/ui_flags.h"
 #include "platform/clock.h"
 

@@ -3,10 +3,10 @@
 #include <QLoggingCategory>
 #include <optional>
 
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "net/modClientTCP.h"
 #include "net/staff_packets.h"
 #include "platform/text.h"

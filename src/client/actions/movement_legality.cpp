@@ -3,13 +3,11 @@
 #include <string_view>
 
 #include "actions/key_actions.h"
-#include "core/ui_flags.h"
+#include "actions/skills_targeting.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "actions/skills_targeting.h"
 #include "core/ui_flags.h"
-#include "actions/key_actions.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "render/screen_texts.h"

@@ -1,7 +1,7 @@
 #include "game/game_utilities.h"
 
-#include "core/modTypes.h"
 #include "core/main_window_state.h"
+#include "core/modTypes.h"
 #include "gui/hud.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "actions/action_timers.h"
 #include "core/background_pages.h"
-#include "core/ui_flags.h"
 #include "core/main_window_state.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "game/frmDeleteAccount.h"
 #include "game/frmNewAccount.h"
 #include "game/frmSendGetData.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "actions/skills_targeting.h"
 #include "core/camera.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "game/damage_texts.h"
 #include "game/map_tiles.h"
-#include "actions/skills_targeting.h"
 #include "platform/clock.h"
 #include "render/animations.h"
 #include "render/modQuads.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/camera.h"
-#include "core/ui_flags.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "game/damage_texts.h"
 #include "game/game_utilities.h"
 #include "game/map_items.h"

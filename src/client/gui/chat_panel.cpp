@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 
 #include "core/modText.h"
+#include "core/ui_flags.h"
 #include "gui/hud.h"
 #include "gui/screen_position.h"
 #include "gui/slot_bar.h"
-#include "platform/codepage.h"
-#include "core/ui_flags.h"
 #include "gui/window_table.h"
+#include "platform/codepage.h"
 
 namespace gui {
 

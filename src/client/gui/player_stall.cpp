@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "gui/chat_tabs.h"
 #include "gui/input_box.h"
 #include "gui/item_icon.h"

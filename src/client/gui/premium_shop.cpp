@@ -1,8 +1,8 @@
 #include "gui/premium_shop.h"
 
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "gui/gui_buttons.h"
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"

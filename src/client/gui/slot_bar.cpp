@@ -3,22 +3,22 @@
 #include <array>
 
 #include "core/modGameLogic.h"
+#include "core/modSound.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
 #include "gui/bag_window.h"
 #include "gui/item_icon.h"
-#include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/d3dx_font.h"
-#include "render/modQuads.h"
-#include "render/modText.h"
-#include "render/modTextures.h"
-#include "core/modSound.h"
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/window_table.h"
 #include "net/modClientTCP.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/d3dx_font.h"
 #include "platform/text.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
 
 namespace gui {
 SlotBarState slotBar;

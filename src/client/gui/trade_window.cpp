@@ -1,8 +1,8 @@
 #include "gui/trade_window.h"
 
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "gui/bag_window.h"
 #include "gui/input_box.h"
 #include "gui/item_rules.h"

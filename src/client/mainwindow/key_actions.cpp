@@ -1,10 +1,10 @@
 #include "mainwindow/key_actions.h"
 
 #include "actions/melee_attack.h"
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "gui/chat_panel.h"
 #include "gui/chat_tabs.h"
 #include "gui/input_box.h"

@@ -1,10 +1,10 @@
 #include "mainwindow/keyboard_events.h"
 
 #include "actions/key_actions.h"
+#include "actions/skills_targeting.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "actions/skills_targeting.h"
 #include "mainwindow/key_actions.h"
 #include "mainwindow/text_entry.h"
 #include "net/modClientTCP.h"

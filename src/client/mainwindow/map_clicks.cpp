@@ -2,9 +2,9 @@
 
 #include "actions/skills_targeting.h"
 #include "core/camera.h"
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "gui/player_menu.h"
 #include "net/staff_packets.h"
 

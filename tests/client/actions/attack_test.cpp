@@ -8,10 +8,10 @@
 #include "actions/melee_attack.h"
 #include "actions/ranged_attack.h"
 #include "actions/skills_targeting.h"
-#include "core/ui_flags.h"
 #include "core/mouse_hold.h"
-#include "platform/codepage.h"
+#include "core/ui_flags.h"
 #include "net/item_packets.h"
+#include "platform/codepage.h"
 #include "support/loopback.h"
 #include "support/walk_world.h"
 

@@ -9,8 +9,8 @@
 
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
-#include "mainwindow/client_state.h"
 #include "game/menu_layout.h"
+#include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "platform/msgbox.h"
 #include "platform/process_exit.h"

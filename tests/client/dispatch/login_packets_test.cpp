@@ -3,10 +3,10 @@
 #include "core/modConfig.h"
 #include "core/saved_login.h"
 #include "dispatch_fixture.h"
+#include "game/frame_driver.h"
 #include "game/frmSendGetData.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
-#include "game/frame_driver.h"
 #include "platform/codepage.h"
 #include "support/temp_folder.h"
 

@@ -10,9 +10,9 @@
 #include "core/modGameLogic.h"
 #include "dispatch/dispatch_fixture.h"
 #include "game/game_loop.h"
-#include "gui/hud.h"
-#include "gui/craft_window.h"
 #include "gui/aim_panel.h"
+#include "gui/craft_window.h"
+#include "gui/hud.h"
 #include "gui/stats_window.h"
 #include "support/walk_world.h"
 

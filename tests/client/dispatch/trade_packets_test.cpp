@@ -8,8 +8,8 @@
 
 #include "dispatch/dispatch_fixture.h"
 #include "gui/bag_window.h"
-#include "gui/shop_window.h"
 #include "gui/premium_shop.h"
+#include "gui/shop_window.h"
 #include "gui/trade_window.h"
 #include "support/walk_world.h"
 

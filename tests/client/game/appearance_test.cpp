@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/modTypes.h"
-#include "mainwindow/client_state.h"
 #include "game/menu_layout.h"
+#include "mainwindow/client_state.h"
 #include "platform/d3d8.h"
 #include "platform/random.h"
 #include "render/modDirect3D.h"

@@ -6,11 +6,11 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
+#include "gui/hud.h"
 #include "gui/input_box.h"
+#include "gui/shop_window.h"
 #include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
-#include "gui/hud.h"
-#include "gui/shop_window.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
-#include "mainwindow/client_state.h"
 #include "game/game_loop.h"
 #include "game/menu_layout.h"
 #include "game/menu_requests.h"
 #include "game/modDeviceUpkeep.h"
+#include "mainwindow/client_state.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
 #include "support/temp_folder.h"

@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "core/ui_flags.h"
 #include "core/modSound.h"
+#include "core/ui_flags.h"
 #include "world_fixture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "game/world_fixture.h"  // tests/game
 #include "gui/bank_window.h"
 #include "gui/equipment_panel.h"
-#include "gui/slot_bar.h"
 #include "gui/input_box.h"
 #include "gui/screen_position.h"
+#include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
 #include "platform/codepage.h"
 #include "support/loopback.h"

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
+#include "core/ui_flags.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/aim_panel.h"
 #include "gui/chat_panel.h"

@@ -7,8 +7,8 @@
 
 #include "game/world_fixture.h"  // tests/game
 #include "gui/gui_buttons.h"
-#include "gui/shop_window.h"
 #include "gui/screen_position.h"
+#include "gui/shop_window.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
 

@@ -4,18 +4,18 @@
 
 #include <algorithm>
 
-#include "core/ui_flags.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/bank_window.h"
-#include "gui/gui_buttons.h"
 #include "gui/craft_window.h"
-#include "gui/sell_list.h"
-#include "gui/shop_window.h"
+#include "gui/gui_buttons.h"
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
 #include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
+#include "gui/sell_list.h"
+#include "gui/shop_window.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
 #include "platform/codepage.h"

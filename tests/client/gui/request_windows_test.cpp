@@ -4,16 +4,15 @@
 
 #include <algorithm>
 
-#include "core/ui_flags.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/city_war_window.h"
 #include "gui/options_window.h"
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
-#include "gui/stats_window.h"
 #include "gui/stats_window.h"
 #include "platform/codepage.h"
 

@@ -8,13 +8,13 @@
 
 #include "core/ui_flags.h"
 #include "gui/chat_panel.h"
-#include "gui/screen_flash.h"
-#include "gui/shop_window.h"
-#include "gui/slot_bar.h"
 #include "gui/guild_window.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
+#include "gui/screen_flash.h"
 #include "gui/scripted_window.h"
+#include "gui/shop_window.h"
+#include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
 #include "render/modQuads.h"
 

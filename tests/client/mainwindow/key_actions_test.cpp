@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "actions/skills_targeting.h"
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
+#include "core/ui_flags.h"
+#include "gui/chat_panel.h"
 #include "gui/chat_tabs.h"
 #include "gui/input_box.h"
-#include "gui/chat_panel.h"
 #include "gui/tutorial_hints.h"
 #include "mainwindow/menu_fixture.h"
 #include "platform/clock.h"

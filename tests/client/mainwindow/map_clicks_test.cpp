@@ -5,8 +5,8 @@
 
 #include "actions/skills_targeting.h"
 #include "core/camera.h"
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
+#include "core/ui_flags.h"
 #include "gui/player_menu.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <filesystem>
+
 #include "mainwindow/menu_fixture.h"
 
 #include "platform/shell.h"

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/ui_flags.h"
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
 #include "core/saved_login.h"
+#include "core/ui_flags.h"
 #include "dispatch/game_limits.h"
 #include "dispatch/modHandleData.h"
 #include "game/appearance.h"
-#include "mainwindow/client_state.h"
 #include "game/game_loop.h"
 #include "game/menu_drawing.h"
 #include "game/menu_layout.h"
@@ -27,6 +26,7 @@
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/scripted_window.h"
+#include "mainwindow/client_state.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
 #include "net/modClientTCP.h"

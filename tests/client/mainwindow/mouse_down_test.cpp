@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/modDatabase.h"
-#include "mainwindow/client_state.h"
 #include "game/menu_layout.h"
+#include "mainwindow/client_state.h"
 #include "mainwindow/menu_fixture.h"
 
 namespace {

@@ -2,22 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "core/camera.h"
+#include "gui/bag_window.h"
+#include "gui/bank_window.h"
 #include "gui/chat_panel.h"
 #include "gui/guild_window.h"
 #include "gui/hud.h"
+#include "gui/input_box.h"
 #include "gui/player_menu.h"
 #include "gui/player_stall.h"
-#include "gui/bag_window.h"
-#include "gui/input_box.h"
 #include "gui/premium_shop.h"
-#include "gui/sell_list.h"
-#include "gui/shop_window.h"
-#include "gui/trade_window.h"
-#include "gui/bank_window.h"
 #include "gui/quest_log.h"
 #include "gui/screen_position.h"
 #include "gui/scripted_window.h"
+#include "gui/sell_list.h"
+#include "gui/shop_window.h"
 #include "gui/slot_bar.h"
+#include "gui/trade_window.h"
 #include "gui/window_table.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 

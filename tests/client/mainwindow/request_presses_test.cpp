@@ -19,7 +19,6 @@
 #include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
 #include "gui/stats_window.h"
-#include "gui/stats_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "mainwindow/vote_window.h"
 #include "render/screen_texts.h"

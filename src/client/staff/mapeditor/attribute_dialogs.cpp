@@ -14,10 +14,10 @@
 #include <utility>
 
 #include "core/modTypes.h"
-#include "mapeditor/number_text.h"
 #include "mapeditor/editor_options.h"
 #include "mapeditor/frmScript.h"
 #include "mapeditor/map_editor.h"
+#include "mapeditor/number_text.h"
 #include "net/staff_packets.h"
 #include "platform/codepage.h"
 #include "platform/form_rules.h"

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/ui_flags.h"
 #include "core/main_window_state.h"
 #include "core/map_editor_state.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "mapeditor/editor_options.h"
 #include "mapeditor/frmMapEditor.h"
 #include "net/modClientTCP.h"

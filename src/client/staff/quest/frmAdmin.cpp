@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/ui_flags.h"
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/modTypes.h"
+#include "core/ui_flags.h"
 #include "editors/editor_toolkit.h"
 #include "net/modClientTCP.h"
 #include "net/staff_packets.h"

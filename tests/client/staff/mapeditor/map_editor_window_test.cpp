@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "actions/key_actions.h"
-#include "core/ui_flags.h"
 #include "core/main_window_state.h"
+#include "core/ui_flags.h"
 #include "editor_fixture.h"
 #include "mainwindow/mouse_down.h"
 #include "mapeditor/frmMapEditor.h"

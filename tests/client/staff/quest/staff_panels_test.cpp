@@ -9,8 +9,8 @@
 #include <QWindow>
 #include <functional>
 
-#include "core/ui_flags.h"
 #include "core/modText.h"
+#include "core/ui_flags.h"
 #include "mainwindow/frmHalcyra.h"
 #include "quest/frmAdmin.h"
 #include "quest/frmMapReport.h"
