@@ -43,50 +43,43 @@ void drawStatsWindow() {
 }
 
 const WindowRow Table[] = {
-    {.name = "gui buttons", .draw = &ResetGuiButtons, .clear = &ClearGuiButtons},
-    {.name = "crafting window", .draw = &DrawCraftWindow, .clear = &ClearCraftWindow},
-    {.name = "city-war window", .draw = &DrawCityWarWindow, .clear = &ClearCityWarWindow},
-    {.name = "shop window", .draw = &DrawShopWindow, .clear = &ClearShopWindow},
-    {.name = "player stall", .draw = &DrawStallWindow, .clear = &ClearPlayerStall},
+    {.name = "gui buttons", .draw = &ResetGuiButtons},
+    {.name = "crafting window", .draw = &DrawCraftWindow},
+    {.name = "city-war window", .draw = &DrawCityWarWindow},
+    {.name = "shop window", .draw = &DrawShopWindow},
+    {.name = "player stall", .draw = &DrawStallWindow},
     {.name = "bag page hover", .draw = &clearHiddenBagHover},
-    {.name = "bag window", .draw = &DrawBagWindow, .clear = &ClearBagWindow},
+    {.name = "bag window", .draw = &DrawBagWindow},
     // The skill window, drawn under its other name.
-    {.name = "skill window", .draw = &DrawCraftSlots, .clear = &ClearSkillWindow},
-    {.name = "sell list", .draw = &DrawSellList, .clear = &ClearSellList},
-    {.name = "options window", .draw = &DrawOptionsWindow, .clear = &ClearOptionsWindow},
-    {.name = "statistics window", .draw = &drawStatsWindow, .clear = &ClearStatsWindow},
-    {.name = "bank window", .draw = &DrawBankWindow, .clear = &ClearBankWindow},
-    // The four request dialogs share one place and one clear.
-    {.name = "party invitation", .draw = &DrawPartyInvite, .clear = &ClearRequestDialogs},
+    {.name = "skill window", .draw = &DrawCraftSlots},
+    {.name = "sell list", .draw = &DrawSellList},
+    {.name = "options window", .draw = &DrawOptionsWindow},
+    {.name = "statistics window", .draw = &drawStatsWindow},
+    {.name = "bank window", .draw = &DrawBankWindow},
+    // The four request dialogs share one place.
+    {.name = "party invitation", .draw = &DrawPartyInvite},
     {.name = "trade request", .draw = &DrawTradeInvite},
     {.name = "arena invitation", .draw = &DrawArenaInvite},
-    {.name = "trade window", .draw = &DrawTradeWindow, .clear = &ClearTradeWindow},
+    {.name = "trade window", .draw = &DrawTradeWindow},
     {.name = "guild-war challenge", .draw = &DrawGuildWarInvite},
-    {.name = "party window", .draw = &DrawPartyWindow, .clear = &ClearPartyWindow, .shown = [] { return PartyWindow; }},
-    {.name = "aiming panel", .draw = &DrawAimPanel, .clear = &ClearAimPanel},
-    {.name = "guild window", .draw = &DrawGuildWindow, .clear = &ClearGuildWindow, .shown = [] { return GuildWindow; }},
-    {.name = "quest log", .draw = &DrawQuestLog, .clear = &ClearQuestLog, .shown = [] { return QuestLogOpen; }},
+    {.name = "party window", .draw = &DrawPartyWindow},
+    {.name = "aiming panel", .draw = &DrawAimPanel},
+    {.name = "guild window", .draw = &DrawGuildWindow},
+    {.name = "quest log", .draw = &DrawQuestLog},
     {.name = "notifications", .draw = &DrawNotifications},
-    {.name = "premium shop", .draw = &DrawPremiumShop, .clear = &ClearPremiumShop},
+    {.name = "premium shop", .draw = &DrawPremiumShop},
     {.name = "premium option info", .draw = &DrawPremiumOptionInfo},
     {.name = "stall goods tooltip", .draw = [] { DrawStallGoodTooltip(StallHoverSlot); }},
-    {.name = "scripted window",
-     .draw = &DrawScriptedWindow,
-     .clear = &ClearScriptedWindow,
-     .shown = [] { return CustomWindow; }},
+    {.name = "scripted window", .draw = &DrawScriptedWindow},
     // The HUD also draws the action bar, the emoticon window, the chat panel
     // and the "Opcje gry" label.
-    {.name = "hud", .draw = &DrawHud, .withHud = true, .clear = &ClearHud},
-    {.name = "slot bar", .draw = &DrawSlotBar, .withHud = true, .clear = &ClearSlotBar},
+    {.name = "hud", .draw = &DrawHud, .withHud = true},
+    {.name = "slot bar", .draw = &DrawSlotBar, .withHud = true},
     {.name = "dragged icon", .draw = &DrawDraggedIcon, .withHud = true},
-    // Drawn by the HUD; its state is its own.
-    {.name = "chat line", .clear = &ClearChatPanel, .shown = [] { return ChatLineOpen == 1; }},
-    // Not drawn: the list's areas take presses while it is open.
-    {.name = "top-100 list", .clear = &ClearTop100List},
-    {.name = "tutorial hints", .draw = &DrawTutorialHints, .clear = &ClearTutorialHints},
-    {.name = "player menu", .draw = &DrawPlayerMenu, .clear = &ClearPlayerMenu, .shown = [] { return PlayerMenuOpen; }},
-    {.name = "input box", .draw = &DrawInputBox, .clear = &ClearInputBox, .shown = [] { return InputBoxOpen; }},
-    {.name = "screen flash", .draw = &DrawScreenFlash, .overFlash = true, .clear = &ClearScreenFlash},
+    {.name = "tutorial hints", .draw = &DrawTutorialHints},
+    {.name = "player menu", .draw = &DrawPlayerMenu},
+    {.name = "input box", .draw = &DrawInputBox},
+    {.name = "screen flash", .draw = &DrawScreenFlash, .overFlash = true},
     {.name = "sell and repair hint", .draw = &DrawSellRepairHint, .overFlash = true},
 };
 
@@ -102,11 +95,6 @@ void drawWindows() {
 void drawOverFlash() {
   for (const WindowRow& row : Table)
     if (row.draw && row.overFlash) row.draw();
-}
-
-void clearWindows() {
-  for (const WindowRow& row : Table)
-    if (row.clear) row.clear();
 }
 
 }  // namespace gui

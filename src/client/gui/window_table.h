@@ -1,7 +1,7 @@
 // The in-game windows and HUD parts, one row each. The game loop draws the
-// rows in the table's order (later rows cover earlier ones) and the client's
-// reset clears every row. A window's presses, moves, releases, typing and
-// Backspace stand in the orders of the main window's events, one entry each.
+// rows in the table's order (later rows cover earlier ones). A window's
+// presses, moves, releases, typing and Backspace stand in the orders of the
+// main window's events, and its state in gui's owners table, one entry each.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,6 @@ struct WindowRow {
   bool withHud = false;
   // Drawn after the white screen flash instead of before it.
   bool overFlash = false;
-  void (*clear)() = nullptr;
-  bool (*shown)() = nullptr;
 };
 
 // The table, in drawing order.
@@ -52,7 +50,5 @@ std::span<const WindowRow> windowTable();
 void drawWindows();
 // The rows drawn over the flash.
 void drawOverFlash();
-// Every row's clear.
-void clearWindows();
 
 }  // namespace gui

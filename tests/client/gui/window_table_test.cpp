@@ -14,6 +14,7 @@
 #include "gui/screen_flash.h"
 #include "gui/scripted_window.h"
 #include "gui/shop_window.h"
+#include "gui/state_owners.h"
 #include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
 #include "render/modQuads.h"
@@ -58,7 +59,7 @@ TEST_F(WindowTableDrawing, TheStartFlashIsDrawnOverTheWindowsWhileItLasts) {
   EXPECT_EQ(static_cast<uint32_t>(quads[0].argb), 0xFFFFFFFFu);
 }
 
-TEST(WindowTableClear, EveryRowsStateIsBackToProgramStart) {
+TEST(WindowTableClear, EveryWindowsStateIsBackToProgramStart) {
   GuildWindow = GuildEditFocus = true;
   GuildNotes = "notes";
   OpenInputBox("a", "b", 3, true, 9);
@@ -71,7 +72,7 @@ TEST(WindowTableClear, EveryRowsStateIsBackToProgramStart) {
   ChatModeGuild = true;
   ShopWindow = 1;
   DragId = -4;
-  gui::clearWindows();
+  gui::clearOwners();
   EXPECT_FALSE(GuildWindow || GuildEditFocus || InputBoxOpen || CustomWindow || ChatModeGuild);
   EXPECT_EQ(GuildNotes + InputBoxCaption + CustomTextBox[2].Text + StallTitle + MyText + WhisperName, "");
   EXPECT_EQ(InputBoxAlpha, 0);
