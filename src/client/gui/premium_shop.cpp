@@ -42,8 +42,8 @@ void moveOverPremiumOptions(const Press& at) {
     const HoverCellRec& c = PremiumOption[static_cast<size_t>(i)];
     if (c.X > 0 && within(at.X, c.X + 3, c.X + 200) && within(at.Y, c.Y + 3, c.Y + 30)) {
       PremiumHoverOption = i;
-      PremiumHoverX = platform::clampInt32(at.X);
-      PremiumHoverY = platform::clampInt32(at.Y);
+      PremiumHoverX = whole(at.X);
+      PremiumHoverY = whole(at.Y);
       return;
     }
   }

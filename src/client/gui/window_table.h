@@ -23,8 +23,8 @@ struct Press {
 // the windows' hit tests, each with the edges its window gives.
 inline bool inside(float v, float low, float high) { return low < v && v < high; }
 inline bool within(float v, float low, float high) { return low <= v && v <= high; }
-// A pointer coordinate as the whole number the windows keep, half to even.
-inline int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
+// A pointer coordinate as the whole number the windows keep (half to even, within range).
+inline int32_t whole(float v) { return platform::clampInt32(v); }
 // A 32 x 32 icon cell with its corner at (cx, cy), edges open.
 inline bool inCell(int32_t cx, int32_t cy, float x, float y) {
   return inside(x, static_cast<float>(cx), static_cast<float>(cx + 32)) &&

@@ -43,7 +43,7 @@ using gui::AfterPress;
 using gui::Press;
 
 using gui::inside;
-int32_t whole(float v) { return platform::clampInt32(platform::roundHalfEven(v)); }
+using gui::whole;
 int32_t floorTile(float v) { return platform::clampInt32(std::floor(v / 32.0)); }
 
 AfterPress keepPointer(const Press& at) {
