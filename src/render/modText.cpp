@@ -88,8 +88,7 @@ void DrawD3DTextAutoWidth(int32_t x, double y, const std::string& text, const st
   draw(text, {x, whole(y), whole(x + length * s + 100), whole(y + s)}, format);
 }
 
-std::string TextEndThatFits(const std::string& text, const std::string& face, int32_t size, bool bold,
-                            int32_t width) {
+std::string TextEndThatFits(const std::string& text, const std::string& face, int32_t size, bool bold, int32_t width) {
   if (!D3DDevice || !D3DX) return text;
   // A description of its own: the font and colour of the latest draw stay as they were.
   StdFont description;

@@ -67,8 +67,7 @@ void DrawD3DTextAutoWidth(int32_t x, double y, const std::string& text, const st
 // The end of `text` that fits on one line `width` pixels wide in the font
 // described, as a text box shows a text longer than itself: the end, where
 // typing goes. The whole text while there is no device to measure with.
-std::string TextEndThatFits(const std::string& text, const std::string& face, int32_t size, bool bold,
-                            int32_t width);
+std::string TextEndThatFits(const std::string& text, const std::string& face, int32_t size, bool bold, int32_t width);
 
 namespace render {
 

@@ -236,8 +236,9 @@ TEST_F(ServerDialogs, TheCityWarBeginsAndEndsWithItsTintAndBonusLine) {
 
 TEST_F(ServerDialogs, TheCityWarsStartAndEndShowTheirNewsWithTheVictoryMusic) {
   testsupport::TempProgramFolder folder;
-  folder.write("sfx/VictoryMusic.wav",
-               std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44));
+  folder.write(
+      "sfx/VictoryMusic.wav",
+      std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44));
   platform::RecordingSoundDevice* device = nullptr;
   testsupport::useRecordingSoundDevice(device);
   SoundOn = true;
@@ -264,7 +265,7 @@ TEST_F(ServerDialogs, TheCityWarsStartAndEndShowTheirNewsWithTheVictoryMusic) {
   const struct {
     const char *state, *bonus;
     const char* news;  // none: the window stays closed, and no music
-  } rows[] = {{"0", "0", begun},   {"0", "1", nullptr}, {"1", "1", endurion},
+  } rows[] = {{"0", "0", begun},    {"0", "1", nullptr}, {"1", "1", endurion},
               {"2", "0", vovurize}, {"3", "0", nullptr}, {"x", "0", nullptr}};
   for (const auto& r : rows) {
     ClearCityWarWindow();
