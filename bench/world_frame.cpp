@@ -44,9 +44,9 @@
 #include <thread>
 #include <vector>
 
-#include "tarvolis_settings.h"
 #include "bench_build.h"
 #include "bench_sheets.h"
+#include "tarvolis_settings.h"
 
 namespace {
 
