@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "bench_build.h"
+#include "bench_sheets.h"
 #include "client_wiring.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
@@ -369,6 +370,7 @@ void holdKey(int32_t key, bool down) {
 
 int main(int argc, char** argv) {
   bench::printBuild("play_cost");
+  if (!bench::programFolderThere("play_cost", TARVOLIS_PROGRAM_DIR)) return 1;
   int frames = 320;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(8, std::atoi(argv[i + 1]));
@@ -465,6 +467,7 @@ int main(int argc, char** argv) {
   weather(ClearDay);
   settle(64);
   settleTint();
+  if (!bench::sheetsWereThere("play_cost", TARVOLIS_PROGRAM_DIR)) finish(1);
   scenes.push_back(measure("standing, meadow, clear day", frames, {}, true));
   print(scenes.back());
 
@@ -505,6 +508,7 @@ int main(int argc, char** argv) {
 
   weather(RainyNight);
   settle(64);
+  if (!bench::sheetsWereThere("play_cost", TARVOLIS_PROGRAM_DIR)) finish(1);
   scenes.push_back(measure("forest: night, rain, fog", frames, {}, true));
   print(scenes.back());
 

@@ -44,8 +44,9 @@
 #include <thread>
 #include <vector>
 
-#include "tarvolis_settings.h"
 #include "bench_build.h"
+#include "bench_sheets.h"
+#include "tarvolis_settings.h"
 
 namespace {
 
@@ -426,6 +427,15 @@ int main(int argc, char** argv) {
   // drawn whole, as a frame whose every part changed (play_cost times the
   // game's own frames, parts left alike and all).
   platform::d3d::raster::detail::shortcuts().sameBands = false;
+  if (!bench::programFolderThere("world_frame", TARVOLIS_PROGRAM_DIR)) return 1;
+  // A frame of each kind of scene first: without their sheets the frames would be timed with nothing to draw.
+  setUpWorld(TARVOLIS_PROGRAM_DIR);
+  drawFrame(&game::cameraAndWorld);
+  setUpOverlays();
+  drawFrame(&overlays);
+  setUpFogMap();
+  drawFrame(&fogMapAtNight);
+  if (!bench::sheetsWereThere("world_frame", TARVOLIS_PROGRAM_DIR)) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

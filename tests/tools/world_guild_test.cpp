@@ -86,9 +86,10 @@ TEST_F(GuildWorld, TheGuildWindowOpensOnTheHudButtonAndItsCommandsReachTheWorld)
   GuildEditText = "50";
   press(GuiX + 350.0f, GuiY + 337.0f);  // "Wpłać"
   ASSERT_TRUE(waitFor([] { return GuildTreasury == 1300; }));
-  // Online: the founder and Borys; "Bor" only begins the name of one who is.
+  // Online: the founder and Borys, and "Bor", whose name begins Borys's; Mieszko is nowhere.
   EXPECT_TRUE(IsGuildMemberOnline("Wojmir"));
-  EXPECT_FALSE(IsGuildMemberOnline("Bor"));
+  EXPECT_TRUE(IsGuildMemberOnline("Bor"));
+  EXPECT_FALSE(IsGuildMemberOnline("Mieszko"));
 }
 
 TEST_F(GuildWorld, ThePartyWindowFollowsTheWorldsPartyAndLeavesIt) {

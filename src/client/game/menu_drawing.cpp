@@ -163,7 +163,12 @@ void drawPanel(int32_t ox, int32_t oy) {
                             .TexW = 512});
 }
 
-void drawElement(GuiElementRec& e) {
+// A field's caption is drawn 3 pixels in from its left edge, centred in a box
+// of its width, with the shadow a pixel further: this much room keeps both
+// inside the field's edges.
+constexpr int32_t FieldMargin = 10;
+
+void drawElement(int element, GuiElementRec& e) {
   const float l = static_cast<float>(e.Left), t = static_cast<float>(e.Top);
   const auto w = static_cast<int16_t>(e.Right - e.Left), h = static_cast<int16_t>(e.Bottom - e.Top);
   DrawColorRect(l, t, w, h, 100, 0, 0, 0);
@@ -179,8 +184,12 @@ void drawElement(GuiElementRec& e) {
   }
   if (e.HoverAlpha > 0 && !e.Focused) DrawColorRect(l, t, w, h, e.HoverAlpha, 0, 0, 0);
   if (!e.Caption.empty()) {
-    text(e.Left + 4, e.Top + 4, e.Caption, "Arial", Black, 12, false, w, h, Centre);
-    text(e.Left + 3, e.Top + 3, e.Caption, "Arial", White, 12, false, w, h, Centre);
+    // A field shows what fits, as a text box would: the end, where typing
+    // goes (a remembered name or password may be of any length).
+    const std::string caption =
+        game::isMenuTextField(element) ? TextEndThatFits(e.Caption, "Arial", 12, false, w - FieldMargin) : e.Caption;
+    text(e.Left + 4, e.Top + 4, caption, "Arial", Black, 12, false, w, h, Centre);
+    text(e.Left + 3, e.Top + 3, caption, "Arial", White, 12, false, w, h, Centre);
   }
 }
 
@@ -321,7 +330,7 @@ void DrawMenu() {
   BindTexture(0);
   game::updateMenuElementRange();
   if ((oy == LayoutUp || oy == LayoutDown) && h >= target - 15)
-    for (int32_t j = MenuFirstElement; j <= MenuLastElement; ++j) drawElement(GuiElement[static_cast<size_t>(j)]);
+    for (int32_t j = MenuFirstElement; j <= MenuLastElement; ++j) drawElement(j, GuiElement[static_cast<size_t>(j)]);
 
   text(ox + 261, 180 - h / 4 + oy, MenuTitle, "Georgia", Black, 12, false, 300, 30, Centre);
   text(ox + 260, 180 - h / 4 + oy, MenuTitle, "Georgia", argb(255, 255, 255, 0), 12, false, 300, 30, Centre);

@@ -225,4 +225,17 @@ bool elementHit(const GuiElementRec& e, float x, float y) {
   return x > e.Left && x < e.Right && y > e.Top && y < e.Bottom;
 }
 
+bool isMenuTextField(int element) {
+  switch (element) {
+    case menu::LoginName:
+    case menu::LoginPassword:
+    case menu::CharName:
+    case menu::AccountName:
+    case menu::AccountPassword:
+    case menu::AccountPassword2:
+    case menu::AccountEmail: return true;
+    default: return false;
+  }
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "actions/chat_commands.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/screen_position.h"
@@ -137,11 +138,8 @@ void OpenGuildWindow(const GuildInfoRec& guild) {
 }
 
 bool IsGuildMemberOnline(const std::string& name) {
-  if (name.empty()) return false;
-  const std::string wanted = platform::lcase(name);
-  for (int32_t i = 1; i <= MaxPlayers; ++i)
-    if (IsPlayerOnline(i) && platform::lcase(GetPlayerName(i)) == wanted) return true;
-  return false;
+  const int32_t slot = FindPlayerByPrefix(name);
+  return slot > 0 && IsPlayerOnline(slot);
 }
 
 namespace {

@@ -106,8 +106,8 @@ void OpenGuildWindow(const GuildInfoRec& guild);
 // The average of the members' levels, rounded half to even.
 int32_t GuildAverageLevelOf(const GuildInfoRec& guild);
 
-// Whether the member is online: a player in the game whose name is the
-// member's, in any letter case.
+// Whether the member is online: a player in the game whose name begins with
+// the member's, in any letter case (FindPlayerByPrefix).
 bool IsGuildMemberOnline(const std::string& name);
 
 // Draws the guild window while it is open.

@@ -167,15 +167,20 @@ TEST_F(GuildWindowTest, AMemberRowCopiesItsNameAndOtherPressesGoOn) {
   EXPECT_TRUE(sent().empty()) << "a closed window takes no press";
 }
 
-TEST_F(GuildWindowTest, AMemberIsOnlineOnlyUnderExactlyItsNameInAnyCase) {
+TEST_F(GuildWindowTest, AMemberIsOnlineWhileAnOnlineNameBeginsWithItsNameInAnyCase) {
   MaxPlayers = 4;
   Player[2].Name = "Kotek";
   Player[3].Name = "OLA";
   // A player shows online while its slot holds a name.
-  EXPECT_FALSE(IsGuildMemberOnline("Kot")) << "a prefix of an online name is someone else";
-  EXPECT_TRUE(IsGuildMemberOnline("kotek"));
-  EXPECT_TRUE(IsGuildMemberOnline("Ola"));
-  EXPECT_FALSE(IsGuildMemberOnline(""));
+  const struct {
+    const char* member;
+    bool online;
+  } rows[] = {{"Kot", true},  // Kotek's name begins with it
+              {"kotek", true},    {"Ola", true},  {" ola ", true},
+              {"Kotecek", false}, {"Ala", false}, {"", true}};  // the first online player
+  for (const auto& r : rows) EXPECT_EQ(IsGuildMemberOnline(r.member), r.online) << r.member;
+  for (int p = 1; p <= MaxPlayers; ++p) Player[static_cast<size_t>(p)].Name.clear();
+  EXPECT_FALSE(IsGuildMemberOnline("")) << "no one online";
 }
 
 TEST_F(GuildWindowTest, RowsAreDrawnInTheOnlineShadeAndEmptyRowsOnlyHighlighted) {

@@ -11,6 +11,7 @@
 #include "game/world_fixture.h"  // tests/game
 #include "gui/aim_panel.h"
 #include "gui/chat_panel.h"
+#include "gui/face.h"
 #include "gui/frame_counter.h"
 #include "gui/notifications.h"
 #include "gui/screen_position.h"
@@ -143,6 +144,24 @@ TEST_F(Hud, BarsAreEmptyAtZeroHalfAtHalfFullAtTheMaximumAndStartAgainAboveIt) {
   draw();
   EXPECT_EQ(rectAt(65, 69, 7)->w, 76);
   EXPECT_TRUE(drewText("150 / 200"));
+}
+
+TEST_F(Hud, ThePortraitIsAWhiteSquareThenTheFaceAndTheStatusFrameOverBoth) {
+  draw();
+  int square = -1, frame = -1;
+  std::vector<int> face;
+  for (int i = 0; i < static_cast<int>(quads.size()); ++i) {
+    const DrawnQuad& q = quads[static_cast<size_t>(i)];
+    if (!q.textured && q.x == 15 && q.y == 28 && q.w == 48 && q.h == 48 &&
+        static_cast<uint32_t>(q.argb) == argb(255, 255, 255, 255))
+      square = i;
+    if (q.textured && q.slot == FaceSheetSlot && q.x == 15 && q.y == 28 && q.w == 48 && q.h == 48) face.push_back(i);
+    if (q.textured && q.slot == 37 && q.x == 0 && q.y == 10 && q.w == 276 && q.h == 82) frame = i;
+  }
+  ASSERT_EQ(face.size(), 7u) << "the face's seven layers";
+  EXPECT_NE(square, -1);
+  EXPECT_LT(square, face.front());
+  EXPECT_LT(face.back(), frame);
 }
 
 TEST_F(Hud, TheChatLineShowsItsTabsTheWhisperFieldOnlyForPrivateAndTheClockOnlyWhileClosed) {

@@ -187,9 +187,11 @@ TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {
   EXPECT_FALSE(hasText("Zamknij sklep"));
   EXPECT_EQ(rectsAt(sx + 160, sy + 15).size(), 0u);
   EXPECT_EQ(rectsAt(sx + 8, sy + 14).size(), 1u);
-  // The tooltip ends in the price of one piece; an empty good has none.
+  // The tooltip ends in the price of one piece, not the item's worth; an empty good has none.
+  const std::string price = platform::cp("Cena: 15 zł."), worth = platform::cp("Wartość: 40 zł.");
   draw([] { DrawStallGoodTooltip(1); });
-  EXPECT_FALSE(texts.empty());
+  EXPECT_TRUE(hasText(price));
+  EXPECT_FALSE(hasText(worth));
   draw([] { DrawStallGoodTooltip(2); });
   EXPECT_TRUE(texts.empty() && quads.empty());
   // Walking away closes the view, and the good's tooltip goes with it, though
@@ -200,7 +202,7 @@ TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {
   // The own stall shows its goods' tooltips while it is shown, and not after.
   Player[1].StallOpen = true;
   draw([] { DrawStallGoodTooltip(1); });
-  EXPECT_FALSE(texts.empty());
+  EXPECT_TRUE(hasText(price));
   Player[1].StallOpen = false;
   draw([] { DrawStallGoodTooltip(1); });
   EXPECT_TRUE(texts.empty() && quads.empty());
