@@ -12,6 +12,7 @@
 #include "core/modText.h"
 #include "core/ui_flags.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
 #include "quest/frmAdmin.h"
 #include "quest/frmMapReport.h"
 #include "quest/frmPanelPomocnika.h"
@@ -92,6 +93,24 @@ TEST_F(AdminPanel, OneF12AsksOnceAndAListForAClosedPanelIsKeptForIt) {
   ASSERT_EQ(w().List2->count(), 3);
   EXPECT_EQ(w().List2->item(0)->text(), "Ewa");
   EXPECT_EQ(sent(1), Strings{panel("listagraczy", {})});
+}
+
+// Statistics for a panel that is not open neither make it nor ask for the
+// list; F12 then opens it as ever, with the last statistics in its boxes.
+TEST_F(QuestTest, StatisticsForAClosedAdministrationPanelWaitForItsOpening) {
+  HandleData(inbound("sendpaneladminadata", {"nowestaty", "9", "9", "9", "9", "9", "9", "9"}));
+  HandleData(inbound("sendpaneladminadata", {"nowestaty", "1", " 2", "3 ", "", "5", "6", "x"}));
+  EXPECT_FALSE(frmAdmin::loaded());
+  EXPECT_FALSE(frmAdmin::Visible);
+  EXPECT_TRUE(sent().empty());
+  int16_t f12 = 123;
+  frmHalcyra::Form_KeyUp(f12, 0);
+  ASSERT_TRUE(frmAdmin::loaded());
+  EXPECT_TRUE(frmAdmin::Visible);
+  EXPECT_EQ(sent(1), Strings{panel("listagraczy", {})});
+  const frmAdmin::Window& p = frmAdmin::form();
+  const char* shown[] = {"1", " 2", "3 ", "", "5", "6", "x"};
+  for (size_t k = 0; k < 7; ++k) EXPECT_EQ(p.Text[k]->text(), shown[k]) << k;
 }
 
 TEST_F(AdminPanel, EveryServerCommandGoesByteForByte) {
