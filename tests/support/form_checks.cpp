@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTextEdit>
 #include <QtTest/QTest>
 #include <set>
@@ -113,6 +114,54 @@ std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
     out.push_back(nameOf(w) + " \"" + caption(text) + "\" needs " + std::to_string(needW) + " x " +
                   std::to_string(needH) + " in " + std::to_string(haveW) + " x " + std::to_string(haveH));
   };
+  // What of the window a sibling drawn above `w` or above one of its
+  // containers covers of `area` (in w's own coordinates): the first such
+  // sibling's name, or empty.
+  // What a shown widget paints over `area` (in the window's coordinates):
+  // the name of the first part that does, or empty.
+  std::function<std::string(const QWidget&, const QRect&)> paintsOver = [&](const QWidget& s,
+                                                                            const QRect& area) -> std::string {
+    if (s.isWindow() || !s.isVisibleTo(&window)) return {};
+    const QPoint at = s.mapTo(&window, QPoint(0, 0));
+    if (!QRect(at, s.size()).intersects(area)) return {};
+    // A label that paints no background paints only its text.
+    if (const auto* l = qobject_cast<const QLabel*>(&s); l && !l->autoFillBackground()) {
+      if (l->text().isEmpty()) return {};
+      const QRect text = QFontMetrics(l->font()).boundingRect(
+          l->contentsRect(), int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
+      return text.translated(at).intersects(area) ? nameOf(s) : std::string();
+    }
+    // A plain container that paints no background (a tab's page) shows
+    // only its children.
+    if (s.metaObject() == &QWidget::staticMetaObject && !s.autoFillBackground() &&
+        !s.testAttribute(Qt::WA_StyledBackground)) {
+      for (const QObject* o : s.children())
+        if (const auto* c = qobject_cast<const QWidget*>(o))
+          if (std::string by = paintsOver(*c, area); !by.empty()) return by;
+      return {};
+    }
+    return nameOf(s);
+  };
+  // What a sibling drawn above `w` or above one of its containers paints of
+  // `area` (in w's own coordinates).
+  auto coveredBy = [&](const QWidget& w, QRect area) -> std::string {
+    if (!w.isVisibleTo(&window)) return {};
+    area.translate(w.mapTo(&window, QPoint(0, 0)));
+    for (const QWidget* node = &w; node && node != &window; node = node->parentWidget()) {
+      const QWidget* parent = node->parentWidget();
+      if (!parent) break;
+      const QObjectList& siblings = parent->children();  // in stacking order, the top last
+      for (qsizetype k = siblings.indexOf(const_cast<QWidget*>(node)) + 1; k < siblings.size(); ++k)
+        if (const auto* s = qobject_cast<const QWidget*>(siblings[k]))
+          if (std::string by = paintsOver(*s, area); !by.empty()) return by;
+    }
+    return {};
+  };
+  auto notCovered = [&](const QWidget& w, const QString& text, const QRect& area, const char* part) {
+    if (text.isEmpty()) return;
+    if (const std::string by = coveredBy(w, area); !by.empty())
+      out.push_back(nameOf(w) + " \"" + caption(text) + "\" " + part + " is covered by " + by);
+  };
   for (const QWidget* w : window.findChildren<QWidget*>()) {
     // What of the control its containers and the window leave in sight; a
     // control out of sight altogether is left alone.
@@ -135,9 +184,19 @@ std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
         const QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text());
         check(*w, label->text(), need.width(), need.height(), area.width(), area.height());
       }
+      notCovered(*w, label->text(),
+                 fm.boundingRect(area, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                 label->text()),
+                 "text");
     } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
       // The title sits in the top edge, between the frame's rounded corners.
       check(*w, box->title(), fm.horizontalAdvance(box->title()) + 2 * 6, 0, w->width(), 0);
+      QStyleOptionGroupBox opt;
+      opt.initFrom(box);
+      opt.text = box->title();
+      opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      notCovered(*w, box->title(), w->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, w),
+                 "title");
     } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
       const QString text = QString::fromStdString(caption(b->text()));
       const int textW = fm.horizontalAdvance(text), textH = fm.height();
@@ -149,9 +208,28 @@ std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
             style->pixelMetric(check_box ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
                                nullptr, w);
         check(*w, b->text(), indicator + textW, textH, w->width(), w->height());
+        // The square (or circle) must be whole: inside the control, in sight and uncovered.
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect square = style->subElementRect(
+            check_box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, w);
+        const QRect inSight = square.intersected(w->rect()).intersected(seen.translated(-w->mapTo(&window, QPoint(0, 0))));
+        if (inSight != square)
+          out.push_back(nameOf(*w) + " \"" + caption(b->text()) + "\" indicator needs " +
+                        std::to_string(square.width()) + " x " + std::to_string(square.height()) + " in " +
+                        std::to_string(inSight.width()) + " x " + std::to_string(inSight.height()));
+        const QRect contents = style->subElementRect(
+            check_box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, w);
+        notCovered(*w, b->text(), square, "indicator");
+        notCovered(*w, b->text(),
+                   QRect(contents.left(), contents.top() + (contents.height() - textH) / 2, textW, textH), "caption");
       } else if (qobject_cast<const QPushButton*>(w)) {
         // Inside the button's raised edge.
         check(*w, b->text(), textW + 2 * 2, textH, w->width(), w->height());
+        // Drawn in the middle of the button.
+        notCovered(*w, b->text(),
+                   QRect((w->width() - textW) / 2, (w->height() - textH) / 2, textW, textH), "caption");
       }
     }
   }
