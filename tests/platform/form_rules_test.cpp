@@ -17,9 +17,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QtTest/QTest>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/font_faces.h"
@@ -123,6 +125,35 @@ TEST(FormFaces, EveryFaceTheWindowsNameIsDrawnInItsInstalledStandIn) {
 }
 
 using Strings = std::vector<std::string>;
+
+TEST(FormChecks, TheKeysReachEveryBoxOnEveryPageAndInEveryFrameAndPutThemBack) {
+  QWidget window;
+  window.resize(300, 200);
+  auto* tabs = new QTabWidget(&window);
+  tabs->setGeometry(0, 0, 200, 150);
+  auto* first = new QWidget;
+  auto* second = new QWidget;
+  tabs->addTab(first, QStringLiteral("Pierwsza"));
+  tabs->addTab(second, QStringLiteral("Druga"));
+  auto* onPage = new QLineEdit(second);
+  onPage->setObjectName("onPage");
+  auto* frame = new QGroupBox(QStringLiteral("Ramka"), &window);
+  frame->setGeometry(200, 0, 100, 100);
+  frame->hide();
+  auto* inFrame = new QLineEdit(frame);
+  inFrame->setObjectName("inFrame");
+  auto* shown = new QLineEdit(first);
+  shown->setObjectName("shown");
+  std::string happened;
+  for (QLineEdit* b : {onPage, inFrame, shown})
+    QObject::connect(b, &QLineEdit::returnPressed, [&happened, b] { happened += b->objectName().toStdString(); });
+  window.show();
+  const Strings faults = testsupport::keyFaults(window, [&happened] { return std::exchange(happened, {}); });
+  EXPECT_EQ(faults, (Strings{"onPage Enter: onPage", "onPage Return: onPage", "shown Enter: shown",
+                             "shown Return: shown", "inFrame Enter: inFrame", "inFrame Return: inFrame"}));
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_TRUE(frame->isHidden());
+}
 
 TEST(FormChecks, ACaptionUnderASiblingAndACutSquareDoNotFit) {
   QWidget window;

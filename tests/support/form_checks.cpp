@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest/QTest>
 #include <set>
@@ -72,28 +75,84 @@ std::string FolderAndBoxes::operator()() {
   return what;
 }
 
+namespace {
+
+// A control of a page or frame not in sight, brought into sight for its keys:
+// the page holding it (and each page above that) made current, each hidden
+// frame above it and the control itself shown. Put back as it was at the end.
+class Reveal {
+ public:
+  Reveal(QWidget& window, QWidget& control) {
+    for (QWidget* w = &control; w && w != &window; w = w->parentWidget()) {
+      if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) {
+        if (stack->currentWidget() == w) continue;
+        // A tab widget's pages are its stack's; the tab bar follows the tab widget.
+        auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+        pages_.push_back({stack, tabs, tabs ? tabs->currentIndex() : stack->currentIndex()});
+        if (tabs)
+          tabs->setCurrentWidget(w);
+        else
+          stack->setCurrentWidget(w);
+      } else if (w->isHidden()) {
+        shown_.push_back(w);
+        w->show();
+      }
+    }
+  }
+  ~Reveal() {
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+      if (*it) (*it)->hide();
+    for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) {
+      if (it->tabs)
+        it->tabs->setCurrentIndex(it->index);
+      else if (it->stack)
+        it->stack->setCurrentIndex(it->index);
+    }
+  }
+  Reveal(const Reveal&) = delete;
+  Reveal& operator=(const Reveal&) = delete;
+
+ private:
+  struct Page {
+    QPointer<QStackedWidget> stack;
+    QPointer<QTabWidget> tabs;
+    int index;
+  };
+  std::vector<Page> pages_;
+  std::vector<QPointer<QWidget>> shown_;
+};
+
+}  // namespace
+
 std::vector<std::string> keyFaults(QWidget& window, const std::function<std::string()>& outcome) {
   std::vector<std::string> faults;
-  std::vector<QWidget*> controls;
+  std::vector<QPointer<QWidget>> controls;
   for (QWidget* w : window.findChildren<QWidget*>()) {
     const bool keyed = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
                        qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w);
-    // An editable combo box's own text field is keyed through the combo box.
-    if (keyed && !qobject_cast<QComboBox*>(w->parentWidget()) && w->isVisibleTo(&window) && w->isEnabled())
+    // An editable combo box's own text field is keyed through the combo box;
+    // a popup of the window's (a combo box's list) is a window of its own.
+    // Boxes on every page and in every frame count, shown or not.
+    if (keyed && !qobject_cast<QComboBox*>(w->parentWidget()) && w->window() == &window && w->isEnabled())
       controls.push_back(w);
   }
   // A window without such a control takes the keys itself.
   if (controls.empty()) controls.push_back(&window);
   outcome();
-  for (QWidget* control : controls) {
+  for (const QPointer<QWidget>& control : controls) {
+    if (!control) continue;
+    // What bringing the box into sight did is not its keys' doing.
+    const Reveal reveal(window, *control);
+    QApplication::processEvents();
+    outcome();
     for (const auto& [key, keyName] :
          {std::pair{Qt::Key_Enter, "Enter"}, {Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Esc"}}) {
-      if (!window.isVisible()) return faults;
+      if (!window.isVisible() || !control) return faults;
       window.activateWindow();
       control->setFocus(Qt::OtherFocusReason);
       const std::set<const QWidget*> before = shownWindows();
       QWidget* target = control;
-      if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) target = combo->lineEdit();
+      if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) target = combo->lineEdit();
       QTest::keyClick(target, key);
       QApplication::processEvents();
       std::string what = outcome();
