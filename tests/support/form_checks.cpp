@@ -109,6 +109,7 @@ class Reveal {
         it->stack->setCurrentIndex(it->index);
     }
   }
+  bool changedAnything() const { return !pages_.empty() || !shown_.empty(); }
   Reveal(const Reveal&) = delete;
   Reveal& operator=(const Reveal&) = delete;
 
@@ -143,8 +144,10 @@ std::vector<std::string> keyFaults(QWidget& window, const std::function<std::str
     if (!control) continue;
     // What bringing the box into sight did is not its keys' doing.
     const Reveal reveal(window, *control);
-    QApplication::processEvents();
-    outcome();
+    if (reveal.changedAnything()) {
+      QApplication::processEvents();
+      outcome();
+    }
     for (const auto& [key, keyName] :
          {std::pair{Qt::Key_Enter, "Enter"}, {Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Esc"}}) {
       if (!window.isVisible() || !control) return faults;
