@@ -337,13 +337,13 @@ Window::Window() {
   button(this, "cmdED", "Eye Dropper", 8280, 5280, 1455, 255, [] { eyeDropper(); });
   button(this, "cmddaynight", "Dzień/Noc", 8280, 6000, 1455, 255, [] { toggleDayNight(); });
   button(this, "cmdScreeny", "Tryb Screenshot", 8280, 6360, 1455, 255, [] { toggleScreenshot(); });
-  button(this, "Command5", "Pokazuj menu", 8280, 6720, 1455, 255, [] { toggleHud(); });
+  QPushButton* Command5 = button(this, "Command5", "Pokazuj menu", 8280, 6720, 1455, 255, [] { toggleHud(); });
   button(this, "cmdGrid", "Map Grid ", 8640, 6840, 1215, 375, [] { toggleGrid(); });
   button(this, "cmdFill", "Wypełnij", 8280, 6960, 1455, 255, [] { fillMap(); });
   // The three overlap in the design. "Pokazuj menu" on top and "Wypełnij"
   // next show whole; of the grid button, lowest, only a strip at its right
   // is in sight, without its caption.
-  findChild<QPushButton*>("Command5")->raise();
+  Command5->raise();
 
   auto* ulatwienia = frame(this, "fraUlatwienia", "Ułatwienia", 8160, 7320, 1695, 1935);
   chkAutotile = tick(ulatwienia, "chkAutotile", "Autotile", 120, 360, 855, 195,
