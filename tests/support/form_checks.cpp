@@ -246,10 +246,10 @@ std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
         const QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text());
         check(*w, label->text(), need.width(), need.height(), area.width(), area.height());
       }
-      notCovered(*w, label->text(),
-                 fm.boundingRect(area, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                 label->text()),
-                 "text");
+      notCovered(
+          *w, label->text(),
+          fm.boundingRect(area, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text()),
+          "text");
     } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
       // The title sits in the top edge, between the frame's rounded corners.
       check(*w, box->title(), fm.horizontalAdvance(box->title()) + 2 * 6, 0, w->width(), 0);
@@ -274,15 +274,16 @@ std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
-        const QRect square = style->subElementRect(
-            check_box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, w);
-        const QRect inSight = square.intersected(w->rect()).intersected(seen.translated(-w->mapTo(&window, QPoint(0, 0))));
+        const QRect square =
+            style->subElementRect(check_box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, w);
+        const QRect inSight =
+            square.intersected(w->rect()).intersected(seen.translated(-w->mapTo(&window, QPoint(0, 0))));
         if (inSight != square)
           out.push_back(nameOf(*w) + " \"" + caption(b->text()) + "\" indicator needs " +
                         std::to_string(square.width()) + " x " + std::to_string(square.height()) + " in " +
                         std::to_string(inSight.width()) + " x " + std::to_string(inSight.height()));
-        const QRect contents = style->subElementRect(
-            check_box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, w);
+        const QRect contents =
+            style->subElementRect(check_box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, w);
         notCovered(*w, b->text(), square, "indicator");
         notCovered(*w, b->text(),
                    QRect(contents.left(), contents.top() + (contents.height() - textH) / 2, textW, textH), "caption");
@@ -290,8 +291,7 @@ std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
         // Inside the button's raised edge.
         check(*w, b->text(), textW + 2 * 2, textH, w->width(), w->height());
         // Drawn in the middle of the button.
-        notCovered(*w, b->text(),
-                   QRect((w->width() - textW) / 2, (w->height() - textH) / 2, textW, textH), "caption");
+        notCovered(*w, b->text(), QRect((w->width() - textW) / 2, (w->height() - textH) / 2, textW, textH), "caption");
       }
     }
   }

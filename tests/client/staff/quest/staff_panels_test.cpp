@@ -405,10 +405,10 @@ TEST(MapReportOnX, OneProcess) {
   frmMapReport::Window& m = frmMapReport::form();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
   xcb_connection_t* c = x->connection();
-  const xcb_get_property_cookie_t asked = xcb_get_property(c, 0, static_cast<xcb_window_t>(m.winId()),
-                                                           XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
-  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(c, asked, nullptr), &std::free);
+  const xcb_get_property_cookie_t asked =
+      xcb_get_property(c, 0, static_cast<xcb_window_t>(m.winId()), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, asked, nullptr),
+                                                                              &std::free);
   ASSERT_NE(reply, nullptr);
   ASSERT_EQ(xcb_get_property_value_length(reply.get()), 4) << "WM_TRANSIENT_FOR: not found";
   EXPECT_EQ(*static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get())),
