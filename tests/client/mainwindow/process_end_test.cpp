@@ -33,6 +33,7 @@
 #include "platform/process_exit.h"
 #include "platform/query_box.h"
 #include "quest/frmAdmin.h"
+#include "quest/frmMapReport.h"
 #include "support/sample_world_client.h"
 #include "support/temp_folder.h"
 
@@ -85,6 +86,10 @@ TEST(ProcessEnd, OneProcess) {
   ASSERT_TRUE(game::frameDriver().running());
   frmSendGetData::Show();
   frmAdmin::Show();
+  std::vector<std::string> maps;
+  for (int n = 1; n <= 45; ++n) maps.push_back("Mapa " + std::to_string(n));
+  HandleData(packet("mapreport", maps));  // owned by the main window
+  ASSERT_TRUE(frmMapReport::loaded());
   frmMapEditor::Show();
   frmItemEditor::form().show();
   vote::Show();

@@ -397,9 +397,10 @@ void AddOnlinePlayers(const std::vector<std::string>& names) {
 }
 
 void SetStats(const std::array<std::string, 7>& stats) {
-  Window& w = form();
-  for (size_t k = 0; k < 7; ++k) w.Text[k]->setText(q(stats[k]));
   state.Text = stats;
+  // As with the list: a closed panel gets them at its next making.
+  if (!instance) return;
+  for (size_t k = 0; k < 7; ++k) instance->Text[k]->setText(q(stats[k]));
 }
 
 void Label13_Click() {
