@@ -34,12 +34,12 @@ constexpr double Pi = 3.14159265358979323846;
 // Sizes of the packed pictures, as the drawing code takes them; the catalogue gives the PNGs' own.
 const std::map<int, std::pair<int, int>>& packedSizes() {
   static const std::map<int, std::pair<int, int>> sizes = {
-      {4, {256, 256}},     {20, {640, 480}},    {21, {640, 480}},    {24, {512, 512}},    {30, {1024, 1024}},
-      {31, {384, 1024}},   {32, {1152, 2048}},  {33, {1152, 2048}},  {34, {1152, 2048}},  {35, {1152, 2048}},
-      {36, {1024, 1024}},  {66, {2304, 6912}},  {67, {2304, 6912}},  {68, {500, 500}},    {69, {256, 256}},
-      {113, {2048, 2048}}, {114, {256, 256}},   {115, {2048, 2048}}, {116, {256, 256}},   {119, {512, 512}},
-      {120, {1024, 512}},  {121, {2048, 2048}}, {122, {2048, 2048}}, {126, {2048, 2048}}, {155, {512, 512}},
-      {291, {512, 2048}},
+      {4, {256, 256}},    {5, {128, 2200}},    {20, {640, 480}},    {21, {640, 480}},    {24, {512, 512}},
+      {30, {1024, 1024}}, {31, {384, 1024}},   {32, {1152, 2048}},  {33, {1152, 2048}},  {34, {1152, 2048}},
+      {35, {1152, 2048}}, {36, {1024, 1024}},  {66, {2304, 6912}},  {67, {2304, 6912}},  {68, {500, 500}},
+      {69, {256, 256}},   {113, {2048, 2048}}, {114, {256, 256}},   {115, {2048, 2048}}, {116, {256, 256}},
+      {119, {512, 512}},  {120, {1024, 512}},  {121, {2048, 2048}}, {122, {2048, 2048}}, {126, {2048, 2048}},
+      {155, {512, 512}},  {291, {512, 2048}},
   };
   return sizes;
 }
@@ -47,8 +47,8 @@ const std::map<int, std::pair<int, int>>& packedSizes() {
 // Worn-item sheets written: gfx\items\1.kvx to this number (item pictures 0 and up).
 constexpr int WornItemSheets = 6;
 // The editors' own pictures, which no texture slot loads, go by these numbers: -2 to -5 the item editor's
-// pages of 64 rows each, and the arrow sheet.
-constexpr int ItemPages = 5, ItemPageRows = 64, ArrowSheetSlot = -100;
+// pages of 64 rows each.
+constexpr int ItemPages = 5, ItemPageRows = 64;
 
 QColor hsv(int h, int s, int v, int a = 255) { return QColor::fromHsv(((h % 360) + 360) % 360, s, v, a); }
 
@@ -815,8 +815,8 @@ QImage bottomBar(int w, int h) {
   return img;
 }
 
-// The arrow sheet the arrow editor shows: a 32 x 32 cell per arrow picture and direction (down, up, right,
-// left), picture n in the row at y 32 n.
+// The arrows in flight, as the game and the arrow editor show them: a 32 x 32 cell per arrow picture and
+// direction (down, up, right, left), picture n in the row at y 32 n.
 QImage arrowSheet(int w, int h) {
   QImage img = blank(w, h);
   QPainter p(&img);
@@ -885,10 +885,10 @@ const std::vector<SamplePicture>& editorPictures() {
     std::vector<SamplePicture> all;
     for (const SamplePicture& pic : samplePictures()) {
       // The map editor's tile sheets, the NPC and spawn editors' figures, the spell editor's
-      // spells and the item editor's icons.
+      // spells, the item editor's icons and the arrow editor's arrows.
       const int s = pic.slot;
       if (!((s >= 101 && s <= 112) || (s >= 281 && s <= 288) || s == 30 || (s >= 32 && s <= 35) || s == 66 || s == 67 ||
-            s == 291))
+            s == 291 || s == 5))
         continue;
       SamplePicture copy = pic;
       const size_t from = pic.file.find('\\', 1), dot = pic.file.rfind('.');  // "\GFX\tiles\11.kvx"
@@ -898,11 +898,9 @@ const std::vector<SamplePicture>& editorPictures() {
     }
     // The lights mode's palette, a sheet the game never loads (drawn as the sheet its name gives).
     all.push_back({"\\GFXDecrypt\\tiles\\10a.png", 101, 512, 2048, false});
-    // The item editor's pages 2 to 5 after items1 (slot 291), and the arrow editor's sheet: no texture slot
-    // loads them.
+    // The item editor's pages 2 to 5 after items1 (slot 291): no texture slot loads them.
     for (int page = 2; page <= ItemPages; ++page)
       all.push_back({"\\GFXDecrypt\\Items" + std::to_string(page) + ".png", -page, 512, 2048, false});
-    all.push_back({"\\GFXDecrypt\\Arrows.png", ArrowSheetSlot, 128, 2200, false});
     return all;
   }();
   return pictures;
@@ -913,8 +911,6 @@ QImage paintSamplePicture(const SamplePicture& pic) {
   QImage img;
   if (s >= -ItemPages && s <= -2)
     img = iconSheet(w, h, 6, (-s - 1) * ItemPageRows);
-  else if (s == ArrowSheetSlot)
-    img = arrowSheet(w, h);
   else if (s >= 101 && s <= 112)
     img = tileSheet(sheetOfTileFile(pic.file), w, h);
   else if (s >= 281 && s <= 288)
@@ -928,6 +924,7 @@ QImage paintSamplePicture(const SamplePicture& pic) {
   else {
     switch (s) {
       case 4: img = effectsSheet(w, h); break;
+      case 5: img = arrowSheet(w, h); break;
       case 20: img = softBlobs(w, h, 14, 120, 110, 7); break;
       case 21: img = softBlobs(w, h, 9, 90, 200, 19); break;
       case 22: img = bottomBar(w, h); break;
@@ -994,7 +991,9 @@ bool writeFile(const std::filesystem::path& folder, const std::string& name, con
 
 constexpr const char* EmoticonSheetFile = "gfx/emoticons.vyq";
 
-bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std::string& error) {
+}  // namespace
+
+bool writeSamplePicture(const std::filesystem::path& folder, const SamplePicture& pic, std::string& error) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -1008,8 +1007,6 @@ bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std
   if (pic.packed) render::swapKvxBlocks(data);
   return writeFile(folder, pic.file.substr(pic.file.find_first_not_of('\\')), data, error);
 }
-
-}  // namespace
 
 std::string packedEmoticonSheet() {
   const auto emoticons = std::find_if(samplePictures().begin(), samplePictures().end(),
@@ -1048,7 +1045,7 @@ bool writeSamplePictures(const std::filesystem::path& folder, std::string& error
   const auto work = [&] {
     for (size_t i = next++; i < pictures.size(); i = next++) {
       std::string reason;
-      if (writeOne(folder, pictures[i], reason)) continue;
+      if (writeSamplePicture(folder, pictures[i], reason)) continue;
       std::lock_guard lock(failed);
       if (error.empty()) error = reason;
     }
