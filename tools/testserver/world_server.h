@@ -21,6 +21,7 @@ class TestServer;
 class WorldChat;
 class WorldCombat;
 class WorldEvents;
+class WorldGround;
 class WorldGuild;
 class WorldNpcs;
 class WorldTrade;
@@ -118,6 +119,10 @@ class WorldServer : public QObject {
   WorldTrade& trade() { return *trade_; }
   // The fights (world_combat.cpp).
   WorldCombat& combat() { return *combat_; }
+  // world_ground.cpp: the items on the maps, picked up and dropped.
+  WorldGround& ground() { return *ground_; }
+  // Whether the player wears the item of a bag slot (world_inventory.cpp).
+  bool wears(int slot) const;
   // Maps the staff account sent for the map it stands on (world_mapedit.cpp).
   int mapUploads() const { return mapUploads_; }
   // world_guild.cpp: the guild, the party and the conversation.
@@ -169,6 +174,7 @@ class WorldServer : public QObject {
   bool inGame_ = false;
   std::vector<WorldPlayer> bots_;
   uint32_t random_ = 20240501u;
+  WorldGround* ground_ = nullptr;
   WorldNpcs* npcs_ = nullptr;
   WorldTrade* trade_ = nullptr;
   WorldCombat* combat_ = nullptr;
