@@ -278,6 +278,7 @@ void WorldServer::reset() {
   characterSlot_ = 0;
   local_ = WorldPlayer{};
   nextToGuard_ = false;
+  windowAt_ = {};
   inGame_ = false;
   trade_->reset();
   ground_->reset();
@@ -496,6 +497,13 @@ void WorldServer::onRequestNewMap(const ReceivedPacket& p) {
   accounts_[account_][characterSlot_ - 1] = c;
   sendPlayer(local_);
   sendMapCheck();
+}
+
+void WorldServer::openedWindowHere() { windowAt_ = {local_.look.map, local_.look.x, local_.look.y}; }
+
+bool WorldServer::windowOpen() const {
+  const Place here{local_.look.map, local_.look.x, local_.look.y};
+  return (windowAt_.map != 0 && windowAt_ == here) || trade_->trading();
 }
 
 int WorldServer::nextRandom(int below) {

@@ -104,9 +104,11 @@ void WorldTrade::standsAt(int x, int y) {
     }
     server_.send("20", f);
     server_.send("goshop", {num(ShopNumber)});
+    world_.openedWindowHere();
   } else if (x == BankX && y == BankY) {
     server_.send("openbank");
     sendBank();
+    world_.openedWindowHere();
   } else if (x == TradeX && y == TradeY && !trading_) {
     startTrade();
   } else if ((x == StallX && y == StallY) || (x == SecondStallX && y == SecondStallY)) {

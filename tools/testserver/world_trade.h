@@ -60,6 +60,8 @@ class WorldTrade : public QObject {
   const WorldBag& traderStall() const { return traderStall_; }
   const WorldBag& secondStall() const { return secondStall_; }
   bool ownStallOpen() const { return ownStallOpen_; }
+  // A trade with Wanda runs.
+  bool trading() const { return trading_; }
   // The player's offer lines 1 to 8 (bag slot, amount) as the last batch left them.
   const std::array<std::pair<int, int>, 9>& offer() const { return offer_; }
   // Puts `amount` of `item` into the first slot that holds it (stackable) or the first empty one, and tells
