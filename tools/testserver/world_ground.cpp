@@ -91,10 +91,8 @@ void WorldGround::onPickUp() {
   for (int s = 1; s <= Slots; ++s) {
     const GroundItem g = at(me.map, s);
     if (g.item == 0 || g.x != me.x || g.y != me.y) continue;
-    if (world_.trade().giveItem(g.item, g.value, {0, 0, g.upgrade, g.bonus2, g.bonus3, g.rarity}) == 0) {
-      refuse("Nie masz miejsca w plecaku.");
-      return;
-    }
+    if (world_.trade().bagFullFor(g.item)) return;
+    world_.trade().giveItem(g.item, g.value, {0, 0, g.upgrade, g.bonus2, g.bonus3, g.rarity});
     put(me.map, s, {});
     return;
   }

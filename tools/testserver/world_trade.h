@@ -67,6 +67,9 @@ class WorldTrade : public QObject {
   // Puts `amount` of `item` into the first slot that holds it (stackable) or the first empty one, and tells
   // the client; the slot, or 0 when the bag has no room.
   int giveItem(int item, int amount, const WorldSlot& like = {});
+  // True, after telling the player, when the bag has no room for the item: whatever would bring it is refused
+  // before anything is paid or taken for it.
+  bool bagFullFor(int item);
   // Tells the client what a bag slot holds now ("30").
   void sendBagSlot(int s);
 
