@@ -343,6 +343,40 @@ TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutO
   EXPECT_LT(MapNpc[3].HP, hp);
 }
 
+TEST_F(FightingOnTheSampleWorld, ASkillMovedAlongTheBarIsInOneSlotAfterAMapChange) {
+  MenuRunning = false;
+  GuiX = 113;
+  GuiY = 94;
+  const auto press = [](int x, int y, bool down) {
+    frmHalcyra::Form_MouseMove(0, 0, static_cast<float>(x), static_cast<float>(y));
+    if (down)
+      frmHalcyra::Form_MouseDown(1, 0, static_cast<float>(x), static_cast<float>(y));
+    else
+      frmHalcyra::Form_MouseUp(1, 0, static_cast<float>(x), static_cast<float>(y));
+  };
+  const int skill = WorldCombat::BarSkills[0];
+  ASSERT_EQ(SkillBar[1].Id, skill);
+  press(GuiX + 590, GuiY + 630, true);
+  press(GuiX + 590, GuiY + 630, false);
+  ASSERT_TRUE(waitFor([&] { return SkillList[1].Id == skill; }));
+  frames(1);  // the window drawn: its grid placed
+  // Dragged from the window onto bar slot 5: the client empties slot 1 and tells the world of slot 5 only.
+  press(PanelX + SkillList[1].X + 16, PanelY + SkillList[1].Y + 16, true);
+  press(SkillBar[5].X + 16, SkillBar[5].Y + 16, false);
+  ASSERT_EQ(SkillBar[5].Id, skill);
+  ASSERT_EQ(SkillBar[1].Id, 0);
+  ASSERT_TRUE(waitFor([&] { return world.combat().bar()[5] == skill; }));
+  EXPECT_EQ(world.combat().bar()[1], 0) << "the world keeps the skill in one slot too";
+
+  // The next map sends the bar again: the skill comes back in slot 5 alone.
+  SkillBar[2].Id = 0;
+  SendData(net::packet("needmap", {"no"}));
+  ASSERT_TRUE(waitFor([] { return SkillBar[2].Id == WorldCombat::BarSkills[1]; }));
+  TestServer::pump(50);
+  EXPECT_EQ(SkillBar[1].Id, 0);
+  EXPECT_EQ(SkillBar[5].Id, skill);
+}
+
 class ArcherOnTheSampleWorld : public FightingOnTheSampleWorld {
  protected:
   ArcherOnTheSampleWorld() { klass = testserver::ArcherClass; }

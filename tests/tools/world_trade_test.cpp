@@ -3,8 +3,11 @@
 // presses and prompts, with the requests as the world received them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
+#include "core/modText.h"
 #include "core/ui_flags.h"
 #include "game/movement_keys.h"
 #include "gui/bag_window.h"
@@ -21,6 +24,7 @@
 #include "mainwindow/mouse_down.h"
 #include "mainwindow/mouse_pointer.h"
 #include "net/item_packets.h"
+#include "platform/codepage.h"
 #include "platform/keyboard_state.h"
 #include "platform/text_prompt.h"
 #include "testserver/world_trade.h"
@@ -270,6 +274,39 @@ TEST_F(TradingInTheWorld, TheItemOfTheDayArrivesWhenThePremiumShopOpens) {
   EXPECT_TRUE(waitFor([] { return DailyItemStock == 1; }));
   TogglePremiumShop();
   EXPECT_FALSE(PremiumWindow);
+}
+
+TEST_F(TradingInTheWorld, AFullBagRefusesWhatWouldNotFitAndKeepsWhatWouldHavePaidForIt) {
+  // Every free slot of the world's bag filled; the potions' stack in slot 3 still takes more.
+  testserver::WorldBag& held = world.trade().bag();
+  for (int s = 1; s <= 48; ++s)
+    if (held[static_cast<size_t>(s)].item == 0) held[static_cast<size_t>(s)] = {2, 1};
+  const auto refusals = [] {
+    return std::count_if(ChatLog.begin(), ChatLog.end(),
+                         [](const ChatLineRec& l) { return l.Text == platform::cp("Nie masz miejsca w plecaku."); });
+  };
+  struct Case {
+    const char* what;
+    std::string packet;
+  } cases[] = {
+      {"the smithy's sword", net::packet("buy", {"1", "1"})},
+      {"the shield from the bank", net::packet("bankwithdraw", {"2", "0"})},
+      {"Wanda's ring", net::packet("kupsklepik", {"2", "1", "0"})},
+      {"the item of the day", net::packet("premiumrequest", {"1"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = refusals();
+    SendData(c.packet);
+    ASSERT_TRUE(waitFor([&] { return refusals() == before + 1; }));
+  }
+  EXPECT_EQ(held[1].value, 250) << "no gold paid";
+  EXPECT_EQ(world.trade().bank()[2].item, 4) << "the shield stays in the bank";
+  EXPECT_EQ(world.trade().traderStall()[2].item, 5) << "the ring stays on the stall";
+  // Potions go onto their stack.
+  SendData(net::packet("buy", {"1", "2"}));
+  ASSERT_TRUE(waitFor([&] { return held[3].value == 10; }));
+  EXPECT_EQ(held[1].value, 230);
 }
 
 }  // namespace

@@ -144,6 +144,10 @@ void WorldCombat::onSaveSkill(const ReceivedPacket& p) {
     std::fprintf(stderr, "world: skill %d put on the bar is not the player's\n", skill);
     return;
   }
+  // A skill sits in one slot: a client that moves it along the bar empties the old slot without a word.
+  if (skill > 0)
+    for (int& held : bar_)
+      if (held == skill) held = 0;
   bar_[static_cast<size_t>(slot)] = skill;
 }
 

@@ -35,6 +35,13 @@ const int Worn[14] = {0, 7, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 4, 0};
 // An archer's bow and arrows come after the rest, worn as the weapon (2) and the ammunition (4).
 constexpr int BowSlot = 8, ArrowSlot = 9, BowItem = 8, ArrowItem = 3, Arrows = 200;
 
+// The bag slot worn in an equipment position.
+int wornIn(int position, bool archer) {
+  if (archer && position == 2) return BowSlot;
+  if (archer && position == 4) return ArrowSlot;
+  return Worn[position - 1];
+}
+
 }  // namespace
 
 void seedBag(WorldBag& bag) {
@@ -49,6 +56,12 @@ void armArcher(WorldBag& bag) {
   bag[ArrowSlot] = {ArrowItem, Arrows};
 }
 
+bool WorldServer::wears(int slot) const {
+  for (int position = 1; position <= 14; ++position)
+    if (slot > 0 && wornIn(position, local_.look.classIndex == ArcherClass) == slot) return true;
+  return false;
+}
+
 // The bag as trading has left it.
 void WorldServer::sendInventory() {
   std::vector<std::string> bag = {num(local_.slot)};
@@ -58,13 +71,8 @@ void WorldServer::sendInventory() {
   }
   server_.send("22", bag);
   std::vector<std::string> worn = {num(local_.slot)};
-  const bool archer = local_.look.classIndex == ArcherClass;
-  for (int position = 1; position <= 14; ++position) {
-    int slot = Worn[position - 1];
-    if (archer && position == 2) slot = BowSlot;
-    if (archer && position == 4) slot = ArrowSlot;
-    worn.push_back(num(slot));
-  }
+  for (int position = 1; position <= 14; ++position)
+    worn.push_back(num(wornIn(position, local_.look.classIndex == ArcherClass)));
   server_.send("24", worn);
 }
 

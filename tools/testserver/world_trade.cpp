@@ -43,6 +43,7 @@ constexpr int TraderOfferSlot = 9, TraderOfferItem = 5;
 constexpr int RepairCost = 5;
 constexpr int SettleMs = 700;
 constexpr int DailyItem = 5, DailyItemPrice = 30, DailyItemStock = 2;
+constexpr int Red = 12;
 
 bool stackable(int item) { return item == 1 || item == 3 || item == 7; }
 int priceOf(int item) { return 10 * item; }  // as the item table has it
@@ -104,9 +105,11 @@ void WorldTrade::standsAt(int x, int y) {
     }
     server_.send("20", f);
     server_.send("goshop", {num(ShopNumber)});
+    world_.openedWindowHere();
   } else if (x == BankX && y == BankY) {
     server_.send("openbank");
     sendBank();
+    world_.openedWindowHere();
   } else if (x == TradeX && y == TradeY && !trading_) {
     startTrade();
   } else if ((x == StallX && y == StallY) || (x == SecondStallX && y == SecondStallY)) {
@@ -169,6 +172,15 @@ void WorldTrade::takeGold(int amount) {
   sendBagSlot(s);
 }
 
+bool WorldTrade::bagFullFor(int item) {
+  for (int s = 1; s <= 48; ++s) {
+    const WorldSlot& b = bag_[static_cast<size_t>(s)];
+    if (b.item == 0 || (b.item == item && stackable(item))) return false;
+  }
+  server_.send("mapmsg", {platform::cp("Nie masz miejsca w plecaku."), num(Red)});
+  return true;
+}
+
 int WorldTrade::giveItem(int item, int amount, const WorldSlot& like) {
   int at = 0;
   if (stackable(item))
@@ -219,7 +231,7 @@ void WorldTrade::install() {
         index > static_cast<int>(std::size(SmithyGoods)))
       return;
     const Good g = SmithyGoods[index - 1];
-    if (gold() < g.price) return;
+    if (gold() < g.price || bagFullFor(g.item)) return;
     takeGold(g.price);
     giveItem(g.item, g.amount);
   });
@@ -244,7 +256,7 @@ void WorldTrade::install() {
   const auto move = [this](WorldBag& from, int s, int typed, bool toBank) {
     if (s < 1 || s > (toBank ? 48 : 30)) return;
     WorldSlot& b = from[static_cast<size_t>(s)];
-    if (b.item == 0) return;
+    if (b.item == 0 || (!toBank && bagFullFor(b.item))) return;
     const int amount = typed > 0 ? std::min(typed, b.value) : b.value;
     WorldSlot moved = b;
     moved.value = amount;
@@ -280,7 +292,7 @@ void WorldTrade::install() {
     if (world_.inGame()) sendDailyItem();
   });
   server_.onPacket("premiumrequest", [this](const ReceivedPacket& p, TestServer&) {
-    if (!world_.inGame() || intField(p, 0) != 1 || dailyStock_ <= 0) return;
+    if (!world_.inGame() || intField(p, 0) != 1 || dailyStock_ <= 0 || bagFullFor(DailyItem)) return;
     --dailyStock_;
     giveItem(DailyItem, 1, {0, 0, 0, 0, 0, 3});
     sendDailyItem();
@@ -348,7 +360,8 @@ void WorldTrade::install() {
     const int g = intField(p, 0), amount = intField(p, 1);
     if (!world_.inGame() || g < 1 || g > 48) return;
     WorldSlot& good = (*viewed_)[static_cast<size_t>(g)];
-    if (good.item == 0 || amount < 1 || amount > good.value || gold() < good.price * amount) return;
+    if (good.item == 0 || amount < 1 || amount > good.value || gold() < good.price * amount || bagFullFor(good.item))
+      return;
     takeGold(good.price * amount);
     giveItem(good.item, amount, good);
     good.value -= amount;

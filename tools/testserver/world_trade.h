@@ -60,19 +60,26 @@ class WorldTrade : public QObject {
   const WorldBag& traderStall() const { return traderStall_; }
   const WorldBag& secondStall() const { return secondStall_; }
   bool ownStallOpen() const { return ownStallOpen_; }
+  // A trade with Wanda runs.
+  bool trading() const { return trading_; }
   // The player's offer lines 1 to 8 (bag slot, amount) as the last batch left them.
   const std::array<std::pair<int, int>, 9>& offer() const { return offer_; }
+  // Puts `amount` of `item` into the first slot that holds it (stackable) or the first empty one, and tells
+  // the client; the slot, or 0 when the bag has no room.
+  int giveItem(int item, int amount, const WorldSlot& like = {});
+  // True, after telling the player, when the bag has no room for the item: whatever would bring it is refused
+  // before anything is paid or taken for it.
+  bool bagFullFor(int item);
+  // Tells the client what a bag slot holds now ("30").
+  void sendBagSlot(int s);
 
  private:
   void install();
   void standsAt(int x, int y);
-  void sendBagSlot(int s);
   void sendBank();
   void sendStall(const WorldBag& goods);
   void sendStallGood(const WorldBag& goods, int g);
   void sendDailyItem();
-  // Puts `amount` of `item` into the first slot that holds it (stackable) or the first empty one.
-  int giveItem(int item, int amount, const WorldSlot& like = {});
   void takeGold(int amount);
   int goldSlot() const;
   void startTrade();
