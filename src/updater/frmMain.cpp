@@ -410,7 +410,10 @@ void frmMain::CheckUpdateList() {
 
     const auto file = resolver.resolve(location);
     if (!file || !updater::isAllowedAddress(address)) {
-      refused.push_back(location.empty() ? name : location);
+      // A row with neither is still named, by its number.
+      refused.push_back(!location.empty() ? location
+                        : !name.empty()   ? name
+                                          : "(pusty wiersz " + std::to_string(i) + ")");
       continue;
     }
     row->setData(ColUpdate, RowFileRole, QString::fromStdString(file->string()));

@@ -15,6 +15,7 @@
 
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
 #include "tarvolis_settings.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +96,9 @@ namespace {
 // "/" between its parts.
 std::optional<std::string> checkedRest(std::string_view location) {
   if (location.size() < 2 || (location.front() != '\\' && location.front() != '/')) return std::nullopt;
+  // The list's reader gives at most this much: a location as long may have
+  // been cut short, and would then name another file.
+  if (location.size() >= platform::kProfileValueMax) return std::nullopt;
   for (unsigned char c : location)
     if (c < 0x20 || c == 0x7F) return std::nullopt;
   std::string rest = platform::normalizeSeparators(location.substr(1));

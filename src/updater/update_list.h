@@ -41,7 +41,8 @@ bool isWellFormedDigest(std::string_view digest);
 // the program folder: separators turned to "/", existing components matched
 // regardless of case, symlinks resolved. Nullopt when it is empty, absolute,
 // has a drive letter, "..", an empty or "." component or a control
-// character, or would end up outside the program folder.
+// character, fills the whole length the list's reader gives (it may have been
+// cut short, naming another file), or would end up outside the program folder.
 std::optional<std::filesystem::path> resolveUpdateLocation(std::string_view location);
 
 // The same resolution for the many locations of one list: the program

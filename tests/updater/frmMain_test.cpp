@@ -301,6 +301,31 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"CountNegative", "-1", true, false, "Serwer aktualizacji nie został znaleziony.", "Finish!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WizardTest, TheRefusedRowsBoxNamesEveryRowAndACutLocationIsRefused) {
+  // Row 1 is sound; row 2 has neither location nor name; row 3's location is
+  // longer than the reader gives, so it comes cut short; row 4 has only a name.
+  const std::string longName = std::string(300, 'a') + ".dat";
+  writeFile(www / "ok.dat", "ok");
+  std::string list = "[List]\r\nCount=4\r\n[UpdateNAME]\r\nC:1=dobry\r\nC:3=dlugi\r\nC:4=bez miejsca\r\n";
+  list += "[UpdateDESCRIPTION]\r\n";
+  for (int i = 1; i <= 4; ++i) list += "C:" + std::to_string(i) + "=" + md5("ok") + "\r\n";
+  list += "[UpdateLOCATION]\r\nC:1=\\ok.dat\r\nC:3=\\" + longName + "\r\n[UpdateADDRESS]\r\n";
+  for (int i = 1; i <= 4; ++i) list += "C:" + std::to_string(i) + "=" + server.url("/ok.dat") + "\r\n";
+  writeFile(www / "update" / "updates.txt", list);
+
+  check();
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string& box = boxes[0].text;
+  const std::string cut = "\\" + longName.substr(0, 253);
+  for (const std::string& line : {std::string("(pusty wiersz 2)"), cut, std::string("bez miejsca")})
+    EXPECT_NE(box.find("\r\n" + line + "\r\n"), std::string::npos) << line << " in:\n" << box;
+  EXPECT_EQ(box.find("\r\n\r\n"), std::string::npos) << "a blank line in:\n" << box;
+  EXPECT_EQ(window->markedRows(), 1);
+  update();
+  EXPECT_EQ(folder.read("ok.dat"), "ok");
+  EXPECT_FALSE(fs::exists(folder.file(longName.substr(0, 253))));
+}
+
 // A list of many rows, none of whose files is there yet, as the wizard finds
 // it once downloaded.
 void writeLongList(const fs::path& file, int rows) {

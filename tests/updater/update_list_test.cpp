@@ -141,6 +141,9 @@ TEST_F(UpdateLocationTest, LocationsThatWouldLeaveTheFolderOrAreMalformedAreRefu
       "\\LINK\\x.txt",
       "\\filelink",
       "\\..\\" + folderName + "\\x.txt",
+      // As long as the list's reader gives: it may have been cut short.
+      "\\" + std::string(253, 'a'),
+      "\\gfx\\" + std::string(300, 'a'),
   };
   for (const std::string& location : refused) EXPECT_FALSE(resolveUpdateLocation(location)) << location;
   fs::remove_all(outside);
