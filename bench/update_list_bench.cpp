@@ -4,9 +4,9 @@
 // routine does it for a single key. The files the list names are missing from
 // the program folder, as on a first install, so every row is marked.
 //
-// At its end the bench prints the step's growth (10,000 rows against 2,000)
-// and the 10,000-row step against one read of the whole file, both from this
-// one run.
+// At its end the bench prints the step's growth (10,000 rows against 2,000),
+// and the 10,000-row step and its reading of the list against one read of the
+// whole file, all from this one run.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -151,9 +151,12 @@ int main(int argc, char** argv) {
     return 0.0;
   };
   const double step10k = find("ListStep/10000"), step2k = find("ListStep/2000"), read10k = find("ReadWholeList/10000");
+  const double once10k = find("ReadListOnce/10000");
   if (step10k > 0 && step2k > 0) std::printf("10,000-row step / 2,000-row step: %.2f (goal <= 6)\n", step10k / step2k);
   if (step10k > 0 && read10k > 0)
     std::printf("10,000-row step / one read of the whole list: %.2f (goal <= 3)\n", step10k / read10k);
+  if (once10k > 0 && read10k > 0)
+    std::printf("the step's reading of 10,000 rows / one read of the whole list: %.2f\n", once10k / read10k);
   std::error_code ec;
   fs::remove_all(benchFolder(), ec);
   return 0;
