@@ -116,11 +116,11 @@ void DL::Download(const std::string& sWWWFile, const fs::path& sDestination, con
     auto it = running_.find(id);
     if (it == running_.end() || it->second->serial != serial) return;  // cancelled meanwhile
     if (host.error() != QHostInfo::NoError) return fail(id);
-    request(id, url);
+    sendRequest(id, url);
   });
 }
 
-void DL::request(const std::string& id, const QUrl& url) {
+void DL::sendRequest(const std::string& id, const QUrl& url) {
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);

@@ -51,7 +51,7 @@ class DL : public QWidget {
 
   QNetworkAccessManager* network();
   // Sends the request of a transfer whose host has been looked up.
-  void request(const std::string& id, const QUrl& url);
+  void sendRequest(const std::string& id, const QUrl& url);
   void onReadyRead(const std::string& id);
   void onFinished(const std::string& id);
   void complete(const std::string& id);
