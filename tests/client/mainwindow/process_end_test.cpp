@@ -1,6 +1,7 @@
 // A test process that passed ends cleanly: one that starts the game frames,
 // draws with the raster workers, opens a window of every kind and ends, run
-// many times, each way out (main returning, the alert's box ending it).
+// many times, each way out (main returning, the alert's box ending it); and
+// the updater closed during a host look-up and during a download.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -61,6 +62,24 @@ std::vector<std::string> otherThreads() {
   return names;
 }
 
+// The updater's child (tests/updater/process_end_test.cpp), started with the
+// resolver under which its update host is slow to look up.
+QProcess* startUpdaterChild(const char* mode) {
+  auto* p = new QProcess;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("TARVOLIS_UPDATER_END_CHILD", mode);
+  env.insert("LD_PRELOAD", SLOW_LOOKUP);
+  env.insert("TARVOLIS_SLOW_HOST", "localhost");
+  env.insert("TARVOLIS_SLOW_HOST_MS", "1000");
+  // A sanitized child would refuse a library loaded ahead of its runtime.
+  const QString asan = env.value("ASAN_OPTIONS");
+  env.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "verify_asan_link_order=0");
+  p->setProcessEnvironment(env);
+  p->setProcessChannelMode(QProcess::MergedChannels);
+  p->start(UPDATER_END_CHILD, {"--gtest_filter=UpdaterEnd.OneProcess"});
+  return p;
+}
+
 // The child: what the crashing tests did, and more of it.
 TEST(ProcessEnd, OneProcess) {
   const char* mode = std::getenv(ChildVariable);
@@ -79,8 +98,8 @@ TEST(ProcessEnd, OneProcess) {
   platform::useQueryBoxWindows();
   platform::queryBoxAsync(platform::QueryBoxRequest{.message = "Otwarte", .caption = "Pytanie"}, {});
 
-  HandleData(packet("maxinfo", {"Tarvolis", "10", "20", "30", "5", "40", "45", "50", "0", "0", "3", "4", "1", "0",
-                                "0", "0", "0", "5"}));
+  HandleData(packet("maxinfo", {"Tarvolis", "10", "20", "30", "5", "40", "45", "50", "0", "0", "3", "4", "1", "0", "0",
+                                "0", "0", "5"}));
   frmSendGetData::Show();
   HandleData(packet("ingame"));  // the game frames, the main window, the start page
   ASSERT_TRUE(game::frameDriver().running());
@@ -123,9 +142,14 @@ TEST(ProcessEnd, OneProcess) {
 
 TEST(ProcessEnd, ManyProcessesEndCleanly) {
   if (std::getenv(ChildVariable)) GTEST_SKIP();
-  constexpr int Rounds = 12, AtOnce = 4;  // 48 processes, half of them ended by the alert
+  // 48 game processes, half of them ended by the alert, and 24 updaters,
+  // half of them closed while their host is looked up, half during a download.
+  constexpr int Rounds = 12, AtOnce = 4;
   for (int round = 0; round < Rounds; ++round) {
     std::vector<std::unique_ptr<QProcess>> children;
+    std::vector<std::unique_ptr<QProcess>> updaters;
+    updaters.emplace_back(startUpdaterChild("lookup"));
+    updaters.emplace_back(startUpdaterChild("download"));
     for (int k = 0; k < AtOnce; ++k) {
       auto p = std::make_unique<QProcess>();
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -145,6 +169,16 @@ TEST(ProcessEnd, ManyProcessesEndCleanly) {
       if (k % 2 == 0) {
         EXPECT_NE(out.find("[  PASSED  ] 1 test."), std::string::npos);
       }
+    }
+    for (size_t k = 0; k < updaters.size(); ++k) {
+      QProcess& p = *updaters[k];
+      ASSERT_TRUE(p.waitForFinished(60000));
+      const std::string out = p.readAll().toStdString();
+      SCOPED_TRACE("round " + std::to_string(round) + ", updater " +
+                   (k == 0 ? "closed during the look-up" : "closed during the download") + ":\n" + out);
+      EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(p.exitCode(), 0);
+      EXPECT_NE(out.find("[  PASSED  ] 1 test."), std::string::npos);
     }
   }
 }
