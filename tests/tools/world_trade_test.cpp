@@ -309,4 +309,50 @@ TEST_F(TradingInTheWorld, AFullBagRefusesWhatWouldNotFitAndKeepsWhatWouldHavePai
   EXPECT_EQ(held[1].value, 230);
 }
 
+// The world gives what it owes before it takes anything for it, or takes nothing: each row puts the world's bag
+// and bank into a state, sends the client's requests, and looks at what the world and the client hold after.
+struct KeepingCase {
+  const char* name;
+  void (*prepare)(WorldTrade&);
+  void (*requests)();  // sent by the client
+  const char* said;    // the world's refusal, if it refuses
+  void (*check)(WorldTrade&);
+};
+
+void PrintTo(const KeepingCase& c, std::ostream* out) { *out << c.name; }
+
+// Every free slot of the first `last` holds a sword.
+void fill(testserver::WorldBag& goods, int last) {
+  for (int s = 1; s <= last; ++s)
+    if (goods[static_cast<size_t>(s)].item == 0) goods[static_cast<size_t>(s)] = {2, 1};
+}
+
+class TheWorldLosesNothing : public TradingInTheWorld, public ::testing::WithParamInterface<KeepingCase> {};
+
+TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
+  const KeepingCase& c = GetParam();
+  c.prepare(world.trade());
+  c.requests();
+  // The world answers in order: once the item of the day has come, so has every answer before it.
+  DailyItemNum = 0;
+  SendData(net::packet("pdnia", {}));
+  ASSERT_TRUE(waitFor([] { return DailyItemNum != 0; }));
+  if (c.said) {
+    const std::string said = platform::cp(c.said);
+    EXPECT_EQ(std::count_if(ChatLog.begin(), ChatLog.end(), [&](const ChatLineRec& l) { return l.Text == said; }), 1);
+  }
+  c.check(world.trade());
+}
+
+const KeepingCase Keeping[] = {
+    {"ADepositIntoAFullBankLeavesTheItemInTheBag", [](WorldTrade& t) { fill(t.bank(), 30); },
+     [] {
+       SendData(net::packet("bankdeposit", {"2", "0"}));
+     },
+     "Nie masz miejsca w banku.", [](WorldTrade& t) { EXPECT_EQ(t.bag()[2].item, 2) << "the sword stays in the bag"; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TheWorldLosesNothing, ::testing::ValuesIn(Keeping),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

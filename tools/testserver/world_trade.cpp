@@ -48,6 +48,17 @@ constexpr int Red = 12;
 bool stackable(int item) { return item == 1 || item == 3 || item == 7; }
 int priceOf(int item) { return 10 * item; }  // as the item table has it
 
+// The slot of 1 to `last` that takes the item: the one that holds it when it stacks, else the first empty one;
+// 0 when there is none.
+int roomFor(const WorldBag& goods, int last, int item) {
+  if (stackable(item))
+    for (int s = 1; s <= last; ++s)
+      if (goods[static_cast<size_t>(s)].item == item) return s;
+  for (int s = 1; s <= last; ++s)
+    if (goods[static_cast<size_t>(s)].item == 0) return s;
+  return 0;
+}
+
 }  // namespace
 
 WorldTrade::WorldTrade(TestServer& server, WorldServer& world, QObject* parent)
@@ -172,28 +183,54 @@ void WorldTrade::takeGold(int amount) {
   sendBagSlot(s);
 }
 
+void WorldTrade::refuse(const std::string& utf8) { server_.send("mapmsg", {platform::cp(utf8), num(Red)}); }
+
 bool WorldTrade::bagFullFor(int item) {
-  for (int s = 1; s <= 48; ++s) {
-    const WorldSlot& b = bag_[static_cast<size_t>(s)];
-    if (b.item == 0 || (b.item == item && stackable(item))) return false;
-  }
-  server_.send("mapmsg", {platform::cp("Nie masz miejsca w plecaku."), num(Red)});
+  if (roomFor(bag_, 48, item) != 0) return false;
+  refuse("Nie masz miejsca w plecaku.");
   return true;
 }
 
 int WorldTrade::giveItem(int item, int amount, const WorldSlot& like) {
-  int at = 0;
-  if (stackable(item))
-    for (int s = 1; s <= 48 && at == 0; ++s)
-      if (bag_[static_cast<size_t>(s)].item == item) at = s;
-  for (int s = 1; s <= 48 && at == 0; ++s)
-    if (bag_[static_cast<size_t>(s)].item == 0) at = s;
+  const int at = roomFor(bag_, 48, item);
   if (at == 0) return 0;
   WorldSlot& b = bag_[static_cast<size_t>(at)];
   if (b.item == 0) b = {item, 0, like.upgrade, like.bonus2, like.bonus3, like.rarity};
   b.value += amount;
   sendBagSlot(at);
   return at;
+}
+
+// Amount 0 moves the whole slot; a currency moves the amount typed. The bank's slot is found before the bag's
+// is emptied.
+void WorldTrade::deposit(int s, int typed) {
+  if (s < 1 || s > 48) return;
+  WorldSlot& b = bag_[static_cast<size_t>(s)];
+  if (b.item == 0) return;
+  const int at = roomFor(bank_, 30, b.item);
+  if (at == 0) {
+    refuse("Nie masz miejsca w banku.");
+    return;
+  }
+  const int amount = typed > 0 ? std::min(typed, b.value) : b.value;
+  WorldSlot& to = bank_[static_cast<size_t>(at)];
+  if (to.item == 0) to = {b.item, 0, b.upgrade, b.bonus2, b.bonus3, b.rarity};
+  to.value += amount;
+  b.value -= amount;
+  if (b.value <= 0) b = {};
+  sendBagSlot(s);
+  sendBank();
+}
+
+void WorldTrade::withdraw(int s, int typed) {
+  if (s < 1 || s > 30) return;
+  WorldSlot& b = bank_[static_cast<size_t>(s)];
+  if (b.item == 0 || bagFullFor(b.item)) return;
+  const int amount = typed > 0 ? std::min(typed, b.value) : b.value;
+  giveItem(b.item, amount, b);
+  b.value -= amount;
+  if (b.value <= 0) b = {};
+  sendBank();
 }
 
 void WorldTrade::startTrade() {
@@ -252,41 +289,15 @@ void WorldTrade::install() {
       return;
     takeGold(RepairCost);
   });
-  // Amount 0 moves the whole slot; a currency moves the amount typed.
-  const auto move = [this](WorldBag& from, int s, int typed, bool toBank) {
-    if (s < 1 || s > (toBank ? 48 : 30)) return;
-    WorldSlot& b = from[static_cast<size_t>(s)];
-    if (b.item == 0 || (!toBank && bagFullFor(b.item))) return;
-    const int amount = typed > 0 ? std::min(typed, b.value) : b.value;
-    WorldSlot moved = b;
-    moved.value = amount;
-    b.value -= amount;
-    if (b.value <= 0) b = {};
-    if (toBank) {
-      int at = 0;
-      for (int k = 1; k <= 30 && at == 0; ++k)
-        if (bank_[static_cast<size_t>(k)].item == moved.item && stackable(moved.item)) at = k;
-      for (int k = 1; k <= 30 && at == 0; ++k)
-        if (bank_[static_cast<size_t>(k)].item == 0) at = k;
-      if (at == 0) return;
-      WorldSlot& to = bank_[static_cast<size_t>(at)];
-      if (to.item == 0) to = {moved.item, 0, moved.upgrade, moved.bonus2, moved.bonus3, moved.rarity};
-      to.value += moved.value;
-      sendBagSlot(s);
-    } else {
-      giveItem(moved.item, moved.value, moved);
-    }
-    sendBank();
-  };
   // The typed amount as the client sent it: its whole part.
   const auto typed = [](const ReceivedPacket& p) {
     return p.fields.size() > 1 ? static_cast<int>(std::atof(p.fields[1].c_str())) : 0;
   };
-  server_.onPacket("bankwithdraw", [this, move, typed](const ReceivedPacket& p, TestServer&) {
-    if (world_.inGame()) move(bank_, intField(p, 0), typed(p), false);
+  server_.onPacket("bankwithdraw", [this, typed](const ReceivedPacket& p, TestServer&) {
+    if (world_.inGame()) withdraw(intField(p, 0), typed(p));
   });
-  server_.onPacket("bankdeposit", [this, move, typed](const ReceivedPacket& p, TestServer&) {
-    if (world_.inGame()) move(bag_, intField(p, 0), typed(p), true);
+  server_.onPacket("bankdeposit", [this, typed](const ReceivedPacket& p, TestServer&) {
+    if (world_.inGame()) deposit(intField(p, 0), typed(p));
   });
   server_.onPacket("pdnia", [this](const ReceivedPacket&, TestServer&) {
     if (world_.inGame()) sendDailyItem();

@@ -55,7 +55,7 @@ class WorldTrade : public QObject {
   void afterStep(int x, int y);
 
   WorldBag& bag() { return bag_; }
-  const WorldBag& bank() const { return bank_; }
+  WorldBag& bank() { return bank_; }
   const WorldBag& ownStall() const { return ownStall_; }
   const WorldBag& traderStall() const { return traderStall_; }
   const WorldBag& secondStall() const { return secondStall_; }
@@ -80,6 +80,10 @@ class WorldTrade : public QObject {
   void sendStall(const WorldBag& goods);
   void sendStallGood(const WorldBag& goods, int g);
   void sendDailyItem();
+  void deposit(int s, int typed);
+  void withdraw(int s, int typed);
+  // A red line in the chat, as the world refuses what it cannot do.
+  void refuse(const std::string& utf8);
   void takeGold(int amount);
   int goldSlot() const;
   void startTrade();
