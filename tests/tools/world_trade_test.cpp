@@ -314,8 +314,8 @@ TEST_F(TradingInTheWorld, AFullBagRefusesWhatWouldNotFitAndKeepsWhatWouldHavePai
 struct KeepingCase {
   const char* name;
   void (*prepare)(WorldTrade&);
-  void (*requests)();  // sent by the client
-  const char* said;    // the world's refusal, if it refuses
+  std::vector<Strings> requests;  // the client's, each its name and its fields
+  const char* said;               // the world's refusal, if it refuses
   void (*check)(WorldTrade&);
 };
 
@@ -332,7 +332,11 @@ class TheWorldLosesNothing : public TradingInTheWorld, public ::testing::WithPar
 TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
   const KeepingCase& c = GetParam();
   c.prepare(world.trade());
-  c.requests();
+  for (const Strings& r : c.requests) {
+    std::string packet = r[0];
+    for (size_t i = 1; i < r.size(); ++i) packet += SEP + r[i];
+    SendData(packet + END);
+  }
   // The world answers in order: once the item of the day has come, so has every answer before it.
   DailyItemNum = 0;
   SendData(net::packet("pdnia", {}));
@@ -345,11 +349,20 @@ TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
 }
 
 const KeepingCase Keeping[] = {
-    {"ADepositIntoAFullBankLeavesTheItemInTheBag", [](WorldTrade& t) { fill(t.bank(), 30); },
-     [] {
-       SendData(net::packet("bankdeposit", {"2", "0"}));
-     },
-     "Nie masz miejsca w banku.", [](WorldTrade& t) { EXPECT_EQ(t.bag()[2].item, 2) << "the sword stays in the bag"; }},
+    {.name = "ADepositIntoAFullBankLeavesTheItemInTheBag",
+     .prepare = [](WorldTrade& t) { fill(t.bank(), 30); },
+     .requests = {{"bankdeposit", "2", "0"}},
+     .said = "Nie masz miejsca w banku.",
+     .check = [](WorldTrade& t) { EXPECT_EQ(t.bag()[2].item, 2) << "the sword stays in the bag"; }},
+    {.name = "ASaleOfPartOfAStackWithNoRoomForTheGoldLeavesTheStack",
+     .prepare =
+         [](WorldTrade& t) {
+           t.bag()[1] = {};  // no gold
+           fill(t.bag(), 48);
+         },
+     .requests = {{"sellitem", "1", "7", "3", "2"}},
+     .said = "Nie masz miejsca w plecaku.",
+     .check = [](WorldTrade& t) { EXPECT_EQ(t.bag()[3].value, 5) << "the five potions"; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TheWorldLosesNothing, ::testing::ValuesIn(Keeping),

@@ -277,6 +277,8 @@ void WorldTrade::install() {
     if (!world_.inGame() || intField(p, 0) != ShopNumber || s < 1 || s > 48 || item == Gold) return;
     WorldSlot& b = bag_[static_cast<size_t>(s)];
     if (b.item != item || amount < 1 || amount > b.value) return;
+    // The gold needs a slot of its own unless the bag has gold already or the sale empties the sold slot.
+    if (amount < b.value && bagFullFor(Gold)) return;
     b.value -= amount;
     if (b.value == 0) b = {};
     sendBagSlot(s);
