@@ -363,6 +363,20 @@ const KeepingCase Keeping[] = {
      .requests = {{"sellitem", "1", "7", "3", "2"}},
      .said = "Nie masz miejsca w plecaku.",
      .check = [](WorldTrade& t) { EXPECT_EQ(t.bag()[3].value, 5) << "the five potions"; }},
+    {.name = "WandaWaitsWithHerRingWhileTheBagHasNoRoomForIt",
+     .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
+     .requests = {{"pptrade", "Wanda"}, {"swapitems"}},
+     .said = "Nie masz miejsca w plecaku.",
+     .check = [](WorldTrade& t) { EXPECT_TRUE(t.trading()) << "the ring still to come"; }},
+    {.name = "PartOfAStackOfferedToWandaStaysInAFullBag",
+     .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
+     .requests = {{"pptrade", "Wanda"}, {"updatetradeinv", "1", "3", "2"}, {"swapitems"}},
+     .said = "Nie masz miejsca w plecaku.",
+     .check =
+         [](WorldTrade& t) {
+           EXPECT_EQ(t.bag()[3].value, 5) << "the five potions";
+           EXPECT_TRUE(t.trading());
+         }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TheWorldLosesNothing, ::testing::ValuesIn(Keeping),

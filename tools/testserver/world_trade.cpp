@@ -48,6 +48,12 @@ constexpr int Red = 12;
 bool stackable(int item) { return item == 1 || item == 3 || item == 7; }
 int priceOf(int item) { return 10 * item; }  // as the item table has it
 
+// Takes from a slot: the amount of a stack, the whole of any other item.
+void take(WorldSlot& b, int amount) {
+  b.value -= amount;
+  if (b.value <= 0 || !stackable(b.item)) b = {};
+}
+
 // The slot of 1 to `last` that takes the item: the one that holds it when it stacks, else the first empty one;
 // 0 when there is none.
 int roomFor(const WorldBag& goods, int last, int item) {
@@ -245,9 +251,7 @@ void WorldTrade::endTrade(bool done) {
     for (int l = 1; l <= 8; ++l) {
       const auto [s, amount] = offer_[static_cast<size_t>(l)];
       if (s < 1 || s > 48) continue;
-      WorldSlot& b = bag_[static_cast<size_t>(s)];
-      b.value -= std::max(amount, 1);
-      if (b.value <= 0 || !stackable(b.item)) b = {};
+      take(bag_[static_cast<size_t>(s)], std::max(amount, 1));
       sendBagSlot(s);
     }
     giveItem(TraderOfferItem, 1, {0, 0, 0, 0, 0, 1});
@@ -325,6 +329,15 @@ void WorldTrade::install() {
   });
   server_.onPacket("swapitems", [this](const ReceivedPacket&, TestServer&) {
     if (!trading_) return;
+    // Her ring needs room in the bag as the offer leaves it; until then she does not confirm, and the player may
+    // offer more or cancel.
+    WorldBag after = bag_;
+    for (const auto& [s, amount] : offer_)
+      if (s >= 1 && s <= 48) take(after[static_cast<size_t>(s)], std::max(amount, 1));
+    if (roomFor(after, 48, TraderOfferItem) == 0) {
+      refuse("Nie masz miejsca w plecaku.");
+      return;
+    }
     server_.send("trading", {"1"});
     endTrade(true);
   });
