@@ -309,14 +309,15 @@ TEST_F(TradingInTheWorld, AFullBagRefusesWhatWouldNotFitAndKeepsWhatWouldHavePai
   EXPECT_EQ(held[1].value, 230);
 }
 
-// The world gives what it owes before it takes anything for it, or takes nothing: each row puts the world's bag
-// and bank into a state, sends the client's requests, and looks at what the world and the client hold after.
+// The world gives what it owes before it takes anything for it, or takes nothing, and what leaves a worn slot is
+// worn no more: each row puts the world's bag and bank into a state, sends the client's requests, and looks at
+// what the world and the client hold after.
 struct KeepingCase {
   const char* name;
-  void (*prepare)(WorldTrade&);
-  std::vector<Strings> requests;  // the client's, each its name and its fields
-  const char* said;               // the world's refusal, if it refuses
-  void (*check)(WorldTrade&);
+  void (*prepare)(WorldTrade&) = nullptr;  // may be left out
+  std::vector<Strings> requests;           // the client's, each its name and its fields
+  const char* said = nullptr;              // the world's refusal, left out where it does what is asked
+  void (*check)(testserver::WorldServer&);
 };
 
 void PrintTo(const KeepingCase& c, std::ostream* out) { *out << c.name; }
@@ -331,7 +332,7 @@ class TheWorldLosesNothing : public TradingInTheWorld, public ::testing::WithPar
 
 TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
   const KeepingCase& c = GetParam();
-  c.prepare(world.trade());
+  if (c.prepare) c.prepare(world.trade());
   for (const Strings& r : c.requests) {
     std::string packet = r[0];
     for (size_t i = 1; i < r.size(); ++i) packet += SEP + r[i];
@@ -345,7 +346,7 @@ TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
     const std::string said = platform::cp(c.said);
     EXPECT_EQ(std::count_if(ChatLog.begin(), ChatLog.end(), [&](const ChatLineRec& l) { return l.Text == said; }), 1);
   }
-  c.check(world.trade());
+  c.check(world);
 }
 
 const KeepingCase Keeping[] = {
@@ -353,7 +354,8 @@ const KeepingCase Keeping[] = {
      .prepare = [](WorldTrade& t) { fill(t.bank(), 30); },
      .requests = {{"bankdeposit", "2", "0"}},
      .said = "Nie masz miejsca w banku.",
-     .check = [](WorldTrade& t) { EXPECT_EQ(t.bag()[2].item, 2) << "the sword stays in the bag"; }},
+     .check =
+         [](testserver::WorldServer& w) { EXPECT_EQ(w.trade().bag()[2].item, 2) << "the sword stays in the bag"; }},
     {.name = "ASaleOfPartOfAStackWithNoRoomForTheGoldLeavesTheStack",
      .prepare =
          [](WorldTrade& t) {
@@ -362,20 +364,45 @@ const KeepingCase Keeping[] = {
          },
      .requests = {{"sellitem", "1", "7", "3", "2"}},
      .said = "Nie masz miejsca w plecaku.",
-     .check = [](WorldTrade& t) { EXPECT_EQ(t.bag()[3].value, 5) << "the five potions"; }},
+     .check = [](testserver::WorldServer& w) { EXPECT_EQ(w.trade().bag()[3].value, 5) << "the five potions"; }},
     {.name = "WandaWaitsWithHerRingWhileTheBagHasNoRoomForIt",
      .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
      .requests = {{"pptrade", "Wanda"}, {"swapitems"}},
      .said = "Nie masz miejsca w plecaku.",
-     .check = [](WorldTrade& t) { EXPECT_TRUE(t.trading()) << "the ring still to come"; }},
+     .check = [](testserver::WorldServer& w) { EXPECT_TRUE(w.trade().trading()) << "the ring still to come"; }},
     {.name = "PartOfAStackOfferedToWandaStaysInAFullBag",
      .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
      .requests = {{"pptrade", "Wanda"}, {"updatetradeinv", "1", "3", "2"}, {"swapitems"}},
      .said = "Nie masz miejsca w plecaku.",
      .check =
-         [](WorldTrade& t) {
-           EXPECT_EQ(t.bag()[3].value, 5) << "the five potions";
-           EXPECT_TRUE(t.trading());
+         [](testserver::WorldServer& w) {
+           EXPECT_EQ(w.trade().bag()[3].value, 5) << "the five potions";
+           EXPECT_TRUE(w.trade().trading());
+         }},
+    // What leaves a worn slot is worn no more: the item next put into that slot is not shown as worn.
+    {.name = "ASoldAxeIsWornNoMoreNorTheSwordBoughtIntoItsSlot",
+     .requests = {{"sellitem", "1", "6", "7", "1"}, {"buy", "1", "1"}},
+     .check =
+         [](testserver::WorldServer& w) {
+           ASSERT_EQ(w.trade().bag()[7].item, 2) << "the sword where the axe was";
+           EXPECT_FALSE(w.wears(7));
+           EXPECT_EQ(GetPlayerWeaponSlot(LocalPlayerIndex), 0);
+         }},
+    {.name = "ADepositedShieldIsWornNoMoreNorTheOneTakenOutIntoItsSlot",
+     .requests = {{"bankdeposit", "4", "0"}, {"bankwithdraw", "2", "0"}},
+     .check =
+         [](testserver::WorldServer& w) {
+           ASSERT_EQ(w.trade().bag()[4].upgrade, 2) << "the bank's shield where the worn one was";
+           EXPECT_FALSE(w.wears(4));
+           EXPECT_EQ(GetPlayerEquipSlot13(LocalPlayerIndex), 0);
+         }},
+    {.name = "ARingTradedAwayIsWornNoMoreNorWandasRingInItsSlot",
+     .requests = {{"pptrade", "Wanda"}, {"updatetradeinv", "1", "5", "1"}, {"swapitems"}},
+     .check =
+         [](testserver::WorldServer& w) {
+           ASSERT_EQ(w.trade().bag()[5].rarity, 1) << "Wanda's ring where the worn one was";
+           EXPECT_FALSE(w.wears(5));
+           EXPECT_EQ(GetPlayerEquipSlot6(LocalPlayerIndex), 0);
          }},
 };
 

@@ -83,7 +83,8 @@ WorldTrade::WorldTrade(TestServer& server, WorldServer& world, QObject* parent)
 
 void WorldTrade::reset() {
   bag_ = {};
-  seedBag(bag_);
+  worn_ = {};
+  seedBag(bag_, worn_);
   bank_ = {};
   bank_[1] = {Gold, 1000};
   bank_[2] = {4, 1, 2, 0, 0, 1};
@@ -142,6 +143,27 @@ void WorldTrade::sendBagSlot(int s) {
   const WorldSlot& b = bag_[static_cast<size_t>(s)];
   server_.send("30", {num(world_.localSlot()), num(s), num(b.item), num(b.value), "0", "0", num(b.upgrade),
                       num(b.bonus2), num(b.bonus3), num(b.rarity)});
+}
+
+void WorldTrade::sendWorn() {
+  std::vector<std::string> f = {num(world_.localSlot())};
+  for (int position = 1; position <= 14; ++position) f.push_back(num(worn_[static_cast<size_t>(position)]));
+  server_.send("24", f);
+}
+
+void WorldTrade::takeFromBag(int s, int amount) {
+  WorldSlot& b = bag_[static_cast<size_t>(s)];
+  take(b, amount);
+  sendBagSlot(s);
+  if (b.item != 0) return;
+  // Else the next item put into the slot would be worn without being put on.
+  bool tookOff = false;
+  for (int& w : worn_)
+    if (w == s) {
+      w = 0;
+      tookOff = true;
+    }
+  if (tookOff) sendWorn();
 }
 
 void WorldTrade::sendBank() {
@@ -211,7 +233,7 @@ int WorldTrade::giveItem(int item, int amount, const WorldSlot& like) {
 // is emptied.
 void WorldTrade::deposit(int s, int typed) {
   if (s < 1 || s > 48) return;
-  WorldSlot& b = bag_[static_cast<size_t>(s)];
+  const WorldSlot& b = bag_[static_cast<size_t>(s)];
   if (b.item == 0) return;
   const int at = roomFor(bank_, 30, b.item);
   if (at == 0) {
@@ -222,9 +244,7 @@ void WorldTrade::deposit(int s, int typed) {
   WorldSlot& to = bank_[static_cast<size_t>(at)];
   if (to.item == 0) to = {b.item, 0, b.upgrade, b.bonus2, b.bonus3, b.rarity};
   to.value += amount;
-  b.value -= amount;
-  if (b.value <= 0) b = {};
-  sendBagSlot(s);
+  takeFromBag(s, amount);
   sendBank();
 }
 
@@ -234,8 +254,7 @@ void WorldTrade::withdraw(int s, int typed) {
   if (b.item == 0 || bagFullFor(b.item)) return;
   const int amount = typed > 0 ? std::min(typed, b.value) : b.value;
   giveItem(b.item, amount, b);
-  b.value -= amount;
-  if (b.value <= 0) b = {};
+  take(b, amount);
   sendBank();
 }
 
@@ -251,8 +270,7 @@ void WorldTrade::endTrade(bool done) {
     for (int l = 1; l <= 8; ++l) {
       const auto [s, amount] = offer_[static_cast<size_t>(l)];
       if (s < 1 || s > 48) continue;
-      take(bag_[static_cast<size_t>(s)], std::max(amount, 1));
-      sendBagSlot(s);
+      takeFromBag(s, std::max(amount, 1));
     }
     giveItem(TraderOfferItem, 1, {0, 0, 0, 0, 0, 1});
   }
@@ -279,13 +297,11 @@ void WorldTrade::install() {
   server_.onPacket("sellitem", [this](const ReceivedPacket& p, TestServer&) {
     const int item = intField(p, 1), s = intField(p, 2), amount = intField(p, 3);
     if (!world_.inGame() || intField(p, 0) != ShopNumber || s < 1 || s > 48 || item == Gold) return;
-    WorldSlot& b = bag_[static_cast<size_t>(s)];
+    const WorldSlot& b = bag_[static_cast<size_t>(s)];
     if (b.item != item || amount < 1 || amount > b.value) return;
     // The gold needs a slot of its own unless the bag has gold already or the sale empties the sold slot.
     if (amount < b.value && bagFullFor(Gold)) return;
-    b.value -= amount;
-    if (b.value == 0) b = {};
-    sendBagSlot(s);
+    takeFromBag(s, amount);
     giveItem(Gold, priceOf(item) / 2 * amount);
   });
   server_.onPacket("fixitem", [this, gold](const ReceivedPacket& p, TestServer&) {
