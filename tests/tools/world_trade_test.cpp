@@ -18,6 +18,7 @@
 #include "gui/premium_shop.h"
 #include "gui/screen_position.h"
 #include "gui/shop_window.h"
+#include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
@@ -404,6 +405,10 @@ const KeepingCase Keeping[] = {
            EXPECT_FALSE(w.wears(5));
            EXPECT_EQ(GetPlayerEquipSlot6(LocalPlayerIndex), 0);
          }},
+    {.name = "ASoldAxeAddsNoMoreStrength",
+     .requests = {{"sellitem", "1", "6", "7", "1"}, {"usestatpoint", "1"}},
+     .check =
+         [](testserver::WorldServer&) { EXPECT_EQ(StrengthText, "15") << "the first level's: nothing worn adds any"; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TheWorldLosesNothing, ::testing::ValuesIn(Keeping),
