@@ -18,6 +18,7 @@
 #include "gui/premium_shop.h"
 #include "gui/screen_position.h"
 #include "gui/shop_window.h"
+#include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
@@ -308,5 +309,109 @@ TEST_F(TradingInTheWorld, AFullBagRefusesWhatWouldNotFitAndKeepsWhatWouldHavePai
   ASSERT_TRUE(waitFor([&] { return held[3].value == 10; }));
   EXPECT_EQ(held[1].value, 230);
 }
+
+// The world gives what it owes before it takes anything for it, or takes nothing, and what leaves a worn slot is
+// worn no more: each row puts the world's bag and bank into a state, sends the client's requests, and looks at
+// what the world and the client hold after.
+struct KeepingCase {
+  const char* name;
+  void (*prepare)(WorldTrade&) = nullptr;  // may be left out
+  std::vector<Strings> requests;           // the client's, each its name and its fields
+  const char* said = nullptr;              // the world's refusal, left out where it does what is asked
+  void (*check)(testserver::WorldServer&);
+};
+
+void PrintTo(const KeepingCase& c, std::ostream* out) { *out << c.name; }
+
+// Every free slot of the first `last` holds a sword.
+void fill(testserver::WorldBag& goods, int last) {
+  for (int s = 1; s <= last; ++s)
+    if (goods[static_cast<size_t>(s)].item == 0) goods[static_cast<size_t>(s)] = {2, 1};
+}
+
+class TheWorldLosesNothing : public TradingInTheWorld, public ::testing::WithParamInterface<KeepingCase> {};
+
+TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
+  const KeepingCase& c = GetParam();
+  if (c.prepare) c.prepare(world.trade());
+  for (const Strings& r : c.requests) {
+    std::string packet = r[0];
+    for (size_t i = 1; i < r.size(); ++i) packet += SEP + r[i];
+    SendData(packet + END);
+  }
+  // The world answers in order: once the item of the day has come, so has every answer before it.
+  DailyItemNum = 0;
+  SendData(net::packet("pdnia", {}));
+  ASSERT_TRUE(waitFor([] { return DailyItemNum != 0; }));
+  if (c.said) {
+    const std::string said = platform::cp(c.said);
+    EXPECT_EQ(std::count_if(ChatLog.begin(), ChatLog.end(), [&](const ChatLineRec& l) { return l.Text == said; }), 1);
+  }
+  c.check(world);
+}
+
+const KeepingCase Keeping[] = {
+    {.name = "ADepositIntoAFullBankLeavesTheItemInTheBag",
+     .prepare = [](WorldTrade& t) { fill(t.bank(), 30); },
+     .requests = {{"bankdeposit", "2", "0"}},
+     .said = "Nie masz miejsca w banku.",
+     .check =
+         [](testserver::WorldServer& w) { EXPECT_EQ(w.trade().bag()[2].item, 2) << "the sword stays in the bag"; }},
+    {.name = "ASaleOfPartOfAStackWithNoRoomForTheGoldLeavesTheStack",
+     .prepare =
+         [](WorldTrade& t) {
+           t.bag()[1] = {};  // no gold
+           fill(t.bag(), 48);
+         },
+     .requests = {{"sellitem", "1", "7", "3", "2"}},
+     .said = "Nie masz miejsca w plecaku.",
+     .check = [](testserver::WorldServer& w) { EXPECT_EQ(w.trade().bag()[3].value, 5) << "the five potions"; }},
+    {.name = "WandaWaitsWithHerRingWhileTheBagHasNoRoomForIt",
+     .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
+     .requests = {{"pptrade", "Wanda"}, {"swapitems"}},
+     .said = "Nie masz miejsca w plecaku.",
+     .check = [](testserver::WorldServer& w) { EXPECT_TRUE(w.trade().trading()) << "the ring still to come"; }},
+    {.name = "PartOfAStackOfferedToWandaStaysInAFullBag",
+     .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
+     .requests = {{"pptrade", "Wanda"}, {"updatetradeinv", "1", "3", "2"}, {"swapitems"}},
+     .said = "Nie masz miejsca w plecaku.",
+     .check =
+         [](testserver::WorldServer& w) {
+           EXPECT_EQ(w.trade().bag()[3].value, 5) << "the five potions";
+           EXPECT_TRUE(w.trade().trading());
+         }},
+    // What leaves a worn slot is worn no more: the item next put into that slot is not shown as worn.
+    {.name = "ASoldAxeIsWornNoMoreNorTheSwordBoughtIntoItsSlot",
+     .requests = {{"sellitem", "1", "6", "7", "1"}, {"buy", "1", "1"}},
+     .check =
+         [](testserver::WorldServer& w) {
+           ASSERT_EQ(w.trade().bag()[7].item, 2) << "the sword where the axe was";
+           EXPECT_FALSE(w.wears(7));
+           EXPECT_EQ(GetPlayerWeaponSlot(LocalPlayerIndex), 0);
+         }},
+    {.name = "ADepositedShieldIsWornNoMoreNorTheOneTakenOutIntoItsSlot",
+     .requests = {{"bankdeposit", "4", "0"}, {"bankwithdraw", "2", "0"}},
+     .check =
+         [](testserver::WorldServer& w) {
+           ASSERT_EQ(w.trade().bag()[4].upgrade, 2) << "the bank's shield where the worn one was";
+           EXPECT_FALSE(w.wears(4));
+           EXPECT_EQ(GetPlayerEquipSlot13(LocalPlayerIndex), 0);
+         }},
+    {.name = "ARingTradedAwayIsWornNoMoreNorWandasRingInItsSlot",
+     .requests = {{"pptrade", "Wanda"}, {"updatetradeinv", "1", "5", "1"}, {"swapitems"}},
+     .check =
+         [](testserver::WorldServer& w) {
+           ASSERT_EQ(w.trade().bag()[5].rarity, 1) << "Wanda's ring where the worn one was";
+           EXPECT_FALSE(w.wears(5));
+           EXPECT_EQ(GetPlayerEquipSlot6(LocalPlayerIndex), 0);
+         }},
+    {.name = "ASoldAxeAddsNoMoreStrength",
+     .requests = {{"sellitem", "1", "6", "7", "1"}, {"usestatpoint", "1"}},
+     .check =
+         [](testserver::WorldServer&) { EXPECT_EQ(StrengthText, "15") << "the first level's: nothing worn adds any"; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TheWorldLosesNothing, ::testing::ValuesIn(Keeping),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

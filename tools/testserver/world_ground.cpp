@@ -103,7 +103,7 @@ void WorldGround::onPickUp() {
 void WorldGround::onDrop(const ReceivedPacket& p) {
   int s = 0, amount = 0;
   if (!world_.inGame() || !readInt(p.fields, 0, s) || !readInt(p.fields, 1, amount) || s < 1 || s > 48) return;
-  WorldSlot& b = world_.trade().bag()[static_cast<size_t>(s)];
+  const WorldSlot& b = world_.trade().bag()[static_cast<size_t>(s)];
   const bool stack = sampleItemStackable(b.item);
   if (b.item == 0 || (stack && amount < 1)) {
     std::fprintf(stderr, "world: a drop of %d from bag slot %d, which holds %d of item %d\n", amount, s, b.value,
@@ -124,9 +124,7 @@ void WorldGround::onDrop(const ReceivedPacket& p) {
   }
   const int dropped = stack ? std::min(amount, b.value) : b.value;
   const GroundItem g{b.item, dropped, me.x, me.y, b.upgrade, b.bonus2, b.bonus3, b.rarity};
-  b.value -= dropped;
-  if (b.value <= 0) b = {};
-  world_.trade().sendBagSlot(s);
+  world_.trade().takeFromBag(s, dropped);
   put(me.map, free, g);
 }
 

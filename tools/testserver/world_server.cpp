@@ -376,7 +376,7 @@ void WorldServer::onUseChar(const ReceivedPacket& p) {
   }
   characterSlot_ = slot;
   local_.look = c;
-  if (c.classIndex == ArcherClass) armArcher(trade_->bag());
+  if (c.classIndex == ArcherClass) armArcher(trade_->bag(), trade_->worn());
   sendPlayer(local_);
   sendMapCheck();
 }
