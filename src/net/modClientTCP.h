@@ -148,7 +148,4 @@ std::string mapDataPacket(int32_t n, const MapRec& map);
 // Back to program start: no step sound played yet.
 void resetStepSound();
 
-// Builds name, SEP + field for each field, END.
-std::string packet(std::string_view name, std::initializer_list<std::string_view> fields);
-
 }  // namespace net
