@@ -20,6 +20,7 @@
 #include "mainwindow/mouse_down.h"
 #include "mainwindow/mouse_pointer.h"
 #include "mainwindow/vote_window.h"
+#include "net/combat_packets.h"
 #include "net/modClientTCP.h"
 #include "render/animations.h"
 #include "render/modDirect3D.h"
@@ -49,7 +50,7 @@ void fillClientHooks() {
   startup.MenuLoop = &MenuLoop;
 
   game::frameHooks() = {&MenuFrame, &GameFrame};
-  render::animationHooks().SendData = &SendData;
+  render::animationHooks().ReportArrival = &SendProjectileHit;
   render::particleHooks() = {
       &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
       &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};

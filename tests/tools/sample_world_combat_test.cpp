@@ -29,6 +29,7 @@
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
 #include "mainwindow/mouse_pointer.h"
+#include "net/combat_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -134,7 +135,7 @@ class FightingOnTheSampleWorld : public ::testing::Test {
   void shootAt(int slot) {
     const MapNpcRec& n = MapNpc[static_cast<size_t>(slot)];
     const int32_t hp = n.HP;
-    SendData(net::packet("28", {std::to_string(n.X), std::to_string(n.Y), "3", std::to_string(slot)}));
+    SendRangedAttack(n.X, n.Y, 3, slot);
     ASSERT_TRUE(waitFor([&] { return n.HP < hp; }));
   }
   std::vector<uint32_t> swingUntilDead(int slot) {
@@ -329,7 +330,7 @@ TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutO
   // A skill dropped on the third slot is sent as the drop sends it, and the world casts it from there.
   const int dropped = skills[2];
   SetEffectBarSlot(dropped, 3);
-  SendData(net::packet("saveskill", {"3", std::to_string(dropped)}));
+  SendSaveSkill(3, dropped);
   ASSERT_TRUE(waitFor([&] { return world.combat().bar()[3] == dropped; }));
   placeNpc(3, GetPlayerX(me) + 3, GetPlayerY(me));
   const int32_t hp = MapNpc[3].HP;

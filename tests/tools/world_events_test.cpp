@@ -27,6 +27,7 @@
 #include "gui/shop_window.h"
 #include "gui/slot_bar.h"
 #include "gui/trade_window.h"
+#include "net/combat_packets.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
@@ -125,7 +126,7 @@ TEST_F(TheWorldsOtherSights, ZenonsStallSellsByThePiece) {
   EXPECT_EQ(me.Stall[2].Num, 7);
 
   // Bought from here, not from Wanda's.
-  SendData(net::packet("kupsklepik", {"2", "2"}));
+  testsupport::sendAsClient("kupsklepik", {"2", "2"});
   ASSERT_TRUE(waitFor([&] { return me.Stall[2].Amount == 4; }));
   EXPECT_EQ(world.trade().secondStall()[2].value, 4);
   EXPECT_EQ(world.trade().traderStall()[2].value, 1);
@@ -137,13 +138,13 @@ TEST_F(TheWorldsOtherSights, TheNpcWithTheQuestMarkOpensTheQuestDeskToAPlayerNea
   ASSERT_NE(giver, nullptr);
   // Three tiles away it is only chosen.
   ASSERT_TRUE(walk({{giver->x - 3, 9}}));
-  SendData(net::packet("42", {"2", std::to_string(WorldEvents::QuestNpc)}));
+  SendChooseTarget(2, WorldEvents::QuestNpc);
   ASSERT_TRUE(waitFor([] { return SkillTargetNumber == WorldEvents::QuestNpc; })) << "chosen";
   testserver::TestServer::pump(100);
   EXPECT_FALSE(frmPrzedQuestem::loaded() && frmPrzedQuestem::form().isVisible());
 
   ASSERT_TRUE(walk({{giver->x - 2, 9}, {giver->x - 2, giver->y - 1}}));
-  SendData(net::packet("42", {"2", std::to_string(WorldEvents::QuestNpc)}));
+  SendChooseTarget(2, WorldEvents::QuestNpc);
   ASSERT_TRUE(waitFor([] { return frmPrzedQuestem::loaded() && frmPrzedQuestem::form().isVisible(); }));
   EXPECT_EQ(frmPrzedQuestem::form().Label1->text(),
             QString::fromUtf8("Możesz zacząć teraz tworzyć pierwsze zadanie do gry."));

@@ -52,7 +52,7 @@ class StaffEditsShopsAndSpells : public testsupport::StaffWorldFixture {
   // Asks for the kind's chooser and takes its line `row`.
   bool choose(const char* request, EditorKind kind, int row) {
     frmIndex::state.FilledFor.reset();
-    SendData(net::packet(request, {}));
+    testsupport::sendAsClient(request);
     if (!waitFor([kind] { return frmIndex::state.Visible && frmIndex::state.FilledFor == kind; })) return false;
     server.clearReceived();
     frmIndex::form().lstIndex.setCurrentRow(row);

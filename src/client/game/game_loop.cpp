@@ -31,6 +31,7 @@
 #include "gui/slot_bar.h"
 #include "gui/tutorial_hints.h"
 #include "gui/window_table.h"
+#include "net/combat_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -118,7 +119,7 @@ void completeOwnCast() {
   CastRoots = 0;
   // The skill number is a byte; a queued number outside it cannot be asked for.
   if (QueuedSkill != 0) CastSkillNumber = static_cast<uint8_t>(QueuedSkill);
-  SendData(net::packet("use_skill", {std::to_string(CastSkillNumber), "0"}));
+  SendUseSkill(CastSkillNumber);
   QueuedSkill = 0;
 }
 
@@ -165,7 +166,7 @@ void mapLoadingScreen() {
   if (passed(MapWaitTick, MapWaitStepMs)) {
     MapWaitTick = static_cast<int32_t>(now());
     if (++MapWaitCount >= 2) {
-      SendData(net::packet("needmap", {"no"}));
+      SendNeedMap(false);
       MapWaitCount = 0;
     }
   }

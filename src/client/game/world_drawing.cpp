@@ -24,6 +24,7 @@
 #include "gui/hud.h"
 #include "gui/screen_position.h"
 #include "gui/slot_bar.h"
+#include "net/combat_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -78,10 +79,7 @@ void animationPass(bool low) {
   }
 }
 
-void sendArrowHit(const ArrowHit& hit) {
-  SendData(net::packet("arrowhit", {std::to_string(hit.Kind), std::to_string(hit.Target), std::to_string(hit.X),
-                                    std::to_string(hit.Y)}));
-}
+void sendArrowHit(const ArrowHit& hit) { SendArrowHit(hit.Kind, hit.Target, hit.X, hit.Y); }
 
 void expireChat(int32_t i) {
   if (i < 0 || static_cast<size_t>(i) >= PlayerChat.size()) return;

@@ -296,7 +296,7 @@ AfterPress releaseOnBag(const Press& at) {
   for (int32_t i = shownBagRowFirst(); i < shownBagRowEnd(); ++i) {
     const int32_t s = i + 1;
     if (!overBagRow(InvRow[static_cast<size_t>(i)], at.X, at.Y) || !bagSlotHoldsItem(s) || -DragId == s) continue;
-    SendData(net::packet("invchange", {std::to_string(-DragId), std::to_string(s)}));
+    SendMoveBagItem(-DragId, s);
     bookSound();
   }
   return AfterPress::GoesOn;

@@ -9,7 +9,7 @@
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/msgbox.h"
@@ -204,7 +204,7 @@ void InvItems() {
     if (!whole) return;
     amount = *whole;
   }
-  SendData(net::packet("bankwithdraw", {std::to_string(b), amount, ""}));
+  SendBankWithdraw(b, amount);
 }
 
 void BankItems() {
@@ -226,7 +226,7 @@ void BankItems() {
     if (!whole) return;
     amount = *whole;
   }
-  SendData(net::packet("bankdeposit", {std::to_string(s), amount, ""}));
+  SendBankDeposit(s, amount);
 }
 
 }  // namespace frmHalcyra

@@ -86,7 +86,7 @@ AfterPress pressEmoticonWindow(const Press& p) {
     EmoticonCellRec& c = EmoticonCell[static_cast<size_t>(i)];
     c.Hovered = false;
     if (!strictlyIn(p, c.X + EmoticonSlide, c.X + EmoticonSlide + 32, c.Y - 34, c.Y - 2)) continue;
-    SendData(net::packet("checkemoticons", {std::to_string(i - 1)}));
+    SendShowEmoticon(i - 1);
     EmoticonWindow = false;
     StallEmoticon = i - 1;
     return AfterPress::Ends;

@@ -13,7 +13,7 @@
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"
@@ -199,7 +199,7 @@ AfterPress pressCraftButtons(const Press& p) {
   if (inside(p.X, 396, 511) && inside(p.Y, 569, 591)) {
     CraftCreatePressed = true;
     const std::string result = GetCraftResult(true);
-    SendData(net::packet("16", {result, std::to_string(CraftMode)}));
+    SendCraft(result, CraftMode);
     ClearCraftGrid();
     CraftResultText.clear();
     CraftMode = 0;

@@ -8,7 +8,7 @@
 void SaveAndQuit() {
   // Downloaded quest keys still waiting go into the quest file before the end.
   quest::writeQueuedKeys();
-  SendData("savechar" + SEP + "1" + END);
+  SendSaveChar();
   CloseGameConnection();
   ReleaseDirectX();
   platform::endProcess(0);

@@ -15,6 +15,8 @@
 #include "gui/shop_window.h"
 #include "gui/slot_bar.h"
 #include "gui/trade_window.h"
+#include "net/combat_packets.h"
+#include "net/item_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
@@ -100,9 +102,7 @@ void acceptInputBox() {
       break;
     }
     case 9:
-      SendData(net::packet("load_skill", {"65", std::to_string(GetPlayerX(LocalPlayerIndex)),
-                                          std::to_string(GetPlayerY(LocalPlayerIndex)),
-                                          std::to_string(GetPlayerDir(LocalPlayerIndex))}));
+      SendLoadSkill(65);
       // Queued, so that a skill used meanwhile does not take the report of
       // the cast the server starts: the game loop sends 65 when it ends.
       QueuedSkill = 65;
@@ -136,8 +136,6 @@ void DrawGuiButton(int32_t x, int32_t y, const std::string& caption, int32_t num
     DrawButtonFace(x, y, caption, !b.Pressed);
   }
 }
-
-void SendPremiumRequest(int32_t option) { SendData(net::packet("PREMIUMREQUEST", {std::to_string(option)})); }
 
 void HandleGuiCommand(int32_t number) {
   switch (number) {

@@ -44,7 +44,6 @@ void ResetGuiButtons();
 void DrawGuiButton(int32_t x, int32_t y, const std::string& caption, int32_t number);
 // Carries out the command of button `number`; numbers without one do nothing.
 void HandleGuiCommand(int32_t number);
-void SendPremiumRequest(int32_t option);
 
 void ClearGuiButtons();
 

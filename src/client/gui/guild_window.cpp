@@ -1,6 +1,6 @@
 #include "gui/guild_window.h"
 
-#include <string_view>
+#include <string>
 
 #include "actions/chat_commands.h"
 #include "core/modGameLogic.h"
@@ -37,29 +37,16 @@ using gui::inside;
 // The six commands, each a rectangle of offsets from the GUI origin.
 struct GuildCommand {
   int32_t left, right, top, bottom;
-  const char* packet;
-  const char* kind;  // nullptr: the packet has the edit text alone
+  void (*send)(const std::string& editText);
 };
 constexpr GuildCommand Commands[] = {
-    {167, 210, 329, 345, "GUILDMEMBER", nullptr},    // "Przyjmij"
-    {167, 210, 349, 364, "GUILDLEAVE", nullptr},     // "Wyrzuć"
-    {231, 319, 330, 345, "gildiaranga", "2"},        // "Zwiększ rangę"
-    {231, 319, 349, 364, "gildiaranga", "1"},        // "Zmniejsz rangę"
-    {334, 380, 330, 345, "gildiawplacwyplac", "1"},  // "Wpłać"
-    {334, 380, 349, 364, "gildiawplacwyplac", "2"},  // "Wypłać"
+    {167, 210, 329, 345, &SendGuildMember},                                       // "Przyjmij"
+    {167, 210, 349, 364, &SendGuildRemove},                                       // "Wyrzuć": the edited member
+    {231, 319, 330, 345, [](const std::string& t) { SendGuildRank(2, t); }},      // "Zwiększ rangę"
+    {231, 319, 349, 364, [](const std::string& t) { SendGuildRank(1, t); }},      // "Zmniejsz rangę"
+    {334, 380, 330, 345, [](const std::string& t) { SendGuildTreasury(1, t); }},  // "Wpłać"
+    {334, 380, 349, 364, [](const std::string& t) { SendGuildTreasury(2, t); }},  // "Wypłać"
 };
-
-void sendCommand(const GuildCommand& c) {
-  const std::string_view packet = c.packet;
-  if (packet == "GUILDMEMBER") {
-    SendGuildMember(GuildEditText);
-  } else if (packet == "GUILDLEAVE") {
-    // The member to remove is the edited name, with the own slot after it.
-    SendData(net::packet("GUILDLEAVE", {GuildEditText, std::to_string(LocalPlayerIndex)}));
-  } else {
-    SendData(net::packet(packet, {c.kind, GuildEditText}));
-  }
-}
 
 }  // namespace
 
@@ -69,7 +56,7 @@ AfterPress pressGuildWindow(const Press& p) {
   const float y = p.Y - static_cast<float>(GuiY);
   for (const GuildCommand& c : Commands)
     if (inside(x, c.left, c.right) && inside(y, c.top, c.bottom)) {
-      sendCommand(c);
+      c.send(GuildEditText);
       return AfterPress::Ends;
     }
   if (inside(x, 160, 400)) {
@@ -81,7 +68,7 @@ AfterPress pressGuildWindow(const Press& p) {
     }
     if (!inNotes) {
       // Every press in the column outside the notes sends them, edited or not.
-      SendData(net::packet("gildianotatki", {GuildNotes}));
+      SendGuildNotes(GuildNotes);
       GuildNotesFocus = false;
     }
     GuildEditFocus = inside(y, 306, 325);

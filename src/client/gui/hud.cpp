@@ -21,8 +21,8 @@
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
+#include "net/combat_packets.h"
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"
@@ -343,7 +343,7 @@ AfterPress pressHudBarButtons(const Press& p) {
     if (GuildWindow)
       GuildWindow = false;
     else
-      SendData(net::packet("ShowGildia", {}));
+      SendShowGuild();
   }
   return AfterPress::GoesOn;
 }
@@ -360,7 +360,7 @@ AfterPress pressActionBar(const Press& p) {
   if (p.X > 11 && p.X <= 70) SendTradeRequest(name);
   if (inside(p.X, 70, 140)) SendPartyInvite(name);
   if (inside(p.X, 140, 220)) {
-    SendData(net::packet("wojnagildiipytanie", {std::to_string(-MyTarget)}));
+    SendGuildWarInvite(-MyTarget);
     MyTarget = 0;
   }
   return AfterPress::GoesOn;
@@ -384,7 +384,7 @@ AfterPress pressHudAndSkills(const Press& p) {
       SkillWindow = false;
     } else {
       for (int i = 1; i <= MaxSkillSlots; ++i) SkillList[static_cast<size_t>(i)].Id = 0;
-      SendData(net::packet("open_windowskill", {"0", "0"}));
+      SendOpenSkillWindow();
       SkillWindow = true;
     }
   }
@@ -405,7 +405,7 @@ AfterPress pressHudAndSkills(const Press& p) {
       if (SkillWindow && s.Id > 0) {
         DragId = s.Id;
         s.Id = 0;
-        SendData(net::packet("saveskill", {std::to_string(i), "0"}));
+        SendSaveSkill(i, 0);
         SkillDef(DragId).DragX = whole(p.X);
         SkillDef(DragId).DragY = whole(p.Y);
       } else if (InvWindow && s.Id < 0) {

@@ -9,7 +9,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -137,7 +137,7 @@ AfterPress pressOptionsWindow(const Press& p) {
     if (s.setting == &MusicOn && MusicOn) PlaySound("game_music.wav", true, false, false);
   }
   if (onRow(p, ReloginDy)) {
-    SendData(net::packet("przeloguj", {"0", "0", "0"}));
+    SendRelogin();
     OptionsWindow = false;
   }
   return AfterPress::GoesOn;

@@ -7,7 +7,6 @@
 #include "core/modTypes.h"
 #include "gui/screen_position.h"
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/modQuads.h"
@@ -82,7 +81,7 @@ AfterPress pressPlayerMenuRows(const Press& p) {
     if (!found) continue;
     if (r == 1) SendTradeRequest(GetPlayerName(j));
     if (r == 2) SendPartyInvite(GetPlayerName(j));
-    if (r == 3) SendData(net::packet("wojnagildiipytanie", {std::to_string(j)}));
+    if (r == 3) SendGuildWarInvite(j);
     return AfterPress::Ends;
   }
   return AfterPress::GoesOn;

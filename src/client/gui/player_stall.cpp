@@ -12,7 +12,6 @@
 #include "gui/item_tooltip.h"
 #include "gui/screen_position.h"
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/msgbox.h"
@@ -60,7 +59,7 @@ AfterPress pressStallWindow(const Press& p) {
     StallHoverSlot = static_cast<uint8_t>(i);
     if (!StallViewOpen) {
       // The list changes when the server's stall packets come back.
-      SendData(net::packet("usunzesklepu", {std::to_string(i), "0", "0"}));
+      SendRemoveFromStall(i);
     } else if (g.Num > 0 && g.Amount >= 1) {
       askStallPurchase(g, i);
       return AfterPress::Ends;
@@ -74,10 +73,9 @@ AfterPress pressStallWindow(const Press& p) {
     ToggleEmoticonWindow();
     return AfterPress::Ends;
   }
-  const std::string past = std::to_string(n + 1);
-  if (row(317, 330)) SendData(net::packet("usunwszystkozesklepu", {past, "0", "0"}));
-  if (row(337, 351)) SendData(net::packet("otworzsklepik", {StallTitle, std::to_string(StallEmoticon), "0"}));
-  if (row(357, 371)) SendData(net::packet("zamknijsklepik", {past, "0", "0"}));
+  if (row(317, 330)) SendClearStall(n + 1);
+  if (row(337, 351)) SendOpenStall(StallTitle, StallEmoticon);
+  if (row(357, 371)) SendCloseStall(n + 1);
   return AfterPress::GoesOn;
 }
 
@@ -234,7 +232,7 @@ void AddItemToStall() {
 namespace {
 
 void sendStallPurchase(int32_t amount) {
-  SendData(net::packet("kupsklepik", {std::to_string(StallBuySlot), std::to_string(amount), "0"}));
+  SendBuyFromStall(StallBuySlot, amount);
   StallBuyAmount = 0;
   StallBuySlot = 0;
   InputBoxOpen = false;

@@ -7,7 +7,7 @@
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"
@@ -245,5 +245,5 @@ void TogglePremiumShop() {
   DailyItemPrice = 0;
   PremiumPage = 0;
   PremiumWindow = true;
-  SendData(net::packet("pdnia", {}));
+  SendGetDailyItem();
 }

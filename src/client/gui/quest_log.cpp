@@ -3,7 +3,7 @@
 #include "core/ui_flags.h"
 #include "gui/hud.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
@@ -117,7 +117,7 @@ AfterPress pressQuestLog(const Press& p) {
     for (QuestLogRec& other : QuestLog) other.Selected = false;
     QuestLog[static_cast<size_t>(i)].Selected = true;
     if (CustomWindow) return AfterPress::Ends;
-    SendData(net::packet("aktywujzadanie", {std::to_string(q.QuestNumber)}));
+    SendActivateQuest(q.QuestNumber);
   }
   return AfterPress::GoesOn;
 }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/modQuads.h"
@@ -50,14 +49,11 @@ struct Answer {
   void (*no)();
 };
 
-void acceptArena() { SendData(net::packet("pvptp", {""})); }
-void acceptGuildWar() { SendData(net::packet("wojnagildiiakceptacja", {"nic"})); }
-
 // Topmost first: the reverse of the drawing order (party, trade, arena, then
 // the guild war after the trade window). The arena's "Nie" sends nothing.
 const std::array<Answer, 4>& answers() {
-  static const std::array<Answer, 4> rows{{{&GuildWarInviteTime, &acceptGuildWar, &SendDeclineTrade},
-                                           {&ArenaInviteTime, &acceptArena, nullptr},
+  static const std::array<Answer, 4> rows{{{&GuildWarInviteTime, &SendAcceptGuildWar, &SendDeclineTrade},
+                                           {&ArenaInviteTime, &SendAcceptArena, nullptr},
                                            {&TradeInviteTime, &SendAcceptTrade, &SendDeclineTrade},
                                            {&PartyInviteTime, &SendJoinParty, &SendLeaveParty}}};
   return rows;

@@ -9,7 +9,7 @@
 #include "core/modTypes.h"
 #include "gui/face.h"
 #include "gui/tutorial_hints.h"
-#include "net/modClientTCP.h"
+#include "net/dialog_packets.h"
 #include "platform/text.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
@@ -208,8 +208,7 @@ namespace {
 
 void sendClick(int32_t index, int32_t kind, const std::string& text) {
   // One more separator closes the packet.
-  SendData(net::packet("custommenuclick", {std::to_string(LocalPlayerIndex), std::to_string(index), CustomWindowName,
-                                           std::to_string(kind), text, ""}));
+  SendScriptedWindowClick(index, CustomWindowName, kind, text);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "gui/item_icon.h"
 #include "gui/item_tooltip.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/modQuads.h"
@@ -147,9 +147,7 @@ void DrawSellRepairHint() {
 
 namespace frmHalcyra {
 
-void Buy(int32_t shopItemIndex) {
-  SendData(net::packet("buy", {std::to_string(ShopNum), std::to_string(shopItemIndex)}));
-}
+void Buy(int32_t shopItemIndex) { SendBuyItem(ShopNum, shopItemIndex); }
 
 void Sprzedaj(int32_t row) {
   const int32_t s = row + 1;
@@ -159,7 +157,7 @@ void Sprzedaj(int32_t row) {
   // Currency is never sold, and an item without a price is not for sale.
   if (item.Type == 15 || item.Price < 1) return;
   if (item.Stackable != 1) {
-    SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(n), std::to_string(s), "1"}));
+    SendSellItem(SellShopNum, n, s, 1);
     return;
   }
   SellAmountItem = n;
@@ -189,8 +187,7 @@ AfterPress pressShopWindow(const Press& p) {
 
 void sellAskedAmount(int32_t amount) {
   SellAmount = amount;
-  SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(SellAmountItem),
-                                    std::to_string(SellAmountSlot), std::to_string(SellAmount)}));
+  SendSellItem(SellShopNum, SellAmountItem, SellAmountSlot, SellAmount);
 }
 
 AfterPress pressInSellMode(const Press&) {
@@ -209,7 +206,7 @@ AfterPress pressInRepairMode(const Press&) {
   RepairMode = false;
   HoverBagRow = 0;
   if (slot <= 0) return AfterPress::GoesOn;
-  SendData(net::packet("fixitem", {std::to_string(SellShopNum), std::to_string(slot)}));
+  SendFixItem(SellShopNum, slot);
   return AfterPress::Ends;
 }
 

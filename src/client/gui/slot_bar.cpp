@@ -11,7 +11,7 @@
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/window_table.h"
-#include "net/modClientTCP.h"
+#include "net/combat_packets.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
@@ -223,7 +223,7 @@ AfterPress dropOnSkillBar(const Press& at) {
       if (!inCell(s.X, s.Y, at.X, at.Y)) continue;
       s.Id = DragId;
       s.Kind = SkillDef(DragId).Kind;
-      SendData(net::packet("saveskill", {std::to_string(i), std::to_string(DragId)}));
+      SendSaveSkill(i, DragId);
       PlaySound("Book.wav", false, false, false);
     }
   }
@@ -232,7 +232,7 @@ AfterPress dropOnSkillBar(const Press& at) {
       SkillSlotRec& s = SkillBar[static_cast<size_t>(i)];
       if (!inCell(s.X, s.Y, at.X, at.Y)) continue;
       s.Id = DragId;
-      SendData(net::packet("saveskill", {std::to_string(i), std::to_string(DragId)}));
+      SendSaveSkill(i, DragId);
       PlaySound("Book.wav", false, false, false);
     }
   }

@@ -8,7 +8,7 @@
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"
@@ -91,11 +91,11 @@ AfterPress pressTradeWindow(const Press& p) {
     if (inside(p.X, GuiX + 44, GuiX + 159) && TradeSelected != 0) RemoveTradeOffer(TradeSelected);
     if (inside(p.X, GuiX + 173, GuiX + 286)) {
       // Sent again at every click, also while the button is drawn disabled.
-      SendData(net::packet("swapitems", {}));
+      SendConfirmTrade();
       TradeConfirmed = true;
     }
     // The window stays until the server ends the trade.
-    if (inside(p.X, GuiX + 303, GuiX + 417)) SendData(net::packet("qtrade", {}));
+    if (inside(p.X, GuiX + 303, GuiX + 417)) SendQuitTrade();
   }
   for (int i = 1; i <= TradeOfferLines; ++i)
     if (inside(p.X, GuiX + 40, GuiX + 200) && inside(p.Y, GuiY + 300 + 15 * i, GuiY + 315 + 15 * i))
@@ -184,6 +184,6 @@ void SendTradeOffer() {
     // Each line is read as its own packet is built: a packet handled between
     // two sends may change the lines.
     const TradeOfferRec& o = TradeOffer[static_cast<size_t>(l)];
-    SendData(net::packet("updatetradeinv", {std::to_string(l), std::to_string(o.BagSlot), std::to_string(o.Amount)}));
+    SendTradeOfferLine(l, o.BagSlot, o.Amount);
   }
 }

@@ -81,7 +81,7 @@ void Timer2_Timer() {
     }
   }
   if (connected && !MaxInfoReceived) {
-    SendData("givemethemax" + END);
+    SendGetGameLimits();
     return;
   }
   if (connected) {

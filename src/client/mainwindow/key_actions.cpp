@@ -103,6 +103,6 @@ void RequestPickUp() {
   const int32_t now = platform::signedTickCount();
   if (now <= int64_t{me->PickUpTick} + PickUpEveryMs) return;
   me->PickUpTick = now;
-  SendData(net::packet("mapgetitem", {}));
+  SendPickUpItem();
   if (PickUpHintState == 1) PickUpHintState = 2;
 }

@@ -19,7 +19,7 @@ bool editorOpen(EditorKind kind) { return windows.Open[static_cast<size_t>(kind)
 void openEditorOnRecord(EditorKind kind) {
   const int32_t n = editedRecord(kind);
   if (!recordExists(kind, n)) {
-    qCWarning(lcEditorWindows) << "editor not opened: no record" << n << "for" << kindInfo(kind).request;
+    qCWarning(lcEditorWindows) << "editor not opened: no record" << n << "for" << kindInfo(kind).chooserPacket;
     return;
   }
   switch (kind) {
