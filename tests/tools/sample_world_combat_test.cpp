@@ -371,7 +371,7 @@ TEST_F(FightingOnTheSampleWorld, ASkillMovedAlongTheBarIsInOneSlotAfterAMapChang
 
   // The next map sends the bar again: the skill comes back in slot 5 alone.
   SkillBar[2].Id = 0;
-  SendData(net::packet("needmap", {"no"}));
+  SendNeedMap(false);
   ASSERT_TRUE(waitFor([] { return SkillBar[2].Id == WorldCombat::BarSkills[1]; }));
   TestServer::pump(50);
   EXPECT_EQ(SkillBar[1].Id, 0);

@@ -28,6 +28,7 @@
 #include "gui/slot_bar.h"
 #include "gui/trade_window.h"
 #include "net/combat_packets.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
@@ -219,7 +220,7 @@ TEST_F(TheWorldsOtherSights, NeitherACityWarNorARequestComesOverAWindowTheWorldO
 
     // Away from there, or the trade given up: both come again.
     if (r.back.empty()) {
-      SendData(net::packet("qtrade", {}));
+      SendQuitTrade();
       ASSERT_TRUE(waitFor([] { return !TradeWindow; }));
     }
     ASSERT_TRUE(walkEach(r.back));

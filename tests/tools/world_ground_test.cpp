@@ -14,6 +14,7 @@
 #include "gui/gui_buttons.h"
 #include "gui/input_box.h"
 #include "mainwindow/key_actions.h"
+#include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "testserver/world_ground.h"
@@ -80,7 +81,7 @@ TEST_F(TheGroundOfTheSampleWorld, TheCoinsOnTheRoadGoIntoTheGoldAndOffTheMapsLis
   EXPECT_EQ(bag(8), 0) << "no new slot for a stack";
 
   // The map's list on the next entry comes without them.
-  SendData(net::packet("needmap", {"no"}));
+  SendNeedMap(false);
   ASSERT_TRUE(waitFor([] { return MapItem[1].Num == 0; }));
   EXPECT_EQ(MapItem[2].Num, 2);
 }

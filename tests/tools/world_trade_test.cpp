@@ -288,24 +288,24 @@ TEST_F(TradingInTheWorld, AFullBagRefusesWhatWouldNotFitAndKeepsWhatWouldHavePai
   };
   struct Case {
     const char* what;
-    std::string packet;
+    void (*send)();
   } cases[] = {
-      {"the smithy's sword", net::packet("buy", {"1", "1"})},
-      {"the shield from the bank", net::packet("bankwithdraw", {"2", "0"})},
-      {"Wanda's ring", net::packet("kupsklepik", {"2", "1", "0"})},
-      {"the item of the day", net::packet("premiumrequest", {"1"})},
+      {"the smithy's sword", [] { SendBuyItem(1, 1); }},
+      {"the shield from the bank", [] { SendBankWithdraw(2, "0"); }},
+      {"Wanda's ring", [] { SendBuyFromStall(2, 1); }},
+      {"the item of the day", [] { SendPremiumRequest(1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto before = refusals();
-    SendData(c.packet);
+    c.send();
     ASSERT_TRUE(waitFor([&] { return refusals() == before + 1; }));
   }
   EXPECT_EQ(held[1].value, 250) << "no gold paid";
   EXPECT_EQ(world.trade().bank()[2].item, 4) << "the shield stays in the bank";
   EXPECT_EQ(world.trade().traderStall()[2].item, 5) << "the ring stays on the stall";
   // Potions go onto their stack.
-  SendData(net::packet("buy", {"1", "2"}));
+  SendBuyItem(1, 2);
   ASSERT_TRUE(waitFor([&] { return held[3].value == 10; }));
   EXPECT_EQ(held[1].value, 230);
 }
@@ -341,7 +341,7 @@ TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
   }
   // The world answers in order: once the item of the day has come, so has every answer before it.
   DailyItemNum = 0;
-  SendData(net::packet("pdnia", {}));
+  SendGetDailyItem();
   ASSERT_TRUE(waitFor([] { return DailyItemNum != 0; }));
   if (c.said) {
     const std::string said = platform::cp(c.said);
