@@ -16,6 +16,10 @@
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
+// Under AddressSanitizer: the web engine deletes some of its own objects at
+// another size than it made them, inside the library.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+
 namespace {
 
 bool webEngineMapped() {
