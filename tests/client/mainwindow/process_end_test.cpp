@@ -28,6 +28,7 @@
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/vote_window.h"
 #include "mapeditor/frmMapEditor.h"
+#include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
 #include "platform/d3d8_raster.h"
 #include "platform/msgbox.h"
@@ -112,6 +113,7 @@ TEST(ProcessEnd, OneProcess) {
   frmMapEditor::Show();
   frmItemEditor::form().show();
   vote::Show();
+  ConnectGameServer();  // the attempt the connection keeper and the menu make
   // A box left open as the process ends, shown as a window.
   platform::setMessageBoxHandler({});
   platform::messageBoxAsync("Otwarte", "Tarvolis", platform::MbOkOnly);
