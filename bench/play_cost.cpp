@@ -426,7 +426,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::setProgramFolder(freshProgramFolder());
 
-  // As programs/game_main.cpp starts the game, with the connection pointed at the child's world.
+  // As the game program starts the game, through the one wiring, with the connection pointed at the child's world.
   platform::d3d::installQtPresenter();
   frmHalcyra::Window& window = frmHalcyra::window();
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
