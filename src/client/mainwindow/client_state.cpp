@@ -31,8 +31,8 @@ constexpr StateFolder Folders[] = {
     {"client/staff/quest", &quest::stateOwners, &quest::clearOwners},
     {"client/staff/editors", &editors::stateOwners, &editors::clearOwners},
     {"client/staff/mapeditor", &mapeditor::stateOwners, &mapeditor::clearOwners},
-    {"client/staff/map_algorithms/autotile", &autotile::stateOwners, &autotile::clearOwners},
-    {"client/staff/map_algorithms/autocliff", &autocliff::stateOwners, &autocliff::clearOwners},
+    {"map_algorithms/autotile", &autotile::stateOwners, &autotile::clearOwners},
+    {"map_algorithms/autocliff", &autocliff::stateOwners, &autocliff::clearOwners},
     {"client/mainwindow", &mainwindow::stateOwners, &mainwindow::clearOwners},
 };
 
