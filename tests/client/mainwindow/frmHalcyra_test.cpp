@@ -22,6 +22,7 @@
 #include "game/menu_layout.h"
 #include "game/modDeviceUpkeep.h"
 #include "gui/exit_routine.h"
+#include "gui/player_menu.h"
 #include "gui/screen_position.h"
 #include "mainwindow/client_state.h"
 #include "net/modClientTCP.h"
@@ -375,20 +376,35 @@ TEST_F(WindowInput, LosingTheFocusLetsGoOfEveryHeldKey) {
 }
 
 TEST_F(WindowInput, MousePositionsReachTheHandlersOnTheDesignScreen) {
+  // In the game, a staff player: a right press on the map lays the player
+  // menu out at the press, and Shift alone warps there.
+  TestServer server;
+  ASSERT_TRUE(server.listen());
+  ASSERT_TRUE(testsupport::connectToTestServer(server));
+  MaxPlayers = 1;
+  core::createLimitTables();
+  LocalPlayerIndex = 1;
+  SetPlayerAccess(1, 2);
+  MenuRunning = false;
   frmHalcyra::window().resize(504, 383);  // half the design screen
   ASSERT_EQ(frmHalcyra::window().size(), QSize(504, 383));
-  nameFieldAt(499, 351, 501, 352);  // round (500, 351.5)
   mouse(QEvent::MouseButtonPress, {250, 175.75}, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
-  EXPECT_TRUE(name().Focused);
+  EXPECT_EQ(PlayerMenuRow[0].Left - GuiX, 500);
+  EXPECT_EQ(PlayerMenuRow[0].Top - GuiY, 352);  // 351.5, to even
   EXPECT_TRUE(RightMouseHeld);
-  EXPECT_TRUE(MouseHeld);
+  EXPECT_TRUE(waitFor([&] {
+    const auto& got = server.received();
+    return std::any_of(got.begin(), got.end(), [](const auto& p) { return p.name == "localwarp"; });
+  }));
   mouse(QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
   EXPECT_EQ(MouseX, 10);
   EXPECT_EQ(MouseY, 10);
-  MenuRunning = false;  // the menus take no release
   mouse(QEvent::MouseButtonRelease, {5, 5}, Qt::MiddleButton, Qt::NoButton, Qt::AltModifier);
   EXPECT_FALSE(RightMouseHeld);
   EXPECT_FALSE(MouseHeld);
+  Socket().close();
+
+  // On the login screen in full screen, a left press focuses the field under it.
   MenuRunning = true;
   FullScreen = true;
   frmHalcyra::window().resize(512, 384);
