@@ -293,8 +293,9 @@ TEST_F(WindowTimers, TheGameClockGoesWithTheSecondsOnlyOnceTheServerStartsIt) {
 // ---- Input through the window --------------------------------------------
 
 // The window's events reach the main window's own handlers, on the login
-// screen: what they leave shows what reached them (the key timing, the typed
-// name, the field a press focuses, the pointer and the held buttons).
+// screen unless a test leaves it: what they leave shows what reached them (the
+// key timing, the typed name, the field a press focuses, the pointer and the
+// held buttons).
 class WindowInput : public ::testing::Test {
  protected:
   void SetUp() override {
