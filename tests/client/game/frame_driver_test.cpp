@@ -39,7 +39,7 @@ class Frames : public ::testing::Test {
     // A game frame draws the map wait, which looks for no connection.
     AwaitingMap = true;
   }
-  // The frames are presented (a menu frame presents only with a device).
+  // A device, so that every frame ends in a present the test's presenter sees.
   void withDevice() {
     D3DPresent = platform::d3d::PresentParameters{};
     FullScreen = true;
