@@ -55,6 +55,7 @@
 #include "game/menu_layout.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
+#include "platform/clock.h"
 #include "platform/d3d8_qt.h"
 #include "platform/d3d8_raster.h"
 #include "platform/d3d8_raster_internal.h"
@@ -204,7 +205,8 @@ struct Watch {
 };
 Watch watch;
 
-void watchedGameFrame() {
+// `frame` delivers the frame driver's tick, which runs GameFrame.
+void watchedGameFrame(const std::function<void()>& frame) {
   const int32_t before = LastFrameTick;
   const Clock::time_point start = Clock::now();
   const bool measuring = watch.wanted > 0 && static_cast<int>(watch.starts.size()) <= watch.wanted;
@@ -226,15 +228,45 @@ void watchedGameFrame() {
     watch.starts.push_back(start);
     watch.wanted = 0;
     if (watch.loop) watch.loop->quit();
-    GameFrame();
+    frame();
     return;
   }
-  GameFrame();
+  frame();
   if (!measuring || LastFrameTick == before) return;
   if (watch.onFrame) watch.onFrame(static_cast<int>(watch.starts.size()));
   watch.starts.push_back(start);
   watch.insideMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 }
+
+// The application, with the frame driver's ticks that run a game frame
+// delivered through watchedGameFrame. The driver's timer is the one whose
+// event first ran a game frame.
+class WatchedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (event->type() != QEvent::Timer) return QApplication::notify(receiver, event);
+    if (receiver == frameTimer_ && gameFrameDue()) {
+      bool done = false;
+      watchedGameFrame([&] { done = QApplication::notify(receiver, event); });
+      return done;
+    }
+    const int32_t before = LastFrameTick;
+    const bool done = QApplication::notify(receiver, event);
+    if (!frameTimer_ && GameRunning && LastFrameTick != before) frameTimer_ = receiver;
+    return done;
+  }
+
+ private:
+  // The frame driver's rule for a game frame at its tick (game/frame_driver.h).
+  static bool gameFrameDue() {
+    return !MenuRunning && GameRunning &&
+           platform::tickCount() - static_cast<uint32_t>(LastFrameTick) >= game::FrameDriver::GameFrameMs;
+  }
+
+  QObject* frameTimer_ = nullptr;
+};
 
 // Paints of the surface that covers the main window, while a scene is measured: the frames that reached it.
 class PaintWatch : public QObject {
@@ -423,10 +455,10 @@ int main(int argc, char** argv) {
   };
 
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  WatchedApplication app(argc, argv);
   platform::setProgramFolder(freshProgramFolder());
 
-  // As programs/game_main.cpp starts the game, with the connection pointed at the child's world.
+  // As the game program starts the game, through the one wiring, with the connection pointed at the child's world.
   platform::d3d::installQtPresenter();
   frmHalcyra::Window& window = frmHalcyra::window();
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
@@ -436,7 +468,6 @@ int main(int argc, char** argv) {
     Socket().RemoteHost = "127.0.0.1";
     Socket().RemotePort = port;
   };
-  game::frameHooks().GameFrame = &watchedGameFrame;
   PaintWatch paints(window);
   app.installEventFilter(&paints);
 

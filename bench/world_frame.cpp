@@ -17,7 +17,6 @@
 #include "mainwindow/client_state.h"
 #include "game/frame_driver.h"
 #include "game/modDeviceUpkeep.h"
-#include "game/particles.h"
 #include "game/world_drawing.h"
 #include "platform/d3d8_raster.h"
 #include "platform/d3d8_raster_internal.h"
@@ -46,6 +45,7 @@
 
 #include "bench_build.h"
 #include "bench_sheets.h"
+#include "client_wiring.h"
 #include "tarvolis_settings.h"
 
 namespace {
@@ -111,9 +111,8 @@ void setUpWorld(const std::filesystem::path& folder) {
   }
   Player[1].X = 50;
   Player[1].Y = 50;
-  render::particleHooks() = {
-      &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
-      &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};
+  // As the game has them: the weather layers run the world drawing's particles.
+  wiring::fillClientHooks();
   PrewarmParticles();
 }
 

@@ -13,7 +13,7 @@ The client's folders have an order of their own, top first (CLIENT): a
 folder may include only the folders after it, so they cannot include each
 other in a circle. They live under src/client, the staff tools under
 src/client/staff, and the map algorithms, a library on core alone, under
-src/client/staff/map_algorithms (FOLDER_PATH).
+src/map_algorithms at their floor (FOLDER_PATH).
 Outbound packets are composed only by their builders in src/net: a file of
 src/ outside it, or of programs/, that names the wire's separator or end
 marker, SendData, net::packet or net/compose.h, or writes the end byte in a
@@ -42,8 +42,8 @@ FOLDER_RANK.update({"updater": 4, "settings": 4})
 FOLDER_PATH = {f: f for f in FOLDER_RANK}
 FOLDER_PATH.update({f: "client/" + f for f in CLIENT})
 FOLDER_PATH.update({f: "client/staff/" + f for f in STAFF})
-FOLDER_PATH.update({f: "client/staff/map_algorithms/" + f for f in MAP_ALGORITHMS})
-CONTAINERS = {"client", "client/staff", "client/staff/map_algorithms"}
+FOLDER_PATH.update({f: "map_algorithms/" + f for f in MAP_ALGORITHMS})
+CONTAINERS = {"client", "client/staff", "map_algorithms"}
 # Folders of one rank that must still not include each other.
 APART = [set(CLIENT), set(MAP_ALGORITHMS), {"updater"}, {"settings"}]
 # Folders with an order of their own: each includes only those after it.
@@ -258,15 +258,17 @@ def self_test():
         ("a folder in no layer", {"src/newthing/n.cpp": "int n;\n"}, True),
         ("a client folder outside the client's folder", {"src/gui/w.cpp": "int w;\n"}, True),
         ("the map algorithms on core",
-         {"src/client/staff/map_algorithms/autocliff/a.cpp": '#include "core/modTypes.h"\n'
-                                                            '#include "autocliff/editor_grid.h"\n'}, False),
+         {"src/map_algorithms/autocliff/a.cpp": '#include "core/modTypes.h"\n'
+                                               '#include "autocliff/editor_grid.h"\n'}, False),
+        ("the map algorithms under the staff tools' folder",
+         {"src/client/staff/map_algorithms/autocliff/a.cpp": '#include "core/modTypes.h"\n'}, True),
         ("the map algorithms including the map editor",
-         {"src/client/staff/map_algorithms/autotile/t.cpp": '#include "mapeditor/map_editor.h"\n'}, True),
+         {"src/map_algorithms/autotile/t.cpp": '#include "mapeditor/map_editor.h"\n'}, True),
         ("the map algorithms including the renderer",
-         {"src/client/staff/map_algorithms/autotile/t.cpp": '#include "render/modQuads.h"\n'}, True),
+         {"src/map_algorithms/autotile/t.cpp": '#include "render/modQuads.h"\n'}, True),
         ("the map algorithms linking widgets",
-         {"src/client/staff/map_algorithms/CMakeLists.txt": "add_library(map_algorithms STATIC a.cpp)\n"
-                                                           "target_link_libraries(map_algorithms PUBLIC client core)\n"},
+         {"src/map_algorithms/CMakeLists.txt": "add_library(map_algorithms STATIC a.cpp)\n"
+                                              "target_link_libraries(map_algorithms PUBLIC client core)\n"},
          True),
         ("the test server linking the client",
          {"tools/testserver/CMakeLists.txt": "add_library(testserver STATIC t.cpp)\n"

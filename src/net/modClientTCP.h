@@ -116,7 +116,7 @@ inline constexpr const char* ClientBuildText = "343";
 namespace net {
 
 // What the client installs below the framing: where each whole inbound packet
-// goes (programs/game_main.cpp puts HandleData in; tests their own) and the
+// goes (the wiring, programs/client_wiring, puts HandleData in; tests their own) and the
 // word filter the chat builders pass their text through.
 struct ClientHooks {
   std::function<void(const std::string& packet)> HandlePacket;    // none: the packet is dropped

@@ -136,20 +136,6 @@ const std::string Arial = "Arial";
 
 int32_t argb(int a, int r, int g, int b) { return PackArgb(a, r, g, b); }
 
-void text(int32_t x, int32_t y, const std::string& t, int32_t size, bool bold, int32_t w, int32_t h, int32_t format,
-          int32_t colour) {
-  DrawD3DText({.X = x,
-               .Y = y,
-               .Text = t,
-               .Face = Arial,
-               .Colour = colour,
-               .Size = size,
-               .Bold = bold,
-               .Width = w,
-               .Height = h,
-               .Format = format});
-}
-
 void heading(int32_t x, int32_t y, const std::string& t) {
   DrawD3DTextAutoWidth(x, y, t, "Georgia", argb(255, 255, 255, 255), 8, false, false, 0);
 }
@@ -164,10 +150,40 @@ void drawMembers() {
     if (m.Level <= 0) continue;
     const int s = IsGuildMemberOnline(m.Name) ? 255 : 155;
     const int32_t shade = argb(255, s, s, s);
-    text(GuildX + 265, m.RowY, m.Name, 7, false, 120, 10, 0, shade);
-    text(GuildX + 390, m.RowY, std::to_string(m.Level), 7, false, 50, 10, 1, shade);
-    text(GuildX + 450, m.RowY, m.ClassName, 7, false, 60, 10, 0, shade);
-    text(GuildX + 510, m.RowY, std::to_string(m.Rank), 7, false, 50, 10, 1, shade);
+    DrawD3DText(TextArgs{.X = GuildX + 265,
+                         .Y = m.RowY,
+                         .Text = m.Name,
+                         .Face = Arial,
+                         .Colour = shade,
+                         .Size = 7,
+                         .Width = 120,
+                         .Height = 10});
+    DrawD3DText(TextArgs{.X = GuildX + 390,
+                         .Y = m.RowY,
+                         .Text = std::to_string(m.Level),
+                         .Face = Arial,
+                         .Colour = shade,
+                         .Size = 7,
+                         .Width = 50,
+                         .Height = 10,
+                         .Format = 1});
+    DrawD3DText(TextArgs{.X = GuildX + 450,
+                         .Y = m.RowY,
+                         .Text = m.ClassName,
+                         .Face = Arial,
+                         .Colour = shade,
+                         .Size = 7,
+                         .Width = 60,
+                         .Height = 10});
+    DrawD3DText(TextArgs{.X = GuildX + 510,
+                         .Y = m.RowY,
+                         .Text = std::to_string(m.Rank),
+                         .Face = Arial,
+                         .Colour = shade,
+                         .Size = 7,
+                         .Width = 50,
+                         .Height = 10,
+                         .Format = 1});
   }
 }
 
@@ -185,10 +201,24 @@ void drawInformation() {
                                  std::to_string(GuildAvgLevel),
                                  std::to_string(GuildTreasury)};
   for (int k = 0; k < 6; ++k)
-    text(GuildX + 20, GuildY + 53 + 22 * k, labels[k], 8, false, labelWidth[k], 15, 0, argb(255, 255, 255, 255));
+    DrawD3DText(TextArgs{.X = GuildX + 20,
+                         .Y = GuildY + 53 + 22 * k,
+                         .Text = labels[k],
+                         .Face = Arial,
+                         .Colour = argb(255, 255, 255, 255),
+                         .Size = 8,
+                         .Width = labelWidth[k],
+                         .Height = 15});
   for (int k = 0; k < 6; ++k) {
     const int32_t colour = k == 5 ? argb(255, 255, 200, 0) : argb(255, 200, 200, 255);
-    text(GuildX + valueX[k], GuildY + 53 + 22 * k, values[k], 8, false, valueWidth[k], 15, 0, colour);
+    DrawD3DText(TextArgs{.X = GuildX + valueX[k],
+                         .Y = GuildY + 53 + 22 * k,
+                         .Text = values[k],
+                         .Face = Arial,
+                         .Colour = colour,
+                         .Size = 8,
+                         .Width = valueWidth[k],
+                         .Height = 15});
   }
 }
 
@@ -239,26 +269,52 @@ void DrawGuildWindow() {
   for (int pass = 0; pass < 2; ++pass)
     for (int k = 0; k < 4; ++k) {
       const int32_t shift = pass == 0 ? 1 : 0;
-      text(GuildX + at[k].first - shift, GuildY + at[k].second + shift, k == 0 ? members : sections[k], 9, true, 130,
-           15, 0, pass == 0 ? argb(255, 0, 0, 0) : argb(255, 255, 255, 255));
+      DrawD3DText(TextArgs{.X = GuildX + at[k].first - shift,
+                           .Y = GuildY + at[k].second + shift,
+                           .Text = k == 0 ? members : sections[k],
+                           .Face = Arial,
+                           .Colour = pass == 0 ? argb(255, 0, 0, 0) : argb(255, 255, 255, 255),
+                           .Size = 9,
+                           .Bold = true,
+                           .Width = 130,
+                           .Height = 15});
     }
 
   drawInformation();
 
   rect(GuildPanelX + 10, GuildPanelY + 190, 240, 70, 100, 0, 0, 0);
   rect(GuildPanelX + 10, GuildPanelY + 190, 240, 20, 100, GuildEditFocus ? 255 : 1, 1, 1);
-  text(GuildPanelX + 60, GuildPanelY + 193, GuildEditText, 8, false, 180, 15, 0,
-       GuildEditFocus ? argb(255, 255, 255, 255) : argb(255, 200, 200, 255));
+  DrawD3DText(TextArgs{.X = GuildPanelX + 60,
+                       .Y = GuildPanelY + 193,
+                       .Text = GuildEditText,
+                       .Face = Arial,
+                       .Colour = GuildEditFocus ? argb(255, 255, 255, 255) : argb(255, 200, 200, 255),
+                       .Size = 8,
+                       .Width = 180,
+                       .Height = 15});
   static const std::string commands[7] = {
       platform::cp("Edycja:"),        platform::cp("Przyjmij"), platform::cp("Wyrzuć"), platform::cp("Zwiększ rangę"),
       platform::cp("Zmniejsz rangę"), platform::cp("Wpłać"),    platform::cp("Wypłać")};
   constexpr std::pair<int32_t, int32_t> commandAt[7] = {{20, 193}, {20, 215},  {20, 235}, {90, 215},
                                                         {90, 235}, {190, 215}, {190, 235}};
   for (int k = 0; k < 7; ++k)
-    text(GuildPanelX + commandAt[k].first, GuildPanelY + commandAt[k].second, commands[k], 8, false, 130, 15, 0,
-         argb(255, 255, 255, 255));
-  text(GuildPanelX + 15, GuildPanelY + 290, GuildNotes, 8, false, 230, 85, 16,
-       GuildNotesFocus ? argb(255, 200, 200, 200) : argb(255, 255, 255, 255));
+    DrawD3DText(TextArgs{.X = GuildPanelX + commandAt[k].first,
+                         .Y = GuildPanelY + commandAt[k].second,
+                         .Text = commands[k],
+                         .Face = Arial,
+                         .Colour = argb(255, 255, 255, 255),
+                         .Size = 8,
+                         .Width = 130,
+                         .Height = 15});
+  DrawD3DText(TextArgs{.X = GuildPanelX + 15,
+                       .Y = GuildPanelY + 290,
+                       .Text = GuildNotes,
+                       .Face = Arial,
+                       .Colour = GuildNotesFocus ? argb(255, 200, 200, 200) : argb(255, 255, 255, 255),
+                       .Size = 8,
+                       .Width = 230,
+                       .Height = 85,
+                       .Format = 16});
 }
 
 namespace gui {

@@ -68,23 +68,19 @@ void plainRect(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t a, uint8_t r,
                 b);
 }
 
-void text(int32_t x, int32_t y, const std::string& t, int32_t colour, int32_t size, bool bold, int32_t w, int32_t h,
-          uint32_t format, bool italic = false) {
+// A tab's label and "Nazwa gracza:".
+void tabLabel(int32_t x, int32_t y, const std::string& t) {
   DrawD3DText(TextArgs{.X = x,
                        .Y = y,
                        .Text = t,
                        .Face = Arial,
-                       .Colour = colour,
-                       .Size = size,
-                       .Bold = bold,
-                       .Italic = italic,
-                       .Width = w,
-                       .Height = h,
-                       .Format = static_cast<int32_t>(format)});
+                       .Colour = White,
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 250,
+                       .Height = 50,
+                       .Format = DtWordBreak});
 }
-
-// A tab's label and "Nazwa gracza:".
-void tabLabel(int32_t x, int32_t y, const std::string& t) { text(x, y, t, White, 8, true, 250, 50, DtWordBreak); }
 
 // A tab: its dark field, and the blue mark when chosen (the normal tab's mark
 // sits five pixels to the right).
@@ -101,7 +97,15 @@ void chatLine() {
   static const std::string name = "Nazwa gracza:";
   plainRect(GuiX + 3, GuiY + 470, 450, 15, 180, 1, 1, 1);
   ChatPanelExpanded = 1;
-  text(GuiX + 8, GuiY + 470, MyText, White, 10, false, 443, 20, DtRight);
+  DrawD3DText(TextArgs{.X = GuiX + 8,
+                       .Y = GuiY + 470,
+                       .Text = MyText,
+                       .Face = Arial,
+                       .Colour = White,
+                       .Size = 10,
+                       .Width = 443,
+                       .Height = 20,
+                       .Format = DtRight});
   tab(GuiX + 3, GuiY + 450, ChatChannelNormal, 5);
   tabLabel(GuiX + 13, GuiY + 450, normal);
   if (!GetPlayerGuild(LocalPlayerIndex).empty()) {
@@ -115,7 +119,16 @@ void chatLine() {
     plainRect(GuiX + 223, GuiY + 450, 230, 15, 120, 0, 0, 0);
     if (WhisperNameEdit) plainRect(GuiX + 223, GuiY + 450, 230, 15, 200, 50, 50, 255);
     tabLabel(GuiX + 228, GuiY + 450, name);
-    text(GuiX + 318, GuiY + 450, WhisperName, White, 8, true, 130, 50, DtRight);
+    DrawD3DText(TextArgs{.X = GuiX + 318,
+                         .Y = GuiY + 450,
+                         .Text = WhisperName,
+                         .Face = Arial,
+                         .Colour = White,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 130,
+                         .Height = 50,
+                         .Format = DtRight});
   }
   tabLabel(GuiX + 148, GuiY + 450, whisper);
 }
@@ -129,7 +142,16 @@ void panelBackground() {
   plainRect(GuiX + 3, GuiY + 490, 450, 120, 180, 0, 0, ClipboardNoticeAlpha);
   if (ChatLineOpen == 0) {
     plainRect(GuiX + 3, GuiY + 474, 100, 16, 180, 0, 0, ClipboardNoticeAlpha);
-    text(55, 568, ClockText, White, 8, true, 220, 30, DtCenter);
+    DrawD3DText(TextArgs{.X = 55,
+                         .Y = 568,
+                         .Text = ClockText,
+                         .Face = Arial,
+                         .Colour = White,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 220,
+                         .Height = 30,
+                         .Format = DtCenter});
   }
   if (AimPanelY >= 220) AimPanelY -= 7;
 }
@@ -212,14 +234,50 @@ void statusBlock() {
   numbers(52, GetPlayerMP(me), maxMP);
   numbers(67, HudExp, ExpToNextLevel);
   const std::string name = GetPlayerName(me);
-  text(71, 16, name, Black, 11, true, 150, 250, DtCenter, true);
-  text(70, 15, name, White, 11, true, 150, 250, DtCenter, true);
+  DrawD3DText(TextArgs{.X = 71,
+                       .Y = 16,
+                       .Text = name,
+                       .Face = Arial,
+                       .Colour = Black,
+                       .Size = 11,
+                       .Bold = true,
+                       .Italic = true,
+                       .Width = 150,
+                       .Height = 250,
+                       .Format = DtCenter});
+  DrawD3DText(TextArgs{.X = 70,
+                       .Y = 15,
+                       .Text = name,
+                       .Face = Arial,
+                       .Colour = White,
+                       .Size = 11,
+                       .Bold = true,
+                       .Italic = true,
+                       .Width = 150,
+                       .Height = 250,
+                       .Format = DtCenter});
 }
 
 void optionsLabel() {
   static const std::string label = "Opcje gry";
-  text(GuiX + 631, GuiY + 653, label, Black, 7, true, 130, 150, 0);
-  text(GuiX + 630, GuiY + 652, label, HoverOptionsButton ? PackArgb(255, 255, 250, 0) : White, 7, true, 130, 150, 0);
+  DrawD3DText(TextArgs{.X = GuiX + 631,
+                       .Y = GuiY + 653,
+                       .Text = label,
+                       .Face = Arial,
+                       .Colour = Black,
+                       .Size = 7,
+                       .Bold = true,
+                       .Width = 130,
+                       .Height = 150});
+  DrawD3DText(TextArgs{.X = GuiX + 630,
+                       .Y = GuiY + 652,
+                       .Text = label,
+                       .Face = Arial,
+                       .Colour = HoverOptionsButton ? PackArgb(255, 255, 250, 0) : White,
+                       .Size = 7,
+                       .Bold = true,
+                       .Width = 130,
+                       .Height = 150});
 }
 
 void logLines() {
@@ -237,8 +295,24 @@ void logLines() {
     }
     if (ChatPanelExpanded == 0 && i > 2) continue;
     const int32_t y = GuiY + 600 - 15 * i;
-    text(124, y + 1, line.Text, Black, 8, true, 430, 30, 0);
-    text(123, y, line.Text, colour, 8, true, 430, 30, 0);
+    DrawD3DText(TextArgs{.X = 124,
+                         .Y = y + 1,
+                         .Text = line.Text,
+                         .Face = Arial,
+                         .Colour = Black,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 430,
+                         .Height = 30});
+    DrawD3DText(TextArgs{.X = 123,
+                         .Y = y,
+                         .Text = line.Text,
+                         .Face = Arial,
+                         .Colour = colour,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 430,
+                         .Height = 30});
   }
 }
 
@@ -300,10 +374,25 @@ void DrawPlayerActionBar() {
   const std::string* labels[] = {&trade, &party, &war};
   const int32_t dx[] = {10, 75, 140};
   for (int k = 0; k < 3; ++k)
-    text(ActionBarX + dx[k] + 1, ActionBarOffset + 14, *labels[k], Black, 8, true, 100, 30, 0);
+    DrawD3DText(TextArgs{.X = ActionBarX + dx[k] + 1,
+                         .Y = ActionBarOffset + 14,
+                         .Text = *labels[k],
+                         .Face = Arial,
+                         .Colour = Black,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 100,
+                         .Height = 30});
   for (int k = 0; k < 3; ++k)
-    text(ActionBarX + dx[k], ActionBarOffset + 13, *labels[k],
-         ActionBarHover == k + 1 ? PackArgb(255, 200, 200, 255) : White, 8, true, 100, 30, 0);
+    DrawD3DText(TextArgs{.X = ActionBarX + dx[k],
+                         .Y = ActionBarOffset + 13,
+                         .Text = *labels[k],
+                         .Face = Arial,
+                         .Colour = ActionBarHover == k + 1 ? PackArgb(255, 200, 200, 255) : White,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 100,
+                         .Height = 30});
 }
 
 void DrawHud() {

@@ -73,7 +73,6 @@ class GameLoopTest : public ::testing::Test {
   }
   void TearDown() override {
     game::frameDriver().stop();
-    game::frameHooks() = {};
     Socket().close();
     setCooperativeLevelSource({});
     setPresenter({});
@@ -102,10 +101,8 @@ class GameLoopTest : public ::testing::Test {
   int ended = -1;
 };
 
-// "ingame" through the dispatcher, with the frame driver and the real frame
-// functions, as the program has them.
+// "ingame" through the dispatcher, with the frame driver, as the program has it.
 void enterThroughTheDriver() {
-  game::frameHooks() = {&MenuFrame, &GameFrame};
   MenuRunning = false;
   GameRunning = false;
   HandleData("1234ingame");

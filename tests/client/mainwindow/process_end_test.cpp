@@ -92,7 +92,6 @@ TEST(ProcessEnd, OneProcess) {
   platform::useMessageBoxWindows();
   platform::d3d::installQtPresenter();  // frames shown in the main window, as the game does
   testsupport::startClientAsTheProgramDoes(folder);
-  game::frameHooks() = {&MenuFrame, &GameFrame};
   platform::d3d::raster::setWorkerCount(4);
   platform::d3d::raster::setAloneBelow(std::chrono::nanoseconds(0));  // every frame shared
   platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return int(platform::MbOk); });
