@@ -260,7 +260,7 @@ TEST_F(FightingOnTheSampleWorld, TheSkillBarHitsATargetInRangeAndSendsNothingBey
 }
 
 TEST_F(FightingOnTheSampleWorld, ThePvpLockIsCastAndReportedAsItsOwnSkill) {
-  OpenInputBox("Blokada PVP", "?", 9, false, 0);
+  OpenInputBox("Blokada PVP", "?", false, 0, &gui::acceptPvpLock);
   HandleGuiCommand(22);
   ASSERT_TRUE(waitFor([] { return OwnCastStart > 0; })) << "the server started the lock's cast";
   for (int i = 0; i < 40 && OwnCastStart != 0; ++i) frames(1);

@@ -23,6 +23,7 @@
 #include "net/item_packets.h"
 #include "platform/keyboard_state.h"
 #include "platform/text_prompt.h"
+#include "support/gui_state.h"
 #include "testserver/world_trade.h"
 #include "tools/staff_world_fixture.h"  // tests/tools
 
@@ -95,7 +96,7 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   HoverBagRow = 3;
   frmHalcyra::Form_MouseDown(1, 0, 10, 10);
   ASSERT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 7);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptSellAmount));
   EXPECT_TRUE(received("sellitem", 0).empty());
   InputBoxText = "2";
   HandleGuiCommand(22);
@@ -184,14 +185,14 @@ TEST_F(TradingInTheWorld, WandasStallIsBrowsedAndBoughtFrom) {
   const StallItemRec& ring = Player[1].Stall[2];
   click(static_cast<float>(ring.X + 16), static_cast<float>(ring.Y + 16));
   ASSERT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 1);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallGoodOne));
   HandleGuiCommand(22);
   EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"2", "1", "0"}}));
   EXPECT_TRUE(waitFor([] { return Player[1].Stall[2].Num == 0 && amount(1) == 160 && bag(8) == 5; }));
   // Two of the four potions.
   const StallItemRec& potions = Player[1].Stall[1];
   click(static_cast<float>(potions.X + 16), static_cast<float>(potions.Y + 16));
-  ASSERT_EQ(InputBoxMode, 2);
+  ASSERT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallGoodAmount));
   InputBoxText = "2";
   HandleGuiCommand(22);
   EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"1", "2", "0"}}));
@@ -204,7 +205,7 @@ TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
   StallAddSlot = 6;
   StallAddAmount = 1;
   AskStallPrice();
-  ASSERT_EQ(InputBoxMode, 4);
+  ASSERT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallPrice));
   InputBoxText = "77";
   HandleGuiCommand(22);
   EXPECT_EQ(received("dodajdosklepu"), (std::vector<Strings>{{"6", "77", "1"}}));
@@ -216,7 +217,7 @@ TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
   ASSERT_TRUE(waitFor([] { return Player[1].StallSign; }));
   // An open stall takes no more goods.
   InputBoxText = "10";
-  OpenInputBox("Cena", "Podaj", 4, true, 0);
+  OpenInputBox("Cena", "Podaj", true, 0, &gui::acceptStallPrice);
   HandleGuiCommand(22);
   EXPECT_TRUE(received("dodajdosklepu", 0).empty());
   server.clearReceived();

@@ -1,5 +1,6 @@
 #include "gui/bag_window.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
 
 #include "core/modGameLogic.h"
@@ -29,6 +30,8 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+Q_LOGGING_CATEGORY(lcBag, "tarvolis.gui.bag", QtWarningMsg)
+
 namespace gui {
 BagWindowState bagWindow;
 }  // namespace gui
@@ -38,7 +41,6 @@ namespace {
 constexpr int32_t WindowSheet = 37;
 constexpr int32_t BigBackpack = 64;
 constexpr uint8_t Currency = 15;
-constexpr int32_t DropAmountMode = 8;
 constexpr int32_t SlotsPerPage = 24;
 constexpr int32_t Columns = 4;
 constexpr int32_t SlotPitch = 36;
@@ -194,7 +196,8 @@ AfterPress pressBagRows(const Press& p) {
       } else {
         const std::string name = slotName(s);
         OpenInputBox("Sprzedaj " + name,
-                     "Ile " + name + "(" + std::to_string(amount) + platform::cp(") chcesz sprzedać?"), 3, true, 0);
+                     "Ile " + name + "(" + std::to_string(amount) + platform::cp(") chcesz sprzedać?"), true, 0,
+                     &gui::acceptStallAmount);
       }
     } else if (p.Button == 2) {
       row.Hover = 0;
@@ -284,7 +287,7 @@ AfterPress releaseOnBag(const Press& at) {
       AddTradeOffer(s, 1);
     } else {
       TradeAmountSlot = s;
-      OpenInputBox("Handluj: " + slotName(s), platform::cp("Podaj ilość"), 6, true, 0);
+      OpenInputBox("Handluj: " + slotName(s), platform::cp("Podaj ilość"), true, 0, &gui::acceptTradeAmount);
     }
   }
   if (DragId >= 0 || !stallClosed) return AfterPress::GoesOn;
@@ -300,6 +303,18 @@ AfterPress releaseOnBag(const Press& at) {
     bookSound();
   }
   return AfterPress::GoesOn;
+}
+
+void acceptDropAmount(const std::string& typed) {
+  const std::optional<int32_t> amount = acceptedAmount(typed);
+  if (!amount) return;
+  if (*amount > GetPlayerInvItemValue(LocalPlayerIndex, InputBoxParam)) {
+    qCInfo(lcBag) << "input box keeps waiting: more to drop than the slot holds";
+    return;
+  }
+  DragId = 0;
+  SendDropItem(InputBoxParam, *amount);
+  CloseInputBox();
 }
 
 }  // namespace gui
@@ -321,6 +336,6 @@ void DropSelectedItem() {
   const std::string name = GetItemDisplayName(item, GetPlayerInvItemRarity(LocalPlayerIndex, SelectedInvSlot),
                                               GetPlayerInvItemBonus2(LocalPlayerIndex, SelectedInvSlot));
   const std::string amount = std::to_string(GetPlayerInvItemValue(LocalPlayerIndex, SelectedInvSlot));
-  OpenInputBox(platform::cp("Upuść"), "Ile " + name + "(" + amount + platform::cp(") chcesz upuścić?"), DropAmountMode,
-               true, SelectedInvSlot);
+  OpenInputBox(platform::cp("Upuść"), "Ile " + name + "(" + amount + platform::cp(") chcesz upuścić?"), true,
+               SelectedInvSlot, &gui::acceptDropAmount);
 }

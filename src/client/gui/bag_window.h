@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "gui/bank_window.h"
 #include "gui/window_table.h"
@@ -69,4 +70,8 @@ void moveOverBag(const Press& at);
 // A drop on the bag (release step 8): the dragged slot on itself is used or
 // offered in the trade, on the equipment area put on, on another slot swapped.
 AfterPress releaseOnBag(const Press& at);
+// "Zaakceptuj" on the amount DropSelectedItem asked for: a whole amount the
+// slot (the box's parameter) holds is dropped and the box closes; anything
+// else leaves it waiting.
+void acceptDropAmount(const std::string& typed);
 }  // namespace gui

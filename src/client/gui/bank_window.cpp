@@ -5,7 +5,7 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "gui/gui_buttons.h"
+#include "gui/input_box.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
 #include "gui/screen_position.h"

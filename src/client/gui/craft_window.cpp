@@ -8,7 +8,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/bag_window.h"
-#include "gui/input_box.h"
+#include "gui/gui_buttons.h"
 #include "gui/item_icon.h"
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"

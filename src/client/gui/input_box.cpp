@@ -1,7 +1,9 @@
 #include "gui/input_box.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
+#include <cctype>
 
 #include "gui/gui_buttons.h"
 #include "platform/codepage.h"
@@ -9,6 +11,8 @@
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
+
+Q_LOGGING_CATEGORY(lcInputBox, "tarvolis.gui.input_box", QtWarningMsg)
 
 namespace gui {
 
@@ -22,13 +26,46 @@ void backspaceInputBox() {
   if (InputBoxOpen && !InputBoxText.empty()) InputBoxText.pop_back();
 }
 
+void rejectInputBox() {
+  InputBoxCaption.clear();
+  InputBoxPrompt.clear();
+  InputBoxAccept = nullptr;
+  InputBoxOpen = false;
+}
+
+void acceptInputBox() {
+  if (!InputBoxOpen || !InputBoxAccept) return;
+  // The action may close the box or open another in its place, which would
+  // destroy the routine while it runs: it runs from a copy.
+  const InputBoxAction accept = InputBoxAccept;
+  accept(InputBoxText);
+}
+
+void hideInputBox() { InputBoxOpen = false; }
+
+std::optional<int32_t> typedAmount(const std::string& text) {
+  const std::string t = platform::trim(text);
+  if (t.empty() || t.size() > 10) return std::nullopt;
+  for (const char c : t)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+  const int64_t n = std::stoll(t);
+  if (n < 1 || n > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(n);
+}
+
+std::optional<int32_t> acceptedAmount(const std::string& text) {
+  const std::optional<int32_t> amount = typedAmount(text);
+  if (!amount) qCInfo(lcInputBox) << "input box keeps waiting: not a whole amount of 1 or more";
+  return amount;
+}
+
 }  // namespace gui
 
-void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t mode, bool textField,
-                  int32_t parameter) {
+void OpenInputBox(const std::string& caption, const std::string& prompt, bool textField, int32_t parameter,
+                  InputBoxAction accept) {
   InputBoxCaption = caption;
   InputBoxPrompt = prompt;
-  InputBoxMode = mode;
+  InputBoxAccept = std::move(accept);
   InputBoxHasField = textField;
   InputBoxParam = parameter;
   InputBoxText.clear();
@@ -48,7 +85,6 @@ void ClearInputBox() { gui::inputBox = {}; }
 namespace {
 
 constexpr int32_t LoginSheetSlot = 118;  // GUI\login.png, 512 x 1024
-constexpr int32_t WindowSheetSlot = 37;  // gui\okna.png, 1024 x 1024
 
 // A text first in black one pixel right of and below its place, then in its colour.
 void shadowed(int32_t x, int32_t y, const std::string& text, const std::string& face, int32_t colour, int32_t size,
@@ -94,24 +130,6 @@ void DrawInputBox() {
   shadowed(340, 290, InputBoxPrompt, "Arial", PackArgb(255, 255, 255, 255), 10, 340, 90, 17);
   DrawGuiButton(340, 400, platform::cp("Odrzuć"), 21);
   DrawGuiButton(550, 400, "Zaakceptuj", 22);
-}
-
-void DrawButtonFace(int32_t x, int32_t y, const std::string& caption, bool bright) {
-  BindTexture(WindowSheetSlot);
-  const uint8_t shade = bright ? 255 : 100;
-  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
-                            .Y = static_cast<float>(y + 2),
-                            .W = 119,
-                            .H = 30,
-                            .SrcX = 29,
-                            .SrcY = 819,
-                            .SrcW = 119,
-                            .SrcH = 30,
-                            .Red = shade,
-                            .Green = shade,
-                            .Blue = shade});
-  const uint8_t yellow = bright ? 255 : 200;
-  shadowed(x + 10, y + 10, caption, "Arial", PackArgb(255, yellow, yellow, 0), 7, 100, 30, 1);
 }
 
 int32_t PixelsToTwips(int32_t pixels, int32_t vertical) {

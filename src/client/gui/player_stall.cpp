@@ -42,9 +42,9 @@ void askStallPurchase(const StallItemRec& g, int32_t i) {
   StallBuySlot = static_cast<uint8_t>(i);
   const std::string name = GetItemDisplayName(g.Num, g.Rarity, g.Bonus2);
   if (g.Amount == 1)
-    OpenInputBox(name, platform::cp("Czy na pewno chcesz kupić ") + name + "?", 1, false, 0);
+    OpenInputBox(name, platform::cp("Czy na pewno chcesz kupić ") + name + "?", false, 0, &gui::acceptStallGoodOne);
   else
-    OpenInputBox(name, "Ile " + name + platform::cp(" chcesz kupić?"), 2, true, 0);
+    OpenInputBox(name, "Ile " + name + platform::cp(" chcesz kupić?"), true, 0, &gui::acceptStallGoodAmount);
 }
 
 }  // namespace
@@ -217,7 +217,8 @@ void AskStallPrice() {
   const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, StallAddSlot);
   const std::string name = GetItemDisplayName(item, GetPlayerInvItemRarity(LocalPlayerIndex, StallAddSlot),
                                               GetPlayerInvItemBonus2(LocalPlayerIndex, StallAddSlot));
-  OpenInputBox(platform::cp("Cena ") + name, platform::cp("Podaj swoją cenę dla 1 sztuki ") + name, 4, true, 0);
+  OpenInputBox(platform::cp("Cena ") + name, platform::cp("Podaj swoją cenę dla 1 sztuki ") + name, true, 0,
+               &gui::acceptStallPrice);
 }
 
 void AddItemToStall() {
@@ -237,7 +238,7 @@ void sendStallPurchase(int32_t amount) {
   SendData(net::packet("kupsklepik", {std::to_string(StallBuySlot), std::to_string(amount), "0"}));
   StallBuyAmount = 0;
   StallBuySlot = 0;
-  InputBoxOpen = false;
+  gui::hideInputBox();
 }
 
 }  // namespace
@@ -250,3 +251,38 @@ void BuyStallGoodOne() {
 }
 
 void BuyStallGoodAmount() { sendStallPurchase(StallBuyAmount); }
+
+namespace gui {
+
+void acceptStallGoodOne(const std::string&) { BuyStallGoodOne(); }
+
+void acceptStallGoodAmount(const std::string& typed) {
+  const std::optional<int32_t> amount = acceptedAmount(typed);
+  if (!amount) return;
+  StallBuyAmount = *amount;
+  BuyStallGoodAmount();
+}
+
+bool takeOfferedAmount(const std::string& typed, int32_t slot) {
+  const std::optional<int32_t> amount = acceptedAmount(typed);
+  if (!amount) return false;
+  StallAddAmount = *amount;
+  rejectInputBox();
+  if (StallAddAmount > GetPlayerInvItemValue(LocalPlayerIndex, slot)) {
+    platform::messageBox(platform::cp("Wprowadzona wartość jest za duża"), GameName);
+    return false;
+  }
+  return true;
+}
+
+void acceptStallAmount(const std::string& typed) {
+  if (takeOfferedAmount(typed, StallAddSlot)) AskStallPrice();
+}
+
+void acceptStallPrice(const std::string& typed) {
+  StallAddPrice = platform::clampInt32(platform::val(typed));
+  AddItemToStall();
+  rejectInputBox();
+}
+
+}  // namespace gui

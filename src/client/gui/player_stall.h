@@ -49,6 +49,19 @@ void viewStall();
 // ("wyslijprzedmiotsklepik"); each good keeps its place in the window.
 void setStallGoods(const std::array<StallItemRec, MaxStallItems + 1>& goods);
 void setStallGood(int32_t n, const StallItemRec& good);
+
+// "Zaakceptuj" on the boxes the stalls ask: a single piece of a viewed stall's
+// good bought, or the typed amount of pieces; the amount of a bag slot offered
+// for the own stall, then its price asked; the unit price, with which the good
+// goes into the own stall.
+void acceptStallGoodOne(const std::string& typed);
+void acceptStallGoodAmount(const std::string& typed);
+void acceptStallAmount(const std::string& typed);
+void acceptStallPrice(const std::string& typed);
+// An amount typed for the own stall or for a trade offer, kept as
+// StallAddAmount: a whole amount closes the box, and one above what bag slot
+// `slot` holds is refused with a message box. Whether it was taken.
+bool takeOfferedAmount(const std::string& typed, int32_t slot);
 }  // namespace gui
 
 inline std::string& StallTitle = gui::playerStall.StallTitle;

@@ -25,6 +25,21 @@ void ClearPremiumShop() { gui::premiumShop = {}; }
 
 namespace gui {
 
+namespace {
+constexpr int32_t TeleportPage = 13;
+}  // namespace
+
+void nextPremiumPage() { ++PremiumPage; }
+void previousPremiumPage() { --PremiumPage; }
+void showPremiumFirstPage() { PremiumPage = 0; }
+void showPremiumTeleports() { PremiumPage = TeleportPage; }
+void closePremiumShop() { PremiumWindow = false; }
+
+void buyPremiumTeleport(int32_t option) {
+  SendPremiumRequest(option);
+  closePremiumShop();
+}
+
 void setDailyItem(const DailyItemRec& item) {
   DailyItemNum = item.Num;
   DailyItemUpgrade = item.Upgrade;
@@ -186,7 +201,7 @@ void DrawPremiumShop() {
     DrawGuiButton(x + 46, y + 360, "Zamknij", 8);
   } else if (PremiumPage == 1) {
     DrawGuiButton(x + 46, y + 360, "Poprzednia", 9);
-  } else if (PremiumPage == 13) {
+  } else if (PremiumPage == gui::TeleportPage) {
     twice(x + 56, y + 51, platform::cp("Gdzie chcesz się teleportować?") + "\r\n", White,
           {"Arial", 10, false, 340, 50, Wrapped});
     DrawGuiButton(x + 173, y + 80, "Vovurize", 26);

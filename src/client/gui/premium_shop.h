@@ -91,6 +91,16 @@ void DrawPremiumOptionInfo();
 // first page and asks for the item of the day afresh.
 void TogglePremiumShop();
 namespace gui {
+// The page buttons: "Następna", "Poprzednia", "Wróć" to the first page, and
+// the teleport offer's "Kup!", which opens the page of places.
+void nextPremiumPage();
+void previousPremiumPage();
+void showPremiumFirstPage();
+void showPremiumTeleports();
+// "Zamknij".
+void closePremiumShop();
+// A place of the teleport page asked for (option 10 to 12): the shop closes.
+void buyPremiumTeleport(int32_t option);
 // The item of the day as the server sent it ("pdnia").
 void setDailyItem(const DailyItemRec& item);
 // The option cell under the pointer (move step 8).

@@ -166,7 +166,7 @@ void Sprzedaj(int32_t row) {
   SellAmountSlot = s;
   const std::string name = GetItemDisplayName(n, GetPlayerInvItemRarity(LocalPlayerIndex, s),
                                               GetPlayerInvItemBonus2(LocalPlayerIndex, s));
-  OpenInputBox("Sprzedaj", "Ile " + name + platform::cp(" chciałbyś sprzedać?"), 7, true, 0);
+  OpenInputBox("Sprzedaj", "Ile " + name + platform::cp(" chciałbyś sprzedać?"), true, 0, &gui::acceptSellAmount);
 }
 
 }  // namespace frmHalcyra
@@ -187,10 +187,23 @@ AfterPress pressShopWindow(const Press& p) {
   return AfterPress::GoesOn;
 }
 
-void sellAskedAmount(int32_t amount) {
-  SellAmount = amount;
+void acceptSellAmount(const std::string& typed) {
+  const std::optional<int32_t> amount = acceptedAmount(typed);
+  if (!amount) return;
+  SellAmount = *amount;
   SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(SellAmountItem),
                                     std::to_string(SellAmountSlot), std::to_string(SellAmount)}));
+  CloseInputBox();
+}
+
+void startSelling() {
+  SellMode = true;
+  InvWindow = true;
+}
+
+void startRepairing() {
+  RepairMode = true;
+  InvWindow = true;
 }
 
 AfterPress pressInSellMode(const Press&) {

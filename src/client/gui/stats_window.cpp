@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "actions/skills_targeting.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
@@ -12,6 +13,7 @@
 #include "gui/input_box.h"
 #include "gui/sell_list.h"
 #include "net/item_packets.h"
+#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
@@ -160,10 +162,20 @@ AfterPress pressStatsWindow(const Press& p) {
                  platform::cp("Właczając blokadę PVP inni gracze nie będą mogli Cię atakować, jednak będziesz "
                               "otrzymywać jedynie 70% doświadczenia z zabitych potworów. Blokady nie będzie można "
                               "wyłączyć przez 30 minut. Na pewno aktywować?"),
-                 9, false, 0);
+                 false, 0, &acceptPvpLock);
     return AfterPress::Ends;
   }
   return pressSellList(p);
+}
+
+void acceptPvpLock(const std::string&) {
+  SendData(net::packet(
+      "load_skill", {"65", std::to_string(GetPlayerX(LocalPlayerIndex)), std::to_string(GetPlayerY(LocalPlayerIndex)),
+                     std::to_string(GetPlayerDir(LocalPlayerIndex))}));
+  // Queued, so that a skill used meanwhile does not take the report of the
+  // cast the server starts: the game loop sends 65 when it ends.
+  QueuedSkill = 65;
+  CloseInputBox();
 }
 
 }  // namespace gui

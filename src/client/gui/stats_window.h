@@ -53,6 +53,9 @@ void showStats(const StatsRec& stats);
 void showStatPoints(int32_t points);
 // The HUD portrait's toggle, the stat "+" buttons and the PvP lock's "+".
 AfterPress pressStatsWindow(const Press& p);
+// "Zaakceptuj" on the PvP lock's question: the lock is asked for as skill 65
+// where the player stands, and the box closes.
+void acceptPvpLock(const std::string& typed);
 }  // namespace gui
 
 inline int32_t& StatsWindow = gui::statsWindow.StatsWindow;

@@ -4,9 +4,11 @@
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
 #include "gui/bag_window.h"
+#include "gui/gui_buttons.h"
 #include "gui/input_box.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
+#include "gui/player_stall.h"
 #include "gui/screen_position.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -101,6 +103,10 @@ AfterPress pressTradeWindow(const Press& p) {
     if (inside(p.X, GuiX + 40, GuiX + 200) && inside(p.Y, GuiY + 300 + 15 * i, GuiY + 315 + 15 * i))
       TradeSelected = static_cast<uint8_t>(i);
   return AfterPress::GoesOn;
+}
+
+void acceptTradeAmount(const std::string& typed) {
+  if (takeOfferedAmount(typed, TradeAmountSlot)) AddTradeOffer(TradeAmountSlot, StallAddAmount);
 }
 
 }  // namespace gui

@@ -61,6 +61,9 @@ void endTrade();
 std::string tradeLineText(const TradeOfferRec& line);
 // The buttons "Usuń", "Wymiana" and "Anuluj" and the own lines; the press goes on.
 AfterPress pressTradeWindow(const Press& p);
+// "Zaakceptuj" on the amount asked for bag slot TradeAmountSlot: offered when
+// the slot holds it (the amount kept as the own stall's StallAddAmount).
+void acceptTradeAmount(const std::string& typed);
 // The offer row under the pointer (move step 18).
 void moveOverTradeRows(const Press& at);
 }  // namespace gui

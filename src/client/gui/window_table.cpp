@@ -83,9 +83,36 @@ const WindowRow Table[] = {
     {.name = "sell and repair hint", .draw = &DrawSellRepairHint, .overFlash = true},
 };
 
+const GuiCommandRow Commands[] = {
+    {1, "premium: buy the item of the day", [] { SendPremiumRequest(1); }},
+    {2, "premium: buy double experience", [] { SendPremiumRequest(2); }},
+    {3, "premium: buy more luck", [] { SendPremiumRequest(3); }},
+    {4, "premium: buy picking up", [] { SendPremiumRequest(4); }},
+    {5, "premium: buy points exchange", [] { SendPremiumRequest(5); }},
+    {6, "premium: buy gold", [] { SendPremiumRequest(6); }},
+    {7, "premium: next page", &nextPremiumPage},
+    {8, "premium: close", &closePremiumShop},
+    {9, "premium: previous page", &previousPremiumPage},
+    {11, "premium: back to the first page", &showPremiumFirstPage},
+    {18, "premium: the teleport page", &showPremiumTeleports},
+    {19, "premium: buy the large backpack", [] { SendPremiumRequest(9); }},
+    {20, "premium: buy full healing", [] { SendPremiumRequest(7); }},
+    {21, "input box: reject", &rejectInputBox},
+    {22, "input box: accept", &acceptInputBox},
+    {23, "shop: sell from the bag", &startSelling},
+    {24, "shop: repair from the bag", &startRepairing},
+    {26, "premium: teleport to Vovurize", [] { buyPremiumTeleport(10); }},
+    {27, "premium: teleport to Endurion", [] { buyPremiumTeleport(11); }},
+    {28, "premium: teleport to the middle lands", [] { buyPremiumTeleport(12); }},
+};
+
 }  // namespace
 
 std::span<const WindowRow> windowTable() { return Table; }
+
+std::span<const GuiCommandRow> guiCommands() { return Commands; }
+
+bool guiButtonsLive() { return PremiumWindow || InputBoxOpen || ShopWindow > 0; }
 
 void drawWindows() {
   for (const WindowRow& row : Table)

@@ -46,6 +46,20 @@ struct WindowRow {
 // The table, in drawing order.
 std::span<const WindowRow> windowTable();
 
+// A push button's command: its number (1 to 30, the GuiButton slot it is
+// drawn in), what it is, and what a press on it does, a routine of the
+// window that draws it. HandleGuiCommand runs the row of its number.
+struct GuiCommandRow {
+  int32_t number;
+  const char* name;
+  void (*run)();
+};
+
+// The buttons in use, by number.
+std::span<const GuiCommandRow> guiCommands();
+// Whether any window that draws these buttons is up.
+bool guiButtonsLive();
+
 // Every row's draw before the screen flash, in order.
 void drawWindows();
 // The rows drawn over the flash.

@@ -182,14 +182,13 @@ TEST_F(MovementKeys, NothingMovesWhileTheChatLineIsOpenOrAnEffectHolds) {
 TEST_F(MovementKeys, WalkingClosesTheShopTheBagAndTheInputBoxAtMostEveryHalfSecond) {
   ShopWindow = 1;
   InvWindow = true;
-  InputBoxOpen = true;
-  InputBoxMode = 7;
+  OpenInputBox("Sprzedaj", "Ile?", true, 0, &gui::acceptSellAmount);
   hold(VkRight);
   frame();
   EXPECT_EQ(ShopWindow, 0);
   EXPECT_FALSE(InvWindow);
   EXPECT_FALSE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 0);
+  EXPECT_FALSE(InputBoxAccept);
 
   ShopWindow = 1;
   frame();

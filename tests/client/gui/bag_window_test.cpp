@@ -18,6 +18,7 @@
 #include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 
 namespace {
@@ -284,7 +285,7 @@ TEST_F(DropItem, ASinglePieceGoesAtOnceAndHeapsAskHowMany) {
     DropSelectedItem();
     EXPECT_TRUE(InputBoxOpen) << slot;
     EXPECT_EQ(InputBoxCaption, platform::cp("Upuść"));
-    EXPECT_EQ(InputBoxMode, 8);
+    EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptDropAmount));
     EXPECT_TRUE(InputBoxHasField);
     EXPECT_EQ(InputBoxParam, slot);
   }

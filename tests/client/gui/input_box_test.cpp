@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "game/world_fixture.h"  // tests/game
+#include "gui/bag_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/screen_position.h"
 #include "gui/shop_window.h"
@@ -45,7 +46,7 @@ TEST_F(InputBoxDrawing, TheDimmingOutlivesTheBoxAndThePanelIsTwoQuadsOfUnequalWi
   EXPECT_FALSE(GuiButton[22].Shown);
 
   InputBoxAlpha = 0;
-  OpenInputBox("Upu\x9c\xe6", "Ile?", 8, true, 3);
+  OpenInputBox("Upu\x9c\xe6", "Ile?", true, 3, &gui::acceptDropAmount);
   InputBoxText = "12";
   draw();
   const std::vector<DrawnQuad> panel = quadsOn(118);

@@ -8,14 +8,15 @@
 
 #include "core/ui_flags.h"
 #include "gui/chat_panel.h"
+#include "gui/gui_buttons.h"
 #include "gui/guild_window.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/screen_flash.h"
 #include "gui/scripted_window.h"
 #include "gui/shop_window.h"
-#include "gui/state_owners.h"
 #include "gui/slot_bar.h"
+#include "gui/state_owners.h"
 #include "mainwindow/client_state.h"
 #include "render/modQuads.h"
 
@@ -28,6 +29,18 @@ TEST(WindowTable, NoTwoRowsShareANameAndNoneIsDrawnTwoWays) {
   for (const gui::WindowRow& row : gui::windowTable()) {
     EXPECT_TRUE(names.insert(row.name).second) << row.name;
     EXPECT_FALSE(row.withHud && row.overFlash) << row.name;
+  }
+}
+
+TEST(WindowTable, TheButtonCommandsStandInTheirNumbersOrderOncePerSlot) {
+  std::set<std::string> names;
+  int32_t last = 0;
+  for (const gui::GuiCommandRow& command : gui::guiCommands()) {
+    EXPECT_GT(command.number, last) << command.name;
+    EXPECT_LE(command.number, GuiButtonCount) << command.name;
+    EXPECT_TRUE(command.run) << command.name;
+    EXPECT_TRUE(names.insert(command.name).second) << command.name;
+    last = command.number;
   }
 }
 
@@ -62,7 +75,7 @@ TEST_F(WindowTableDrawing, TheStartFlashIsDrawnOverTheWindowsWhileItLasts) {
 TEST(WindowTableClear, EveryWindowsStateIsBackToProgramStart) {
   GuildWindow = GuildEditFocus = true;
   GuildNotes = "notes";
-  OpenInputBox("a", "b", 3, true, 9);
+  OpenInputBox("a", "b", true, 9, &gui::acceptStallAmount);
   InputBoxAlpha = 160;
   CustomWindow = true;
   CustomTextBox[2].Text = "x";
@@ -83,13 +96,13 @@ TEST(WindowTableClear, EveryWindowsStateIsBackToProgramStart) {
 
 TEST(InputBox, ClosingKeepsTheFadeAndTheParameterAndEmptiesTheRest) {
   ClearInputBox();
-  OpenInputBox("Wyjście", "?", 2, true, 41);
+  OpenInputBox("Wyjście", "?", true, 41, &gui::acceptStallGoodAmount);
   InputBoxText = "abc";
   InputBoxAlpha = 120;
   CloseInputBox();
   EXPECT_FALSE(InputBoxOpen);
   EXPECT_EQ(InputBoxCaption + InputBoxPrompt + InputBoxText, "");
-  EXPECT_EQ(InputBoxMode, 0);
+  EXPECT_FALSE(InputBoxAccept);
   EXPECT_FALSE(InputBoxHasField);
   EXPECT_EQ(InputBoxAlpha, 120);
   EXPECT_EQ(InputBoxParam, 41);

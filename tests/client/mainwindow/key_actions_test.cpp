@@ -10,10 +10,12 @@
 #include "core/ui_flags.h"
 #include "gui/chat_panel.h"
 #include "gui/chat_tabs.h"
+#include "gui/exit_routine.h"
 #include "gui/input_box.h"
 #include "gui/tutorial_hints.h"
 #include "mainwindow/menu_fixture.h"
 #include "platform/clock.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -47,12 +49,12 @@ TEST_F(KeyActions, EscAsksWhetherToQuitOnDownAndUpAlsoInTheMenus) {
   EXPECT_TRUE(InputBoxOpen);
   EXPECT_EQ(InputBoxCaption, platform::cp("Wyjście"));
   EXPECT_EQ(InputBoxPrompt, platform::cp("Czy na pewno chcesz wyjść teraz z Tarvolis?"));
-  EXPECT_EQ(InputBoxMode, 10);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptQuit));
   EXPECT_FALSE(InputBoxHasField);
   CloseInputBox();
   up(Esc);
   EXPECT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 10);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptQuit));
   // During a map transfer the key-down still asks.
   CloseInputBox();
   AwaitingMap = true;

@@ -6,15 +6,21 @@
 #include <QGuiApplication>
 
 #include "core/modText.h"
+#include "gui/bag_window.h"
 #include "gui/chat_panel.h"
+#include "gui/exit_routine.h"
 #include "gui/guild_window.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/screen_position.h"
+#include "gui/shop_window.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
+#include "gui/stats_window.h"
+#include "gui/trade_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "support/gui_state.h"
 
 namespace {
 
@@ -83,7 +89,7 @@ TEST_F(Presses, AGuiButtonTakesAPressFromItsCornerOnlyWhileDrawn) {
 }
 
 TEST_F(Presses, TheInputBoxTakesItsButtonsAndLetsOtherPressesThrough) {
-  OpenInputBox("T", "P", 10, false, 0);
+  OpenInputBox("T", "P", false, 0, &gui::acceptQuit);
   ResetGuiButtons();
   DrawInputBox();
   // A press beside the buttons reaches the bag button below the dimming.
@@ -101,63 +107,72 @@ TEST_F(Presses, TheInputBoxTakesItsButtonsAndLetsOtherPressesThrough) {
   EXPECT_EQ(quits, 1);
 }
 
-TEST_F(Presses, EveryInputBoxModeAcceptsWhatItMayAndRefusesTheRest) {
+TEST_F(Presses, EveryInputBoxAcceptsWhatItMayAndRefusesTheRest) {
   give(5, 3, 7);
   StallAddSlot = 5;
   TradeAmountSlot = 5;
   SellShopNum = 2, SellAmountItem = 3, SellAmountSlot = 5;
   Player[1].X = 4, Player[1].Y = 6, Player[1].Dir = 3;
+  using Accept = void (*)(const std::string&);
+  const Accept one = &gui::acceptStallGoodOne, pieces = &gui::acceptStallGoodAmount,
+               stallAmount = &gui::acceptStallAmount, price = &gui::acceptStallPrice, quit = &gui::acceptQuit,
+               tradeAmount = &gui::acceptTradeAmount, sell = &gui::acceptSellAmount, drop = &gui::acceptDropAmount,
+               pvpLock = &gui::acceptPvpLock;
   const struct {
-    int mode;
+    Accept accept;
     std::string typed;
     Strings packets;
     bool staysOpen;
-    int modeAfter;  // the mode of the box afterwards
+    Accept acceptAfter;  // what the box accepts with afterwards
     int messageBoxes;
     int quits;
   } rows[] = {
-      {1, "", {}, true, 1, 0, 0},  // no good of a single piece is chosen: the box waits
-      {2, "3", {"kupsklepik|0|3|0"}, false, 2, 0, 0},
-      {2, "0", {}, true, 2, 0, 0},
-      {3, "7", {}, true, 4, 0, 0},  // on to the price prompt
-      {3, "8", {}, false, 0, 1, 0},
-      {3, "2.5", {}, true, 3, 0, 0},
-      {3, " ", {}, true, 3, 0, 0},
-      {4, "12", {"dodajdosklepu|5|12|8"}, false, 0, 0, 0},  // the amount the last mode-3 row kept
-      {5, "", {}, true, 5, 0, 1},
-      {6, "7", {}, false, 0, 0, 0},
-      {6, "8", {}, false, 0, 1, 0},
-      {6, "-1", {}, true, 6, 0, 0},
-      {7, "4", {"sellitem|2|3|5|4"}, false, 0, 0, 0},
-      {7, " 2 ", {"sellitem|2|3|5|2"}, false, 0, 0, 0},  // blanks around the digits are allowed
-      {7, "0", {}, true, 7, 0, 0},
-      {7, "", {}, true, 7, 0, 0},
-      {8, "7", {"mapdropitem|5|7"}, false, 0, 0, 0},
-      {8, "8", {}, true, 8, 0, 0},  // more than the slot holds
-      {8, "abc", {}, true, 8, 0, 0},
-      {8, "1e2", {}, true, 8, 0, 0},
-      {9, "", {"load_skill|65|4|6|3"}, false, 0, 0, 0},
-      {10, "", {}, true, 10, 0, 1},
+      {one, "", {}, true, one, 0, 0},  // no good of a single piece is chosen: the box waits
+      {pieces, "3", {"kupsklepik|0|3|0"}, false, pieces, 0, 0},
+      {pieces, "0", {}, true, pieces, 0, 0},
+      {stallAmount, "7", {}, true, price, 0, 0},  // on to the price prompt
+      {stallAmount, "8", {}, false, nullptr, 1, 0},
+      {stallAmount, "2.5", {}, true, stallAmount, 0, 0},
+      {stallAmount, " ", {}, true, stallAmount, 0, 0},
+      {price, "12", {"dodajdosklepu|5|12|8"}, false, nullptr, 0, 0},  // the amount the last amount row kept
+      {quit, "", {}, true, quit, 0, 1},
+      {tradeAmount, "7", {}, false, nullptr, 0, 0},
+      {tradeAmount, "8", {}, false, nullptr, 1, 0},
+      {tradeAmount, "-1", {}, true, tradeAmount, 0, 0},
+      {sell, "4", {"sellitem|2|3|5|4"}, false, nullptr, 0, 0},
+      {sell, " 2 ", {"sellitem|2|3|5|2"}, false, nullptr, 0, 0},  // blanks around the digits are allowed
+      {sell, "0", {}, true, sell, 0, 0},
+      {sell, "", {}, true, sell, 0, 0},
+      {drop, "7", {"mapdropitem|5|7"}, false, nullptr, 0, 0},
+      {drop, "8", {}, true, drop, 0, 0},  // more than the slot holds
+      {drop, "abc", {}, true, drop, 0, 0},
+      {drop, "1e2", {}, true, drop, 0, 0},
+      {pvpLock, "", {"load_skill|65|4|6|3"}, false, nullptr, 0, 0},
   };
   for (const auto& r : rows) {
+    const size_t row = static_cast<size_t>(&r - rows);
     boxes.clear();
     quits = 0;
-    OpenInputBox("T", "P", r.mode, true, 5);
+    OpenInputBox("T", "P", true, 5, r.accept);
     for (const char c : r.typed) HandleKeyPresses(static_cast<int16_t>(static_cast<uint8_t>(c)));
     pressBox(true);
     const Strings packets = sent();
-    EXPECT_EQ(packets.size(), r.packets.size()) << r.mode << " " << r.typed;
+    EXPECT_EQ(packets.size(), r.packets.size()) << row << " " << r.typed;
     for (size_t i = 0; i < std::min(packets.size(), r.packets.size()); ++i)
-      EXPECT_EQ(packets[i].substr(0, r.packets[i].size()), r.packets[i]) << r.mode << " " << r.typed;
-    EXPECT_EQ(InputBoxOpen, r.staysOpen) << r.mode << " " << r.typed;
-    EXPECT_EQ(InputBoxMode, r.modeAfter) << r.mode << " " << r.typed;
-    EXPECT_EQ(static_cast<int>(boxes.size()), r.messageBoxes) << r.mode << " " << r.typed;
-    EXPECT_EQ(quits, r.quits) << r.mode;
-    // "Odrzuć" closes every mode and keeps the typed text.
-    OpenInputBox("T", "P", r.mode, true, 5);
+      EXPECT_EQ(packets[i].substr(0, r.packets[i].size()), r.packets[i]) << row << " " << r.typed;
+    EXPECT_EQ(InputBoxOpen, r.staysOpen) << row << " " << r.typed;
+    if (r.acceptAfter)
+      EXPECT_TRUE(guitest::inputBoxAccepts(r.acceptAfter)) << row << " " << r.typed;
+    else
+      EXPECT_FALSE(InputBoxAccept) << row << " " << r.typed;
+    EXPECT_EQ(static_cast<int>(boxes.size()), r.messageBoxes) << row << " " << r.typed;
+    EXPECT_EQ(quits, r.quits) << row;
+    // "Odrzuć" closes every box and keeps the typed text.
+    OpenInputBox("T", "P", true, 5, r.accept);
     HandleKeyPresses('9');
     pressBox(false);
-    EXPECT_FALSE(InputBoxOpen) << r.mode;
+    EXPECT_FALSE(InputBoxOpen) << row;
+    EXPECT_FALSE(InputBoxAccept) << row;
     EXPECT_EQ(InputBoxText, "9");
   }
   EXPECT_EQ(StallAddPrice, 12);
@@ -196,11 +211,11 @@ TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
   give(2, 3, 7);
   Player[1].StallOpen = true;
   down(midX(0), midY(0));
-  EXPECT_EQ(InputBoxMode, 4);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallPrice));
   EXPECT_EQ(StallAddAmount, 1);
   EXPECT_EQ(InputBoxCaption, "Cena Rzecz2");
   down(midX(1), midY(1));
-  EXPECT_EQ(InputBoxMode, 3);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallAmount));
   EXPECT_EQ(StallAddSlot, 2);
   EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Rzecz3(7) chcesz sprzedać?"));
   // A right press drops and ends: the drag never starts, the held flags stay down.

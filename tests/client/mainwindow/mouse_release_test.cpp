@@ -1,10 +1,13 @@
 // Drops of dragged skills and bag items, through real presses, moves and releases.
 #include <gtest/gtest.h>
 
+#include "gui/player_stall.h"
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
+#include "gui/trade_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "support/gui_state.h"
 
 namespace {
 
@@ -77,11 +80,11 @@ TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
     int16_t button;
     bool trade, stall;
     Strings packets;
-    int boxMode;
+    void (*box)(const std::string&);  // what the box asked afterwards accepts with
   } rows[] = {
-      {2, 1, false, false, {"useitem|3"}, 0},
-      {2, 2, false, false, {"mapdropitem|3|1"}, 0},  // the right button never uses: it drops
-      {2, 1, false, true, {}, 4},                    // nor while the own stall is filled: the press asks a price
+      {2, 1, false, false, {"useitem|3"}, nullptr},
+      {2, 2, false, false, {"mapdropitem|3|1"}, nullptr},  // the right button never uses: it drops
+      {2, 1, false, true, {}, &gui::acceptStallPrice},     // nor while the own stall is filled: the press asks a price
       // one piece goes straight into the offer, and the whole offer goes out
       {2,
        1,
@@ -89,8 +92,8 @@ TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
        false,
        {"updatetradeinv|1|3|1", "updatetradeinv|2|0|0", "updatetradeinv|3|0|0", "updatetradeinv|4|0|0",
         "updatetradeinv|5|0|0", "updatetradeinv|6|0|0", "updatetradeinv|7|0|0", "updatetradeinv|8|0|0"},
-       0},
-      {8, 1, true, false, {}, 6},
+       nullptr},
+      {8, 1, true, false, {}, &gui::acceptTradeAmount},
   };
   for (const auto& r : rows) {
     CloseInputBox();
@@ -99,7 +102,10 @@ TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
     down(midX(r.row), midY(r.row), r.button);
     up(midX(r.row), midY(r.row), r.button);
     EXPECT_EQ(sent(), r.packets) << r.row << " " << r.button;
-    EXPECT_EQ(InputBoxMode, r.boxMode) << r.row;
+    if (r.box)
+      EXPECT_TRUE(guitest::inputBoxAccepts(r.box)) << r.row;
+    else
+      EXPECT_FALSE(InputBoxAccept) << r.row;
   }
   EXPECT_EQ(InputBoxCaption, "Handluj: Rzecz5");
   EXPECT_EQ(TradeAmountSlot, 9);

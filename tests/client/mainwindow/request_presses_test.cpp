@@ -23,6 +23,7 @@
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "mainwindow/vote_window.h"
 #include "render/screen_texts.h"
+#include "support/gui_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(RequestPresses, WithoutPointsOnlyThePvpLockAnswersAndItAsksFirst) {
   down(125, 290);
   EXPECT_TRUE(InputBoxOpen);
   EXPECT_EQ(InputBoxCaption, "Blokada PVP");
-  EXPECT_EQ(InputBoxMode, 9);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptPvpLock));
   EXPECT_FALSE(InputBoxHasField);
   EXPECT_TRUE(sent().empty());
   // Closed, the window's buttons are not there.

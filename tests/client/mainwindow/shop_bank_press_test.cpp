@@ -10,6 +10,7 @@
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "platform/text_prompt.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(ShopAndBank, SellingSendsOrAsksTheAmountOrRefuses) {
   frmHalcyra::Sprzedaj(1);
   EXPECT_TRUE(sent().empty());
   ASSERT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 7);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptSellAmount));
   EXPECT_EQ(InputBoxCaption, "Sprzedaj");
   EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Mikstura chciałbyś sprzedać?"));
   InputBoxText = "4";
