@@ -37,6 +37,7 @@
 #include "platform/text.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 #include "support/recording_sound.h"
 #include "support/sample_world_client.h"
@@ -315,8 +316,8 @@ TEST_F(FightingOnTheSampleWorld, TheGuardFightsAPlayerNextToItAndNoOneFurther) {
 TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutOnTheBarIsCast) {
   // The HUD's skill button opens the window, which asks for the list.
   MenuRunning = false;
-  GuiX = 113;
-  GuiY = 94;
+  gui::testing::screenPosition().GuiX = 113;
+  gui::testing::screenPosition().GuiY = 94;
   frmHalcyra::Form_MouseMove(0, 0, GuiX + 590.0f, GuiY + 630.0f);
   frmHalcyra::Form_MouseDown(1, 0, GuiX + 590.0f, GuiY + 630.0f);
   frmHalcyra::Form_MouseUp(1, 0, GuiX + 590.0f, GuiY + 630.0f);

@@ -40,8 +40,8 @@ class TradingInTheWorld : public testsupport::StaffWorldFixture {
     ASSERT_TRUE(enterAs("gracz"));
     // The press that picks a character ends the menu; the fixture picked it by its request.
     MenuRunning = false;
-    GuiX = 113;
-    GuiY = 94;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
   }
   void TearDown() override {
     platform::setTextPromptHandler({});
@@ -93,12 +93,12 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   server.clearReceived();
   HandleGuiCommand(23);
   ASSERT_TRUE(SellMode && InvWindow);
-  HoverBagRow = 3;
+  gui::testing::bagWindow().HoverBagRow = 3;
   frmHalcyra::Form_MouseDown(1, 0, 10, 10);
   ASSERT_TRUE(InputBoxOpen);
   EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptSellAmount));
   EXPECT_TRUE(received("sellitem", 0).empty());
-  InputBoxText = "2";
+  gui::testing::inputBox().InputBoxText = "2";
   HandleGuiCommand(22);
   EXPECT_EQ(received("sellitem"), (std::vector<Strings>{{"1", "7", "3", "2"}}));
   ASSERT_TRUE(waitFor([] { return amount(3) == 3 && amount(1) == 275; }));
@@ -106,7 +106,7 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   // "Napraw" on the sword in slot 2 costs five.
   server.clearReceived();
   HandleGuiCommand(24);
-  HoverBagRow = 2;
+  gui::testing::bagWindow().HoverBagRow = 2;
   frmHalcyra::Form_MouseDown(1, 0, 10, 10);
   EXPECT_EQ(received("fixitem"), (std::vector<Strings>{{"1", "2"}}));
   EXPECT_TRUE(waitFor([] { return amount(1) == 270; }));
@@ -193,7 +193,7 @@ TEST_F(TradingInTheWorld, WandasStallIsBrowsedAndBoughtFrom) {
   const StallItemRec& potions = Player[1].Stall[1];
   click(static_cast<float>(potions.X + 16), static_cast<float>(potions.Y + 16));
   ASSERT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallGoodAmount));
-  InputBoxText = "2";
+  gui::testing::inputBox().InputBoxText = "2";
   HandleGuiCommand(22);
   EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"1", "2", "0"}}));
   EXPECT_TRUE(waitFor([] { return Player[1].Stall[1].Amount == 2 && amount(3) == 7; }));
@@ -201,12 +201,12 @@ TEST_F(TradingInTheWorld, WandasStallIsBrowsedAndBoughtFrom) {
 
 TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
   Player[1].StallOpen = true;  // the bag's stall button shows it
-  StallTitle = "Sklep Wojmira";
-  StallAddSlot = 6;
-  StallAddAmount = 1;
+  gui::testing::playerStall().StallTitle = "Sklep Wojmira";
+  gui::testing::playerStall().StallAddSlot = 6;
+  gui::testing::playerStall().StallAddAmount = 1;
   AskStallPrice();
   ASSERT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallPrice));
-  InputBoxText = "77";
+  gui::testing::inputBox().InputBoxText = "77";
   HandleGuiCommand(22);
   EXPECT_EQ(received("dodajdosklepu"), (std::vector<Strings>{{"6", "77", "1"}}));
   ASSERT_TRUE(waitFor([] { return Player[1].Stall[1].Num == 2 && Player[1].Stall[1].Price == 77; }));
@@ -216,7 +216,7 @@ TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
   EXPECT_EQ(received("otworzsklepik"), (std::vector<Strings>{{"Sklep Wojmira", "0", "0"}}));
   ASSERT_TRUE(waitFor([] { return Player[1].StallSign; }));
   // An open stall takes no more goods.
-  InputBoxText = "10";
+  gui::testing::inputBox().InputBoxText = "10";
   OpenInputBox("Cena", "Podaj", true, 0, &gui::acceptStallPrice);
   HandleGuiCommand(22);
   EXPECT_TRUE(received("dodajdosklepu", 0).empty());

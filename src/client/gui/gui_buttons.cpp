@@ -7,8 +7,16 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The buttons' slots: only this file writes them.
+GuiButtonsState state;
+}  // namespace
+
 namespace gui {
-GuiButtonsState guiButtons;
+const GuiButtonsState& guiButtons() { return state; }
+namespace testing {
+GuiButtonsState& guiButtons() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -23,7 +31,7 @@ bool overButton(const GuiButtonRec& b, float x, float y) {
 }  // namespace
 
 void ResetGuiButtons() {
-  for (GuiButtonRec& b : GuiButton) {
+  for (GuiButtonRec& b : state.GuiButton) {
     b.X = 0;
     b.Y = 0;
     b.Shown = false;
@@ -51,7 +59,7 @@ void DrawButtonFace(int32_t x, int32_t y, const std::string& caption, bool brigh
 
 void DrawGuiButton(int32_t x, int32_t y, const std::string& caption, int32_t number) {
   if (number < 1 || number > GuiButtonCount) return;
-  GuiButtonRec& b = GuiButton[static_cast<size_t>(number)];
+  GuiButtonRec& b = state.GuiButton[static_cast<size_t>(number)];
   b.X = x;
   b.Y = y;
   b.Shown = true;
@@ -71,14 +79,14 @@ void HandleGuiCommand(int32_t number) {
     if (command.number == number) command.run();
 }
 
-void ClearGuiButtons() { gui::guiButtons = {}; }
+void ClearGuiButtons() { state = {}; }
 
 namespace gui {
 
 AfterPress pressGuiButtons(const Press& press) {
   if (!guiButtonsLive()) return AfterPress::GoesOn;
   for (int i = 1; i <= GuiButtonCount; ++i) {
-    GuiButtonRec& b = GuiButton[static_cast<size_t>(i)];
+    GuiButtonRec& b = state.GuiButton[static_cast<size_t>(i)];
     b.Hover = false;
     b.Pressed = false;
     if (b.Shown && overButton(b, press.X, press.Y)) {
@@ -93,7 +101,7 @@ AfterPress pressGuiButtons(const Press& press) {
 void moveOverGuiButtons(const Press& at) {
   if (!guiButtonsLive()) return;
   for (int i = 1; i <= GuiButtonCount; ++i) {
-    GuiButtonRec& b = GuiButton[static_cast<size_t>(i)];
+    GuiButtonRec& b = state.GuiButton[static_cast<size_t>(i)];
     b.Hover = false;
     if (!b.Pressed && b.Shown && overButton(b, at.X, at.Y)) {
       b.Hover = true;
@@ -103,7 +111,7 @@ void moveOverGuiButtons(const Press& at) {
 }
 
 AfterPress releaseGuiButtons(const Press&) {
-  for (GuiButtonRec& b : GuiButton) {
+  for (GuiButtonRec& b : state.GuiButton) {
     b.Hover = false;
     b.Pressed = false;
   }

@@ -26,10 +26,11 @@ struct GuiButtonsState {
 };
 
 namespace gui {
-extern GuiButtonsState guiButtons;
+// Read-only: only gui_buttons.cpp writes it.
+const GuiButtonsState& guiButtons();
 }  // namespace gui
 
-inline std::array<GuiButtonRec, GuiButtonCount + 1>& GuiButton = gui::guiButtons.GuiButton;
+inline const std::array<GuiButtonRec, GuiButtonCount + 1>& GuiButton = gui::guiButtons().GuiButton;
 
 // Forgets every slot's place and drawing; hover and pressed stay. Once a frame
 // before the windows draw.

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <algorithm>
 #include <cctype>
 
 #include "gui/gui_buttons.h"
@@ -12,25 +13,33 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The input box's state: only this file writes it.
+InputBoxState state;
+}  // namespace
+
 Q_LOGGING_CATEGORY(lcInputBox, "tarvolis.gui.input_box", QtWarningMsg)
 
 namespace gui {
 
-InputBoxState inputBox;
+const InputBoxState& inputBox() { return state; }
+namespace testing {
+InputBoxState& inputBox() { return state; }
+}  // namespace testing
 
 void typeIntoInputBox(char c) {
-  if (InputBoxOpen && InputBoxText.size() < 8) InputBoxText += c;
+  if (InputBoxOpen && InputBoxText.size() < 8) state.InputBoxText += c;
 }
 
 void backspaceInputBox() {
-  if (InputBoxOpen && !InputBoxText.empty()) InputBoxText.pop_back();
+  if (InputBoxOpen && !InputBoxText.empty()) state.InputBoxText.pop_back();
 }
 
 void rejectInputBox() {
-  InputBoxCaption.clear();
-  InputBoxPrompt.clear();
-  InputBoxAccept = nullptr;
-  InputBoxOpen = false;
+  state.InputBoxCaption.clear();
+  state.InputBoxPrompt.clear();
+  state.InputBoxAccept = nullptr;
+  state.InputBoxOpen = false;
 }
 
 void acceptInputBox() {
@@ -41,7 +50,12 @@ void acceptInputBox() {
   accept(InputBoxText);
 }
 
-void hideInputBox() { InputBoxOpen = false; }
+void hideInputBox() { state.InputBoxOpen = false; }
+
+void fadeInputBox() {
+  if (InputBoxOpen && InputBoxAlpha < 160) state.InputBoxAlpha = static_cast<uint8_t>(InputBoxAlpha + 10);
+  if (!InputBoxOpen && InputBoxAlpha > 0) state.InputBoxAlpha = static_cast<uint8_t>(std::max(InputBoxAlpha - 10, 0));
+}
 
 std::optional<int32_t> typedAmount(const std::string& text) {
   const std::string t = platform::trim(text);
@@ -63,13 +77,13 @@ std::optional<int32_t> acceptedAmount(const std::string& text) {
 
 void OpenInputBox(const std::string& caption, const std::string& prompt, bool textField, int32_t parameter,
                   InputBoxAction accept) {
-  InputBoxCaption = caption;
-  InputBoxPrompt = prompt;
-  InputBoxAccept = std::move(accept);
-  InputBoxHasField = textField;
-  InputBoxParam = parameter;
-  InputBoxText.clear();
-  InputBoxOpen = true;
+  state.InputBoxCaption = caption;
+  state.InputBoxPrompt = prompt;
+  state.InputBoxAccept = std::move(accept);
+  state.InputBoxHasField = textField;
+  state.InputBoxParam = parameter;
+  state.InputBoxText.clear();
+  state.InputBoxOpen = true;
 }
 
 void CloseInputBox() {
@@ -77,10 +91,10 @@ void CloseInputBox() {
   InputBoxState closed;
   closed.InputBoxAlpha = InputBoxAlpha;
   closed.InputBoxParam = InputBoxParam;
-  gui::inputBox = closed;
+  state = closed;
 }
 
-void ClearInputBox() { gui::inputBox = {}; }
+void ClearInputBox() { state = {}; }
 
 namespace {
 

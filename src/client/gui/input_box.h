@@ -32,7 +32,8 @@ struct InputBoxState {
 };
 
 namespace gui {
-extern InputBoxState inputBox;
+// Read-only: only input_box.cpp writes it.
+const InputBoxState& inputBox();
 
 void typeIntoInputBox(char c);
 void backspaceInputBox();
@@ -44,6 +45,10 @@ void rejectInputBox();
 void acceptInputBox();
 // The box goes out of sight with what it asked (a purchase it asked for was sent).
 void hideInputBox();
+// Each pass of the game loop the dimming follows the box, by 10 up to 160 or down to 0.
+void fadeInputBox();
+// Each pass of the game loop the dimming follows the box, by 10 up to 160 or down to 0.
+void fadeInputBox();
 
 // A typed amount as it may go out: whole digits only, 1 or more (blanks around
 // them allowed); nothing for anything else.
@@ -52,14 +57,14 @@ std::optional<int32_t> typedAmount(const std::string& text);
 std::optional<int32_t> acceptedAmount(const std::string& text);
 }  // namespace gui
 
-inline bool& InputBoxOpen = gui::inputBox.InputBoxOpen;
-inline uint8_t& InputBoxAlpha = gui::inputBox.InputBoxAlpha;
-inline std::string& InputBoxText = gui::inputBox.InputBoxText;
-inline std::string& InputBoxCaption = gui::inputBox.InputBoxCaption;
-inline std::string& InputBoxPrompt = gui::inputBox.InputBoxPrompt;
-inline InputBoxAction& InputBoxAccept = gui::inputBox.InputBoxAccept;
-inline bool& InputBoxHasField = gui::inputBox.InputBoxHasField;
-inline int32_t& InputBoxParam = gui::inputBox.InputBoxParam;
+inline const bool& InputBoxOpen = gui::inputBox().InputBoxOpen;
+inline const uint8_t& InputBoxAlpha = gui::inputBox().InputBoxAlpha;
+inline const std::string& InputBoxText = gui::inputBox().InputBoxText;
+inline const std::string& InputBoxCaption = gui::inputBox().InputBoxCaption;
+inline const std::string& InputBoxPrompt = gui::inputBox().InputBoxPrompt;
+inline const InputBoxAction& InputBoxAccept = gui::inputBox().InputBoxAccept;
+inline const bool& InputBoxHasField = gui::inputBox().InputBoxHasField;
+inline const int32_t& InputBoxParam = gui::inputBox().InputBoxParam;
 
 // Opens the question box over the game screen, with a text field or as a
 // yes-or-no question; "Zaakceptuj" runs `accept`. A box already open is replaced.

@@ -33,21 +33,26 @@ struct ShopWindowState {
 };
 
 namespace gui {
-extern ShopWindowState shopWindow;
+// Read-only: only shop_window.cpp writes it.
+const ShopWindowState& shopWindow();
+// The close box, walking, and the sell list's close shut the window.
+void closeShop();
+// No good is under the pointer (each move starts so).
+void clearShopHover();
 }  // namespace gui
 
-inline int32_t& ShopWindow = gui::shopWindow.ShopWindow;
-inline int32_t& ShopNum = gui::shopWindow.ShopNum;
-inline int32_t& ShopPage = gui::shopWindow.ShopPage;
-inline bool& ShopBuys = gui::shopWindow.ShopBuys;
-inline int16_t& SellShopNum = gui::shopWindow.SellShopNum;
-inline int32_t& ShopSelected = gui::shopWindow.ShopSelected;
-inline int32_t& ShopSelectedIndex = gui::shopWindow.ShopSelectedIndex;
-inline int32_t& SellAmount = gui::shopWindow.SellAmount;
-inline int32_t& SellAmountItem = gui::shopWindow.SellAmountItem;
-inline int32_t& SellAmountSlot = gui::shopWindow.SellAmountSlot;
-inline bool& SellMode = gui::shopWindow.SellMode;
-inline bool& RepairMode = gui::shopWindow.RepairMode;
+inline const int32_t& ShopWindow = gui::shopWindow().ShopWindow;
+inline const int32_t& ShopNum = gui::shopWindow().ShopNum;
+inline const int32_t& ShopPage = gui::shopWindow().ShopPage;
+inline const bool& ShopBuys = gui::shopWindow().ShopBuys;
+inline const int16_t& SellShopNum = gui::shopWindow().SellShopNum;
+inline const int32_t& ShopSelected = gui::shopWindow().ShopSelected;
+inline const int32_t& ShopSelectedIndex = gui::shopWindow().ShopSelectedIndex;
+inline const int32_t& SellAmount = gui::shopWindow().SellAmount;
+inline const int32_t& SellAmountItem = gui::shopWindow().SellAmountItem;
+inline const int32_t& SellAmountSlot = gui::shopWindow().SellAmountSlot;
+inline const bool& SellMode = gui::shopWindow().SellMode;
+inline const bool& RepairMode = gui::shopWindow().RepairMode;
 
 void ClearShopWindow();
 

@@ -19,8 +19,16 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The statistics window's state: only this file writes it.
+StatsWindowState state;
+}  // namespace
+
 namespace gui {
-StatsWindowState statsWindow;
+const StatsWindowState& statsWindow() { return state; }
+namespace testing {
+StatsWindowState& statsWindow() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -117,36 +125,36 @@ void gui::showStats(const StatsRec& stats) {
     magic = static_cast<int32_t>(sums[2]);
     speed = static_cast<int32_t>(sums[3]);
   }
-  if (stats.Strength) StrengthText = withBonus(*stats.Strength, str);
-  if (stats.Defence) DefenceText = withBonus(*stats.Defence, def);
-  if (stats.Magic) MagicText = withBonus(*stats.Magic, magic);
-  if (stats.Speed) SpeedText = withBonus(*stats.Speed, speed);
+  if (stats.Strength) state.StrengthText = withBonus(*stats.Strength, str);
+  if (stats.Defence) state.DefenceText = withBonus(*stats.Defence, def);
+  if (stats.Magic) state.MagicText = withBonus(*stats.Magic, magic);
+  if (stats.Speed) state.SpeedText = withBonus(*stats.Speed, speed);
   if (stats.Level) SetPlayerLevel(LocalPlayerIndex, *stats.Level);
-  if (stats.ExpToNext) ExpToNextLevel = *stats.ExpToNext;
+  if (stats.ExpToNext) gui::setExpToNextLevel(*stats.ExpToNext);
   if (stats.Exp) {
     HudExp = *stats.Exp;
     me->Exp = *stats.Exp;
   }
-  if (stats.Accuracy) AccuracyText = std::to_string(*stats.Accuracy);
-  if (stats.Dodge) DodgeText = std::to_string(*stats.Dodge);
-  if (stats.Vitality) VitalityText = std::to_string(*stats.Vitality);
+  if (stats.Accuracy) state.AccuracyText = std::to_string(*stats.Accuracy);
+  if (stats.Dodge) state.DodgeText = std::to_string(*stats.Dodge);
+  if (stats.Vitality) state.VitalityText = std::to_string(*stats.Vitality);
   if (stats.AncientCoins) me->AncientCoins = *stats.AncientCoins;
 }
 
 void gui::showStatPoints(int32_t points) {
-  StatPointsAvailable = GetPlayerPoints(LocalPlayerIndex) >= 1;
-  PointsText = std::to_string(points);
+  state.StatPointsAvailable = GetPlayerPoints(LocalPlayerIndex) >= 1;
+  state.PointsText = std::to_string(points);
 }
 
 void EmptyDrawHook(int32_t, int32_t) {}
 
-void ClearStatsWindow() { gui::statsWindow = {}; }
+void ClearStatsWindow() { state = {}; }
 
 namespace gui {
 
 AfterPress pressStatsWindow(const Press& p) {
   if (within(p.X, 15, 60) && within(p.Y, 28, 70)) {
-    StatsWindow = StatsWindow <= 0 ? 1 : 0;
+    state.StatsWindow = state.StatsWindow <= 0 ? 1 : 0;
     return AfterPress::Ends;
   }
   // The sell list's presses follow in the same block, with or without the window.

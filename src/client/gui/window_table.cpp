@@ -44,12 +44,12 @@ void drawStatsWindow() {
 
 const WindowRow Table[] = {
     {.name = "gui buttons", .draw = &ResetGuiButtons},
-    {.name = "crafting window", .draw = &DrawCraftWindow},
+    {.name = "crafting window", .draw = &DrawCraftWindow, .step = &StepDragGlow},
     {.name = "city-war window", .draw = &DrawCityWarWindow},
-    {.name = "shop window", .draw = &DrawShopWindow},
-    {.name = "player stall", .draw = &DrawStallWindow},
+    {.name = "shop window", .draw = &DrawShopWindow, .closeOnWalk = &closeShop},
+    {.name = "player stall", .draw = &DrawStallWindow, .start = &startPlayerStall},
     {.name = "bag page hover", .draw = &clearHiddenBagHover},
-    {.name = "bag window", .draw = &DrawBagWindow},
+    {.name = "bag window", .draw = &DrawBagWindow, .closeOnWalk = &closeBagOnWalk},
     // The skill window, drawn under its other name.
     {.name = "skill window", .draw = &DrawCraftSlots},
     {.name = "sell list", .draw = &DrawSellList},
@@ -63,7 +63,7 @@ const WindowRow Table[] = {
     {.name = "trade window", .draw = &DrawTradeWindow},
     {.name = "guild-war challenge", .draw = &DrawGuildWarInvite},
     {.name = "party window", .draw = &DrawPartyWindow},
-    {.name = "aiming panel", .draw = &DrawAimPanel},
+    {.name = "aiming panel", .draw = &DrawAimPanel, .frameStep = &stepAimPanel, .start = &startAimPanel},
     {.name = "guild window", .draw = &DrawGuildWindow},
     {.name = "quest log", .draw = &DrawQuestLog},
     {.name = "notifications", .draw = &DrawNotifications},
@@ -73,13 +73,20 @@ const WindowRow Table[] = {
     {.name = "scripted window", .draw = &DrawScriptedWindow},
     // The HUD also draws the action bar, the emoticon window, the chat panel
     // and the "Opcje gry" label.
-    {.name = "hud", .draw = &DrawHud, .withHud = true},
+    {.name = "hud", .draw = &DrawHud, .withHud = true, .step = &stepHud, .frameStep = &easeHud},
+    // Drawn by the HUD; their starting values only.
+    {.name = "chat panel", .start = &startChatPanel},
+    {.name = "top-100 list", .start = &startTop100List},
     {.name = "slot bar", .draw = &DrawSlotBar, .withHud = true},
     {.name = "dragged icon", .draw = &DrawDraggedIcon, .withHud = true},
-    {.name = "tutorial hints", .draw = &DrawTutorialHints},
+    {.name = "tutorial hints", .draw = &DrawTutorialHints, .step = &stepTutorialHints},
     {.name = "player menu", .draw = &DrawPlayerMenu},
-    {.name = "input box", .draw = &DrawInputBox},
-    {.name = "screen flash", .draw = &DrawScreenFlash, .overFlash = true},
+    {.name = "input box", .draw = &DrawInputBox, .step = &fadeInputBox, .closeOnWalk = &CloseInputBox},
+    {.name = "screen flash",
+     .draw = &DrawScreenFlash,
+     .overFlash = true,
+     .step = &fadeScreenFlash,
+     .start = &startScreenFlash},
     {.name = "sell and repair hint", .draw = &DrawSellRepairHint, .overFlash = true},
 };
 
@@ -122,6 +129,26 @@ void drawWindows() {
 void drawOverFlash() {
   for (const WindowRow& row : Table)
     if (row.draw && row.overFlash) row.draw();
+}
+
+void stepWindows() {
+  for (const WindowRow& row : Table)
+    if (row.step) row.step();
+}
+
+void frameStepWindows() {
+  for (const WindowRow& row : Table)
+    if (row.frameStep) row.frameStep();
+}
+
+void startWindows() {
+  for (const WindowRow& row : Table)
+    if (row.start) row.start();
+}
+
+void closeWindowsOnWalk() {
+  for (const WindowRow& row : Table)
+    if (row.closeOnWalk) row.closeOnWalk();
 }
 
 }  // namespace gui

@@ -1,7 +1,9 @@
 // The in-game windows and HUD parts, one row each. The game loop draws the
-// rows in the table's order (later rows cover earlier ones). A window's
-// presses, moves, releases, typing and Backspace stand in the orders of the
-// main window's events, and its state in gui's owners table, one entry each.
+// rows in the table's order (later rows cover earlier ones) and runs their
+// steps, the game's start their starting values, and walking their closing.
+// A window's presses, moves, releases, typing and Backspace stand in the
+// orders of the main window's events, and its state in gui's owners table,
+// one entry each.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +43,14 @@ struct WindowRow {
   bool withHud = false;
   // Drawn after the white screen flash instead of before it.
   bool overFlash = false;
+  // Its fades and timers, once every pass of the game loop.
+  void (*step)() = nullptr;
+  // What moves once every frame before the frame is drawn (slides, eased bars).
+  void (*frameStep)() = nullptr;
+  // Its starting values when the game interface starts (InitGameGui).
+  void (*start)() = nullptr;
+  // What walking closes of it (the movement keys held, at most every half second).
+  void (*closeOnWalk)() = nullptr;
 };
 
 // The table, in drawing order.
@@ -64,5 +74,10 @@ bool guiButtonsLive();
 void drawWindows();
 // The rows drawn over the flash.
 void drawOverFlash();
+// Every row's step, frame step, start and walking close, in order.
+void stepWindows();
+void frameStepWindows();
+void startWindows();
+void closeWindowsOnWalk();
 
 }  // namespace gui

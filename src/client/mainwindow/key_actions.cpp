@@ -70,7 +70,7 @@ bool keyDown(int16_t key, PlayerRec* me) {
   CustomWindow = false;
   CancelCast();
   // The typed text stays for the next opening of the line.
-  ChatPanelExpanded = 0;
+  gui::collapseChatPanel();
   ChatLineOpen = 0;
   return true;
 }
@@ -78,7 +78,7 @@ bool keyDown(int16_t key, PlayerRec* me) {
 }  // namespace
 
 void HandleKeyUpDown(bool down, int16_t keyCode, int16_t) {
-  Top100Window = false;
+  gui::closeTop100List();
   if (keyCode == VkEscape)
     OpenInputBox(platform::cp("Wyjście"), platform::cp("Czy na pewno chcesz wyjść teraz z Tarvolis?"), false, 0,
                  &gui::acceptQuit);
@@ -103,5 +103,5 @@ void RequestPickUp() {
   if (now <= int64_t{me->PickUpTick} + PickUpEveryMs) return;
   me->PickUpTick = now;
   SendData(net::packet("mapgetitem", {}));
-  if (PickUpHintState == 1) PickUpHintState = 2;
+  gui::notePickUpAsked();
 }

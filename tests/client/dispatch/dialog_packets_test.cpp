@@ -108,10 +108,10 @@ TEST_F(ServerDialogs, InvitationsSetTheirNameAndStartTheirCountdown) {
             std::tuple(std::string("Ola"), std::string("Jan"), std::string("Smoki")));
   EXPECT_EQ((std::array{PartyInviteTime, TradeInviteTime, GuildWarInviteTime, ArenaInviteTime}),
             (std::array{10000, 10000, 10000, 10000}));
-  PartyInviteTime = 300;
+  gui::testing::requestDialogs().PartyInviteTime = 300;
   arrive("okno", {"1", "Ewa"});
   EXPECT_EQ(std::tuple(PartyInviteName, PartyInviteTime), std::tuple(std::string("Ewa"), 10000));
-  PartyInviteTime = TradeInviteTime = 0;
+  gui::testing::requestDialogs().PartyInviteTime = gui::testing::requestDialogs().TradeInviteTime = 0;
   arrive("okno", {"5", "Nikt"});
   arrive("okno", {"1"});           // no name
   arrive("okno", {"1x", "Ktos"});  // a kind is a strict number

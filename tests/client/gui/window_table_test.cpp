@@ -19,6 +19,7 @@
 #include "gui/state_owners.h"
 #include "mainwindow/client_state.h"
 #include "render/modQuads.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(WindowTableDrawing, TheStartFlashIsDrawnOverTheWindowsWhileItLasts) {
   gui::drawWindows();
   gui::drawOverFlash();
   EXPECT_TRUE(quads.empty());
-  ScreenFlashAlpha = 300;  // more than a byte: drawn fully white
+  gui::testing::screenFlash().ScreenFlashAlpha = 300;  // more than a byte: drawn fully white
   gui::drawWindows();
   EXPECT_TRUE(quads.empty());
   gui::drawOverFlash();
@@ -73,18 +74,18 @@ TEST_F(WindowTableDrawing, TheStartFlashIsDrawnOverTheWindowsWhileItLasts) {
 }
 
 TEST(WindowTableClear, EveryWindowsStateIsBackToProgramStart) {
-  GuildWindow = GuildEditFocus = true;
-  GuildNotes = "notes";
+  gui::testing::guildWindow().GuildWindow = gui::testing::guildWindow().GuildEditFocus = true;
+  gui::testing::guildWindow().GuildNotes = "notes";
   OpenInputBox("a", "b", true, 9, &gui::acceptStallAmount);
-  InputBoxAlpha = 160;
+  gui::testing::inputBox().InputBoxAlpha = 160;
   CustomWindow = true;
-  CustomTextBox[2].Text = "x";
-  StallTitle = "stall";
-  MyText = "line";
-  WhisperName = "who";
-  ChatModeGuild = true;
-  ShopWindow = 1;
-  DragId = -4;
+  gui::testing::scriptedWindow().CustomTextBox[2].Text = "x";
+  gui::testing::playerStall().StallTitle = "stall";
+  gui::testing::chatPanel().MyText = "line";
+  gui::testing::chatPanel().WhisperName = "who";
+  gui::testing::chatPanel().ChatModeGuild = true;
+  gui::testing::shopWindow().ShopWindow = 1;
+  gui::testing::slotBar().DragId = -4;
   gui::clearOwners();
   EXPECT_FALSE(GuildWindow || GuildEditFocus || InputBoxOpen || CustomWindow || ChatModeGuild);
   EXPECT_EQ(GuildNotes + InputBoxCaption + CustomTextBox[2].Text + StallTitle + MyText + WhisperName, "");
@@ -97,8 +98,8 @@ TEST(WindowTableClear, EveryWindowsStateIsBackToProgramStart) {
 TEST(InputBox, ClosingKeepsTheFadeAndTheParameterAndEmptiesTheRest) {
   ClearInputBox();
   OpenInputBox("Wyjście", "?", true, 41, &gui::acceptStallGoodAmount);
-  InputBoxText = "abc";
-  InputBoxAlpha = 120;
+  gui::testing::inputBox().InputBoxText = "abc";
+  gui::testing::inputBox().InputBoxAlpha = 120;
   CloseInputBox();
   EXPECT_FALSE(InputBoxOpen);
   EXPECT_EQ(InputBoxCaption + InputBoxPrompt + InputBoxText, "");

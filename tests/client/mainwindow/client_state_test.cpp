@@ -138,8 +138,10 @@ TEST(ClientReset, AfterAPlayedRoadEveryListedOwnerIsAsAFreshOne) {
     }
 }
 
-// A namespace-scope `extern T name;` of a header, comments and literals
-// left out, with the namespaces around it: every state object of a folder.
+// A namespace-scope `extern T name;` of a header, or the read-only view
+// `const TState& name();` of an object only its owner's file holds, comments
+// and literals left out, with the namespaces around it: every state object of
+// a folder.
 std::vector<std::string> declaredStateObjects(const std::filesystem::path& header) {
   std::ifstream in(header);
   std::stringstream whole;
@@ -149,7 +151,8 @@ std::vector<std::string> declaredStateObjects(const std::filesystem::path& heade
   text = std::regex_replace(text, std::regex(R"(/\*[\s\S]*?\*/)"), "");
   text = std::regex_replace(text, std::regex(R"("(\\.|[^"\\\n])*")"), "\"\"");
   static const std::regex token(
-      R"(namespace\s+([\w:]+)\s*\{|\{|\}|\bextern\s+(?!"|const\b|constexpr\b)[^;{}()=]+?\s(\w+)\s*;)");
+      R"(namespace\s+([\w:]+)\s*\{|\{|\}|\bextern\s+(?!"|const\b|constexpr\b)[^;{}()=]+?\s(\w+)\s*;)"
+      R"(|\bconst\s+\w+State\s*&\s*(\w+)\s*\(\s*\)\s*;)");
   std::vector<std::string> scope, found;
   for (std::sregex_iterator it(text.begin(), text.end(), token), end; it != end; ++it) {
     const std::smatch& m = *it;
@@ -164,7 +167,7 @@ std::vector<std::string> declaredStateObjects(const std::filesystem::path& heade
       std::string name;
       for (const std::string& s : scope)
         if (!s.empty()) name += s + "::";
-      found.push_back(name + m.str(2));
+      found.push_back(name + (m[2].matched ? m.str(2) : m.str(3)));
     }
   }
   return found;

@@ -64,12 +64,12 @@ TEST_F(KeyActions, EscAsksWhetherToQuitOnDownAndUpAlsoInTheMenus) {
 
 TEST_F(KeyActions, SpaceSendsTheTileAndPicksUpAtMostEvery250MsWithAnEmptyChatLine) {
   connect();
-  PickUpHintState = 1;
-  MyText = "czesc";
+  gui::testing::tutorialHints().PickUpHintState = 1;
+  gui::testing::chatPanel().MyText = "czesc";
   down(Space);
   EXPECT_EQ(sent(), (Strings{"xy|4|6"}));
   EXPECT_EQ(PickUpHintState, 1);
-  MyText = "  ";  // blanks count as empty
+  gui::testing::chatPanel().MyText = "  ";  // blanks count as empty
   down(Space);
   EXPECT_EQ(sent(), (Strings{"xy|4|6", "mapgetitem"}));
   EXPECT_EQ(PickUpHintState, 2);
@@ -118,8 +118,8 @@ TEST_F(KeyActions, AnArrowKeyHoldsItsDirectionAndClosesTheChatLineAndWindows) {
   for (const Row& r : rows) {
     actions::resetKeyActions();
     ChatLineOpen = 1;
-    ChatPanelExpanded = 1;
-    MyText = "tekst";
+    gui::testing::chatPanel().ChatPanelExpanded = 1;
+    gui::testing::chatPanel().MyText = "tekst";
     CustomWindow = true;
     CustomWindowName = "okno";
     StallViewOpen = true;
@@ -221,7 +221,7 @@ TEST_F(KeyActions, EveryKeyDownOrUpClosesTheTop100List) {
   const int16_t keys[] = {Left, Space, Shift, Ctrl, Esc};
   for (const int16_t key : keys) {
     for (const bool pressed : {true, false}) {
-      Top100Window = true;
+      gui::testing::top100List().Top100Window = true;
       AwaitingMap = pressed && key == Shift;  // a key-down also while a map is on its way
       pressed ? down(key) : up(key);
       EXPECT_FALSE(Top100Window) << key << (pressed ? " down" : " up");

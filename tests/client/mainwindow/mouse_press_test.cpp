@@ -43,7 +43,7 @@ class Presses : public InGame {
 };
 
 TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
-  CraftWindow = true;
+  gui::testing::craftWindow().CraftWindow = true;
   const struct {
     float x, y;
     Strings packets;
@@ -54,10 +54,10 @@ TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
       {396, 580, {}, false, false}, {397, 580, {"16||0"}, true, false}, {510.5f, 590.5f, {"16||0"}, true, false},
       {511, 580, {}, false, false}, {450, 539, {}, false, true},        {450, 560, {}, false, false}};
   for (const auto& r : rows) {
-    CraftCreatePressed = CraftClearPressed = false;
+    gui::testing::craftWindow().CraftCreatePressed = gui::testing::craftWindow().CraftClearPressed = false;
     CraftSlot[1].Id = 3;
-    CraftMode = 2;
-    CraftResultText = "x";
+    gui::testing::craftWindow().CraftMode = 2;
+    gui::testing::craftWindow().CraftResultText = "x";
     down(r.x, r.y);
     EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
     EXPECT_EQ(CraftCreatePressed, r.create);
@@ -70,20 +70,20 @@ TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
 }
 
 TEST_F(Presses, AGuiButtonTakesAPressFromItsCornerOnlyWhileDrawn) {
-  ShopWindow = 1;
-  GuiButton[23] = {.X = 300, .Y = 100, .Shown = true};
+  gui::testing::shopWindow().ShopWindow = 1;
+  gui::testing::guiButtons().GuiButton[23] = {.X = 300, .Y = 100, .Shown = true};
   down(302, 103);
   EXPECT_FALSE(SellMode);
   down(303, 103);
   EXPECT_TRUE(SellMode && InvWindow && GuiButton[23].Pressed);
   // After a frame that did not draw it, it takes nothing.
-  SellMode = false;
+  gui::testing::shopWindow().SellMode = false;
   ResetGuiButtons();
   down(310, 110);
   EXPECT_FALSE(SellMode);
   // "Napraw" sets its mode and leaves the other.
-  SellMode = true;
-  GuiButton[24] = {.X = 300, .Y = 200, .Shown = true};
+  gui::testing::shopWindow().SellMode = true;
+  gui::testing::guiButtons().GuiButton[24] = {.X = 300, .Y = 200, .Shown = true};
   down(310, 210);
   EXPECT_TRUE(RepairMode && SellMode);
 }
@@ -97,7 +97,8 @@ TEST_F(Presses, TheInputBoxTakesItsButtonsAndLetsOtherPressesThrough) {
   EXPECT_TRUE(InvWindow);
   EXPECT_TRUE(InputBoxOpen);
   // One on a button ends there: the bag button under it is not pressed.
-  GuiButton[22].X = GuiX + 670, GuiButton[22].Y = GuiY + 625;
+  gui::testing::guiButtons().GuiButton[22].X = gui::testing::screenPosition().GuiX + 670,
+  gui::testing::guiButtons().GuiButton[22].Y = gui::testing::screenPosition().GuiY + 625;
   down(GuiX + 680.0f, GuiY + 640.0f);
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(InvWindow);
@@ -109,9 +110,10 @@ TEST_F(Presses, TheInputBoxTakesItsButtonsAndLetsOtherPressesThrough) {
 
 TEST_F(Presses, EveryInputBoxAcceptsWhatItMayAndRefusesTheRest) {
   give(5, 3, 7);
-  StallAddSlot = 5;
-  TradeAmountSlot = 5;
-  SellShopNum = 2, SellAmountItem = 3, SellAmountSlot = 5;
+  gui::testing::playerStall().StallAddSlot = 5;
+  gui::testing::tradeWindow().TradeAmountSlot = 5;
+  gui::testing::shopWindow().SellShopNum = 2, gui::testing::shopWindow().SellAmountItem = 3,
+  gui::testing::shopWindow().SellAmountSlot = 5;
   Player[1].X = 4, Player[1].Y = 6, Player[1].Dir = 3;
   using Accept = void (*)(const std::string&);
   const Accept one = &gui::acceptStallGoodOne, pieces = &gui::acceptStallGoodAmount,
@@ -182,7 +184,7 @@ TEST_F(Presses, EveryInputBoxAcceptsWhatItMayAndRefusesTheRest) {
 }
 
 TEST_F(Presses, TheActionBarsRangesAreDisjointAsTheirShadesAreDrawn) {
-  ActionBarOffset = 70;
+  gui::testing::hud().ActionBarOffset = 70;
   Player[3].Name = "Obcy";
   const struct {
     float x;
@@ -206,7 +208,7 @@ TEST_F(Presses, TheActionBarsRangesAreDisjointAsTheirShadesAreDrawn) {
 }
 
 TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   give(1, 2, 1);
   give(2, 3, 7);
   Player[1].StallOpen = true;
@@ -225,20 +227,20 @@ TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
   EXPECT_EQ(SelectedInvSlot, 2);
   EXPECT_FALSE(MouseHeld);
   // An empty slot ends the press before anything else.
-  DragId = 0;
+  gui::testing::slotBar().DragId = 0;
   down(midX(3), midY(3));
   EXPECT_FALSE(MouseHeld);
   EXPECT_EQ(DragId, 0);
   // The second page's row 30 is slot 31.
   give(31, 4, 1);
-  BagFirstSlot = 24, BagSlotEnd = 48;
+  gui::testing::bagWindow().BagFirstSlot = 24, gui::testing::bagWindow().BagSlotEnd = 48;
   Player[1].StallOpen = false;
   down(midX(30), midY(30));
   EXPECT_EQ(DragId, -31);
 }
 
 TEST_F(Presses, SellAndRepairModesLastOnePress) {
-  SellShopNum = 2;
+  gui::testing::shopWindow().SellShopNum = 2;
   const struct {
     bool sell, repair;
     int hover;
@@ -249,8 +251,8 @@ TEST_F(Presses, SellAndRepairModesLastOnePress) {
               {true, true, 0, {}, false, false},
               {false, true, 0, {}, false, false}};
   for (const auto& r : rows) {
-    SellMode = r.sell, RepairMode = r.repair;
-    HoverBagRow = r.hover;
+    gui::testing::shopWindow().SellMode = r.sell, gui::testing::shopWindow().RepairMode = r.repair;
+    gui::testing::bagWindow().HoverBagRow = r.hover;
     down(10, 100);  // below the players standing on tile (0, 0), whom the map would target
     EXPECT_EQ(sent(), r.packets);
     EXPECT_EQ(SellMode, r.sellAfter);
@@ -260,7 +262,7 @@ TEST_F(Presses, SellAndRepairModesLastOnePress) {
 }
 
 TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   const struct {
     float x, y;
     int page;
@@ -269,7 +271,7 @@ TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
     down(r.x, r.y);
     EXPECT_EQ(BagPage, r.page) << r.x << "," << r.y;
   }
-  CraftWindow = true;
+  gui::testing::craftWindow().CraftWindow = true;
   down(GuiX + 676.0f, GuiY + 652.0f);
   EXPECT_FALSE(InvWindow || CraftWindow);
   down(GuiX + 696.0f, GuiY + 631.0f);
@@ -289,7 +291,7 @@ TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
   // The guild button asks the server unless the window is up.
   down(GuiX + 646.0f, GuiY + 633.0f);
   EXPECT_EQ(sent(), Strings{"ShowGildia"});
-  GuildWindow = true;
+  gui::testing::guildWindow().GuildWindow = true;
   down(GuiX + 668.0f, GuiY + 653.0f);
   EXPECT_FALSE(GuildWindow);
   EXPECT_TRUE(sent().empty());
@@ -310,7 +312,7 @@ TEST_F(Presses, TheSkillWindowButtonAndDragsOutOfTheBar) {
   EXPECT_EQ(sent(), Strings{"saveskill|2|0"});
   down(SkillBar[3].X + 16.0f, SkillBar[3].Y + 16.0f);
   EXPECT_EQ(SkillBar[3].Id, -6);
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   down(SkillBar[3].X + 16.0f, SkillBar[3].Y + 16.0f);
   EXPECT_EQ(SkillBar[3].Id, 0);
   EXPECT_EQ(DragId, -6);
@@ -330,7 +332,7 @@ TEST_F(Presses, AChatPressCopiesTheSevenNewestLinesOldestFirst) {
   EXPECT_EQ(ClipboardNoticeAlpha, 200);
   EXPECT_EQ(ChatLineOpen, 1);
   for (int i = 4; i <= 9; ++i) AddText(platform::cp("wiersz ż") + std::to_string(i), 1, true);
-  ClipboardNoticeAlpha = 10;
+  gui::testing::hud().ClipboardNoticeAlpha = 10;
   down(GuiX + 10.0f, GuiY + 600.0f);
   EXPECT_EQ(
       QGuiApplication::clipboard()->text(),

@@ -26,8 +26,8 @@ class StallPurchase : public InGame {
   // The prompt the press on good `slot` opened, accepted with `typed`.
   static void accept(uint8_t slot, void (*action)(const std::string&), const std::string& typed) {
     OpenInputBox("Kup", "Ile?", action != &gui::acceptStallGoodOne, 0, action);
-    StallBuySlot = slot;
-    InputBoxText = typed;
+    gui::testing::playerStall().StallBuySlot = slot;
+    gui::testing::inputBox().InputBoxText = typed;
     HandleGuiCommand(22);
   }
 };
@@ -65,22 +65,22 @@ TEST_F(StallPurchase, TheAmountGoesOutUnchecked) {
 }
 
 TEST_F(StallPurchase, AGoodGoesIntoTheOwnStallOnlyWhileItIsClosed) {
-  StallAddSlot = 4;
-  StallAddAmount = 2;
-  StallAddPrice = 150;
+  gui::testing::playerStall().StallAddSlot = 4;
+  gui::testing::playerStall().StallAddAmount = 2;
+  gui::testing::playerStall().StallAddPrice = 150;
   AddItemToStall();
   EXPECT_EQ(sent(), (Strings{"dodajdosklepu|4|150|2"}));
   // A price or amount of 0 sends nothing and shows nothing.
   for (const auto& [price, amount] : {std::pair(0, 2), std::pair(150, 0)}) {
-    StallAddPrice = price;
-    StallAddAmount = amount;
+    gui::testing::playerStall().StallAddPrice = price;
+    gui::testing::playerStall().StallAddAmount = amount;
     AddItemToStall();
   }
   EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(boxes.empty());
   // Open to buyers: refused, and said so.
-  StallAddPrice = 150;
-  StallAddAmount = 2;
+  gui::testing::playerStall().StallAddPrice = 150;
+  gui::testing::playerStall().StallAddAmount = 2;
   Player[1].StallSign = true;
   AddItemToStall();
   EXPECT_TRUE(sent().empty());
@@ -112,8 +112,8 @@ TEST_F(StallPurchase, APressOnAViewedGoodAsksHowTheGoodIsSold) {
 TEST_F(StallPurchase, TheOwnStallsGoodsAndRows) {
   Player[1].StallOpen = true;
   Player[1].Stall[2] = {.Num = 3, .Amount = 1, .X = 200, .Y = 300};
-  StallTitle = "Tanio";
-  StallEmoticon = 4;
+  gui::testing::playerStall().StallTitle = "Tanio";
+  gui::testing::playerStall().StallEmoticon = 4;
   down(216, 316);
   EXPECT_EQ(sent(), (Strings{"usunzesklepu|2|0|0"}));
   EXPECT_FALSE(InputBoxOpen);
