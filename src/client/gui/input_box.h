@@ -18,7 +18,7 @@ struct InputBoxState {
   std::string InputBoxText;
   std::string InputBoxCaption;  // also called InputBoxTitle
   std::string InputBoxPrompt;
-  InputBoxAction InputBoxAccept;  // the opener's action, in place of a mode number
+  InputBoxAction InputBoxAccept;  // what "Zaakceptuj" does, in place of a mode number (InputBoxMode)
   bool InputBoxHasField = false;
   int32_t InputBoxParam = 0;
   // An action cannot be compared: two boxes are equal when they show the

@@ -86,7 +86,7 @@ inline const int32_t& StallX = gui::playerStall().StallX;
 inline const int32_t& StallY = gui::playerStall().StallY;
 inline const uint8_t& StallHoverSlot = gui::playerStall().StallHoverSlot;
 
-// Asks the unit price of the good in StallAddSlot (the input box's price mode).
+// Asks the unit price of the good in StallAddSlot in the input box (acceptStallPrice).
 void AskStallPrice();
 // Puts StallAddAmount of StallAddSlot at StallAddPrice into the own stall.
 void AddItemToStall();

@@ -131,24 +131,17 @@ void drawOverFlash() {
     if (row.draw && row.overFlash) row.draw();
 }
 
-void stepWindows() {
+namespace {
+// One column's routines, row by row.
+void runColumn(void (*WindowRow::*column)()) {
   for (const WindowRow& row : Table)
-    if (row.step) row.step();
+    if (row.*column) (row.*column)();
 }
+}  // namespace
 
-void frameStepWindows() {
-  for (const WindowRow& row : Table)
-    if (row.frameStep) row.frameStep();
-}
-
-void startWindows() {
-  for (const WindowRow& row : Table)
-    if (row.start) row.start();
-}
-
-void closeWindowsOnWalk() {
-  for (const WindowRow& row : Table)
-    if (row.closeOnWalk) row.closeOnWalk();
-}
+void stepWindows() { runColumn(&WindowRow::step); }
+void frameStepWindows() { runColumn(&WindowRow::frameStep); }
+void startWindows() { runColumn(&WindowRow::start); }
+void closeWindowsOnWalk() { runColumn(&WindowRow::closeOnWalk); }
 
 }  // namespace gui
