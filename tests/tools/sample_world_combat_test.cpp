@@ -38,6 +38,7 @@
 #include "platform/text.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 #include "support/recording_sound.h"
 #include "support/sample_world_client.h"
@@ -261,7 +262,7 @@ TEST_F(FightingOnTheSampleWorld, TheSkillBarHitsATargetInRangeAndSendsNothingBey
 }
 
 TEST_F(FightingOnTheSampleWorld, ThePvpLockIsCastAndReportedAsItsOwnSkill) {
-  OpenInputBox("Blokada PVP", "?", 9, false, 0);
+  OpenInputBox("Blokada PVP", "?", false, 0, &gui::acceptPvpLock);
   HandleGuiCommand(22);
   ASSERT_TRUE(waitFor([] { return OwnCastStart > 0; })) << "the server started the lock's cast";
   for (int i = 0; i < 40 && OwnCastStart != 0; ++i) frames(1);
@@ -316,8 +317,8 @@ TEST_F(FightingOnTheSampleWorld, TheGuardFightsAPlayerNextToItAndNoOneFurther) {
 TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutOnTheBarIsCast) {
   // The HUD's skill button opens the window, which asks for the list.
   MenuRunning = false;
-  GuiX = 113;
-  GuiY = 94;
+  gui::testing::screenPosition().GuiX = 113;
+  gui::testing::screenPosition().GuiY = 94;
   frmHalcyra::Form_MouseMove(0, 0, GuiX + 590.0f, GuiY + 630.0f);
   frmHalcyra::Form_MouseDown(1, 0, GuiX + 590.0f, GuiY + 630.0f);
   frmHalcyra::Form_MouseUp(1, 0, GuiX + 590.0f, GuiY + 630.0f);
@@ -346,8 +347,8 @@ TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutO
 
 TEST_F(FightingOnTheSampleWorld, ASkillMovedAlongTheBarIsInOneSlotAfterAMapChange) {
   MenuRunning = false;
-  GuiX = 113;
-  GuiY = 94;
+  gui::testing::screenPosition().GuiX = 113;
+  gui::testing::screenPosition().GuiY = 94;
   const auto press = [](int x, int y, bool down) {
     frmHalcyra::Form_MouseMove(0, 0, static_cast<float>(x), static_cast<float>(y));
     if (down)

@@ -27,6 +27,7 @@
 #include "gui/shop_window.h"
 #include "gui/slot_bar.h"
 #include "gui/trade_window.h"
+#include "support/gui_state.h"
 #include "net/combat_packets.h"
 #include "net/item_packets.h"
 #include "platform/codepage.h"
@@ -228,8 +229,9 @@ TEST_F(TheWorldsOtherSights, NeitherACityWarNorARequestComesOverAWindowTheWorldO
     ASSERT_TRUE(waitFor([] { return CityWarWindow; }));
     world.quests().request();
     ASSERT_TRUE(waitFor(requestShown));
-    CityWarWindow = false;
-    PartyInviteTime = TradeInviteTime = GuildWarInviteTime = ArenaInviteTime = 0;
+    gui::testing::cityWarWindow().CityWarWindow = false;
+    RequestDialogsState& requests = gui::testing::requestDialogs();
+    requests.PartyInviteTime = requests.TradeInviteTime = requests.GuildWarInviteTime = requests.ArenaInviteTime = 0;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "gui/bag_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/input_box.h"
+#include "support/gui_state.h"
 #include "mainwindow/key_actions.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
@@ -51,7 +52,7 @@ class TheGroundOfTheSampleWorld : public testsupport::StaffWorldFixture {
     SelectedInvSlot = slot;
     DropSelectedItem();
     if (!InputBoxOpen) return;
-    InputBoxText = typed;
+    gui::testing::inputBox().InputBoxText = typed;
     HandleGuiCommand(22);
   }
   // The map-item slot whose item the client shows on a tile, 0 when none.

@@ -28,6 +28,7 @@
 #include "platform/codepage.h"
 #include "platform/keyboard_state.h"
 #include "platform/text_prompt.h"
+#include "support/gui_state.h"
 #include "testserver/world_trade.h"
 #include "tools/staff_world_fixture.h"  // tests/tools
 
@@ -44,8 +45,8 @@ class TradingInTheWorld : public testsupport::StaffWorldFixture {
     ASSERT_TRUE(enterAs("gracz"));
     // The press that picks a character ends the menu; the fixture picked it by its request.
     MenuRunning = false;
-    GuiX = 113;
-    GuiY = 94;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
   }
   void TearDown() override {
     platform::setTextPromptHandler({});
@@ -97,12 +98,12 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   server.clearReceived();
   HandleGuiCommand(23);
   ASSERT_TRUE(SellMode && InvWindow);
-  HoverBagRow = 3;
+  gui::testing::bagWindow().HoverBagRow = 3;
   frmHalcyra::Form_MouseDown(1, 0, 10, 10);
   ASSERT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 7);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptSellAmount));
   EXPECT_TRUE(received("sellitem", 0).empty());
-  InputBoxText = "2";
+  gui::testing::inputBox().InputBoxText = "2";
   HandleGuiCommand(22);
   EXPECT_EQ(received("sellitem"), (std::vector<Strings>{{"1", "7", "3", "2"}}));
   ASSERT_TRUE(waitFor([] { return amount(3) == 3 && amount(1) == 275; }));
@@ -110,7 +111,7 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   // "Napraw" on the sword in slot 2 costs five.
   server.clearReceived();
   HandleGuiCommand(24);
-  HoverBagRow = 2;
+  gui::testing::bagWindow().HoverBagRow = 2;
   frmHalcyra::Form_MouseDown(1, 0, 10, 10);
   EXPECT_EQ(received("fixitem"), (std::vector<Strings>{{"1", "2"}}));
   EXPECT_TRUE(waitFor([] { return amount(1) == 270; }));
@@ -189,15 +190,15 @@ TEST_F(TradingInTheWorld, WandasStallIsBrowsedAndBoughtFrom) {
   const StallItemRec& ring = Player[1].Stall[2];
   click(static_cast<float>(ring.X + 16), static_cast<float>(ring.Y + 16));
   ASSERT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 1);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallGoodOne));
   HandleGuiCommand(22);
   EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"2", "1", "0"}}));
   EXPECT_TRUE(waitFor([] { return Player[1].Stall[2].Num == 0 && amount(1) == 160 && bag(8) == 5; }));
   // Two of the four potions.
   const StallItemRec& potions = Player[1].Stall[1];
   click(static_cast<float>(potions.X + 16), static_cast<float>(potions.Y + 16));
-  ASSERT_EQ(InputBoxMode, 2);
-  InputBoxText = "2";
+  ASSERT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallGoodAmount));
+  gui::testing::inputBox().InputBoxText = "2";
   HandleGuiCommand(22);
   EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"1", "2", "0"}}));
   EXPECT_TRUE(waitFor([] { return Player[1].Stall[1].Amount == 2 && amount(3) == 7; }));
@@ -205,12 +206,12 @@ TEST_F(TradingInTheWorld, WandasStallIsBrowsedAndBoughtFrom) {
 
 TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
   Player[1].StallOpen = true;  // the bag's stall button shows it
-  StallTitle = "Sklep Wojmira";
-  StallAddSlot = 6;
-  StallAddAmount = 1;
+  gui::testing::playerStall().StallTitle = "Sklep Wojmira";
+  gui::testing::playerStall().StallAddSlot = 6;
+  gui::testing::playerStall().StallAddAmount = 1;
   AskStallPrice();
-  ASSERT_EQ(InputBoxMode, 4);
-  InputBoxText = "77";
+  ASSERT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallPrice));
+  gui::testing::inputBox().InputBoxText = "77";
   HandleGuiCommand(22);
   EXPECT_EQ(received("dodajdosklepu"), (std::vector<Strings>{{"6", "77", "1"}}));
   ASSERT_TRUE(waitFor([] { return Player[1].Stall[1].Num == 2 && Player[1].Stall[1].Price == 77; }));
@@ -220,8 +221,8 @@ TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
   EXPECT_EQ(received("otworzsklepik"), (std::vector<Strings>{{"Sklep Wojmira", "0", "0"}}));
   ASSERT_TRUE(waitFor([] { return Player[1].StallSign; }));
   // An open stall takes no more goods.
-  InputBoxText = "10";
-  OpenInputBox("Cena", "Podaj", 4, true, 0);
+  gui::testing::inputBox().InputBoxText = "10";
+  OpenInputBox("Cena", "Podaj", true, 0, &gui::acceptStallPrice);
   HandleGuiCommand(22);
   EXPECT_TRUE(received("dodajdosklepu", 0).empty());
   server.clearReceived();
@@ -340,7 +341,7 @@ TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
     SendData(packet + END);
   }
   // The world answers in order: once the item of the day has come, so has every answer before it.
-  DailyItemNum = 0;
+  gui::testing::premiumShop().DailyItemNum = 0;
   SendGetDailyItem();
   ASSERT_TRUE(waitFor([] { return DailyItemNum != 0; }));
   if (c.said) {

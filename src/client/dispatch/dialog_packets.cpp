@@ -6,6 +6,7 @@
 #include "dispatch/modHandleData.h"
 #include "dispatch/server_boxes.h"
 #include "game/game_loop.h"
+#include "gui/exit_routine.h"
 #include "gui/input_box.h"
 #include "gui/request_dialogs.h"
 #include "net/dialog_packets.h"
@@ -39,7 +40,8 @@ void purchase(PacketReader& f, const char* title, const char* question, void (*r
 }  // namespace
 
 void onQuestionQuit(PacketReader&) {
-  OpenInputBox(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), 5, false, 0);
+  OpenInputBox(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), false, 0,
+               &gui::acceptQuit);
 }
 
 void onInvitation(PacketReader& f) {

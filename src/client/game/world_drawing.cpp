@@ -135,11 +135,7 @@ void pulses() {
     if (SlotPulseAlpha >= 10) SlotPulseAlpha = static_cast<uint8_t>(SlotPulseAlpha - 10);
     if (SlotPulseAlpha == 0) SlotPulseRising = true;
   }
-  if (DragId != 0) {
-    if (DragFadeAlpha < 150) DragFadeAlpha = static_cast<uint8_t>(DragFadeAlpha + 10);
-  } else if (DragFadeAlpha > 1) {
-    DragFadeAlpha = static_cast<uint8_t>(DragFadeAlpha - 10);
-  }
+  gui::stepDragHighlight();
 }
 
 struct AttributeMark {

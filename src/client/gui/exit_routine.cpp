@@ -13,3 +13,9 @@ void SaveAndQuit() {
   ReleaseDirectX();
   platform::endProcess(0);
 }
+
+namespace gui {
+
+void acceptQuit(const std::string&) { SaveAndQuit(); }
+
+}  // namespace gui

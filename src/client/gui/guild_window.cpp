@@ -14,20 +14,30 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The guild window's state: only this file writes it.
+GuildWindowState state;
+}  // namespace
+
 namespace gui {
 
-GuildWindowState guildWindow;
+const GuildWindowState& guildWindow() { return state; }
+namespace testing {
+GuildWindowState& guildWindow() { return state; }
+}  // namespace testing
+
+void closeGuildWindow() { state.GuildWindow = false; }
 
 void typeIntoGuildWindow(char c) {
   if (!GuildWindow) return;
-  if (GuildEditFocus) GuildEditText += c;
-  if (GuildNotesFocus) GuildNotes += c;
+  if (GuildEditFocus) state.GuildEditText += c;
+  if (GuildNotesFocus) state.GuildNotes += c;
 }
 
 void backspaceGuildWindow() {
   if (!GuildWindow) return;
-  if (GuildEditFocus && !GuildEditText.empty()) GuildEditText.pop_back();
-  if (GuildNotesFocus && !GuildNotes.empty()) GuildNotes.pop_back();
+  if (GuildEditFocus && !GuildEditText.empty()) state.GuildEditText.pop_back();
+  if (GuildNotesFocus && !GuildNotes.empty()) state.GuildNotes.pop_back();
 }
 
 namespace {
@@ -62,24 +72,24 @@ AfterPress pressGuildWindow(const Press& p) {
   if (inside(x, 160, 400)) {
     const bool inNotes = inside(y, 400, 500);
     if (inNotes && GetPlayerGuildAccess(LocalPlayerIndex) > 1) {
-      GuildNotesFocus = true;
-      GuildEditFocus = false;
+      state.GuildNotesFocus = true;
+      state.GuildEditFocus = false;
       return AfterPress::Ends;
     }
     if (!inNotes) {
       // Every press in the column outside the notes sends them, edited or not.
       SendGuildNotes(GuildNotes);
-      GuildNotesFocus = false;
+      state.GuildNotesFocus = false;
     }
-    GuildEditFocus = inside(y, 306, 325);
-    if (GuildEditFocus) GuildNotesFocus = false;
+    state.GuildEditFocus = inside(y, 306, 325);
+    if (GuildEditFocus) state.GuildNotesFocus = false;
     return AfterPress::Ends;
   }
   for (int i = 1; i <= GuildMemberRows; ++i) {
-    GuildMemberRec& m = GuildMember[static_cast<size_t>(i)];
+    GuildMemberRec& m = state.GuildMember[static_cast<size_t>(i)];
     if (inside(p.X, m.RowX, m.RowX + 300) && inside(p.Y, m.RowY, m.RowY + 11)) {
       m.Highlighted = true;
-      GuildEditText = m.Name;
+      state.GuildEditText = m.Name;
       return AfterPress::Ends;
     }
   }
@@ -88,7 +98,7 @@ AfterPress pressGuildWindow(const Press& p) {
 
 }  // namespace gui
 
-void ClearGuildWindow() { gui::guildWindow = {}; }
+void ClearGuildWindow() { state = {}; }
 
 int32_t GuildAverageLevelOf(const GuildInfoRec& guild) {
   if (guild.MemberCount <= 0) return 0;
@@ -100,19 +110,19 @@ int32_t GuildAverageLevelOf(const GuildInfoRec& guild) {
 }
 
 void OpenGuildWindow(const GuildInfoRec& guild) {
-  GuildWindow = true;
-  GuildName = guild.Name;
-  GuildFounder = guild.Founder;
-  GuildRanking = guild.Ranking;
-  GuildWins = guild.Wins;
-  GuildLosses = guild.Losses;
-  GuildMemberCount = guild.MemberCount;
-  GuildTreasury = guild.Treasury;
-  GuildNotesReceived = guild.Notes;
-  GuildNotes = guild.Notes;
-  GuildAvgLevel = GuildAverageLevelOf(guild);
+  state.GuildWindow = true;
+  state.GuildName = guild.Name;
+  state.GuildFounder = guild.Founder;
+  state.GuildRanking = guild.Ranking;
+  state.GuildWins = guild.Wins;
+  state.GuildLosses = guild.Losses;
+  state.GuildMemberCount = guild.MemberCount;
+  state.GuildTreasury = guild.Treasury;
+  state.GuildNotesReceived = guild.Notes;
+  state.GuildNotes = guild.Notes;
+  state.GuildAvgLevel = GuildAverageLevelOf(guild);
   for (int i = 1; i <= GuildMemberRows; ++i) {
-    GuildMemberRec& row = GuildMember[static_cast<size_t>(i)];
+    GuildMemberRec& row = state.GuildMember[static_cast<size_t>(i)];
     const GuildMemberRec none;
     const GuildMemberRec& from = i <= guild.MemberCount ? guild.Members[static_cast<size_t>(i)] : none;
     row.Name = from.Name;
@@ -226,10 +236,10 @@ void drawInformation() {
 
 void DrawGuildWindow() {
   if (!GuildWindow) return;
-  GuildX = GuiX + 150;
-  GuildY = GuiY + 100;
-  GuildPanelX = GuiX + 150;
-  GuildPanelY = GuiY + 115;
+  state.GuildX = GuiX + 150;
+  state.GuildY = GuiY + 100;
+  state.GuildPanelX = GuiX + 150;
+  state.GuildPanelY = GuiY + 115;
 
   BindTexture(GuildPicture);
   DrawTexturedQuad(QuadArgs{.X = static_cast<float>(GuildX - 20),
@@ -322,7 +332,7 @@ namespace gui {
 void moveOverGuildMembers(const Press& at) {
   if (!GuildWindow) return;
   for (int i = 1; i <= 30; ++i) {
-    GuildMemberRec& r = GuildMember[static_cast<size_t>(i)];
+    GuildMemberRec& r = state.GuildMember[static_cast<size_t>(i)];
     r.Highlighted = inside(at.X, r.RowX, r.RowX + 300) && inside(at.Y, r.RowY, r.RowY + 9);
   }
 }

@@ -18,8 +18,16 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The options window's state: only this file writes it.
+OptionsWindowState state;
+}  // namespace
+
 namespace gui {
-OptionsWindowState optionsWindow;
+const OptionsWindowState& optionsWindow() { return state; }
+namespace testing {
+OptionsWindowState& optionsWindow() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -122,7 +130,7 @@ void DrawOptionsWindow() {
   label(platform::cp("Przeloguj się"), ReloginDy, PackArgb(255, 200, 255, 200), 9, 15);
 }
 
-void ClearOptionsWindow() { gui::optionsWindow = {}; }
+void ClearOptionsWindow() { state = {}; }
 
 namespace gui {
 
@@ -138,7 +146,7 @@ AfterPress pressOptionsWindow(const Press& p) {
   }
   if (onRow(p, ReloginDy)) {
     SendRelogin();
-    OptionsWindow = false;
+    state.OptionsWindow = false;
   }
   return AfterPress::GoesOn;
 }

@@ -13,8 +13,19 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The player menu's state: only this file writes it.
+PlayerMenuState state;
+}  // namespace
+
 namespace gui {
-PlayerMenuState playerMenu;
+const PlayerMenuState& playerMenu() { return state; }
+namespace testing {
+PlayerMenuState& playerMenu() { return state; }
+}  // namespace testing
+
+void openPlayerMenu() { state.PlayerMenuOpen = true; }
+void closePlayerMenu() { state.PlayerMenuOpen = false; }
 }  // namespace gui
 
 namespace {
@@ -52,7 +63,7 @@ namespace gui {
 
 void layoutPlayerMenu(float x, float y) {
   for (int r = 0; r < RowCount; ++r) {
-    PlayerMenuRowRec& row = PlayerMenuRow[static_cast<size_t>(r)];
+    PlayerMenuRowRec& row = state.PlayerMenuRow[static_cast<size_t>(r)];
     row.Left = whole(x + static_cast<float>(GuiX));
     row.Top = whole(y + static_cast<float>(RowStep * r) + static_cast<float>(GuiY));
     row.Right = row.Left + GuiX + 100;
@@ -89,7 +100,7 @@ AfterPress pressPlayerMenuRows(const Press& p) {
 
 void moveOverPlayerMenu(const Press& at) {
   if (!PlayerMenuOpen) return;
-  for (PlayerMenuRowRec& r : PlayerMenuRow) {
+  for (PlayerMenuRowRec& r : state.PlayerMenuRow) {
     r.Hover = false;
     if (within(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom)) {
       r.Hover = true;
@@ -137,4 +148,4 @@ void DrawPlayerMenu() {
   }
 }
 
-void ClearPlayerMenu() { gui::playerMenu = {}; }
+void ClearPlayerMenu() { state = {}; }

@@ -20,8 +20,20 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The slot bar's state: only this file writes it.
+SlotBarState state;
+}  // namespace
+
 namespace gui {
-SlotBarState slotBar;
+const SlotBarState& slotBar() { return state; }
+namespace testing {
+SlotBarState& slotBar() { return state; }
+}  // namespace testing
+
+void startDrag(int32_t id) { state.DragId = id; }
+void endDrag() { state.DragId = 0; }
+void setCityWarBonus(bool bonus) { state.CityWarBonus = bonus; }
 }  // namespace gui
 
 namespace {
@@ -150,7 +162,7 @@ void eventBanner() {
 
 }  // namespace
 
-void ClearSlotBar() { gui::slotBar = {}; }
+void ClearSlotBar() { state = {}; }
 
 void DrawSlotIcon(int32_t x, int32_t y, int32_t skill, uint8_t tint, int32_t alpha, bool noCooldown, uint8_t count) {
   const Tint frame = tint < Tints.size() ? Tints[tint] : Tint{0, 0, 0, 0};

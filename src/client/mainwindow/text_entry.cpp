@@ -184,7 +184,7 @@ bool sendChatLine() {
       SendPlayerMsg(MyText, WhisperName);
     return true;
   }
-  ChatScroll = 0;
+  gui::scrollChatToNewest();
   if (facingSign()) {
     AddText("The Sign Reads:", 0, true);
     return false;
@@ -224,14 +224,14 @@ void enter() {
             frmHalcyra::NameCheck::Refused)
       return;
   }
-  StallTitleFocus = false;
+  gui::leaveStallTitle();
   if (ChatLineOpen == 0) {
     ChatLineOpen = 1;
     SendShowEmoticon(7);
     return;
   }
   ChatLineOpen = 0;
-  if (sendChatLine()) MyText.clear();
+  if (sendChatLine()) gui::clearChatLine();
 }
 
 }  // namespace

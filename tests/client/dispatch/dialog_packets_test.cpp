@@ -14,12 +14,14 @@
 #include "dispatch_fixture.h"
 #include "game/game_loop.h"
 #include "gui/city_war_window.h"
+#include "gui/exit_routine.h"
 #include "gui/input_box.h"
 #include "gui/slot_bar.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/query_box.h"
 #include "platform/shell.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 #include "support/recording_sound.h"
 #include "support/temp_folder.h"
@@ -89,11 +91,12 @@ class ServerDialogs : public DispatchTest {
   size_t handled = 0;
 };
 
-TEST_F(ServerDialogs, TheQuitQuestionOpensTheInGameBoxInItsQuitMode) {
+TEST_F(ServerDialogs, TheQuitQuestionOpensTheInGameBoxThatQuitsOnAccept) {
   arrive("question_quit");
   EXPECT_TRUE(InputBoxOpen);
-  EXPECT_EQ(std::tuple(InputBoxCaption, InputBoxPrompt, InputBoxMode, InputBoxHasField),
-            std::tuple(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), 5, false));
+  EXPECT_EQ(
+      std::tuple(InputBoxCaption, InputBoxPrompt, guitest::inputBoxAccepts(&gui::acceptQuit), InputBoxHasField),
+      std::tuple(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), true, false));
 }
 
 TEST_F(ServerDialogs, InvitationsSetTheirNameAndStartTheirCountdown) {
@@ -105,10 +108,10 @@ TEST_F(ServerDialogs, InvitationsSetTheirNameAndStartTheirCountdown) {
             std::tuple(std::string("Ola"), std::string("Jan"), std::string("Smoki")));
   EXPECT_EQ((std::array{PartyInviteTime, TradeInviteTime, GuildWarInviteTime, ArenaInviteTime}),
             (std::array{10000, 10000, 10000, 10000}));
-  PartyInviteTime = 300;
+  gui::testing::requestDialogs().PartyInviteTime = 300;
   arrive("okno", {"1", "Ewa"});
   EXPECT_EQ(std::tuple(PartyInviteName, PartyInviteTime), std::tuple(std::string("Ewa"), 10000));
-  PartyInviteTime = TradeInviteTime = 0;
+  gui::testing::requestDialogs().PartyInviteTime = gui::testing::requestDialogs().TradeInviteTime = 0;
   arrive("okno", {"5", "Nikt"});
   arrive("okno", {"1"});           // no name
   arrive("okno", {"1x", "Ktos"});  // a kind is a strict number

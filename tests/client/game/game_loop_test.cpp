@@ -27,6 +27,7 @@
 #include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
@@ -137,8 +138,8 @@ TEST_F(GameLoopTest, TheFrameTimerRunsTheGameFramesFromTheEventLoop) {
 }
 
 TEST_F(GameLoopTest, InvitationsCountDownInStepsOf100AndStopAtZero) {
-  PartyInviteTime = 10000;
-  TradeInviteTime = 50;
+  gui::testing::requestDialogs().PartyInviteTime = 10000;
+  gui::testing::requestDialogs().TradeInviteTime = 50;
   clock.advance(101);
   GameFrame();
   EXPECT_EQ(PartyInviteTime, 9900);
@@ -190,25 +191,25 @@ TEST_F(GameLoopTest, ACastBarGrowsByTheTimeBetweenPasses) {
 }
 
 TEST_F(GameLoopTest, TheAimingPanelSlidesOrJumpsWhenPinned) {
-  AimPanelX = -200;
-  AttackChoice = true;
+  gui::testing::aimPanel().AimPanelX = -200;
+  gui::testing::aimPanel().AttackChoice = true;
   frame(13);
   EXPECT_EQ(AimPanelX, -5);
   frame();
   EXPECT_EQ(AimPanelX, 10);
   frame();
   EXPECT_EQ(AimPanelX, 10);
-  AimPanelPinned = true;
+  gui::testing::aimPanel().AimPanelPinned = true;
   frame();
   EXPECT_EQ(AimPanelX, -135);
-  AttackChoice = false;
+  gui::testing::aimPanel().AttackChoice = false;
   frame(5);
   EXPECT_EQ(AimPanelX, -200);
 }
 
 TEST_F(GameLoopTest, TheMarkerStepsByEightAndStopsShort) {
-  AimMarkerX = 20;
-  AimMarkerY = -5;
+  gui::testing::aimPanel().AimMarkerX = 20;
+  gui::testing::aimPanel().AimMarkerY = -5;
   frame(4);
   EXPECT_EQ(AimMarkerDrawX, 16);  // 4 short of the target: stays
   EXPECT_EQ(AimMarkerDrawY, -8);  // from above it settles just below
@@ -247,7 +248,7 @@ TEST_F(GameLoopTest, TheTileAnimationCyclesOneToSix) {
 
 TEST_F(GameLoopTest, WhileAMapIsAwaitedNeedmapIsRepeatedEveryTenSeconds) {
   AwaitingMap = true;
-  AttackChoice = true;
+  gui::testing::aimPanel().AttackChoice = true;
   const int frames = 30000 / 31;
   frame(frames);
   EXPECT_FALSE(AttackChoice);
