@@ -1,7 +1,7 @@
 // A reset after a played road leaves the client as a fresh start: the same
 // road played again sends the same bytes and draws the same first frame, and
-// every owner on a folder's table equals a fresh one. Every state object the
-// headers declare is on a table.
+// every owner on a folder's table equals a fresh one. (state_objects_test.cpp
+// finds that every state object is on a table.)
 #include "mainwindow/client_state.h"
 
 #include <gtest/gtest.h>
@@ -147,65 +147,6 @@ std::string codeOf(const std::filesystem::path& file) {
   text = std::regex_replace(text, std::regex(R"(//[^\n]*)"), "");
   text = std::regex_replace(text, std::regex(R"(/\*[\s\S]*?\*/)"), "");
   return std::regex_replace(text, std::regex(R"("(\\.|[^"\\\n])*")"), "\"\"");
-}
-
-// A namespace-scope `extern T name;` of a header, or the read-only view
-// `const TState& name();` of an object only its owner's file holds, comments
-// and literals left out, with the namespaces around it: every state object of
-// a folder.
-std::vector<std::string> declaredStateObjects(const std::filesystem::path& header) {
-  const std::string text = codeOf(header);
-  static const std::regex token(
-      R"(namespace\s+([\w:]+)\s*\{|\{|\}|\bextern\s+(?!"|const\b|constexpr\b)[^;{}()=]+?\s(\w+)\s*;)"
-      R"(|\bconst\s+\w+State\s*&\s*(\w+)\s*\(\s*\)\s*;)");
-  std::vector<std::string> scope, found;
-  for (std::sregex_iterator it(text.begin(), text.end(), token), end; it != end; ++it) {
-    const std::smatch& m = *it;
-    const std::string t = m.str(0);
-    if (t.rfind("namespace", 0) == 0) {
-      scope.push_back(m.str(1));
-    } else if (t == "{") {
-      scope.emplace_back();
-    } else if (t == "}") {
-      if (!scope.empty()) scope.pop_back();
-    } else {
-      std::string name;
-      for (const std::string& s : scope)
-        if (!s.empty()) name += s + "::";
-      found.push_back(name + (m[2].matched ? m.str(2) : m.str(3)));
-    }
-  }
-  return found;
-}
-
-TEST(ClientReset, EveryStateObjectTheHeadersDeclareIsOnItsFoldersListAndEveryListedNameIsDeclared) {
-  std::set<std::string> listed, folders;
-  for (const StateFolder& folder : stateFolders()) {
-    folders.emplace(folder.name);
-    for (const core::StateOwner& owner : folder.owners())
-      EXPECT_TRUE(listed.emplace(owner.name).second) << owner.name << " is listed twice";
-  }
-  std::set<std::string> declared;
-  std::istringstream names(TARVOLIS_STATE_FOLDERS);
-  for (std::string folder; std::getline(names, folder, ',');) {
-    EXPECT_TRUE(folders.count(folder)) << "src/" << folder << " has no list of its state owners";
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::filesystem::path(TARVOLIS_SOURCE_DIR) / folder)) {
-      if (entry.path().extension() != ".h") continue;
-      for (const std::string& object : declaredStateObjects(entry.path())) {
-        declared.insert(object);
-        EXPECT_TRUE(listed.count(object))
-            << object << " (" << entry.path().filename().string() << ") is on no folder's list of state owners";
-      }
-    }
-  }
-  EXPECT_GE(declared.size(), 100u) << "the headers were not read";
-  // A name without a space is a declared object; one with a space describes an owner.
-  for (const std::string& name : listed) {
-    if (name.find(' ') == std::string::npos) {
-      EXPECT_TRUE(declared.count(name)) << name << " is listed but no header declares it";
-    }
-  }
 }
 
 // A window's header gives a read-only view of its state; the one writable
