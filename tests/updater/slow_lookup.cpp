@@ -1,8 +1,9 @@
 // Loaded ahead of the C library into a test's child process: the host named
 // in TARVOLIS_SLOW_HOST takes TARVOLIS_SLOW_HOST_MS milliseconds to look up,
-// then resolves as usual, so a look-up is surely in flight when the child
-// closes its window; tarvolis_lookups_in_flight tells the child how many are
-// still running. Every other name goes straight through.
+// then resolves to the loopback address (whether or not the machine's hosts
+// file names it), so a look-up is surely in flight when the child closes its
+// window; tarvolis_lookups_in_flight tells the child how many are still
+// running. Every other name goes straight through.
 #include <dlfcn.h>
 #include <netdb.h>
 #include <time.h>
@@ -29,7 +30,7 @@ extern "C" int getaddrinfo(const char* node, const char* service, const struct a
   timespec pause{wait / 1000, (wait % 1000) * 1000000L};
   while (nanosleep(&pause, &pause) != 0) {
   }
-  const int answer = real ? real(node, service, hints, result) : EAI_FAIL;
+  const int answer = real ? real("127.0.0.1", service, hints, result) : EAI_FAIL;
   --inFlight;
   return answer;
 }
