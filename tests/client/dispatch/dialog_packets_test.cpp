@@ -12,6 +12,7 @@
 #include "core/modSound.h"
 #include "core/world_state.h"
 #include "dispatch_fixture.h"
+#include "packet_fixtures.h"
 #include "game/game_loop.h"
 #include "gui/city_war_window.h"
 #include "gui/exit_routine.h"
@@ -30,66 +31,9 @@
 namespace {
 
 using dispatchtest::DispatchTest;
+using dispatchtest::ServerDialogs;
 using testserver::TestServer;
 using Strings = std::vector<std::string>;
-
-class ServerDialogs : public DispatchTest {
- protected:
-  void SetUp() override {
-    DispatchTest::SetUp();
-    net::clientHooks().HandlePacket = &HandleData;
-    maxInfo();
-    LocalPlayerIndex = 1;
-    ASSERT_TRUE(server.listen());
-    ASSERT_TRUE(testsupport::connectToTestServer(server));
-    platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-      boxes.push_back(r.text + "|" + r.caption);
-      flags.push_back(r.flags);
-      return answer;
-    });
-    platform::setShellOpenHandler([this](const std::string& target) {
-      opened.push_back(target);
-      return true;
-    });
-  }
-  void TearDown() override {
-    platform::setShellOpenHandler({});
-    platform::setQueryBoxWindow({});
-    Socket().close();
-    net::clientHooks() = {};
-    DispatchTest::TearDown();
-  }
-  // Sends a packet and waits until the client has taken it and one after it.
-  void arrive(const std::string& name, const Strings& fields = {}) {
-    server.send(name, fields);
-    server.send("mapapobrana");
-    const size_t before = handled;
-    net::clientHooks().HandlePacket = [this](const std::string& p) {
-      HandleData(p);
-      ++handled;
-    };
-    QElapsedTimer t;
-    t.start();
-    while (handled < before + 2 && t.elapsed() < 3000) TestServer::pump(2);
-  }
-  // What the client sent since the last look, as "name|field|field".
-  Strings sent() {
-    TestServer::pump(30);
-    Strings out;
-    for (const auto& p : server.received()) {
-      std::string line = p.name;
-      for (const auto& f : p.fields) line += "|" + f;
-      out.push_back(line);
-    }
-    server.clearReceived();
-    return out;
-  }
-  TestServer server;
-  int answer = platform::MbYes;
-  std::vector<int> flags;
-  Strings opened;
-  size_t handled = 0;
-};
 
 TEST_F(ServerDialogs, TheQuitQuestionOpensTheInGameBoxThatQuitsOnAccept) {
   arrive("question_quit");

@@ -9,6 +9,7 @@
 #include "core/modConfig.h"
 #include "core/modSound.h"
 #include "dispatch/dispatch_fixture.h"
+#include "dispatch/packet_fixtures.h"
 #include "gui/bank_window.h"
 #include "gui/tutorial_hints.h"
 #include "platform/codepage.h"
@@ -21,36 +22,7 @@
 namespace {
 
 using dispatchtest::inbound;
-
-class InventoryPackets : public testsupport::WalkWorld {
- protected:
-  void SetUp() override {
-    WalkWorld::SetUp();
-    MaxMapItems = 6;
-    // The bag getter compares the slot number with MaxItems: room for all 48.
-    MaxItems = 60;
-    core::createLimitTables();
-    for (int n = 1; n <= MaxPlayers; ++n) ClearPlayer(n);
-    place(1, 5, 5);
-    Item[3].Name = "Miecz";
-    Item[4].Name = "Tarcza";
-  }
-  static std::tuple<int, int, int, int, int, int, int> bag(int p, int s) {
-    const InvSlotRec& r = Player[static_cast<size_t>(p)].Inv[static_cast<size_t>(s)];
-    return {r.Num, r.Value, r.Field3, r.Bonus1, r.Bonus2, r.Bonus3, r.Rarity};
-  }
-  static std::tuple<int, int, int, int, int, int, int> bank(int s) {
-    const InvSlotRec& r = Player[1].Bank[static_cast<size_t>(s)];
-    return {r.Num, r.Value, r.Field3, r.Bonus1, r.Bonus2, r.Bonus3, r.Rarity};
-  }
-  // Slot s of a list: s, s + 100, ..., each field telling its slot and place.
-  static std::vector<std::string> slotFields(int s, bool withRarity = true) {
-    std::vector<std::string> f;
-    for (int k = 0; k < 6; ++k) f.push_back(std::to_string(s * 10 + k));
-    if (withRarity) f.push_back(std::to_string(s % 4));
-    return f;
-  }
-};
+using dispatchtest::InventoryPackets;
 
 TEST_F(InventoryPackets, TheWholeBagAndOneSlot) {
   std::vector<std::string> f = {"2"};

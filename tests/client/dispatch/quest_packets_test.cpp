@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dispatch/dispatch_fixture.h"
+#include "dispatch/packet_fixtures.h"
 #include "gui/hud.h"
 #include "gui/quest_log.h"
 #include "support/gui_state.h"
@@ -12,20 +13,7 @@
 namespace {
 
 using dispatchtest::inbound;
-
-class QuestPackets : public dispatchtest::DispatchTest {
- protected:
-  static void quest(const std::string& number, const std::string& title, const std::string& text = "opis") {
-    HandleData(inbound("sendquestsinfo", {number, title, text}));
-  }
-  static const QuestLogRec& entry(int i) { return QuestLog[static_cast<size_t>(i)]; }
-  // The titles of entries 1 to 10, "" for a free one.
-  static std::vector<std::string> titles() {
-    std::vector<std::string> out;
-    for (int i = 1; i <= QuestLogEntries; ++i) out.push_back(entry(i).Title);
-    return out;
-  }
-};
+using dispatchtest::QuestPackets;
 
 TEST_F(QuestPackets, QuestsFillEntriesOneToEightAndANinthIsNotAddedButAlerts) {
   for (int n = 1; n <= 8; ++n) quest(std::to_string(10 + n), "Q" + std::to_string(n));

@@ -9,6 +9,7 @@
 
 #include "core/modGameLogic.h"
 #include "dispatch/dispatch_fixture.h"
+#include "dispatch/packet_fixtures.h"
 #include "game/game_loop.h"
 #include "gui/aim_panel.h"
 #include "gui/craft_window.h"
@@ -20,29 +21,7 @@
 namespace {
 
 using dispatchtest::inbound;
-
-class StatsPackets : public testsupport::WalkWorld {
- protected:
-  static void send(const std::string& name, const std::vector<std::string>& fields) {
-    HandleData(inbound(name, fields));
-  }
-  // Item n in inventory slot n, worn at the position given.
-  static void wear(int32_t PlayerRec::*position, int n, int str, int def, int magic, int speed) {
-    ItemRec& it = Item[static_cast<size_t>(n)];
-    it.AddStr = str;
-    it.AddDef = def;
-    it.AddMagi = magic;
-    it.AddSpeed = speed;
-    SetPlayerInvItemNum(1, n, n);
-    me().*position = n;
-  }
-  static std::tuple<std::string, std::string, std::string, std::string> texts() {
-    return {StrengthText, DefenceText, SpeedText, MagicText};
-  }
-  static std::vector<std::string> stats() {
-    return {"25", "18", "12", "30", "500", "120", "7", "40", "41", "42", "0", "0", "9"};
-  }
-};
+using dispatchtest::StatsPackets;
 
 TEST_F(StatsPackets, BareNumbersWhenNothingIsWorn) {
   send("11", stats());

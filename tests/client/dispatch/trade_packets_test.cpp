@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "dispatch/dispatch_fixture.h"
+#include "dispatch/packet_fixtures.h"
 #include "gui/bag_window.h"
 #include "gui/premium_shop.h"
 #include "gui/shop_window.h"
@@ -17,31 +18,7 @@
 namespace {
 
 using dispatchtest::inbound;
-
-class TradePackets : public testsupport::WalkWorld {
- protected:
-  void SetUp() override {
-    WalkWorld::SetUp();
-    MaxShops = 5;
-    core::createLimitTables();
-  }
-  static PlayerRec& me() { return Player[static_cast<size_t>(LocalPlayerIndex)]; }
-  static std::tuple<int, int, std::string, int, int, int, int, int> good(int g) {
-    const StallItemRec& r = me().Stall[static_cast<size_t>(g)];
-    return {r.Num, r.Price, r.Text, r.Amount, r.Bonus1, r.Bonus2, r.Bonus3, r.Rarity};
-  }
-  // Good g of a list, each field telling its good and place.
-  static std::vector<std::string> goodFields(int g, bool withRarity) {
-    std::vector<std::string> f = {std::to_string(g * 10),     std::to_string(g * 10 + 1), "t" + std::to_string(g),
-                                  std::to_string(g * 10 + 3), std::to_string(g * 10 + 4), std::to_string(g * 10 + 5),
-                                  std::to_string(g * 10 + 6)};
-    if (withRarity) f.push_back(std::to_string(g % 5));
-    return f;
-  }
-  static std::tuple<int, int, int, int, int, int, int> line(const TradeOfferRec& r) {
-    return {r.BagSlot, r.Num, r.Amount, r.Bonus1, r.Bonus2, r.Bonus3, r.Rarity};
-  }
-};
+using dispatchtest::TradePackets;
 
 TEST_F(TradePackets, GoShopOpensTheShopOnItsFirstPage) {
   Shop[3].BuysItems = 1;

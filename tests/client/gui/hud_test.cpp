@@ -8,9 +8,9 @@
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/ui_flags.h"
-#include "game/world_fixture.h"  // tests/game
 #include "gui/aim_panel.h"
 #include "gui/chat_panel.h"
+#include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/face.h"
 #include "gui/frame_counter.h"
 #include "gui/notifications.h"
@@ -22,38 +22,8 @@ namespace {
 
 using render::DrawnQuad;
 using render::DrawnText;
+using windowtest::Hud;
 using worldtest::argb;
-
-class Hud : public worldtest::World {
- protected:
-  void SetUp() override {
-    World::SetUp();
-    gui::testing::screenPosition().GuiX = 113;
-    gui::testing::screenPosition().GuiY = 94;
-    gui::testing::aimPanel().AimPanelY = 310;
-    gui::testing::chatPanel().ChatChannelNormal = true;
-  }
-  // The texts drawn with their left edge at x.
-  std::vector<DrawnText> textsAt(int32_t left) const {
-    std::vector<DrawnText> out;
-    for (const DrawnText& t : texts)
-      if (t.left == left) out.push_back(t);
-    return out;
-  }
-  bool drewText(const std::string& text) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
-  }
-  // The plain rectangle drawn at (x, y) of height h, if any.
-  const DrawnQuad* rectAt(float x, float y, int h) const {
-    for (const DrawnQuad& q : quads)
-      if (q.slot == 0 && q.x == x && q.y == y && q.h == h) return &q;
-    return nullptr;
-  }
-  void draw() {
-    clear();
-    DrawHud();
-  }
-};
 
 TEST_F(Hud, LogLinesStandFromTheBottomAndTheShortPanelShowsTwo) {
   draw();

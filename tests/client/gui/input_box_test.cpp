@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "game/world_fixture.h"  // tests/game
 #include "gui/bag_window.h"
+#include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/gui_buttons.h"
 #include "gui/screen_position.h"
 #include "gui/shop_window.h"
@@ -18,24 +18,8 @@ namespace {
 
 using render::DrawnQuad;
 using render::DrawnText;
-
-uint32_t colour(int32_t argb) { return static_cast<uint32_t>(argb); }
-
-class InputBoxDrawing : public worldtest::World {
- protected:
-  void draw() {
-    quads.clear();
-    texts.clear();
-    ResetGuiButtons();
-    DrawInputBox();
-  }
-  std::vector<DrawnQuad> quadsOn(int32_t slot) const {
-    std::vector<DrawnQuad> out;
-    for (const DrawnQuad& q : quads)
-      if (q.slot == slot) out.push_back(q);
-    return out;
-  }
-};
+using windowtest::colour;
+using windowtest::InputBoxDrawing;
 
 TEST_F(InputBoxDrawing, TheDimmingOutlivesTheBoxAndThePanelIsTwoQuadsOfUnequalWidth) {
   gui::testing::inputBox().InputBoxAlpha = 60;

@@ -6,9 +6,9 @@
 
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
-#include "game/world_fixture.h"  // tests/game
 #include "gui/bank_window.h"
 #include "gui/craft_window.h"
+#include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/gui_buttons.h"
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
@@ -25,45 +25,8 @@ namespace {
 
 using render::DrawnQuad;
 using render::DrawnText;
+using windowtest::ItemWindows;
 using worldtest::argb;
-
-class ItemWindows : public worldtest::World {
- protected:
-  void SetUp() override {
-    World::SetUp();
-    gui::testing::screenPosition().GuiX = 113;
-    gui::testing::screenPosition().GuiY = 94;
-    Shop.assign(3, ShopRec{});
-    MaxShops = 2;
-    Item[1].Name = platform::cp("Złoto");
-    Item[1].Type = 15;
-    Item[3].Name = "Miecz";
-    Item[3].Price = 40;
-    Item[4].Name = "Tarcza";
-    Item[5].Name = "Kamień";
-  }
-  template <typename Draw>
-  void draw(Draw d) {
-    clear();
-    ResetGuiButtons();
-    d();
-  }
-  // A text drawn at (x, y): DrawD3DText lays it out one pixel lower (lift 1), the Arial primitives at y.
-  bool textAt(const std::string& text, int32_t x, int32_t y, int32_t lift = 0) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
-      return t.text == text && t.left == x && t.top - lift == y;
-    });
-  }
-  bool hasText(const std::string& text) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
-  }
-  std::vector<DrawnQuad> rectsAt(int32_t x, int32_t y) const {
-    std::vector<DrawnQuad> out;
-    for (const DrawnQuad& q : quads)
-      if (!q.textured && q.x == static_cast<float>(x) && q.y == static_cast<float>(y)) out.push_back(q);
-    return out;
-  }
-};
 
 TEST_F(ItemWindows, ShopShowsItsPageGoodsAndOnlyTheButtonsItOffers) {
   gui::testing::shopWindow().ShopWindow = 1;

@@ -7,8 +7,8 @@
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
-#include "game/world_fixture.h"  // tests/game
 #include "gui/city_war_window.h"
+#include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/options_window.h"
 #include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
@@ -21,39 +21,8 @@ namespace {
 
 using render::DrawnQuad;
 using render::DrawnText;
+using windowtest::WindowDrawing;
 using worldtest::argb;
-
-class WindowDrawing : public worldtest::World {
- protected:
-  void SetUp() override {
-    World::SetUp();
-    gui::testing::screenPosition().GuiX = 113;
-    gui::testing::screenPosition().GuiY = 94;
-  }
-  void draw(void (*routine)()) {
-    clear();
-    routine();
-  }
-  std::vector<std::string> textsDrawn() const {
-    std::vector<std::string> out;
-    for (const DrawnText& t : texts) out.push_back(t.text);
-    return out;
-  }
-  bool hasText(const std::string& s) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == s; });
-  }
-  const DrawnText* textOf(const std::string& s) const {
-    for (const DrawnText& t : texts)
-      if (t.text == s) return &t;
-    return nullptr;
-  }
-  std::vector<DrawnQuad> plainAt(float x, float y) const {
-    std::vector<DrawnQuad> out;
-    for (const DrawnQuad& q : quads)
-      if (!q.textured && q.x == x && q.y == y) out.push_back(q);
-    return out;
-  }
-};
 
 TEST_F(WindowDrawing, StatsWindowDrawsFromOneUpAndItsPlusButtonsOnlyWithPoints) {
   gui::testing::statsWindow().StatsWindow = -1;

@@ -9,7 +9,7 @@
 #include "core/world_state.h"
 #include "dispatch/dispatch_fixture.h"  // tests/dispatch
 #include "dispatch/modHandleData.h"
-#include "game/world_fixture.h"  // tests/game
+#include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "platform/codepage.h"
@@ -19,33 +19,11 @@ namespace {
 
 using render::DrawnQuad;
 using render::DrawnText;
+using windowtest::Icons;
+using windowtest::SlotBar;
 using worldtest::argb;
 
-constexpr int32_t Icons = 155;
 constexpr int32_t ItemIcons = 291;
-
-class SlotBar : public worldtest::World {
- protected:
-  void SetUp() override {
-    World::SetUp();
-    gui::testing::screenPosition().GuiX = 113;
-    gui::testing::screenPosition().GuiY = 94;
-    InitSkillTable();
-    LayoutSkillSlots(GuiX, GuiY);
-  }
-  // Source corner and colour of each quad on the icon sheet.
-  std::vector<std::tuple<float, float, float, float, uint32_t>> iconQuads() const {
-    std::vector<std::tuple<float, float, float, float, uint32_t>> out;
-    for (const DrawnQuad& q : on(Icons)) out.emplace_back(q.x, q.y, q.srcX, q.srcY, static_cast<uint32_t>(q.argb));
-    return out;
-  }
-  std::vector<DrawnText> textsOf(const std::string& t) const {
-    std::vector<DrawnText> out;
-    for (const DrawnText& d : texts)
-      if (d.text == t) out.push_back(d);
-    return out;
-  }
-};
 
 TEST_F(SlotBar, TheFrameTakesTheTintAndTheIconFollowsUnlessTheTintIsZero) {
   const SkillDefRec& fire = SkillDef(46);  // icon at (0, 160)

@@ -8,47 +8,13 @@
 #include "core/modGameLogic.h"
 #include "core/ui_flags.h"
 #include "gui/player_menu.h"
-#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "support/gui_state.h"
 
 namespace {
 
 using menutest::Strings;
-using pointertest::InGame;
-
-class MapClicks : public InGame {
- protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-    for (int i = 1; i <= 4; ++i) {
-      SetPlayerMap(i, 1);
-      SetPlayerName(i, i == 1 ? "Ja" : "Gracz" + std::to_string(i));
-    }
-    put(1, 5, 5);
-    put(2, 8, 5);
-    put(3, 12, 5);
-    put(4, 12, 9);
-    SetPlayerMap(4, 2);  // elsewhere
-  }
-  // Straight into the record: there is no map to check the setters against.
-  static void put(int i, int x, int y) {
-    Player[static_cast<size_t>(i)].X = static_cast<uint8_t>(x);
-    Player[static_cast<size_t>(i)].Y = static_cast<uint8_t>(y);
-  }
-  static void npcAt(int slot, int x, int y) {
-    MapNpc[static_cast<size_t>(slot)].Num = 1;
-    MapNpc[static_cast<size_t>(slot)].X = static_cast<uint8_t>(x);
-    MapNpc[static_cast<size_t>(slot)].Y = static_cast<uint8_t>(y);
-  }
-  // The middle of the figure on tile (x, y): 32 wide, standing 64 tall from the tile above.
-  static float figX(int x) { return static_cast<float>(x * 32 + 16); }
-  static float figY(int y) { return static_cast<float>(y * 32); }
-  void pressAt(float x, float y, int16_t button = 1, int16_t shift = 0) {
-    move(x, y);
-    frmHalcyra::Form_MouseDown(button, shift, x, y);
-  }
-};
+using pointertest::MapClicks;
 
 TEST_F(MapClicks, ARightPressOpensTheMenuOnlyOnTheConfirmedTarget) {
   pressAt(figX(8), figY(5), 2);

@@ -19,28 +19,13 @@
 #include "gui/slot_bar.h"
 #include "gui/stats_window.h"
 #include "gui/trade_window.h"
-#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "support/gui_state.h"
 
 namespace {
 
 using menutest::Strings;
-using pointertest::InGame;
-
-class Presses : public InGame {
- protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-  }
-  // The box drawn once, so that its buttons are live, then a press on one.
-  void pressBox(bool accept) {
-    ResetGuiButtons();
-    DrawInputBox();
-    down(accept ? 560.0f : 350.0f, 410.0f);
-    up(accept ? 560.0f : 350.0f, 410.0f);
-  }
-};
+using pointertest::Presses;
 
 TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
   gui::testing::craftWindow().CraftWindow = true;

@@ -6,25 +6,15 @@
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
 #include "gui/trade_window.h"
-#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "support/gui_state.h"
 
 namespace {
 
 using menutest::Strings;
-using pointertest::InGame;
-
-// The middle of skill-bar slot i.
-float barX(int i) { return static_cast<float>(SkillBar[static_cast<size_t>(i)].X) + 16; }
-float barY(int i) { return static_cast<float>(SkillBar[static_cast<size_t>(i)].Y) + 16; }
-
-class Drops : public InGame {
- protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-  }
-};
+using pointertest::barX;
+using pointertest::barY;
+using pointertest::Drops;
 
 TEST_F(Drops, ASkillTakesOneBarSlotAndADropBesideTheBarTakesItOffWithoutAPacket) {
   gui::testing::skillWindow().SkillWindow = true;

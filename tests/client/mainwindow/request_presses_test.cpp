@@ -20,7 +20,7 @@
 #include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
 #include "gui/stats_window.h"
-#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "mainwindow/vote_window.h"
 #include "render/screen_texts.h"
 #include "support/gui_state.h"
@@ -29,17 +29,7 @@
 namespace {
 
 using menutest::Strings;
-using pointertest::InGame;
-
-class RequestPresses : public InGame {
- protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-  }
-  // A press at a place given from the GUI origin.
-  static void at(float dx, float dy, int16_t button = 1) { down(GuiX + dx, GuiY + dy, button); }
-};
+using pointertest::RequestPresses;
 
 // ---- request dialogs
 

@@ -7,7 +7,7 @@
 #include "gui/screen_position.h"
 #include "gui/sell_list.h"
 #include "gui/shop_window.h"
-#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "platform/text_prompt.h"
 #include "support/gui_state.h"
@@ -15,32 +15,8 @@
 namespace {
 
 using menutest::Strings;
-using pointertest::InGame;
-
-class ShopAndBank : public InGame {
- protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-    platform::setTextPromptHandler([this](const platform::TextPromptRequest& r) {
-      prompts.push_back(r.title + " / " + r.prompt);
-      return answer;
-    });
-    Shop[2].TradeItem[13] = {.ItemNum = 7, .Price = 30, .Amount = 2};
-    gui::testing::shopWindow().ShopWindow = 1;
-    gui::testing::shopWindow().ShopNum = 2;
-    gui::testing::shopWindow().SellShopNum = 2;
-  }
-  void TearDown() override {
-    platform::setTextPromptHandler({});
-    InGame::TearDown();
-  }
-  static void pressAt(int32_t dx, int32_t dy, int16_t button = 1) {
-    down(static_cast<float>(GuiX + dx), static_cast<float>(GuiY + dy), button);
-  }
-  std::vector<std::string> prompts;
-  std::string answer;
-};
+using pointertest::Bank;
+using pointertest::ShopAndBank;
 
 TEST_F(ShopAndBank, ShopPagesStopAtTheirEndsAndTheCloseShutsTheWindow) {
   const struct {
@@ -170,28 +146,6 @@ TEST_F(ShopAndBank, TheSellListIsFilledChosenFromSoldFromAndClosed) {
   EXPECT_TRUE(sent().empty());
   EXPECT_EQ(SellRow[3].Selected, 0);
 }
-
-class Bank : public ShopAndBank {
- protected:
-  void SetUp() override {
-    ShopAndBank::SetUp();
-    gui::testing::shopWindow().ShopWindow = 0;
-    Item[20].Name = "Tarcza";
-    Item[21].Name = platform::cp("Złoto");
-    Item[21].Type = 15;
-    give(1, 20, 1);
-    give(2, 21, 250);
-    Player[1].Bank[1] = {.Num = 21, .Value = 900};
-    Player[1].Bank[2] = {.Num = 20, .Value = 1};
-    RefreshInventoryLists();
-  }
-  // The middle of a row of the bag (left) or bank (right) column.
-  static void pressRow(const auto& row) {
-    down(static_cast<float>(row.Left + 50), static_cast<float>(row.Top + 4));
-  }
-  static void withdraw() { down(503 + 35, 561 + 10); }
-  static void deposit() { down(420 + 35, 561 + 10); }
-};
 
 TEST_F(Bank, ButtonsUseTheRowMarkedByThePressBefore) {
   pressRow(BankRow[1]);
