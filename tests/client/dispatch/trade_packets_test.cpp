@@ -1,5 +1,5 @@
-// The packets where items change hands: the NPC shop opening, a viewed stall
-// and its goods, the item of the day and the steps of a trade.
+// The packets where items change hands: a viewed stall and its goods, the
+// item of the day and the steps of a trade.
 #include "dispatch/trade_packets.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +19,6 @@ namespace {
 
 using dispatchtest::inbound;
 using dispatchtest::TradePackets;
-
-TEST_F(TradePackets, GoShopOpensTheShopOnItsFirstPage) {
-  Shop[3].BuysItems = 1;
-  gui::testing::shopWindow().ShopPage = 2;
-  HandleData(inbound("goshop", {"3"}));
-  EXPECT_EQ(ShopWindow, 1);
-  EXPECT_EQ(ShopNum, 3);
-  EXPECT_EQ(SellShopNum, 3);
-  EXPECT_EQ(ShopPage, 0);
-  EXPECT_TRUE(ShopBuys);
-  // A shop number past 16 bits is malformed and changes nothing.
-  HandleData(inbound("goshop", {"70000"}));
-  EXPECT_EQ(ShopNum, 3);
-}
 
 TEST_F(TradePackets, ViewingAStallReplacesTheOwnStallWindow) {
   me().StallOpen = true;

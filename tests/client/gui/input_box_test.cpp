@@ -1,5 +1,5 @@
-// The input box, the button face and the sell and repair hint as the
-// recording renderer sees them, and the pixel conversion.
+// The input box and the button face as the recording renderer sees them,
+// and the pixel conversion.
 #include "gui/input_box.h"
 
 #include <QGuiApplication>
@@ -100,32 +100,6 @@ TEST_F(InputBoxDrawing, AButtonIsBrightAtRestLitWhenHoveredAndDimWhilePressed) {
   }
   EXPECT_TRUE(GuiButton[7].Shown);
   EXPECT_EQ(GuiButton[7].X, 100);
-}
-
-TEST_F(InputBoxDrawing, TheSellAndRepairHintsFollowThePointer) {
-  gui::testing::screenPosition().MouseX = 50, gui::testing::screenPosition().MouseY = 10;
-  const struct {
-    bool sell, repair;
-    std::vector<std::string> whiteTexts;
-  } rows[] = {{false, false, {}},
-              {true, false, {platform::cp("Kliknij na przedmiot, który chcesz sprzedać.")}},
-              {true,
-               true,
-               {platform::cp("Kliknij na przedmiot, który chcesz sprzedać."),
-                platform::cp("Kliknij na przedmiot, który chcesz naprawić.")}}};
-  for (const auto& r : rows) {
-    texts.clear();
-    gui::testing::shopWindow().SellMode = r.sell, gui::testing::shopWindow().RepairMode = r.repair;
-    DrawSellRepairHint();
-    ASSERT_EQ(texts.size(), 2 * r.whiteTexts.size());
-    for (size_t i = 0; i < r.whiteTexts.size(); ++i) {
-      EXPECT_EQ(texts[2 * i + 1].text, r.whiteTexts[i]);
-      EXPECT_EQ(texts[2 * i].left, -49);
-      EXPECT_EQ(texts[2 * i + 1].left, -50) << "partly off the screen's left edge";
-      EXPECT_EQ(texts[2 * i + 1].format, 17);
-      EXPECT_TRUE(texts[2 * i + 1].bold);
-    }
-  }
 }
 
 TEST(PixelsToTwips, ConvertsByTheScreensResolutionAlongTheAskedAxis) {

@@ -1,5 +1,5 @@
-// The NPC shop, its sell list, the bank, the player stall, the crafting
-// window and the premium shop as the recording renderer sees them.
+// The sell list, the bank, the player stall, the crafting window and the
+// premium shop as the recording renderer sees them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,40 +27,6 @@ using render::DrawnQuad;
 using render::DrawnText;
 using windowtest::ItemWindows;
 using worldtest::argb;
-
-TEST_F(ItemWindows, ShopShowsItsPageGoodsAndOnlyTheButtonsItOffers) {
-  gui::testing::shopWindow().ShopWindow = 1;
-  gui::testing::shopWindow().ShopNum = 2;
-  Shop[2].CurrencyItem = 1;
-  Shop[2].FixesItems = 1;
-  Shop[2].TradeItem[13] = {.ItemNum = 3, .Price = 25, .Amount = 4};
-  const int32_t wx = GuiX + 198, wy = GuiY + 85;
-  // Page 0's goods are all empty: the picture, the page line and the one button.
-  draw(DrawShopWindow);
-  ASSERT_FALSE(quads.empty());
-  EXPECT_EQ(quads[0].slot, 37);
-  EXPECT_EQ(std::tuple(quads[0].x, quads[0].y, quads[0].srcX, quads[0].srcY),
-            std::tuple(float(wx), float(wy), 350.0f, 380.0f));
-  EXPECT_TRUE(textAt("Strona: 1", wx + 156, wy + 345));
-  EXPECT_FALSE(GuiButton[23].Shown);
-  EXPECT_TRUE(GuiButton[24].Shown);
-  EXPECT_EQ(std::pair(GuiButton[24].X, GuiButton[24].Y), std::pair(wx + 174, wy + 368));
-  EXPECT_FALSE(hasText("Miecz"));
-  // Page 2's third good, with the currency's name.
-  gui::testing::shopWindow().ShopPage = 2;
-  gui::testing::shopWindow().ShopSelected = 3;
-  gui::testing::shopWindow().ShopSelectedIndex = 13;
-  draw(DrawShopWindow);
-  EXPECT_TRUE(textAt("Miecz", wx + 114, wy + 17 + 56 * 3));
-  EXPECT_TRUE(textAt(platform::cp("Cena przedmiotu: 25 Złoto"), wx + 114, wy + 35 + 56 * 3));
-  EXPECT_TRUE(textAt("Strona: 3", wx + 156, wy + 345));
-  // The tooltip shows the good's amount and the item's value.
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                          [](const DrawnText& t) { return t.text.find(platform::cp("Ilość: ")) == 0; }));
-  gui::testing::shopWindow().ShopWindow = 0;
-  draw(DrawShopWindow);
-  EXPECT_TRUE(quads.empty() && texts.empty());
-}
 
 TEST_F(ItemWindows, SellListStatusFollowsTheChosenRow) {
   gui::testing::sellList().SellWindowOpen = 1;

@@ -224,28 +224,6 @@ TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
   EXPECT_EQ(DragId, -31);
 }
 
-TEST_F(Presses, SellAndRepairModesLastOnePress) {
-  gui::testing::shopWindow().SellShopNum = 2;
-  const struct {
-    bool sell, repair;
-    int hover;
-    Strings packets;
-    bool sellAfter, repairAfter;
-  } rows[] = {{false, true, 4, {"fixitem|2|4"}, false, false},
-              {true, true, 4, {}, false, true},  // the sale takes the press
-              {true, true, 0, {}, false, false},
-              {false, true, 0, {}, false, false}};
-  for (const auto& r : rows) {
-    gui::testing::shopWindow().SellMode = r.sell, gui::testing::shopWindow().RepairMode = r.repair;
-    gui::testing::bagWindow().HoverBagRow = r.hover;
-    down(10, 100);  // below the players standing on tile (0, 0), whom the map would target
-    EXPECT_EQ(sent(), r.packets);
-    EXPECT_EQ(SellMode, r.sellAfter);
-    EXPECT_EQ(RepairMode, r.repairAfter);
-    EXPECT_EQ(HoverBagRow, 0);
-  }
-}
-
 TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
   gui::testing::bagWindow().InvWindow = true;
   const struct {

@@ -1,5 +1,5 @@
-// Presses on the NPC shop and the bank, and the shop, sell and bank actions
-// as the server receives them.
+// Presses on the sell list and the bank, and the sell list's and bank's
+// actions as the server receives them.
 #include <gtest/gtest.h>
 
 #include "gui/bank_window.h"
@@ -17,85 +17,6 @@ namespace {
 using menutest::Strings;
 using pointertest::Bank;
 using pointertest::ShopAndBank;
-
-TEST_F(ShopAndBank, ShopPagesStopAtTheirEndsAndTheCloseShutsTheWindow) {
-  const struct {
-    int32_t from;
-    int32_t dx;
-    int32_t to;
-  } rows[] = {{0, 272, 0}, {3, 272, 2}, {15, 470, 15}, {14, 470, 15}, {0, 470, 1},
-              // on the bounds: no page turns
-              {3, 262, 3}, {3, 489, 3}};
-  for (const auto& r : rows) {
-    gui::testing::shopWindow().ShopPage = r.from;
-    pressAt(r.dx, 440);
-    EXPECT_EQ(ShopPage, r.to) << r.from << " at " << r.dx;
-  }
-  pressAt(505, 157);
-  EXPECT_EQ(ShopWindow, 0);
-  EXPECT_TRUE(sent().empty());
-  // A closed shop takes no presses.
-  pressAt(470, 440);
-  EXPECT_EQ(ShopPage, 3);
-}
-
-TEST_F(ShopAndBank, AnIconBuysTheGoodThePointerRestedOnEvenAnEmptyOne) {
-  gui::testing::shopWindow().ShopPage = 2;
-  // Third good of page 2: index 13.
-  move(static_cast<float>(GuiX + 276), static_cast<float>(GuiY + 290));
-  EXPECT_EQ(ShopSelectedIndex, 13);
-  EXPECT_EQ(ShopSelected, 7);
-  pressAt(276, 290);
-  move(static_cast<float>(GuiX + 276), static_cast<float>(GuiY + 400));
-  pressAt(276, 400);
-  EXPECT_EQ(sent(), (Strings{"buy|2|13", "buy|2|15"}));
-  // Between the icons nothing is bought.
-  pressAt(276, 200);
-  pressAt(261, 290);
-  EXPECT_TRUE(sent().empty());
-}
-
-TEST_F(ShopAndBank, SellingSendsOrAsksTheAmountOrRefuses) {
-  Item[10] = {};
-  Item[10].Name = "Miecz";
-  Item[10].Price = 50;
-  Item[11] = Item[10];
-  Item[11].Name = "Mikstura";
-  Item[11].Stackable = 1;
-  Item[12] = Item[10];
-  Item[12].Type = 15;
-  Item[13] = Item[10];
-  Item[13].Price = 0;
-  give(1, 10, 1);
-  give(2, 11, 6);
-  give(3, 12, 100);
-  give(4, 13, 1);
-  for (int row : {2, 3, 4}) frmHalcyra::Sprzedaj(row);  // currency, unpriced, empty
-  EXPECT_TRUE(sent().empty());
-  EXPECT_FALSE(InputBoxOpen);
-  frmHalcyra::Sprzedaj(0);
-  EXPECT_EQ(sent(), (Strings{"sellitem|2|10|1|1"}));
-  // A stack asks first and sends the typed amount on accept.
-  frmHalcyra::Sprzedaj(1);
-  EXPECT_TRUE(sent().empty());
-  ASSERT_TRUE(InputBoxOpen);
-  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptSellAmount));
-  EXPECT_EQ(InputBoxCaption, "Sprzedaj");
-  EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Mikstura chciałbyś sprzedać?"));
-  gui::testing::inputBox().InputBoxText = "4";
-  HandleGuiCommand(22);
-  EXPECT_EQ(sent(), (Strings{"sellitem|2|11|2|4"}));
-}
-
-TEST_F(ShopAndBank, SellModeSellsTheSlotUnderThePointerThroughTheShop) {
-  Item[10].Price = 50;
-  give(3, 10, 1);
-  gui::testing::shopWindow().SellMode = true;
-  gui::testing::bagWindow().HoverBagRow = 3;
-  down(10, 10);
-  EXPECT_EQ(sent(), (Strings{"sellitem|2|10|3|1"}));
-  EXPECT_FALSE(SellMode);
-}
 
 TEST_F(ShopAndBank, TheSellListIsFilledChosenFromSoldFromAndClosed) {
   Item[10] = {};
