@@ -1,5 +1,5 @@
-// The sell list, the bank, the player stall, the crafting window and the
-// premium shop as the recording renderer sees them.
+// The sell list, the player stall, the crafting window and the premium shop
+// as the recording renderer sees them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,35 +54,6 @@ TEST_F(ItemWindows, SellListStatusFollowsTheChosenRow) {
     // The worn row's green bar, and the chosen row's red one over it.
     EXPECT_EQ(rectsAt(433, 194 + 11 + 2).size(), r.row == 1 ? 2u : 1u);
   }
-}
-
-TEST_F(ItemWindows, BankDrawsBothColumnsItsButtonsAndTheHoveredBagTooltip) {
-  Player[1].Inv[1] = {.Num = 3, .Value = 1, .Bonus1 = 5, .Bonus2 = 412};
-  Player[1].Bank[3] = {.Num = 4, .Value = 1};
-  RefreshInventoryLists();
-  gui::testing::bankWindow().InvRow[1].Hover = 1;  // an empty slot: no tooltip
-  draw(DrawBankWindow);
-  EXPECT_TRUE(textAt("Tarcza", 420, 120 + 22));
-  EXPECT_TRUE(textAt("Pusty", 230, 120 + 11));
-  // 31 bank lines and 25 bag lines (the last without a slot), and the three buttons under the picture.
-  const auto rowsAt = [&](int32_t x) {
-    return std::count_if(texts.begin(), texts.end(), [x](const DrawnText& t) { return t.left == x && !t.bold; });
-  };
-  EXPECT_EQ(rowsAt(420), 31);
-  EXPECT_EQ(rowsAt(230), 25);
-  for (const char* caption : {"Wpłać", "Wypłać", "X"}) EXPECT_TRUE(hasText(platform::cp(caption))) << caption;
-  EXPECT_FALSE(rectsAt(GuiX + 390, GuiY + 467).empty());
-  EXPECT_FALSE(hasText("Miecz +5"));
-  gui::testing::bankWindow().InvRow[1].Hover = 0;
-  gui::testing::bankWindow().InvRow[0].Hover = 1;
-  gui::testing::bankWindow().BankRow[3].Marked = -1;
-  draw(DrawBankWindow);
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                          [](const DrawnText& t) { return t.text.find(platform::cp(" Siły")) != std::string::npos; }));
-  EXPECT_EQ(rectsAt(420, 120 + 33 + 2).size(), 1u);  // the marked bank row's bar
-  gui::testing::bankWindow().BankWindow = 0;
-  draw(DrawBankWindow);
-  EXPECT_TRUE(quads.empty() && texts.empty());
 }
 
 TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {

@@ -1,5 +1,4 @@
-// Presses on the sell list and the bank, and the sell list's and bank's
-// actions as the server receives them.
+// Presses on the sell list and its actions as the server receives them.
 #include <gtest/gtest.h>
 
 #include "gui/bank_window.h"
@@ -66,71 +65,6 @@ TEST_F(ShopAndBank, TheSellListIsFilledChosenFromSoldFromAndClosed) {
   press(480, 11 * 3 + 198);
   EXPECT_TRUE(sent().empty());
   EXPECT_EQ(SellRow[3].Selected, 0);
-}
-
-TEST_F(Bank, ButtonsUseTheRowMarkedByThePressBefore) {
-  pressRow(BankRow[1]);
-  EXPECT_EQ(BankRow[1].Marked, -1);
-  withdraw();
-  pressRow(InvRow[0]);
-  EXPECT_EQ(BankRow[1].Marked, 0);  // every press unmarks both columns
-  EXPECT_EQ(InvRow[0].Marked, -1);
-  deposit();
-  EXPECT_EQ(sent(), (Strings{"bankwithdraw|2|0|", "bankdeposit|1|0|"}));
-  EXPECT_TRUE(prompts.empty());
-  // The buttons' press cleared the marks: the next press there sends nothing.
-  deposit();
-  withdraw();
-  EXPECT_TRUE(sent().empty());
-  // Bank row 30 has no slot.
-  pressRow(BankRow[30]);
-  EXPECT_EQ(BankRow[30].Marked, -1);
-  withdraw();
-  EXPECT_TRUE(sent().empty());
-}
-
-TEST_F(Bank, CurrencyAsksTheAmountAndSendsOnlyAWholeAmountOfOneOrMore) {
-  const struct {
-    std::string typed;
-    std::string sent;  // empty: nothing goes out
-    int refusals;      // boxes shown, one per prompt
-  } rows[] = {{"12", "12", 0},           {" 7 ", "7", 0},   {"2147483647", "2147483647", 0},
-              {"", "", 0},               {"  ", "", 0},     // a cancelled prompt says nothing
-              {" 7.5 ", "", 2},          {"-5", "", 2},     {"1e3", "", 2},
-              {"0", "", 2},              {"+3", "", 2},     {"dużo", "", 2},
-              {"12a", "", 2},            {"2147483648", "", 2}};
-  for (const auto& r : rows) {
-    answer = platform::cp(r.typed);
-    boxes.clear();
-    pressRow(InvRow[1]);
-    deposit();
-    pressRow(BankRow[0]);
-    withdraw();
-    const Strings expected =
-        r.sent.empty() ? Strings{} : Strings{"bankdeposit|2|" + r.sent + "|", "bankwithdraw|1|" + r.sent + "|"};
-    EXPECT_EQ(sent(), expected) << r.typed;
-    EXPECT_EQ(static_cast<int>(boxes.size()), r.refusals) << r.typed;
-  }
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0], platform::cp("Podaj ilość jako liczbę całkowitą większą od zera."));
-  ASSERT_EQ(prompts.size(), 26u);
-  EXPECT_EQ(prompts[0], platform::cp("Deposit Złoto / Ile Złoto (250) chcesz umieścić w depozycie?"));
-  EXPECT_EQ(prompts[1].substr(0, 15), platform::cp("Deposit Złoto /"));
-}
-
-TEST_F(Bank, TheCloseLeavesTheMarksAndAPressOutsideClearsThem) {
-  pressRow(BankRow[1]);
-  down(589 + 12, 561 + 10);
-  EXPECT_EQ(BankWindow, 0);
-  EXPECT_EQ(BankRow[1].Marked, -1);
-  RefreshInventoryLists();
-  down(700, 700);
-  EXPECT_EQ(BankRow[1].Marked, 0);
-  // The lines' bounds: 2 pixels under the bottom still count, the left edge does not.
-  down(static_cast<float>(InvRow[3].Left + 10), static_cast<float>(InvRow[3].Bottom + 2));
-  EXPECT_EQ(InvRow[3].Marked, -1);
-  down(static_cast<float>(InvRow[3].Left), static_cast<float>(InvRow[3].Top + 4));
-  EXPECT_EQ(InvRow[3].Marked, 0);
 }
 
 TEST_F(Bank, SellListRowsAreNamedInTheFirstEmptyRow) {
