@@ -1,5 +1,5 @@
-// The sell list, the player stall, the crafting window and the premium shop
-// as the recording renderer sees them.
+// The player stall, the crafting window and the premium shop as the
+// recording renderer sees them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,34 +27,6 @@ using render::DrawnQuad;
 using render::DrawnText;
 using windowtest::ItemWindows;
 using worldtest::argb;
-
-TEST_F(ItemWindows, SellListStatusFollowsTheChosenRow) {
-  gui::testing::sellList().SellWindowOpen = 1;
-  Player[1].Inv[1] = {.Num = 3, .Value = 1};
-  Player[1].Inv[2] = {.Num = 4, .Value = 1};
-  Player[1].Inv[3] = {.Num = 1, .Value = 90};
-  Player[1].Inv[4] = {.Num = 5, .Value = 1};
-  Item[5].Price = 0;
-  Player[1].EquipSlot1 = 2;  // the shield is worn
-  for (int i = 0; i < 25; ++i)
-    gui::testing::sellList().SellRow[static_cast<size_t>(i)] = {.Left = 433, .Right = 533, .Top = 194 + 11 * i};
-  const struct {
-    int row;
-    const char* status;
-  } rows[] = {{0, "Sprzedaj za 40 złota"},
-              {1, "Sprzedaj za 0 złota (*)"},
-              {2, "Nieprawidłowy wybór!"},
-              {3, "Nie na sprzedaż."},
-              {9, "Nieprawidłowy wybór!"}};
-  for (const auto& r : rows) {
-    for (auto& s : gui::testing::sellList().SellRow) s.Selected = 0;
-    gui::testing::sellList().SellRow[static_cast<size_t>(r.row)].Selected = -1;
-    draw(DrawSellList);
-    EXPECT_TRUE(textAt(platform::cp(r.status), GuiX + 250 + 80, GuiY + 30 + 403)) << r.status;
-    // The worn row's green bar, and the chosen row's red one over it.
-    EXPECT_EQ(rectsAt(433, 194 + 11 + 2).size(), r.row == 1 ? 2u : 1u);
-  }
-}
 
 TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {
   Player[1].Stall[1] = {.Num = 3, .Amount = 2, .Price = 15};

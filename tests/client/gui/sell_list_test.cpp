@@ -1,14 +1,18 @@
-// Presses on the sell list and its actions as the server receives them.
+// The sell list: its status line and bars, its filling, its rows chosen and
+// sold from, its close, and the rows named in the first empty one.
+#include "gui/sell_list.h"
+
 #include <gtest/gtest.h>
 
-#include "gui/bank_window.h"
-#include "gui/input_box.h"
-#include "gui/screen_position.h"
-#include "gui/sell_list.h"
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "core/modTypes.h"
+#include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/shop_window.h"
 #include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "platform/codepage.h"
-#include "platform/text_prompt.h"
 #include "support/gui_state.h"
 
 namespace {
@@ -16,6 +20,35 @@ namespace {
 using menutest::Strings;
 using pointertest::Bank;
 using pointertest::ShopAndBank;
+using windowtest::ItemWindows;
+
+TEST_F(ItemWindows, SellListStatusFollowsTheChosenRow) {
+  gui::testing::sellList().SellWindowOpen = 1;
+  Player[1].Inv[1] = {.Num = 3, .Value = 1};
+  Player[1].Inv[2] = {.Num = 4, .Value = 1};
+  Player[1].Inv[3] = {.Num = 1, .Value = 90};
+  Player[1].Inv[4] = {.Num = 5, .Value = 1};
+  Item[5].Price = 0;
+  Player[1].EquipSlot1 = 2;  // the shield is worn
+  for (int i = 0; i < 25; ++i)
+    gui::testing::sellList().SellRow[static_cast<size_t>(i)] = {.Left = 433, .Right = 533, .Top = 194 + 11 * i};
+  const struct {
+    int row;
+    const char* status;
+  } rows[] = {{0, "Sprzedaj za 40 złota"},
+              {1, "Sprzedaj za 0 złota (*)"},
+              {2, "Nieprawidłowy wybór!"},
+              {3, "Nie na sprzedaż."},
+              {9, "Nieprawidłowy wybór!"}};
+  for (const auto& r : rows) {
+    for (auto& s : gui::testing::sellList().SellRow) s.Selected = 0;
+    gui::testing::sellList().SellRow[static_cast<size_t>(r.row)].Selected = -1;
+    draw(DrawSellList);
+    EXPECT_TRUE(textAt(platform::cp(r.status), GuiX + 250 + 80, GuiY + 30 + 403)) << r.status;
+    // The worn row's green bar, and the chosen row's red one over it.
+    EXPECT_EQ(rectsAt(433, 194 + 11 + 2).size(), r.row == 1 ? 2u : 1u);
+  }
+}
 
 TEST_F(ShopAndBank, TheSellListIsFilledChosenFromSoldFromAndClosed) {
   Item[10] = {};
