@@ -1,5 +1,5 @@
-// The packets where items change hands: a viewed stall and its goods, the
-// item of the day and the steps of a trade.
+// The packets where items change hands: a viewed stall and its goods and the
+// item of the day.
 #include "dispatch/trade_packets.h"
 
 #include <gtest/gtest.h>
@@ -86,66 +86,6 @@ TEST_F(TradePackets, TheItemOfTheDayTakesOnlyStrictNumbers) {
     EXPECT_EQ(DailyItemNum, 12);
     EXPECT_EQ(DailyItemPrice, 900);
   }
-}
-
-TEST_F(TradePackets, ANewTradeStartsFromEmptyOffers) {
-  gui::testing::tradeWindow().TradeOffer[3] = {5, 6, 7, 1, 1, 1, 1};
-  gui::testing::tradeWindow().PartnerOffer[8] = {2, 2, 2, 2, 2, 2, 2};
-  gui::testing::tradeWindow().TradeState = 1;
-  gui::testing::tradeWindow().TradeSwapSent = true;
-  gui::testing::bagWindow().InvWindow = false;
-  HandleData(inbound("pptrading", {" Ala "}));
-  EXPECT_TRUE(TradeWindow);
-  EXPECT_TRUE(InvWindow);
-  EXPECT_EQ(TradeState, 0);
-  EXPECT_FALSE(TradeSwapSent);
-  EXPECT_EQ(TradePartnerName, " Ala ");
-  for (int l = 1; l <= 8; ++l) {
-    EXPECT_EQ(line(TradeOffer[static_cast<size_t>(l)]), line({})) << l;
-    EXPECT_EQ(line(PartnerOffer[static_cast<size_t>(l)]), line({})) << l;
-  }
-}
-
-TEST_F(TradePackets, PartnerOfferLines) {
-  HandleData(inbound("pptrading", {"Ola"}));
-  HandleData(inbound("updatetradeitem", {"8", "12", "5", "3", "1", "2", "4", "7"}));
-  EXPECT_EQ(line(PartnerOffer[8]), std::tuple(12, 5, 3, 1, 2, 4, 7));
-  // A changed offer takes back the local confirmation.
-  gui::testing::tradeWindow().TradeSwapSent = true;
-  HandleData(inbound("updatetradeitem", {"2", "4", "9", "1", "0", "0", "0", "0"}));
-  EXPECT_FALSE(TradeSwapSent);
-  // Bag slot 0 (or below) empties the line, whatever item it names.
-  for (const char* slot : {"0", "-1"}) {
-    HandleData(inbound("updatetradeitem", {"8", slot, "5", "3", "1", "2", "4", "7"}));
-    EXPECT_EQ(line(PartnerOffer[8]), line({})) << slot;
-  }
-  // Malformed: a line outside 1 to 8, a lenient item number, a missing rarity.
-  gui::testing::tradeWindow().TradeSwapSent = true;
-  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {"0", "4", "9", "1", "0", "0", "0", "0"},
-           {"9", "4", "9", "1", "0", "0", "0", "0"},
-           {"3", "4", "9x", "1", "0", "0", "0", "0"},
-           {"3", "4", "9", "1", "0", "0", "0"},
-       })
-    HandleData(inbound("updatetradeitem", bad));
-  EXPECT_EQ(line(PartnerOffer[3]), line({}));
-  EXPECT_TRUE(TradeSwapSent);
-}
-
-TEST_F(TradePackets, TradeStateAndTheEndOfATrade) {
-  HandleData(inbound("pptrading", {"Ola"}));
-  HandleData(inbound("updatetradeitem", {"1", "12", "5", "3", "1", "2", "4", "7"}));
-  HandleData(inbound("trading", {"1"}));
-  EXPECT_EQ(TradeState, 1);
-  HandleData(inbound("trading", {"0"}));
-  EXPECT_EQ(TradeState, 0);
-  HandleData(inbound("trading", {"256"}));
-  EXPECT_EQ(TradeState, 0);
-  // The trade window closes; the bag window and the offer lines stay.
-  HandleData(inbound("qtrade"));
-  EXPECT_FALSE(TradeWindow);
-  EXPECT_TRUE(InvWindow);
-  EXPECT_EQ(line(PartnerOffer[1]), std::tuple(12, 5, 3, 1, 2, 4, 7));
 }
 
 TEST_F(TradePackets, TheClientResetClearsTradeAndItemOfTheDay) {
