@@ -1,5 +1,5 @@
-// The player stall, the crafting window and the premium shop as the
-// recording renderer sees them.
+// The crafting window and the premium shop as the recording renderer sees
+// them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,60 +27,6 @@ using render::DrawnQuad;
 using render::DrawnText;
 using windowtest::ItemWindows;
 using worldtest::argb;
-
-TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {
-  Player[1].Stall[1] = {.Num = 3, .Amount = 2, .Price = 15};
-  Player[1].Stall[6] = {.Num = 4, .Amount = 0};
-  Player[1].Stall[24].X = 7;
-  // Neither the own stall nor a viewed one: nothing, and the places stay.
-  draw(DrawStallWindow);
-  EXPECT_TRUE(quads.empty());
-  EXPECT_EQ(Player[1].Stall[24].X, 7);
-  const int32_t sx = GuiX + 160, sy = GuiY + 260;
-  const uint32_t dark = argb(255, 50, 50, 50), bright = argb(255, 255, 255, 255);
-  const auto colourOf = [&](const std::string& text) {
-    for (const DrawnText& t : texts)
-      if (t.text == text) return static_cast<uint32_t>(t.colour);
-    return 0u;
-  };
-  Player[1].StallOpen = true;  // the own stall is shown
-  for (const bool open : {false, true}) {
-    Player[1].StallSign = open;
-    draw(DrawStallWindow);
-    EXPECT_EQ(colourOf("Zamknij sklep"), open ? bright : dark);
-    EXPECT_EQ(colourOf(platform::cp("Otwórz sklep")), open ? dark : bright);
-  }
-  EXPECT_EQ(std::pair(Player[1].Stall[6].X, Player[1].Stall[6].Y), std::pair(sx + 8 + 34, sy + 14 + 34));
-  EXPECT_EQ(std::pair(Player[1].Stall[24].X, Player[1].Stall[24].Y), std::pair(sx + 8 + 34 * 3, sy + 14 + 34 * 5));
-  EXPECT_TRUE(textAt("2", Player[1].Stall[1].X, Player[1].Stall[1].Y, 1));
-  EXPECT_FALSE(textAt("0", Player[1].Stall[6].X, Player[1].Stall[6].Y, 1));
-  // A viewed stall: the goods without the lines.
-  Player[1].StallOpen = false;
-  StallViewOpen = true;
-  draw(DrawStallWindow);
-  EXPECT_FALSE(hasText("Zamknij sklep"));
-  EXPECT_EQ(rectsAt(sx + 160, sy + 15).size(), 0u);
-  EXPECT_EQ(rectsAt(sx + 8, sy + 14).size(), 1u);
-  // The tooltip ends in the price of one piece, not the item's worth; an empty good has none.
-  const std::string price = platform::cp("Cena: 15 zł."), worth = platform::cp("Wartość: 40 zł.");
-  draw([] { DrawStallGoodTooltip(1); });
-  EXPECT_TRUE(hasText(price));
-  EXPECT_FALSE(hasText(worth));
-  draw([] { DrawStallGoodTooltip(2); });
-  EXPECT_TRUE(texts.empty() && quads.empty());
-  // Walking away closes the view, and the good's tooltip goes with it, though
-  // the pointer has not moved off the good's place.
-  StallViewOpen = false;
-  draw([] { DrawStallGoodTooltip(1); });
-  EXPECT_TRUE(texts.empty() && quads.empty());
-  // The own stall shows its goods' tooltips while it is shown, and not after.
-  Player[1].StallOpen = true;
-  draw([] { DrawStallGoodTooltip(1); });
-  EXPECT_TRUE(hasText(price));
-  Player[1].StallOpen = false;
-  draw([] { DrawStallGoodTooltip(1); });
-  EXPECT_TRUE(texts.empty() && quads.empty());
-}
 
 TEST_F(ItemWindows, CraftCellsGlowWhileSomethingIsDragged) {
   gui::testing::craftWindow().CraftWindow = true;

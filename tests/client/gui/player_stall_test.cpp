@@ -1,19 +1,34 @@
-// Buying from a viewed stall and putting a bag item into the own stall,
-// through the input box's accept.
+// The player stall: what its packets leave, what it draws, its good under
+// the pointer, buying from a viewed stall and putting a bag item into the own
+// stall through the input box's accept.
+#include "gui/player_stall.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/modTypes.h"
+#include "dispatch/dispatch_fixture.h"  // tests/dispatch
+#include "dispatch/packet_fixtures.h"   // tests/dispatch
 #include "gui/chat_tabs.h"
+#include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/gui_buttons.h"
 #include "gui/input_box.h"
-#include "gui/player_stall.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "support/gui_state.h"
 
 namespace {
 
+using dispatchtest::inbound;
+using dispatchtest::TradePackets;
 using menutest::Strings;
 using pointertest::InGame;
+using render::DrawnText;
+using windowtest::ItemWindows;
+using worldtest::argb;
 
 class StallPurchase : public InGame {
  protected:
@@ -145,6 +160,132 @@ TEST_F(StallPurchase, TheOwnStallsGoodsAndRows) {
   StallViewOpen = true;
   down(500, 420);
   EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {
+  Player[1].Stall[1] = {.Num = 3, .Amount = 2, .Price = 15};
+  Player[1].Stall[6] = {.Num = 4, .Amount = 0};
+  Player[1].Stall[24].X = 7;
+  // Neither the own stall nor a viewed one: nothing, and the places stay.
+  draw(DrawStallWindow);
+  EXPECT_TRUE(quads.empty());
+  EXPECT_EQ(Player[1].Stall[24].X, 7);
+  const int32_t sx = GuiX + 160, sy = GuiY + 260;
+  const uint32_t dark = argb(255, 50, 50, 50), bright = argb(255, 255, 255, 255);
+  const auto colourOf = [&](const std::string& text) {
+    for (const DrawnText& t : texts)
+      if (t.text == text) return static_cast<uint32_t>(t.colour);
+    return 0u;
+  };
+  Player[1].StallOpen = true;  // the own stall is shown
+  for (const bool open : {false, true}) {
+    Player[1].StallSign = open;
+    draw(DrawStallWindow);
+    EXPECT_EQ(colourOf("Zamknij sklep"), open ? bright : dark);
+    EXPECT_EQ(colourOf(platform::cp("Otwórz sklep")), open ? dark : bright);
+  }
+  EXPECT_EQ(std::pair(Player[1].Stall[6].X, Player[1].Stall[6].Y), std::pair(sx + 8 + 34, sy + 14 + 34));
+  EXPECT_EQ(std::pair(Player[1].Stall[24].X, Player[1].Stall[24].Y), std::pair(sx + 8 + 34 * 3, sy + 14 + 34 * 5));
+  EXPECT_TRUE(textAt("2", Player[1].Stall[1].X, Player[1].Stall[1].Y, 1));
+  EXPECT_FALSE(textAt("0", Player[1].Stall[6].X, Player[1].Stall[6].Y, 1));
+  // A viewed stall: the goods without the lines.
+  Player[1].StallOpen = false;
+  StallViewOpen = true;
+  draw(DrawStallWindow);
+  EXPECT_FALSE(hasText("Zamknij sklep"));
+  EXPECT_EQ(rectsAt(sx + 160, sy + 15).size(), 0u);
+  EXPECT_EQ(rectsAt(sx + 8, sy + 14).size(), 1u);
+  // The tooltip ends in the price of one piece, not the item's worth; an empty good has none.
+  const std::string price = platform::cp("Cena: 15 zł."), worth = platform::cp("Wartość: 40 zł.");
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_TRUE(hasText(price));
+  EXPECT_FALSE(hasText(worth));
+  draw([] { DrawStallGoodTooltip(2); });
+  EXPECT_TRUE(texts.empty() && quads.empty());
+  // Walking away closes the view, and the good's tooltip goes with it, though
+  // the pointer has not moved off the good's place.
+  StallViewOpen = false;
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_TRUE(texts.empty() && quads.empty());
+  // The own stall shows its goods' tooltips while it is shown, and not after.
+  Player[1].StallOpen = true;
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_TRUE(hasText(price));
+  Player[1].StallOpen = false;
+  draw([] { DrawStallGoodTooltip(1); });
+  EXPECT_TRUE(texts.empty() && quads.empty());
+}
+
+TEST_F(TradePackets, ViewingAStallReplacesTheOwnStallWindow) {
+  me().StallOpen = true;
+  HandleData(inbound("ogladajsklepik"));
+  EXPECT_TRUE(StallViewOpen);
+  EXPECT_FALSE(me().StallOpen);
+}
+
+TEST_F(TradePackets, TheStallListWithAndWithoutRarities) {
+  struct Case {
+    const char* what;
+    bool withRarity;
+    int extra;  // fields added after the list
+    bool stored;
+  } cases[] = {
+      {"eight fields a good", true, 0, true},
+      {"seven fields a good: rarity 0", false, 0, true},
+      {"eight a good and a trailing empty field", true, 1, true},
+      {"seven a good, one field short", false, -1, false},
+  };
+  for (const Case& c : cases) {
+    for (auto& g : me().Stall) g = {};
+    me().Stall[2].X = 77;
+    std::vector<std::string> f;
+    for (int g = 1; g <= 48; ++g)
+      for (const std::string& v : goodFields(g, c.withRarity)) f.push_back(v);
+    if (c.extra > 0) f.push_back("");
+    if (c.extra < 0) f.pop_back();
+    HandleData(inbound("wyslijsklepik", f));
+    for (int g : {1, 2, 25, 48}) {
+      const int rarity = c.withRarity ? g % 5 : 0;
+      const auto want = c.stored ? std::tuple(g * 10, g * 10 + 1, "t" + std::to_string(g), g * 10 + 3, g * 10 + 4,
+                                              g * 10 + 5, g * 10 + 6, rarity)
+                                 : std::tuple(0, 0, std::string(), 0, 0, 0, 0, 0);
+      EXPECT_EQ(good(g), want) << c.what << ", good " << g;
+    }
+    // The window's own coordinates stay.
+    EXPECT_EQ(me().Stall[2].X, 77) << c.what;
+  }
+}
+
+TEST_F(TradePackets, OneStallGoodAndItsBounds) {
+  HandleData(inbound("wyslijprzedmiotsklepik", {"48", "7", "150", "dla ciebie", "3", "1", "2", "4", "9"}));
+  EXPECT_EQ(good(48), std::tuple(7, 150, std::string("dla ciebie"), 3, 1, 2, 4, 9));
+  for (const char* g : {"0", "49"}) {
+    HandleData(inbound("wyslijprzedmiotsklepik", {g, "8", "1", "", "1", "0", "0", "0", "0"}));
+    EXPECT_EQ(std::get<0>(good(1)), 0) << g;
+  }
+  // A rarity past 255 is malformed.
+  HandleData(inbound("wyslijprzedmiotsklepik", {"5", "8", "1", "", "1", "0", "0", "0", "256"}));
+  EXPECT_EQ(std::get<0>(good(5)), 0);
+}
+
+TEST_F(InGame, AStallGoodIsUnderThePointerOnlyWhileAStallIsShownAndTheBagReachesIt) {
+  Player[1].Stall[3].X = 400, Player[1].Stall[3].Y = 300;
+  Player[1].Stall[30].X = 500, Player[1].Stall[30].Y = 300;  // past the 24-slot bag
+  move(410.0f, 310.0f);
+  EXPECT_EQ(StallHoverSlot, 0) << "no stall is shown";
+  Player[1].StallOpen = true;
+  const struct {
+    float x, y;
+    uint8_t slot;
+  } points[] = {{410, 310, 3}, {400.5f, 300.5f, 3}, {400, 310, 0}, {432, 310, 0}, {410, 332, 0}, {510, 310, 0}};
+  for (const auto& p : points) {
+    move(p.x, p.y);
+    EXPECT_EQ(StallHoverSlot, p.slot) << p.x << ", " << p.y;
+  }
+  Player[1].StallOpen = false;
+  StallViewOpen = true;
+  move(410.0f, 310.0f);
+  EXPECT_EQ(StallHoverSlot, 3) << "a viewed stall counts as well";
 }
 
 }  // namespace

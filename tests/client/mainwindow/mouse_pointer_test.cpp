@@ -279,26 +279,6 @@ TEST_F(InGame, TradeShopAndBankRowsUnderThePointer) {
   EXPECT_EQ(InvRow[24].Hover, 0);
 }
 
-TEST_F(InGame, AStallGoodIsUnderThePointerOnlyWhileAStallIsShownAndTheBagReachesIt) {
-  Player[1].Stall[3].X = 400, Player[1].Stall[3].Y = 300;
-  Player[1].Stall[30].X = 500, Player[1].Stall[30].Y = 300;  // past the 24-slot bag
-  move(410.0f, 310.0f);
-  EXPECT_EQ(StallHoverSlot, 0) << "no stall is shown";
-  Player[1].StallOpen = true;
-  const struct {
-    float x, y;
-    uint8_t slot;
-  } points[] = {{410, 310, 3}, {400.5f, 300.5f, 3}, {400, 310, 0}, {432, 310, 0}, {410, 332, 0}, {510, 310, 0}};
-  for (const auto& p : points) {
-    move(p.x, p.y);
-    EXPECT_EQ(StallHoverSlot, p.slot) << p.x << ", " << p.y;
-  }
-  Player[1].StallOpen = false;
-  StallViewOpen = true;
-  move(410.0f, 310.0f);
-  EXPECT_EQ(StallHoverSlot, 3) << "a viewed stall counts as well";
-}
-
 TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
   gui::testing::premiumShop().PremiumWindow = true;
   gui::testing::premiumShop().PremiumOption[3] = {.X = 100, .Y = 100};
