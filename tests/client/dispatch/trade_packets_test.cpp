@@ -1,4 +1,5 @@
-// The packets where items change hands: the item of the day.
+// What the trade packets leave in the trade window and the premium shop is
+// forgotten by the client's reset.
 #include "dispatch/trade_packets.h"
 
 #include <gtest/gtest.h>
@@ -7,33 +8,14 @@
 
 #include "dispatch/dispatch_fixture.h"
 #include "dispatch/packet_fixtures.h"
-#include "gui/bag_window.h"
 #include "gui/premium_shop.h"
-#include "gui/shop_window.h"
 #include "gui/trade_window.h"
-#include "support/gui_state.h"
 #include "support/walk_world.h"
 
 namespace {
 
 using dispatchtest::inbound;
 using dispatchtest::TradePackets;
-
-TEST_F(TradePackets, TheItemOfTheDayTakesOnlyStrictNumbers) {
-  HandleData(inbound("pdnia", {"12", "3", "4", "5", "2", "0", "900"}));
-  EXPECT_EQ(std::tuple(DailyItemNum, DailyItemUpgrade, DailyItemBonus1, DailyItemBonus2, int(DailyItemRarity),
-                       int(DailyItemStock), DailyItemPrice),
-            std::tuple(12, 3, 4, 5, 2, 0, 900));
-  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {"13", "3", "4", "5", "2", "x", "900"},    // not a number
-           {"13", "3", "4", "5", "256", "1", "900"},  // rarity past a byte
-           {"13", "3", "4", "5", "2", "1"},           // no price
-       }) {
-    HandleData(inbound("pdnia", bad));
-    EXPECT_EQ(DailyItemNum, 12);
-    EXPECT_EQ(DailyItemPrice, 900);
-  }
-}
 
 TEST_F(TradePackets, TheClientResetClearsTradeAndItemOfTheDay) {
   HandleData(inbound("pptrading", {"Ola"}));

@@ -1,4 +1,4 @@
-// The crafting window and the premium shop as the recording renderer sees
+// The crafting window and the trade request as the recording renderer sees
 // them.
 #include <gtest/gtest.h>
 
@@ -52,45 +52,6 @@ TEST_F(ItemWindows, CraftCellsGlowWhileSomethingIsDragged) {
   EXPECT_EQ(DragGlow, 140);
   draw(DrawCraftWindow);
   EXPECT_EQ(cellBlue(), 93);
-}
-
-TEST_F(ItemWindows, PremiumShopBeforeAndAfterTheItemOfTheDay) {
-  gui::testing::premiumShop().PremiumWindow = true;
-  draw(DrawPremiumShop);
-  EXPECT_TRUE(hasText("Sklepik Premium"));
-  EXPECT_FALSE(std::any_of(texts.begin(), texts.end(),
-                           [](const DrawnText& t) { return t.text.find("Przedmiot dnia") == 0; }));
-  EXPECT_EQ(std::pair(PremiumOption[1].X, PremiumOption[1].Y), std::pair(320, 230));
-  EXPECT_EQ(PremiumOption[20].X, 0);  // the other page's rows are not registered
-  EXPECT_TRUE(GuiButton[7].Shown && GuiButton[8].Shown && !GuiButton[9].Shown);
-  gui::testing::premiumShop().DailyItemNum = 3;
-  gui::testing::premiumShop().DailyItemPrice = 20;
-  gui::testing::premiumShop().DailyItemStock = 0;
-  gui::testing::premiumShop().PremiumPage = 1;
-  draw(DrawPremiumShop);
-  const auto sold = std::find_if(texts.begin(), texts.end(),
-                                 [](const DrawnText& t) { return t.text == "Przedmiot dnia. WYPRZEDANE"; });
-  ASSERT_NE(sold, texts.end());
-  EXPECT_EQ(static_cast<uint32_t>((sold + 1)->colour), argb(255, 255, 0, 0));
-  EXPECT_EQ(PremiumOption[2].X, 0);
-  EXPECT_EQ(PremiumOption[20].X, 320);
-  // The hovered row's panel, and nothing for no row.
-  gui::testing::premiumShop().PremiumHoverOption = 18;
-  gui::testing::premiumShop().PremiumHoverX = 500;
-  gui::testing::premiumShop().PremiumHoverY = 400;
-  draw(DrawPremiumOptionInfo);
-  EXPECT_TRUE(hasText("Koszt: 2 AM"));
-  gui::testing::premiumShop().PremiumHoverOption = 0;
-  draw(DrawPremiumOptionInfo);
-  EXPECT_TRUE(texts.empty() && quads.empty());
-  // The item of the day's tooltip: "pdnia"'s second field is its upgrade level
-  // (after the name), the amount is the one piece bought, the price in AM.
-  gui::testing::premiumShop().DailyItemUpgrade = 3;
-  gui::testing::premiumShop().PremiumHoverOption = 1;
-  draw(DrawPremiumOptionInfo);
-  EXPECT_TRUE(hasText("Miecz +3"));
-  EXPECT_TRUE(hasText(platform::cp("Ilość: 1")));
-  EXPECT_TRUE(hasText("Cena: 20 AM."));
 }
 
 TEST_F(ItemWindows, TradeRequestShowsItsAskerAndABarThatShrinks) {

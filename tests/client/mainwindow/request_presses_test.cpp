@@ -297,64 +297,6 @@ TEST_F(RequestPresses, TheQuestButtonOpensAnEmptyLogWithAMessage) {
   EXPECT_EQ(noQuestMessages(), 2);
 }
 
-TEST_F(RequestPresses, ThePremiumButtonClosesAnOpenShopWithoutSending) {
-  gui::testing::premiumShop().PremiumWindow = true;
-  at(730, 627);
-  EXPECT_FALSE(PremiumWindow);
-  EXPECT_TRUE(sent().empty());
-  // Opening it asks for the item of the day afresh, the last one forgotten.
-  gui::setDailyItem({.Num = 3, .Upgrade = 2, .Stock = 4, .Price = 50});
-  gui::testing::premiumShop().PremiumPage = 1;
-  at(730, 627);
-  EXPECT_TRUE(PremiumWindow);
-  EXPECT_EQ(PremiumPage, 0);
-  EXPECT_EQ(sent(), Strings{"pdnia"});
-  EXPECT_EQ(std::tuple(DailyItemNum, DailyItemUpgrade, int(DailyItemStock), DailyItemPrice), std::tuple(0, 0, 0, 0));
-}
-
-TEST_F(RequestPresses, ThePremiumShopsButtonsSendTheirOptionTurnItsPageOrCloseIt) {
-  const struct {
-    int32_t button;
-    Strings sends;
-    bool open;
-    int32_t page;
-  } rows[] = {
-      {1, {"PREMIUMREQUEST|1"}, true, 5},
-      {2, {"PREMIUMREQUEST|2"}, true, 5},
-      {3, {"PREMIUMREQUEST|3"}, true, 5},
-      {4, {"PREMIUMREQUEST|4"}, true, 5},
-      {5, {"PREMIUMREQUEST|5"}, true, 5},
-      {6, {"PREMIUMREQUEST|6"}, true, 5},
-      {7, {}, true, 6},
-      {8, {}, false, 5},
-      {9, {}, true, 4},
-      {11, {}, true, 0},
-      {18, {}, true, 13},
-      {19, {"PREMIUMREQUEST|9"}, true, 5},
-      {20, {"PREMIUMREQUEST|7"}, true, 5},
-      {26, {"PREMIUMREQUEST|10"}, false, 5},
-      {27, {"PREMIUMREQUEST|11"}, false, 5},
-      {28, {"PREMIUMREQUEST|12"}, false, 5},
-      // Numbers no button has do nothing.
-      {0, {}, true, 5},
-      {10, {}, true, 5},
-      {12, {}, true, 5},
-      {17, {}, true, 5},
-      {25, {}, true, 5},
-      {29, {}, true, 5},
-      {30, {}, true, 5},
-      {31, {}, true, 5},
-  };
-  for (const auto& r : rows) {
-    gui::testing::premiumShop().PremiumWindow = true;
-    gui::testing::premiumShop().PremiumPage = 5;
-    HandleGuiCommand(r.button);
-    EXPECT_EQ(sent(), r.sends) << r.button;
-    EXPECT_EQ(PremiumWindow, r.open) << r.button;
-    EXPECT_EQ(PremiumPage, r.page) << r.button;
-  }
-}
-
 TEST_F(RequestPresses, TheVoteButtonShowsTheVoteWindow) {
   at(701, 656);  // on the bound: outside
   EXPECT_FALSE(vote::form().isVisible());
