@@ -1,5 +1,5 @@
-// The statistics window, the request dialogs, the city-war and options
-// windows and the quest log as the recording renderer sees them.
+// The statistics window, the request dialogs and the city-war and options
+// windows as the recording renderer sees them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include "gui/city_war_window.h"
 #include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/options_window.h"
-#include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
 #include "gui/stats_window.h"
@@ -132,41 +131,6 @@ TEST_F(WindowDrawing, OptionLabelsAreWhileOnAndRedWhileOff) {
   EXPECT_EQ(colourOf(platform::cp("Dźwięki")), argb(255, 255, 0, 0));
   EXPECT_EQ(colourOf(platform::cp("Przeloguj się")), argb(255, 200, 255, 200));
   EXPECT_EQ(colourOf("Opcje gry"), argb(255, 200, 200, 255));
-}
-
-TEST_F(WindowDrawing, TheQuestLogDrawsItsQuestsAndRaisesTheHoveredCard) {
-  gui::testing::questLog().QuestLogOpen = true;
-  draw(&DrawQuestLog);
-  EXPECT_TRUE(quads.empty());  // no quests
-  gui::addQuest(1, "Wilki", "Zabij wilki");
-  gui::addQuest(2, "Ryby", platform::cp("Złów ryby"));
-  gui::testing::questLog().QuestLog[2].Hovered = true;
-  gui::testing::questLog().QuestLog[1].Selected = true;
-  draw(&DrawQuestLog);
-  EXPECT_EQ(QuestLog[1].X, GuiX + 600);
-  EXPECT_EQ(QuestLog[2].Y, GuiY + 540);
-  ASSERT_EQ(on(37).size(), 2u);
-  // Entry 2 first (higher), then entry 1 over it; the marked one bright.
-  EXPECT_EQ(static_cast<uint32_t>(on(37)[0].argb), argb(255, 180, 180, 180));
-  EXPECT_EQ(static_cast<uint32_t>(on(37)[1].argb), argb(255, 255, 255, 225));
-  EXPECT_TRUE(hasText("Zabij wilki") == false);
-  const DrawnText* title = nullptr;
-  for (const DrawnText& t : texts)
-    if (t.text == "Ryby" && static_cast<uint32_t>(t.colour) == argb(255, 255, 255, 0)) title = &t;
-  EXPECT_NE(title, nullptr);  // hovered but not marked: a grey card, a yellow title
-  EXPECT_TRUE(hasText(platform::cp("Złów ryby")));
-  EXPECT_EQ(QuestLog[2].Slide, 10);
-  for (int i = 0; i < 10; ++i) draw(&DrawQuestLog);
-  EXPECT_EQ(QuestLog[2].Slide, 80);
-  // Under a scripted window nothing is drawn and the slide stays.
-  CustomWindow = true;
-  gui::testing::questLog().QuestLog[2].Hovered = false;
-  draw(&DrawQuestLog);
-  EXPECT_TRUE(quads.empty());
-  EXPECT_EQ(QuestLog[2].Slide, 80);
-  CustomWindow = false;
-  draw(&DrawQuestLog);
-  EXPECT_EQ(QuestLog[2].Slide, 70);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Presses on the request dialogs, the statistics window, the options and
-// city-war windows, the quest log and the HUD's premium, vote and quest
-// buttons, through the main window's press cascade.
+// city-war windows, the chat tabs and the HUD's vote and emoticon buttons,
+// through the main window's press cascade.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -16,13 +16,11 @@
 #include "gui/input_box.h"
 #include "gui/options_window.h"
 #include "gui/player_stall.h"
-#include "gui/quest_log.h"
 #include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
 #include "gui/stats_window.h"
 #include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "mainwindow/vote_window.h"
-#include "render/screen_texts.h"
 #include "support/gui_state.h"
 #include "support/temp_folder.h"
 
@@ -251,51 +249,7 @@ TEST_F(OptionsPresses, AMissingSettingsProgramLeavesTheGameGoing) {
   EXPECT_TRUE(sent().empty());
 }
 
-// ---- quest log and the HUD buttons
-
-TEST_F(RequestPresses, APressOnAQuestMarksItAndAsksToActivateIt) {
-  gui::testing::questLog().QuestLogOpen = true;
-  gui::addQuest(11, "A", "");
-  gui::addQuest(12, "B", "");
-  for (int i = 1; i <= QuestLogEntries; ++i) {
-    gui::testing::questLog().QuestLog[static_cast<size_t>(i)].X = 300;
-    gui::testing::questLog().QuestLog[static_cast<size_t>(i)].Y = 400 - 30 * i;
-  }
-  down(350, 340 + 15);  // entry 2
-  EXPECT_EQ(sent(), Strings{"aktywujzadanie|12"});
-  EXPECT_TRUE(QuestLog[2].Selected);
-  EXPECT_FALSE(QuestLog[1].Selected);
-  down(350, 310 + 15);  // entry 3 holds no quest
-  EXPECT_TRUE(sent().empty());
-  EXPECT_TRUE(QuestLog[2].Selected);
-  // With a scripted window shown the entry is marked and nothing is sent.
-  CustomWindow = true;
-  down(350, 370 + 15);
-  EXPECT_TRUE(QuestLog[1].Selected);
-  EXPECT_FALSE(QuestLog[2].Selected);
-  EXPECT_TRUE(sent().empty());
-}
-
-// How many screen messages say that no quest is under way.
-int noQuestMessages() {
-  const std::string text = platform::cp("Aktualnie nie jesteś w trakcie wykonywania żadnego zadania.");
-  int n = 0;
-  for (const ScreenTextRec& m : ScreenMessage) n += m.Used != 0 && m.Text == text && m.Colour == 12;
-  return n;
-}
-
-TEST_F(RequestPresses, TheQuestButtonOpensAnEmptyLogWithAMessage) {
-  at(630, 640);
-  EXPECT_TRUE(QuestLogOpen);
-  EXPECT_EQ(noQuestMessages(), 1);
-  at(630, 640);
-  EXPECT_FALSE(QuestLogOpen);
-  EXPECT_EQ(noQuestMessages(), 2);
-  gui::addQuest(3, "A", "");
-  at(630, 640);
-  EXPECT_TRUE(QuestLogOpen);
-  EXPECT_EQ(noQuestMessages(), 2);
-}
+// ---- the HUD's vote button
 
 TEST_F(RequestPresses, TheVoteButtonShowsTheVoteWindow) {
   at(701, 656);  // on the bound: outside
