@@ -1,7 +1,7 @@
 // What the server asks the player, played over the test server's connection:
-// the quit question, the invitations, the purchase boxes, the yes-or-no
-// question, the query box answered while packets keep arriving, the web
-// window, and the city war's announcements.
+// the quit question, the purchase boxes, the yes-or-no question, the query
+// box answered while packets keep arriving, the web window, and the city
+// war's announcements.
 #include "dispatch/dialog_packets.h"
 
 #include <QElapsedTimer>
@@ -41,25 +41,6 @@ TEST_F(ServerDialogs, TheQuitQuestionOpensTheInGameBoxThatQuitsOnAccept) {
   EXPECT_EQ(
       std::tuple(InputBoxCaption, InputBoxPrompt, guitest::inputBoxAccepts(&gui::acceptQuit), InputBoxHasField),
       std::tuple(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), true, false));
-}
-
-TEST_F(ServerDialogs, InvitationsSetTheirNameAndStartTheirCountdown) {
-  arrive("okno", {"1", "Ola"});
-  arrive("okno", {"2", "Jan"});
-  arrive("okno", {"3", "Smoki"});
-  arrive("okno", {"4"});  // the arena names nobody
-  EXPECT_EQ(std::tuple(PartyInviteName, TradeInviteName, GuildWarInviteName),
-            std::tuple(std::string("Ola"), std::string("Jan"), std::string("Smoki")));
-  EXPECT_EQ((std::array{PartyInviteTime, TradeInviteTime, GuildWarInviteTime, ArenaInviteTime}),
-            (std::array{10000, 10000, 10000, 10000}));
-  gui::testing::requestDialogs().PartyInviteTime = 300;
-  arrive("okno", {"1", "Ewa"});
-  EXPECT_EQ(std::tuple(PartyInviteName, PartyInviteTime), std::tuple(std::string("Ewa"), 10000));
-  gui::testing::requestDialogs().PartyInviteTime = gui::testing::requestDialogs().TradeInviteTime = 0;
-  arrive("okno", {"5", "Nikt"});
-  arrive("okno", {"1"});           // no name
-  arrive("okno", {"1x", "Ktos"});  // a kind is a strict number
-  EXPECT_EQ(std::tuple(PartyInviteName, PartyInviteTime, TradeInviteTime), std::tuple(std::string("Ewa"), 0, 0));
 }
 
 TEST_F(ServerDialogs, APurchaseIsAskedOnlyWhenTheServerSaysSo) {

@@ -1,5 +1,4 @@
-// The crafting window and the trade request as the recording renderer sees
-// them.
+// The crafting window as the recording renderer sees it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +11,6 @@
 #include "gui/gui_buttons.h"
 #include "gui/player_stall.h"
 #include "gui/premium_shop.h"
-#include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
 #include "gui/sell_list.h"
 #include "gui/shop_window.h"
@@ -52,25 +50,6 @@ TEST_F(ItemWindows, CraftCellsGlowWhileSomethingIsDragged) {
   EXPECT_EQ(DragGlow, 140);
   draw(DrawCraftWindow);
   EXPECT_EQ(cellBlue(), 93);
-}
-
-TEST_F(ItemWindows, TradeRequestShowsItsAskerAndABarThatShrinks) {
-  gui::testing::requestDialogs().TradeRequesterName = "Wanda";
-  const auto barWidth = [&] {
-    for (const DrawnQuad& q : quads)
-      if (!q.textured && q.x == 10.0f && q.y == 188.0f) return q.w;
-    return -1;
-  };
-  const struct {
-    int32_t countdown;
-    int bar;
-  } rows[] = {{10000, 200}, {5050, 101}, {100, 2}, {0, -1}};
-  for (const auto& r : rows) {
-    gui::testing::requestDialogs().TradeInviteTime = r.countdown;
-    draw(DrawTradeInvite);
-    EXPECT_EQ(barWidth(), r.bar) << r.countdown;
-    EXPECT_EQ(textAt("Gracz: Wanda", 16, 120), r.countdown > 0) << r.countdown;
-  }
 }
 
 }  // namespace

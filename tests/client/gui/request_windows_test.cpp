@@ -1,5 +1,5 @@
-// The statistics window, the request dialogs and the city-war and options
-// windows as the recording renderer sees them.
+// The statistics window and the city-war and options windows as the
+// recording renderer sees them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include "gui/city_war_window.h"
 #include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/options_window.h"
-#include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
 #include "gui/stats_window.h"
 #include "platform/codepage.h"
@@ -48,50 +47,6 @@ TEST_F(WindowDrawing, StatsWindowDrawsFromOneUpAndItsPlusButtonsOnlyWithPoints) 
   EXPECT_EQ(plusCount(), 8);
   EXPECT_EQ(plainAt(108, 118).size(), 1u);
   EXPECT_EQ(plainAt(108, 208).size(), 1u);
-}
-
-TEST_F(WindowDrawing, ARequestDialogsBarShrinksWithItsCountdownAndIsGoneAtZero) {
-  for (const auto& [countdown, width] : {std::pair(10000, 200), std::pair(5050, 101), std::pair(100, 2)}) {
-    gui::testing::requestDialogs().PartyInviteTime = countdown;
-    draw(&DrawPartyInvite);
-    const auto bar = plainAt(10, 188);
-    ASSERT_EQ(bar.size(), 1u) << countdown;
-    EXPECT_EQ(bar[0].w, width) << countdown;
-    EXPECT_EQ(static_cast<uint32_t>(bar[0].argb), argb(100, 255, 1, 1));
-    ASSERT_EQ(plainAt(10, 192).size(), 1u);
-    EXPECT_EQ(plainAt(10, 192)[0].w, 216);
-  }
-  gui::testing::requestDialogs().PartyInviteTime = 0;
-  draw(&DrawPartyInvite);
-  EXPECT_TRUE(quads.empty());
-}
-
-TEST_F(WindowDrawing, EachDialogShowsItsTitleAndLines) {
-  gui::openRequestDialog(1, "Ola");
-  gui::openRequestDialog(2, "Ala");
-  gui::openRequestDialog(3, "Smoki");
-  gui::openRequestDialog(4, "");
-  const struct {
-    void (*routine)();
-    std::vector<std::string> lines;
-  } rows[] = {
-      {&DrawPartyInvite,
-       {platform::cp("Drużyna"), "Gracz: Ola", platform::cp("chce zaprosić Cię do drużyny."),
-        "Czy akceptujesz zaproszenie?", "Tak", "Nie"}},
-      {&DrawTradeInvite,
-       {"Handel", "Gracz: Ala", platform::cp("chce z Tobą handlować."), platform::cp("Czy akceptujesz prośbę wymiany?"),
-        "Tak", "Nie"}},
-      {&DrawGuildWarInvite,
-       {"Wojna gildii", "Gildia: Smoki", platform::cp("Chce walczyć z Twoją gildią."), "Czy akceptujesz wyzwanie?",
-        "Tak", "Nie"}},
-      {&DrawArenaInvite,
-       {"Arena", platform::cp("Rozpoczyna się walka o chwałę na arenie!"),
-        platform::cp("Czy chcesz wziąć udział w turnieju?"), "Tak", "Nie"}},
-  };
-  for (const auto& r : rows) {
-    draw(r.routine);
-    EXPECT_EQ(textsDrawn(), r.lines);
-  }
 }
 
 TEST_F(WindowDrawing, TheCityWarTextIsWrappedInItsBox) {

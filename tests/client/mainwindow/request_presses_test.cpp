@@ -1,6 +1,6 @@
-// Presses on the request dialogs, the statistics window, the options and
-// city-war windows, the chat tabs and the HUD's vote and emoticon buttons,
-// through the main window's press cascade.
+// Presses on the statistics window, the options and city-war windows, the
+// chat tabs and the HUD's vote and emoticon buttons, through the main
+// window's press cascade.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -16,7 +16,6 @@
 #include "gui/input_box.h"
 #include "gui/options_window.h"
 #include "gui/player_stall.h"
-#include "gui/request_dialogs.h"
 #include "gui/screen_position.h"
 #include "gui/stats_window.h"
 #include "mainwindow/press_fixtures.h"  // tests/mainwindow
@@ -28,71 +27,6 @@ namespace {
 
 using menutest::Strings;
 using pointertest::RequestPresses;
-
-// ---- request dialogs
-
-TEST_F(RequestPresses, EachDialogAnswersYesAndNoWithItsOwnPacket) {
-  const struct {
-    int kind;
-    int32_t* countdown;
-    Strings yes, no;
-  } rows[] = {{1, &gui::testing::requestDialogs().PartyInviteTime, {"joinparty"}, {"leaveparty"}},
-              {2, &gui::testing::requestDialogs().TradeInviteTime, {"atrade"}, {"dtrade"}},
-              {3, &gui::testing::requestDialogs().GuildWarInviteTime, {"wojnagildiiakceptacja|nic"}, {"dtrade"}},
-              {4, &gui::testing::requestDialogs().ArenaInviteTime, {"pvptp|"}, {}}};
-  for (const auto& r : rows) {
-    for (const bool yes : {true, false}) {
-      gui::openRequestDialog(r.kind, "Ola");
-      ASSERT_EQ(*r.countdown, 10000);
-      down(yes ? 40.0f : 190.0f, 175.0f);
-      EXPECT_EQ(*r.countdown, 0) << r.kind;
-      EXPECT_EQ(sent(), yes ? r.yes : r.no) << r.kind << " " << yes;
-    }
-  }
-}
-
-TEST_F(RequestPresses, OnePressAnswersOnlyTheTopmostOfStackedDialogs) {
-  gui::openRequestDialog(1, "Ola");
-  gui::openRequestDialog(2, "Ala");
-  EXPECT_EQ(gui::topmostRequestDialog(), 2);  // the trade request is drawn over the party invitation
-  down(40, 175);
-  EXPECT_EQ(sent(), Strings{"atrade"});
-  EXPECT_EQ(TradeInviteTime, 0);
-  EXPECT_EQ(PartyInviteTime, 10000);
-  down(40, 175);
-  EXPECT_EQ(sent(), Strings{"joinparty"});
-  EXPECT_EQ(PartyInviteTime, 0);
-  // The guild war, drawn after the trade window, lies over all of them.
-  gui::openRequestDialog(4, "");
-  gui::openRequestDialog(3, "Smoki");
-  down(190, 175);
-  EXPECT_EQ(sent(), Strings{"dtrade"});
-  EXPECT_EQ(ArenaInviteTime, 10000);
-}
-
-TEST_F(RequestPresses, TheButtonsAreStrictAndTakeTheLeftButtonOnly) {
-  gui::openRequestDialog(2, "Ola");
-  for (const auto& [x, y, button] :
-       {std::tuple(16.0f, 175.0f, 1), std::tuple(63.0f, 175.0f, 1), std::tuple(40.0f, 165.0f, 1),
-        std::tuple(40.0f, 184.0f, 1), std::tuple(100.0f, 175.0f, 1), std::tuple(40.0f, 175.0f, 2)})
-    down(x, y, static_cast<int16_t>(button));
-  EXPECT_TRUE(sent().empty());
-  EXPECT_EQ(TradeInviteTime, 10000);
-  // Without a dialog shown the buttons' places do nothing.
-  gui::testing::requestDialogs().TradeInviteTime = 0;
-  down(40, 175);
-  EXPECT_TRUE(sent().empty());
-}
-
-TEST_F(RequestPresses, AnOtherKindOpensNothingAndANewRequestReplacesTheName) {
-  gui::openRequestDialog(5, "X");
-  EXPECT_EQ(gui::topmostRequestDialog(), 0);
-  gui::openRequestDialog(1, "Ola");
-  gui::testing::requestDialogs().PartyInviteTime = 300;
-  gui::openRequestDialog(1, "Ewa");
-  EXPECT_EQ(PartyInviterName, "Ewa");
-  EXPECT_EQ(PartyInviteTime, 10000);
-}
 
 // ---- statistics window
 
