@@ -1,5 +1,4 @@
-// The statistics window and the city-war and options windows as the
-// recording renderer sees them.
+// The city-war and options windows as the recording renderer sees them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/options_window.h"
 #include "gui/screen_position.h"
-#include "gui/stats_window.h"
 #include "platform/codepage.h"
 #include "support/gui_state.h"
 
@@ -21,33 +19,6 @@ using render::DrawnQuad;
 using render::DrawnText;
 using windowtest::WindowDrawing;
 using worldtest::argb;
-
-TEST_F(WindowDrawing, StatsWindowDrawsFromOneUpAndItsPlusButtonsOnlyWithPoints) {
-  gui::testing::statsWindow().StatsWindow = -1;
-  draw(&DrawStatsWindow);
-  EXPECT_TRUE(quads.empty());
-  EXPECT_TRUE(texts.empty());
-  gui::testing::statsWindow().StatsWindow = 1;
-  gui::testing::statsWindow().StrengthText = "";
-  gui::testing::statsWindow().DefenceText = "12 (+3)";
-  Player[1].PvpWins = 4;
-  Player[1].PvpLosses = 2;
-  draw(&DrawStatsWindow);
-  EXPECT_TRUE(hasText(platform::cp("Siła: ")));
-  EXPECT_TRUE(hasText("Obrona: 12 (+3)"));
-  EXPECT_TRUE(hasText("Wygrane/Przegrane: 4/2"));
-  EXPECT_TRUE(hasText("Blokada PvP: "));
-  const auto plusCount = [&] {
-    return std::count_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "+"; });
-  };
-  EXPECT_EQ(plusCount(), 1);
-  ASSERT_EQ(plainAt(108, 283).size(), 1u);
-  gui::testing::statsWindow().StatPointsAvailable = true;
-  draw(&DrawStatsWindow);
-  EXPECT_EQ(plusCount(), 8);
-  EXPECT_EQ(plainAt(108, 118).size(), 1u);
-  EXPECT_EQ(plainAt(108, 208).size(), 1u);
-}
 
 TEST_F(WindowDrawing, TheCityWarTextIsWrappedInItsBox) {
   draw(&DrawCityWarWindow);

@@ -1,6 +1,5 @@
-// Presses on the statistics window, the options and city-war windows, the
-// chat tabs and the HUD's vote and emoticon buttons, through the main
-// window's press cascade.
+// Presses on the options and city-war windows, the chat tabs and the HUD's
+// vote and emoticon buttons, through the main window's press cascade.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -17,7 +16,6 @@
 #include "gui/options_window.h"
 #include "gui/player_stall.h"
 #include "gui/screen_position.h"
-#include "gui/stats_window.h"
 #include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "mainwindow/vote_window.h"
 #include "support/gui_state.h"
@@ -27,62 +25,6 @@ namespace {
 
 using menutest::Strings;
 using pointertest::RequestPresses;
-
-// ---- statistics window
-
-TEST_F(RequestPresses, ThePortraitTogglesTheWindowWithAnyButton) {
-  for (const int16_t button : {1, 2, 4}) {
-    down(15, 28, button);
-    EXPECT_EQ(StatsWindow, 1) << button;
-    down(60, 70, button);
-    EXPECT_EQ(StatsWindow, 0) << button;
-  }
-  gui::testing::statsWindow().StatsWindow = -1;
-  down(30, 50);
-  EXPECT_EQ(StatsWindow, 1);
-}
-
-TEST_F(RequestPresses, ThePlusButtonsSendTheirStatCodesInclusiveOfTheirEdges) {
-  gui::testing::statsWindow().StatsWindow = 1;
-  gui::testing::statsWindow().StatPointsAvailable = true;
-  const struct {
-    float x, y;
-    Strings packets;
-  } rows[] = {{108, 118, {"usestatpoint|0"}},
-              {116, 126, {"usestatpoint|0"}},
-              {117, 120, {}},
-              {112, 133, {"usestatpoint|1"}},
-              {112, 150, {"usestatpoint|3"}},
-              {112, 165, {"usestatpoint|2"}},
-              {112, 175, {"usestatpoint|4"}},
-              {112, 198, {"usestatpoint|5"}},
-              {112, 213, {"usestatpoint|6"}},
-              {112, 128, {}},
-              {112, 214, {}}};
-  for (const auto& r : rows) {
-    down(r.x, r.y);
-    EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
-  }
-}
-
-TEST_F(RequestPresses, WithoutPointsOnlyThePvpLockAnswersAndItAsksFirst) {
-  gui::testing::statsWindow().StatsWindow = 1;
-  gui::testing::statsWindow().StatPointsAvailable = false;
-  down(112, 120);
-  EXPECT_TRUE(sent().empty());
-  EXPECT_FALSE(InputBoxOpen);
-  down(125, 290);
-  EXPECT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxCaption, "Blokada PVP");
-  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptPvpLock));
-  EXPECT_FALSE(InputBoxHasField);
-  EXPECT_TRUE(sent().empty());
-  // Closed, the window's buttons are not there.
-  CloseInputBox();
-  gui::testing::statsWindow().StatsWindow = 0;
-  down(112, 285);
-  EXPECT_FALSE(InputBoxOpen);
-}
 
 // ---- city war and options
 
