@@ -1,4 +1,4 @@
-// The city-war and options windows as the recording renderer sees them.
+// The options window as the recording renderer sees it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +6,6 @@
 #include "core/modConfig.h"
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
-#include "gui/city_war_window.h"
 #include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/options_window.h"
 #include "gui/screen_position.h"
@@ -19,25 +18,6 @@ using render::DrawnQuad;
 using render::DrawnText;
 using windowtest::WindowDrawing;
 using worldtest::argb;
-
-TEST_F(WindowDrawing, TheCityWarTextIsWrappedInItsBox) {
-  draw(&DrawCityWarWindow);
-  EXPECT_TRUE(quads.empty());
-  gui::showCityWarWindow("pierwszy");
-  gui::showCityWarWindow(std::string(600, 'a') + " koniec");
-  draw(&DrawCityWarWindow);
-  const DrawnText* t = textOf(std::string(600, 'a') + " koniec");
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->format, 16);
-  EXPECT_EQ(std::pair(t->right - t->left, t->left), std::pair(380, GuiX + 210));
-  // Cut at the box's bottom; the window's other texts are not.
-  EXPECT_TRUE(t->clipBottom);
-  EXPECT_EQ(t->bottom, GuiY + 235 + 150);
-  EXPECT_FALSE(textOf("Gotowe")->clipBottom);
-  EXPECT_FALSE(hasText("pierwszy"));
-  EXPECT_TRUE(hasText("Wojna Miast"));
-  EXPECT_TRUE(hasText("Gotowe"));
-}
 
 TEST_F(WindowDrawing, OptionLabelsAreWhileOnAndRedWhileOff) {
   draw(&DrawOptionsWindow);

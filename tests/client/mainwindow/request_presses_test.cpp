@@ -1,5 +1,5 @@
-// Presses on the options and city-war windows, the chat tabs and the HUD's
-// vote and emoticon buttons, through the main window's press cascade.
+// Presses on the options window, the chat tabs and the HUD's vote and
+// emoticon buttons, through the main window's press cascade.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -10,7 +10,6 @@
 #include "core/modTypes.h"
 #include "gui/chat_panel.h"
 #include "gui/chat_tabs.h"
-#include "gui/city_war_window.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/options_window.h"
@@ -26,16 +25,7 @@ namespace {
 using menutest::Strings;
 using pointertest::RequestPresses;
 
-// ---- city war and options
-
-TEST_F(RequestPresses, GotoweClosesTheCityWarWindowWithoutSending) {
-  gui::showCityWarWindow("Wojna!");
-  at(320, 390);  // on the left bound: outside
-  EXPECT_TRUE(CityWarWindow);
-  at(400, 390);
-  EXPECT_FALSE(CityWarWindow);
-  EXPECT_TRUE(sent().empty());
-}
+// ---- options
 
 class OptionsPresses : public RequestPresses {
  protected:
