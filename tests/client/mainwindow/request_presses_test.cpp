@@ -1,5 +1,5 @@
-// Presses on the HUD's vote and emoticon buttons, through the main window's
-// press cascade.
+// Presses on the HUD's emoticon button, through the main window's press
+// cascade.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -13,22 +13,12 @@
 #include "gui/player_stall.h"
 #include "gui/screen_position.h"
 #include "mainwindow/press_fixtures.h"  // tests/mainwindow
-#include "mainwindow/vote_window.h"
 #include "support/gui_state.h"
 
 namespace {
 
 using menutest::Strings;
 using pointertest::RequestPresses;
-
-// ---- the HUD's vote button
-
-TEST_F(RequestPresses, TheVoteButtonShowsTheVoteWindow) {
-  at(701, 656);  // on the bound: outside
-  EXPECT_FALSE(vote::form().isVisible());
-  at(730, 656);
-  EXPECT_TRUE(vote::form().isVisible());
-}
 
 // ---- emoticons
 
