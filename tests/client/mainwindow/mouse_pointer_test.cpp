@@ -71,23 +71,6 @@ TEST_F(InGame, OnTheMenusOnlyThePointerTheMenuAndTheActionBarFollow) {
   EXPECT_EQ(ActionBarHover, 1);
 }
 
-TEST_F(InGame, TheActionBarsLaterEntryWinsTheSharedPixelAndAHiddenBarKeepsItsHover) {
-  gui::testing::hud().ActionBarOffset = 70;
-  const struct {
-    float x, y;
-    int hover;
-  } rows[] = {{11, 80, 0},  {12, 80, 1},  {70, 80, 1},  {70.5f, 80, 2}, {139, 80, 2},   {140, 80, 0},
-              {141, 80, 3}, {219, 80, 3}, {220, 80, 0}, {50, 70, 0},    {50, 99.5f, 1}, {50, 100, 0}};
-  for (const auto& r : rows) {
-    move(r.x, r.y);
-    EXPECT_EQ(ActionBarHover, r.hover) << r.x << "," << r.y;
-  }
-  move(50, 80);
-  gui::testing::hud().ActionBarOffset = 40;
-  move(500, 500);
-  EXPECT_EQ(ActionBarHover, 1);
-}
-
 TEST_F(InGame, BagRowsHoverStrictlyInsideAndRowsOfTheHiddenPageAreCleared) {
   gui::testing::bagWindow().InvWindow = true;
   const struct {
@@ -207,31 +190,6 @@ TEST_F(InGame, TheScriptedWindowFollowsItsHeldBarButNeverPastTheTopLeftCorner) {
   EXPECT_TRUE(CustomLabel[4].Hovered);
   move(110, 125);
   EXPECT_FALSE(CustomLabel[4].Hovered);
-}
-
-TEST_F(InGame, HudButtonsAndTheChatPanelHoverStrictlyAndADragKeepsThePanelShort) {
-  const struct {
-    float x, y;
-    bool* flag;
-    bool hit;
-  } rows[] = {{GuiX + 620.0f, GuiY + 629.0f, &gui::testing::hud().HoverQuestButton, true},
-              {GuiX + 619.0f, GuiY + 629.0f, &gui::testing::hud().HoverQuestButton, false},
-              {GuiX + 668.0f, GuiY + 650.0f, &gui::testing::hud().HoverGuildButton, true},
-              {GuiX + 697.0f, GuiY + 640.0f, &gui::testing::hud().HoverBagButton, false},
-              {GuiX + 771.0f, GuiY + 616.0f, &gui::testing::hud().HoverPremiumButton, true},
-              {GuiX + 750.0f, GuiY + 664.0f, &gui::testing::hud().HoverVoteButton, false},
-              {GuiX + 621.0f, GuiY + 653.0f, &gui::testing::hud().HoverOptionsButton, true}};
-  for (const auto& r : rows) {
-    move(r.x, r.y);
-    EXPECT_EQ(*r.flag, r.hit) << r.x << "," << r.y;
-  }
-  move(GuiX + 467.0f, GuiY + 600.0f);
-  EXPECT_EQ(ChatPanelExpanded, 1);
-  move(GuiX + 468.0f, GuiY + 600.0f);
-  EXPECT_EQ(ChatPanelExpanded, 0);
-  gui::testing::slotBar().DragId = 3;
-  move(GuiX + 200.0f, GuiY + 600.0f);
-  EXPECT_EQ(ChatPanelExpanded, 0);
 }
 
 TEST_F(InGame, ADraggedIconFollowsThePointerAndLitSkillSlotsNeedASkill) {

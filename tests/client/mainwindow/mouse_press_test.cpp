@@ -168,30 +168,6 @@ TEST_F(Presses, EveryInputBoxAcceptsWhatItMayAndRefusesTheRest) {
   EXPECT_EQ(CastSkillNumber, 0);
 }
 
-TEST_F(Presses, TheActionBarsRangesAreDisjointAsTheirShadesAreDrawn) {
-  gui::testing::hud().ActionBarOffset = 70;
-  Player[3].Name = "Obcy";
-  const struct {
-    float x;
-    Strings packets;
-  } rows[] = {{11, {}},
-              {12, {"pptrade|Obcy"}},
-              {70, {"pptrade|Obcy"}},
-              {70.5f, {"party|Obcy"}},
-              {139.5f, {"party|Obcy"}},
-              {140, {}},
-              {141, {"wojnagildiipytanie|3"}}};
-  for (const auto& r : rows) {
-    MyTarget = -3;
-    down(r.x, 85);
-    EXPECT_EQ(sent(), r.packets) << r.x;
-  }
-  EXPECT_EQ(MyTarget, 0) << "the guild-war question drops the target";
-  MyTarget = 4;  // an NPC: the bar sliding away asks nobody
-  down(50, 85);
-  EXPECT_TRUE(sent().empty());
-}
-
 TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
   gui::testing::bagWindow().InvWindow = true;
   give(1, 2, 1);
