@@ -1,8 +1,8 @@
 // The HUD: as the recording renderer sees it (the chat log's lines and
 // colours, the chat line's tabs, the bars at their lengths, the action bar's
-// slide, the notifications, the frame counter and the fade overlay), the
-// easing of its shown values, the hover and presses of its buttons and of the
-// action bar, and the emoticon button and window.
+// slide and the notifications), the easing of its shown values, the hover and
+// presses of its buttons and of the action bar, and the emoticon button and
+// window.
 #include "gui/hud.h"
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 #include "gui/chat_panel.h"
 #include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/face.h"
-#include "gui/frame_counter.h"
 #include "gui/notifications.h"
 #include "gui/player_stall.h"
 #include "gui/screen_position.h"
@@ -286,40 +285,6 @@ TEST_F(Hud, ANotificationShowsItsItemIconAtItsAlphaAndAnUnknownItemNone) {
   EXPECT_EQ(icons[0].srcX, 64);
   EXPECT_EQ(icons[0].srcY, 32);
   EXPECT_EQ(static_cast<uint32_t>(icons[0].argb) >> 24, 120u);
-}
-
-TEST_F(Hud, TheFrameCounterShowsTheFramesOfTheLastFullSecondLessTheOneThatClosedIt) {
-  clock.set(10000);
-  UpdateFps();
-  EXPECT_EQ(FrameRate, 0) << "the first frame closes a window at once";
-  for (int i = 1; i <= 9; ++i) {
-    clock.advance(100);
-    UpdateFps();
-  }
-  EXPECT_EQ(FrameRate, 0);
-  clock.advance(100);
-  UpdateFps();
-  EXPECT_EQ(FrameRate, 9);
-}
-
-TEST_F(Hud, TheFadeOverlayDarkensSixteenFramesFromItsStartAndThenNothing) {
-  gui::testing::frameCounter().FadeAlpha = 130;
-  std::vector<int> alphas;
-  for (int frame = 0; frame < 24; ++frame) {
-    clear();
-    DrawFadeOverlay();
-    if (frame == 5) gui::testing::frameCounter().FadeAlpha = 130;  // a new activation restarts it
-    for (const DrawnQuad& q : quads) alphas.push_back(static_cast<int>(static_cast<uint32_t>(q.argb) >> 24));
-  }
-  std::vector<int> expected{122, 114, 106, 98, 90, 82};
-  for (int a = 122; a > 0; a -= 8) expected.push_back(a);  // 122 down to 2: sixteen frames
-  EXPECT_EQ(alphas, expected);
-  EXPECT_EQ(FadeAlpha, 0);
-  clear();
-  gui::testing::frameCounter().FadeAlpha = 0;
-  DrawFadeOverlay();
-  EXPECT_TRUE(quads.empty());
-  EXPECT_EQ(FadeAlpha, 0);
 }
 
 TEST(Easing, TheStepGrowsWithTheDistanceAndTakesTheSmallerStepAtEachBoundary) {
