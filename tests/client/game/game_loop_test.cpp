@@ -1,4 +1,4 @@
-// The game loop's passes driven by a fake clock.
+// The game loop's passes driven by a fake clock, and the event tint's fade.
 #include "game/game_loop.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "core/world_state.h"
 #include "dispatch/modHandleData.h"
 #include "game/frame_driver.h"
 #include "game/modDeviceUpkeep.h"
@@ -286,6 +287,48 @@ TEST_F(GameLoopTest, AClosedConnectionEndsTheGame) {
   ended = -1;
   frame();  // no frames after the end
   EXPECT_EQ(ended, -1);
+}
+
+// The event tint fades one unit a frame.
+class EventTintFade : public ::testing::Test {
+ protected:
+  void SetUp() override { core::resetWorldState(); }
+  void TearDown() override { core::resetWorldState(); }
+  static void frames(int n) {
+    for (int i = 0; i < n; ++i) EaseTintColor();
+  }
+};
+
+TEST_F(EventTintFade, EachChannelMovesOneUnitAFrameOnItsOwnSchedule) {
+  EventTintTarget = {80, 150, 30, 30};
+  frames(30);
+  EXPECT_EQ(EventTint, (TintRec{30, 30, 30, 30}));
+  frames(50);
+  EXPECT_EQ(EventTint, (TintRec{80, 80, 30, 30}));
+  frames(70);
+  EXPECT_EQ(EventTint, (TintRec{80, 150, 30, 30}));
+  frames(10);  // at the target it rests
+  EXPECT_EQ(EventTint, (TintRec{80, 150, 30, 30}));
+}
+
+TEST_F(EventTintFade, ALowerTargetMidFadeReversesAtOnce) {
+  EventTintTarget = {80, 150, 30, 30};
+  frames(40);
+  EventTintTarget = {};
+  frames(1);
+  EXPECT_EQ(EventTint, (TintRec{39, 39, 29, 29}));
+  frames(39);
+  EXPECT_EQ(EventTint, TintRec{});
+  frames(5);  // never below 0
+  EXPECT_EQ(EventTint, TintRec{});
+}
+
+TEST_F(EventTintFade, TheFullRangeTakes255FramesAndStopsAtTheTop) {
+  EventTintTarget = {255, 255, 0, 255};
+  frames(254);
+  EXPECT_EQ(EventTint, (TintRec{254, 254, 0, 254}));
+  frames(10);
+  EXPECT_EQ(EventTint, (TintRec{255, 255, 0, 255}));
 }
 
 }  // namespace
