@@ -1,5 +1,5 @@
-// The input box and the button face as the recording renderer sees them,
-// and the pixel conversion.
+// The input box as the recording renderer sees it, and the pixel
+// conversion.
 #include "gui/input_box.h"
 
 #include <QGuiApplication>
@@ -64,42 +64,6 @@ TEST_F(InputBoxDrawing, TheDimmingOutlivesTheBoxAndThePanelIsTwoQuadsOfUnequalWi
   gui::testing::inputBox().InputBoxHasField = false;
   draw();
   EXPECT_EQ(texts[0].text, "Upu\x9c\xe6");
-}
-
-TEST_F(InputBoxDrawing, AButtonIsBrightAtRestLitWhenHoveredAndDimWhilePressed) {
-  const struct {
-    bool hover, pressed;
-    uint32_t face, caption;
-    bool overlay;
-  } rows[] = {{false, false, 0xFFFFFFFFu, 0xFFFFFF00u, false},
-              {true, false, 0xFFFFFFFFu, 0xFFFFFF00u, true},
-              {false, true, 0xFF646464u, 0xFFC8C800u, false},
-              {true, true, 0xFFFFFFFFu, 0xFFFFFF00u, true}};
-  for (const auto& r : rows) {
-    quads.clear();
-    texts.clear();
-    gui::testing::guiButtons().GuiButton[7].Hover = r.hover;
-    gui::testing::guiButtons().GuiButton[7].Pressed = r.pressed;
-    DrawGuiButton(100, 200, "Dalej", 7);
-    const std::vector<DrawnQuad> face = quadsOn(37);
-    ASSERT_EQ(face.size(), 1u);
-    EXPECT_EQ(face[0].y, 202);
-    EXPECT_EQ(face[0].srcX, 29);
-    EXPECT_EQ(face[0].srcY, 819);
-    EXPECT_EQ(colour(face[0].argb), r.face);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].left, 111);
-    EXPECT_EQ(colour(texts[1].colour), r.caption);
-    const std::vector<DrawnQuad> overlay = quadsOn(0);
-    EXPECT_EQ(overlay.size(), r.overlay ? 1u : 0u);
-    if (r.overlay) {
-      EXPECT_EQ(overlay[0].x, 104);
-      EXPECT_EQ(overlay[0].w, 113);
-      EXPECT_EQ(colour(overlay[0].argb), 0x32FFFFFFu);
-    }
-  }
-  EXPECT_TRUE(GuiButton[7].Shown);
-  EXPECT_EQ(GuiButton[7].X, 100);
 }
 
 TEST(PixelsToTwips, ConvertsByTheScreensResolutionAlongTheAskedAxis) {

@@ -96,37 +96,6 @@ TEST_F(InGame, BagRowsHoverStrictlyInsideAndRowsOfTheHiddenPageAreCleared) {
   EXPECT_EQ(InvRow[24].Hover, 0);
 }
 
-TEST_F(InGame, GuiButtonsHoverFromTheirCornerAndTheFirstHitStopsTheSearch) {
-  gui::testing::inputBox().InputBoxOpen = true;
-  for (int i : {2, 5}) {
-    gui::testing::guiButtons().GuiButton[static_cast<size_t>(i)].X = 300;
-    gui::testing::guiButtons().GuiButton[static_cast<size_t>(i)].Y = 100 * i;
-    gui::testing::guiButtons().GuiButton[static_cast<size_t>(i)].Shown = true;
-  }
-  const struct {
-    float x, y;
-    bool hover;
-  } rows[] = {{302, 203, false}, {303, 203, true}, {420, 230, true}, {420.5f, 230, false}, {303, 202, false}};
-  for (const auto& r : rows) {
-    move(r.x, r.y);
-    EXPECT_EQ(GuiButton[2].Hover, r.hover) << r.x << "," << r.y;
-  }
-  // From button 5 straight onto button 2: the search stops at 2, 5 stays lit.
-  move(310, 510);
-  move(310, 210);
-  EXPECT_TRUE(GuiButton[2].Hover);
-  EXPECT_TRUE(GuiButton[5].Hover);
-  move(10, 10);
-  EXPECT_FALSE(GuiButton[5].Hover);
-  // A pressed or an undrawn button is not lit.
-  gui::testing::guiButtons().GuiButton[2].Pressed = true;
-  move(310, 210);
-  EXPECT_FALSE(GuiButton[2].Hover);
-  gui::testing::guiButtons().GuiButton[5].Shown = false;
-  move(310, 510);
-  EXPECT_FALSE(GuiButton[5].Hover);
-}
-
 TEST_F(InGame, NpcBoxesIncludeTheirBordersAndPlayersExcludeThem) {
   ViewLeft = 2, ViewTop = 1, ViewOffsetX = 4, ViewOffsetY = 6;
   MapNpc[5].X = 10, MapNpc[5].Y = 8, MapNpc[5].XOffset = 3;

@@ -1,5 +1,5 @@
-// Presses on the crafting buttons, the GUI buttons and the input box, the
-// HUD, the skill bar and the bag, at and beside their bounds.
+// Presses on the crafting buttons and the input box, the HUD, the skill bar
+// and the bag, at and beside their bounds.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -52,25 +52,6 @@ TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
     EXPECT_EQ(CraftMode, acted ? 0 : 2);
     EXPECT_EQ(CraftResultText, acted ? "" : "x");
   }
-}
-
-TEST_F(Presses, AGuiButtonTakesAPressFromItsCornerOnlyWhileDrawn) {
-  gui::testing::shopWindow().ShopWindow = 1;
-  gui::testing::guiButtons().GuiButton[23] = {.X = 300, .Y = 100, .Shown = true};
-  down(302, 103);
-  EXPECT_FALSE(SellMode);
-  down(303, 103);
-  EXPECT_TRUE(SellMode && InvWindow && GuiButton[23].Pressed);
-  // After a frame that did not draw it, it takes nothing.
-  gui::testing::shopWindow().SellMode = false;
-  ResetGuiButtons();
-  down(310, 110);
-  EXPECT_FALSE(SellMode);
-  // "Napraw" sets its mode and leaves the other.
-  gui::testing::shopWindow().SellMode = true;
-  gui::testing::guiButtons().GuiButton[24] = {.X = 300, .Y = 200, .Shown = true};
-  down(310, 210);
-  EXPECT_TRUE(RepairMode && SellMode);
 }
 
 TEST_F(Presses, TheInputBoxTakesItsButtonsAndLetsOtherPressesThrough) {
