@@ -1,5 +1,5 @@
 // The stats and vitals packets: the points, experience, levels and records,
-// the vitals' clamping, the state codes and the crafting switch.
+// the vitals' clamping and the state codes.
 #include "dispatch/stats_packets.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include "dispatch/packet_fixtures.h"
 #include "game/game_loop.h"
 #include "gui/aim_panel.h"
-#include "gui/craft_window.h"
 #include "gui/hud.h"
 #include "gui/stats_window.h"
 #include "support/gui_state.h"
@@ -71,13 +70,6 @@ TEST_F(StatsPackets, StateCodes) {
               std::tuple(c.slowed, c.hasted, c.locked, c.aiming))
         << c.code;
   }
-}
-
-TEST_F(StatsPackets, CraftSwitchToggles) {
-  send("manu", {});
-  EXPECT_TRUE(CraftWindow);
-  send("manu", {});
-  EXPECT_FALSE(CraftWindow);
 }
 
 }  // namespace

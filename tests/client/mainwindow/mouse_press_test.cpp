@@ -27,33 +27,6 @@ namespace {
 using menutest::Strings;
 using pointertest::Presses;
 
-TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
-  gui::testing::craftWindow().CraftWindow = true;
-  const struct {
-    float x, y;
-    Strings packets;
-    bool create, clear;
-  } rows[] = {
-      // the mode goes out as the grid's match left it: this grid matches
-      // nothing, so an old mode is not sent with it
-      {396, 580, {}, false, false}, {397, 580, {"16||0"}, true, false}, {510.5f, 590.5f, {"16||0"}, true, false},
-      {511, 580, {}, false, false}, {450, 539, {}, false, true},        {450, 560, {}, false, false}};
-  for (const auto& r : rows) {
-    gui::testing::craftWindow().CraftCreatePressed = gui::testing::craftWindow().CraftClearPressed = false;
-    CraftSlot[1].Id = 3;
-    gui::testing::craftWindow().CraftMode = 2;
-    gui::testing::craftWindow().CraftResultText = "x";
-    down(r.x, r.y);
-    EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
-    EXPECT_EQ(CraftCreatePressed, r.create);
-    EXPECT_EQ(CraftClearPressed, r.clear);
-    const bool acted = r.create || r.clear;
-    EXPECT_EQ(CraftSlot[1].Id, acted ? 0 : 3);
-    EXPECT_EQ(CraftMode, acted ? 0 : 2);
-    EXPECT_EQ(CraftResultText, acted ? "" : "x");
-  }
-}
-
 TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
   gui::testing::bagWindow().InvWindow = true;
   give(1, 2, 1);

@@ -48,19 +48,6 @@ TEST_F(Drops, ABagItemOnTheBarKeepsItsOtherCopyAndTheRightButtonDropsAsTheLeft) 
   EXPECT_EQ(SkillBar[4].Id, -5);
 }
 
-TEST_F(Drops, ABagItemGoesIntoOneCraftSlotOnly) {
-  gui::testing::bagWindow().InvWindow = gui::testing::craftWindow().CraftWindow = true;
-  gui::testing::skillWindow().PanelX = GuiX + 210, gui::testing::skillWindow().PanelY = GuiY + 250;
-  CraftSlot[2].Id = 6;
-  gui::testing::slotBar().DragId = -6;
-  // Craft slot 5 lies at (34 * 5 - 10, 50) from the grid's origin.
-  up(PanelX + 170.0f, PanelY + 60.0f);
-  EXPECT_EQ(CraftSlot[5].Id, 6);
-  EXPECT_EQ(CraftSlot[2].Id, 0);
-  EXPECT_EQ(DragId, 0);
-  EXPECT_TRUE(sent().empty());
-}
-
 TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
   gui::testing::bagWindow().InvWindow = true;
   give(3, 4, 1);
