@@ -71,31 +71,6 @@ TEST_F(InGame, OnTheMenusOnlyThePointerTheMenuAndTheActionBarFollow) {
   EXPECT_EQ(ActionBarHover, 1);
 }
 
-TEST_F(InGame, BagRowsHoverStrictlyInsideAndRowsOfTheHiddenPageAreCleared) {
-  gui::testing::bagWindow().InvWindow = true;
-  const struct {
-    float x, y;
-    int slot;
-  } rows[] = {{600, 210, 0}, {601, 210, 1}, {631.5f, 231, 1}, {632, 210, 0}, {641, 201, 2}, {700, 199, 0}};
-  for (const auto& r : rows) {
-    move(r.x, r.y);
-    EXPECT_EQ(HoverBagRow, r.slot) << r.x << "," << r.y;
-    for (int i = 0; i < 24; ++i) {
-      EXPECT_EQ(InvRow[static_cast<size_t>(i)].Hover, i + 1 == r.slot ? 1 : 0);
-      EXPECT_EQ(InvRow[static_cast<size_t>(i)].Highlight, i + 1 == r.slot ? 100 : 255);
-    }
-  }
-  // Row 24 shares its cell with row 0; on the first page it is never hovered,
-  // and a hover it kept from the second page goes.
-  gui::testing::bagWindow().BagFirstSlot = 24, gui::testing::bagWindow().BagSlotEnd = 48;
-  move(610, 210);
-  EXPECT_EQ(HoverBagRow, 25);
-  gui::testing::bagWindow().BagFirstSlot = 0, gui::testing::bagWindow().BagSlotEnd = 24;
-  move(610, 210);
-  EXPECT_EQ(HoverBagRow, 1);
-  EXPECT_EQ(InvRow[24].Hover, 0);
-}
-
 TEST_F(InGame, NpcBoxesIncludeTheirBordersAndPlayersExcludeThem) {
   ViewLeft = 2, ViewTop = 1, ViewOffsetX = 4, ViewOffsetY = 6;
   MapNpc[5].X = 10, MapNpc[5].Y = 8, MapNpc[5].XOffset = 3;
@@ -257,26 +232,6 @@ TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
   EXPECT_EQ(InvRow[7].Hover, 1);
   move(400, 105);
   EXPECT_EQ(InvRow[7].Hover, 0);
-}
-
-TEST_F(InGame, EachFrameTheHiddenPagesRowsLoseTheirHover) {
-  gui::testing::bagWindow().InvWindow = true;
-  gui::testing::bankWindow().InvRow[3].Hover = gui::testing::bankWindow().InvRow[30].Hover = 1;
-  ShowHud = true;
-  gui::drawWindows();
-  EXPECT_EQ(InvRow[3].Hover, 1);
-  EXPECT_EQ(InvRow[30].Hover, 0);
-  // The second page of a 24-slot bag is never shown: its first page stays.
-  gui::testing::bankWindow().InvRow[30].Hover = 1;
-  gui::testing::bagWindow().BagPage = 1;
-  gui::clearHiddenBagHover();
-  EXPECT_EQ(InvRow[3].Hover, 1);
-  EXPECT_EQ(InvRow[30].Hover, 0);
-  // With the bag closed the bank's rows are left alone.
-  gui::testing::bagWindow().InvWindow = false;
-  gui::testing::bankWindow().InvRow[30].Hover = 1;
-  gui::clearHiddenBagHover();
-  EXPECT_EQ(InvRow[30].Hover, 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Presses on the crafting buttons and the input box, the HUD, the skill bar
-// and the bag, at and beside their bounds.
+// Presses on the skill window's button, the skill bar and the chat log, at
+// and beside their bounds.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -26,74 +26,6 @@ namespace {
 
 using menutest::Strings;
 using pointertest::Presses;
-
-TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
-  gui::testing::bagWindow().InvWindow = true;
-  give(1, 2, 1);
-  give(2, 3, 7);
-  Player[1].StallOpen = true;
-  down(midX(0), midY(0));
-  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallPrice));
-  EXPECT_EQ(StallAddAmount, 1);
-  EXPECT_EQ(InputBoxCaption, "Cena Rzecz2");
-  down(midX(1), midY(1));
-  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallAmount));
-  EXPECT_EQ(StallAddSlot, 2);
-  EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Rzecz3(7) chcesz sprzedać?"));
-  // A right press drops and ends: the drag never starts, the held flags stay down.
-  MouseHeld = false;
-  down(midX(1), midY(1), 2);
-  EXPECT_EQ(sent(), Strings{"mapdropitem|2|1"});
-  EXPECT_EQ(SelectedInvSlot, 2);
-  EXPECT_FALSE(MouseHeld);
-  // An empty slot ends the press before anything else.
-  gui::testing::slotBar().DragId = 0;
-  down(midX(3), midY(3));
-  EXPECT_FALSE(MouseHeld);
-  EXPECT_EQ(DragId, 0);
-  // The second page's row 30 is slot 31.
-  give(31, 4, 1);
-  gui::testing::bagWindow().BagFirstSlot = 24, gui::testing::bagWindow().BagSlotEnd = 48;
-  Player[1].StallOpen = false;
-  down(midX(30), midY(30));
-  EXPECT_EQ(DragId, -31);
-}
-
-TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
-  gui::testing::bagWindow().InvWindow = true;
-  const struct {
-    float x, y;
-    int page;
-  } rows[] = {{840, 607, 0}, {866, 628, 1}, {865, 620, 0}, {893, 620, 1}, {870, 606, 1}, {894, 620, 1}};
-  for (const auto& r : rows) {
-    down(r.x, r.y);
-    EXPECT_EQ(BagPage, r.page) << r.x << "," << r.y;
-  }
-  gui::testing::craftWindow().CraftWindow = true;
-  down(GuiX + 676.0f, GuiY + 652.0f);
-  EXPECT_FALSE(InvWindow || CraftWindow);
-  down(GuiX + 696.0f, GuiY + 631.0f);
-  EXPECT_TRUE(InvWindow);
-  // "Otwórz sklep" empties the goods every time; "Ukryj sklep" keeps them.
-  Player[1].Stall[4].Num = 9;
-  Player[1].Stall[4].X = 77;
-  down(GuiX + 550.0f, GuiY + 500.0f);
-  EXPECT_TRUE(Player[1].StallOpen);
-  EXPECT_EQ(Player[1].Stall[4].Num, 0);
-  EXPECT_EQ(Player[1].Stall[4].Text, "0");
-  EXPECT_EQ(Player[1].Stall[4].X, 77);
-  Player[1].Stall[4].Num = 9;
-  down(GuiX + 550.0f, GuiY + 500.0f);
-  EXPECT_FALSE(Player[1].StallOpen);
-  EXPECT_EQ(Player[1].Stall[4].Num, 9);
-  // The guild button asks the server unless the window is up.
-  down(GuiX + 646.0f, GuiY + 633.0f);
-  EXPECT_EQ(sent(), Strings{"ShowGildia"});
-  gui::testing::guildWindow().GuildWindow = true;
-  down(GuiX + 668.0f, GuiY + 653.0f);
-  EXPECT_FALSE(GuildWindow);
-  EXPECT_TRUE(sent().empty());
-}
 
 TEST_F(Presses, TheSkillWindowButtonAndDragsOutOfTheBar) {
   SkillList[5].Id = 8;
