@@ -1,22 +1,32 @@
 // The slot icon, the slot bar and the skill window as the recording renderer
-// sees them.
+// sees them; the dragged icon and the bar's slots under the pointer, and the
+// skills and bag items dropped on the bar.
 #include "gui/slot_bar.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
 #include "dispatch/dispatch_fixture.h"  // tests/dispatch
 #include "dispatch/modHandleData.h"
+#include "gui/bag_window.h"
 #include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "support/gui_state.h"
 
 namespace {
 
+using menutest::Strings;
+using pointertest::barX;
+using pointertest::barY;
+using pointertest::Drops;
+using pointertest::InGame;
 using render::DrawnQuad;
 using render::DrawnText;
 using windowtest::Icons;
@@ -278,6 +288,54 @@ TEST_F(SkillWindowDraw, ThirtySixFramesAndTheLearnedSkillsAtTheirPlaces) {
   // Entry 38: column 2 of row 6.
   EXPECT_TRUE(drew(PanelX + 58, PanelY + 254, 0, 224));
   ASSERT_EQ(textsOf("4").size(), 3u) << "its label";
+}
+
+TEST_F(InGame, ADraggedIconFollowsThePointerAndLitSkillSlotsNeedASkill) {
+  gui::testing::slotBar().DragId = -4;
+  move(100.5f, 201.5f);
+  EXPECT_EQ(SkillDef(-4).DragX, 100);  // halves go to the even neighbour
+  EXPECT_EQ(SkillDef(-4).DragY, 202);
+  // Slot 2 lies at (GuiX + 115, GuiY + 621).
+  SkillBar[2].Id = 0;
+  move(GuiX + 120.0f, GuiY + 630.0f);
+  EXPECT_EQ(SkillBar[2].HoverAlpha, 0);
+  SkillBar[2].Id = 7;
+  move(GuiX + 115.0f, GuiY + 630.0f);
+  EXPECT_EQ(SkillBar[2].HoverAlpha, 0);
+  move(GuiX + 116.0f, GuiY + 630.0f);
+  EXPECT_EQ(SkillBar[2].HoverAlpha, 150);
+}
+
+TEST_F(Drops, ASkillTakesOneBarSlotAndADropBesideTheBarTakesItOffWithoutAPacket) {
+  gui::testing::skillWindow().SkillWindow = true;
+  SkillBar[3].Id = 12;
+  const struct {
+    int onto;  // 0: beside the bar
+    Strings packets;
+    int slot3, slot7;
+  } rows[] = {
+      {7, {"saveskill|7|12"}, 0, 12}, {7, {"saveskill|7|12"}, 0, 12}, {0, {}, 0, 0}, {3, {"saveskill|3|12"}, 12, 0}};
+  for (const auto& r : rows) {
+    gui::testing::slotBar().DragId = 12;
+    if (r.onto)
+      up(barX(r.onto), barY(r.onto));
+    else
+      up(500, 300);
+    EXPECT_EQ(sent(), r.packets) << r.onto;
+    EXPECT_EQ(SkillBar[3].Id, r.slot3) << r.onto;
+    EXPECT_EQ(SkillBar[7].Id, r.slot7) << r.onto;
+    EXPECT_EQ(DragId, 0);
+  }
+}
+
+TEST_F(Drops, ABagItemOnTheBarKeepsItsOtherCopyAndTheRightButtonDropsAsTheLeft) {
+  gui::testing::bagWindow().InvWindow = true;
+  SkillBar[1].Id = -5;
+  gui::testing::slotBar().DragId = -5;
+  up(barX(4), barY(4), 2);
+  EXPECT_EQ(sent(), Strings{"saveskill|4|-5"});
+  EXPECT_EQ(SkillBar[1].Id, -5);
+  EXPECT_EQ(SkillBar[4].Id, -5);
 }
 
 }  // namespace

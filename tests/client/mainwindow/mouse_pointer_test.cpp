@@ -136,22 +136,6 @@ TEST_F(InGame, TheScriptedWindowFollowsItsHeldBarButNeverPastTheTopLeftCorner) {
   EXPECT_FALSE(CustomLabel[4].Hovered);
 }
 
-TEST_F(InGame, ADraggedIconFollowsThePointerAndLitSkillSlotsNeedASkill) {
-  gui::testing::slotBar().DragId = -4;
-  move(100.5f, 201.5f);
-  EXPECT_EQ(SkillDef(-4).DragX, 100);  // halves go to the even neighbour
-  EXPECT_EQ(SkillDef(-4).DragY, 202);
-  // Slot 2 lies at (GuiX + 115, GuiY + 621).
-  SkillBar[2].Id = 0;
-  move(GuiX + 120.0f, GuiY + 630.0f);
-  EXPECT_EQ(SkillBar[2].HoverAlpha, 0);
-  SkillBar[2].Id = 7;
-  move(GuiX + 115.0f, GuiY + 630.0f);
-  EXPECT_EQ(SkillBar[2].HoverAlpha, 0);
-  move(GuiX + 116.0f, GuiY + 630.0f);
-  EXPECT_EQ(SkillBar[2].HoverAlpha, 150);
-}
-
 TEST_F(InGame, TradeShopAndBankRowsUnderThePointer) {
   gui::testing::tradeWindow().TradeWindow = true;
   move(GuiX + 300.0f, GuiY + 316.0f);

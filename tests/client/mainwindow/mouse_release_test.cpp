@@ -1,4 +1,5 @@
-// Drops of dragged skills and bag items, through real presses, moves and releases.
+// Drops of dragged skills, through real presses, moves and releases, and what
+// a release lets go of.
 #include <gtest/gtest.h>
 
 #include "gui/player_stall.h"
@@ -15,38 +16,6 @@ using menutest::Strings;
 using pointertest::barX;
 using pointertest::barY;
 using pointertest::Drops;
-
-TEST_F(Drops, ASkillTakesOneBarSlotAndADropBesideTheBarTakesItOffWithoutAPacket) {
-  gui::testing::skillWindow().SkillWindow = true;
-  SkillBar[3].Id = 12;
-  const struct {
-    int onto;  // 0: beside the bar
-    Strings packets;
-    int slot3, slot7;
-  } rows[] = {
-      {7, {"saveskill|7|12"}, 0, 12}, {7, {"saveskill|7|12"}, 0, 12}, {0, {}, 0, 0}, {3, {"saveskill|3|12"}, 12, 0}};
-  for (const auto& r : rows) {
-    gui::testing::slotBar().DragId = 12;
-    if (r.onto)
-      up(barX(r.onto), barY(r.onto));
-    else
-      up(500, 300);
-    EXPECT_EQ(sent(), r.packets) << r.onto;
-    EXPECT_EQ(SkillBar[3].Id, r.slot3) << r.onto;
-    EXPECT_EQ(SkillBar[7].Id, r.slot7) << r.onto;
-    EXPECT_EQ(DragId, 0);
-  }
-}
-
-TEST_F(Drops, ABagItemOnTheBarKeepsItsOtherCopyAndTheRightButtonDropsAsTheLeft) {
-  gui::testing::bagWindow().InvWindow = true;
-  SkillBar[1].Id = -5;
-  gui::testing::slotBar().DragId = -5;
-  up(barX(4), barY(4), 2);
-  EXPECT_EQ(sent(), Strings{"saveskill|4|-5"});
-  EXPECT_EQ(SkillBar[1].Id, -5);
-  EXPECT_EQ(SkillBar[4].Id, -5);
-}
 
 TEST_F(Drops, TheReleaseLetsGoOfButtonsAndKeepsTheHeldFlagsOnlyForAutoAttack) {
   gui::testing::guiButtons().GuiButton[22].Hover = gui::testing::guiButtons().GuiButton[22].Pressed = true;
