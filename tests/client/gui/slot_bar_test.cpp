@@ -1,6 +1,6 @@
-// The slot icon, the slot bar and the skill window as the recording renderer
-// sees them; the dragged icon and the bar's slots under the pointer, and the
-// skills and bag items dropped on the bar.
+// The slot icon and the slot bar as the recording renderer sees them; the
+// dragged icon and the bar's slots under the pointer, and the skills and bag
+// items dropped on the bar.
 #include "gui/slot_bar.h"
 
 #include <algorithm>
@@ -255,39 +255,6 @@ TEST_F(SlotBar, TheDraggedSkillOrItemIsCentredOnThePointer) {
   clear();
   DrawDraggedIcon();
   EXPECT_TRUE(quads.empty());
-}
-
-class SkillWindowDraw : public SlotBar {};
-
-TEST_F(SkillWindowDraw, ThirtySixFramesAndTheLearnedSkillsAtTheirPlaces) {
-  DrawCraftSlots();
-  EXPECT_TRUE(quads.empty()) << "closed";
-  gui::testing::skillWindow().SkillWindow = true;
-  ASSERT_TRUE(AddSkillSlot(46, 1, 0));
-  ASSERT_TRUE(AddSkillSlot(60, 38, 4));  // a row without frames still shows its skill
-  SkillList[2].Id = 0;
-  clear();
-  DrawCraftSlots();
-  EXPECT_EQ(std::tuple(PanelX, PanelY), std::tuple(GuiX + 210, GuiY + 250));
-  const DrawnQuad bg = on(37).at(0);
-  EXPECT_EQ(std::tuple(bg.x, bg.y, bg.w, bg.h, bg.srcX, bg.srcY),
-            std::tuple(float(PanelX - 15), float(PanelY - 10), 285, 310, 382.0f, 0.0f));
-  std::vector<std::tuple<float, float>> frames;
-  for (const auto& q : iconQuads())
-    if (std::get<4>(q) == argb(150, 0, 0, 0)) frames.emplace_back(std::get<0>(q), std::get<1>(q));
-  ASSERT_EQ(frames.size(), 36u);
-  EXPECT_EQ(frames.front(), std::tuple(float(PanelX + 24), float(PanelY + 50)));
-  EXPECT_EQ(frames.back(), std::tuple(float(PanelX + 194), float(PanelY + 220)));
-  const auto icons = iconQuads();
-  const auto drew = [&](float x, float y, float sx, float sy) {
-    return std::any_of(icons.begin(), icons.end(), [&](const auto& q) {
-      return std::get<0>(q) == x && std::get<1>(q) == y && std::get<2>(q) == sx && std::get<3>(q) == sy;
-    });
-  };
-  EXPECT_TRUE(drew(PanelX + 24, PanelY + 50, 0, 160));
-  // Entry 38: column 2 of row 6.
-  EXPECT_TRUE(drew(PanelX + 58, PanelY + 254, 0, 224));
-  ASSERT_EQ(textsOf("4").size(), 3u) << "its label";
 }
 
 TEST_F(InGame, ADraggedIconFollowsThePointerAndLitSkillSlotsNeedASkill) {

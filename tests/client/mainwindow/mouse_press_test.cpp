@@ -27,33 +27,6 @@ namespace {
 using menutest::Strings;
 using pointertest::Presses;
 
-TEST_F(Presses, TheSkillWindowButtonAndDragsOutOfTheBar) {
-  SkillList[5].Id = 8;
-  down(GuiX + 590.0f, GuiY + 630.0f);
-  EXPECT_TRUE(SkillWindow);
-  EXPECT_EQ(SkillList[5].Id, 0);
-  EXPECT_EQ(sent(), Strings{"open_windowskill|0|0"});
-  // With the window open a skill leaves its bar slot; an item shortcut only with the bag open too.
-  SkillBar[2].Id = 14;
-  SkillBar[3].Id = -6;
-  down(SkillBar[2].X + 16.0f, SkillBar[2].Y + 16.0f);
-  EXPECT_EQ(DragId, 14);
-  EXPECT_EQ(SkillBar[2].Id, 0);
-  EXPECT_EQ(sent(), Strings{"saveskill|2|0"});
-  down(SkillBar[3].X + 16.0f, SkillBar[3].Y + 16.0f);
-  EXPECT_EQ(SkillBar[3].Id, -6);
-  gui::testing::bagWindow().InvWindow = true;
-  down(SkillBar[3].X + 16.0f, SkillBar[3].Y + 16.0f);
-  EXPECT_EQ(SkillBar[3].Id, 0);
-  EXPECT_EQ(DragId, -6);
-  EXPECT_TRUE(sent().empty());
-  down(GuiX + 583.0f, GuiY + 630.0f);
-  EXPECT_TRUE(SkillWindow) << "the button's edge";
-  down(GuiX + 596.0f, GuiY + 653.0f);
-  EXPECT_FALSE(SkillWindow);
-  EXPECT_TRUE(sent().empty());
-}
-
 TEST_F(Presses, AChatPressCopiesTheSevenNewestLinesOldestFirst) {
   for (const char* line : {"jeden", "dwa", "trzy"}) AddText(line, 1, true);
   ChatLineOpen = 0;

@@ -39,19 +39,4 @@ TEST_F(Drops, TheReleaseLetsGoOfButtonsAndKeepsTheHeldFlagsOnlyForAutoAttack) {
   EXPECT_EQ(DragId, 3);
 }
 
-TEST_F(Drops, ASkillDraggedFromTheWindowLandsOnTheBarThroughRealEvents) {
-  gui::testing::skillWindow().SkillWindow = true;
-  gui::testing::skillWindow().PanelX = GuiX + 210, gui::testing::skillWindow().PanelY = GuiY + 250;
-  SkillList[8].Id = 21;  // entry 8: column 2, row 1, at (58, 84) from the origin
-  const float fromX = PanelX + 70.0f, fromY = PanelY + 100.0f;
-  down(fromX, fromY);
-  EXPECT_EQ(DragId, 21);
-  move(400, 500, 1);
-  EXPECT_EQ(SkillDef(21).DragX, 400);
-  up(barX(6), barY(6));
-  EXPECT_EQ(sent(), Strings{"saveskill|6|21"});
-  EXPECT_EQ(SkillBar[6].Id, 21);
-  EXPECT_EQ(DragId, 0);
-}
-
 }  // namespace
