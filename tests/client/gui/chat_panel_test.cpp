@@ -1,30 +1,21 @@
-// Presses on the skill window's button, the skill bar and the chat log, at
-// and beside their bounds.
+// The chat panel: a press on the chat log copies its seven newest lines.
+#include "gui/chat_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <string>
 
 #include "core/modText.h"
-#include "gui/bag_window.h"
-#include "gui/chat_panel.h"
-#include "gui/exit_routine.h"
-#include "gui/guild_window.h"
 #include "gui/hud.h"
-#include "gui/input_box.h"
-#include "gui/player_stall.h"
 #include "gui/screen_position.h"
-#include "gui/shop_window.h"
-#include "gui/skill_window.h"
-#include "gui/slot_bar.h"
-#include "gui/stats_window.h"
-#include "gui/trade_window.h"
 #include "mainwindow/press_fixtures.h"  // tests/mainwindow
+#include "platform/codepage.h"
 #include "support/gui_state.h"
 
 namespace {
 
-using menutest::Strings;
 using pointertest::Presses;
 
 TEST_F(Presses, AChatPressCopiesTheSevenNewestLinesOldestFirst) {
