@@ -26,10 +26,10 @@ rm -rf "$REPORTS"
 mkdir -p "$REPORTS"
 # Stop at the first finding, with its stack, leaks included; what the
 # libraries below us do wrong is left out by the tests that meet it and by
-# scripts/ubsan.supp.
+# scripts/ubsan.supp and scripts/lsan.supp.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$REPORTS/report:log_exe_name=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/scripts/ubsan.supp:log_path=$REPORTS/report:log_exe_name=1:${UBSAN_OPTIONS:-}"
-export LSAN_OPTIONS="print_suppressions=0:${LSAN_OPTIONS:-}"
+export LSAN_OPTIONS="print_suppressions=0:suppressions=$PWD/scripts/lsan.supp:${LSAN_OPTIONS:-}"
 status=0
 ctest --test-dir "$DIR" --output-on-failure -j "$(nproc)" --timeout 1200 "$@" || status=$?
 
