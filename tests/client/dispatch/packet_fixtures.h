@@ -17,6 +17,7 @@
 #include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "net/modClientTCP.h"
+#include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/query_box.h"
 #include "platform/shell.h"
@@ -25,6 +26,17 @@
 #include "testserver/test_server.h"
 
 namespace dispatchtest {
+
+// After a "maxinfo" of ten players, the clock at 5000.
+class ChatPackets : public DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    maxInfo();  // ten players
+    clock.set(5000);
+  }
+  platform::FakeClock clock;
+};
 
 // The stall's goods, the item of the day and the trade's offer lines.
 class TradePackets : public testsupport::WalkWorld {
