@@ -1,5 +1,6 @@
 // The request dialogs (the party, trade, guild-war and arena invitations):
-// what they draw, what "okno" leaves and the presses that answer them.
+// what they draw, their countdown, what "okno" leaves and the presses that
+// answer them.
 #include "gui/request_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "dispatch/packet_fixtures.h"   // tests/dispatch
+#include "game/game_loop_fixture.h"     // tests/game
 #include "gui/drawing_fixture.h"        // tests/gui
 #include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "platform/codepage.h"
@@ -19,6 +21,7 @@
 namespace {
 
 using dispatchtest::ServerDialogs;
+using looptest::GameLoopTest;
 using menutest::Strings;
 using pointertest::RequestPresses;
 using render::DrawnQuad;
@@ -40,6 +43,20 @@ TEST_F(WindowDrawing, ARequestDialogsBarShrinksWithItsCountdownAndIsGoneAtZero) 
   gui::testing::requestDialogs().PartyInviteTime = 0;
   draw(&DrawPartyInvite);
   EXPECT_TRUE(quads.empty());
+}
+
+TEST_F(GameLoopTest, InvitationsCountDownInStepsOf100AndStopAtZero) {
+  gui::testing::requestDialogs().PartyInviteTime = 10000;
+  gui::testing::requestDialogs().TradeInviteTime = 50;
+  clock.advance(101);
+  GameFrame();
+  EXPECT_EQ(PartyInviteTime, 9900);
+  EXPECT_EQ(TradeInviteTime, 0);  // not -50
+  for (int step = 0; step < 99; ++step) {
+    clock.advance(101);
+    GameFrame();
+  }
+  EXPECT_EQ(PartyInviteTime, 0);
 }
 
 TEST_F(WindowDrawing, EachDialogShowsItsTitleAndLines) {
