@@ -572,6 +572,7 @@ struct SkillDefRec {
   uint8_t Pose = 0;
   bool FaceTarget = false;
   bool NoTargetNeeded = false;
+  bool operator==(const SkillDefRec&) const = default;
 };
 
 struct SkillSlotRec {

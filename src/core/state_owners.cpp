@@ -13,6 +13,7 @@
 #include "core/saved_login.h"
 #include "core/ui_flags.h"
 #include "core/world_state.h"
+#include "platform/random.h"
 
 namespace core {
 
@@ -25,6 +26,12 @@ namespace {
 
 constexpr std::string_view ByGameState = "core::resetGameState";
 
+bool noSkillDefined() {
+  for (int n = SkillDefLow; n <= SkillDefHigh; ++n)
+    if (!(SkillDef(n) == SkillDefRec{})) return false;
+  return true;
+}
+
 // The tables that "maxinfo" sizes are empty at program start.
 template <auto& Table>
 constexpr StateOwner sizedTable(std::string_view name) {
@@ -32,7 +39,8 @@ constexpr StateOwner sizedTable(std::string_view name) {
 }
 
 constexpr StateOwner Owners[] = {
-    clearedBy<limits>("core::limits", &resetGameState),  // and the skill definitions, file-local to modTypes.cpp
+    clearedBy<limits>("core::limits", &resetGameState),
+    {"skillDefs", nullptr, &noSkillDefined, ByGameState},
     clearedWith<session>("core::session", ByGameState),
     clearedWith<target>("core::target", ByGameState),
     sizedTable<PlayerChat>("PlayerChat"),
@@ -76,6 +84,9 @@ constexpr StateOwner Owners[] = {
     clearedBy<sound>("core::sound", &resetSound),
     clearedBy<ChatLog>("ChatLog", &clearChatLog),
     clearedBy<mapEditor>("core::mapEditor", &ClearMapEditorState),
+    // Every start draws the same numbers; so does every run after a reset.
+    {"the random sequence", [] { platform::setRandomSource({}); }, nullptr,
+     "seen by its next number, the first of the sequence after the clear", "platform::generator::g"},
 };
 
 }  // namespace

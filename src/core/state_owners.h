@@ -11,8 +11,8 @@ namespace core {
 
 struct StateOwner {
   // The state object as declared, with its namespace ("gui::bankWindow"); a
-  // name with a space describes an owner that is no declared object (a form,
-  // the frame driver, a file's own variable).
+  // name with a space describes an owner (a form, the keys held) whose
+  // objects `holds` names.
   std::string_view name;
   // Back to program start; null where another entry's clear does it (`note`
   // names it) or where the reset keeps the owner (`note` says why).
@@ -21,6 +21,10 @@ struct StateOwner {
   // compared (`note` says how its clear is seen instead).
   bool (*isFresh)();
   std::string_view note = {};
+  // The objects besides `name` that the clear returns to program start and
+  // `isFresh` sees (a form's window, a file's own variables): qualified names,
+  // anonymous namespaces left out, a space between two.
+  std::string_view holds = {};
 };
 
 template <auto& Object>
@@ -54,8 +58,8 @@ constexpr StateOwner plainState(std::string_view name) {
 // Plain data with a clear routine of its own (one that does more, or clears
 // more than this object); the object or its read-only view.
 template <auto& Object>
-constexpr StateOwner clearedBy(std::string_view name, void (*clear)()) {
-  return {name, clear, &equalsFresh<Object>};
+constexpr StateOwner clearedBy(std::string_view name, void (*clear)(), std::string_view holds = {}) {
+  return {name, clear, &equalsFresh<Object>, {}, holds};
 }
 
 // Plain data that another entry's clear (named in `by`) clears with its own.
@@ -69,10 +73,16 @@ template <bool (*Loaded)()>
 bool unloaded() {
   return !Loaded();
 }
+// A form made on first use that keeps nothing beyond its window, which
+// `holds` names: cleared by its Unload, as at program start while not made.
+template <bool (*Loaded)()>
+constexpr StateOwner formWindow(std::string_view name, void (*unload)(), std::string_view holds) {
+  return {name, unload, &unloaded<Loaded>, {}, holds};
+}
 // Plain data with a form made on first use, both cleared by the form's Unload.
 template <auto& Object, bool (*Loaded)()>
-constexpr StateOwner formState(std::string_view name, void (*unload)()) {
-  return {name, unload, [] { return equalsFresh<Object>() && !Loaded(); }};
+constexpr StateOwner formState(std::string_view name, void (*unload)(), std::string_view holds = {}) {
+  return {name, unload, [] { return equalsFresh<Object>() && !Loaded(); }, {}, holds};
 }
 
 // Runs the entries' clears in their order.

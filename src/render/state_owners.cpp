@@ -14,7 +14,7 @@ constexpr std::string_view WithTheDevice = "kept by the reset: made with the dev
 constexpr core::StateOwner Owners[] = {
     core::clearedBy<textureStates>("render::textureStates", &ClearTextureStates),
     core::clearedBy<screenOverlays>("render::screenOverlays", &resetScreenOverlays),
-    {"render::direct3d", nullptr, nullptr, WithTheDevice},
+    {"render::direct3d", nullptr, nullptr, WithTheDevice, "render::mainWindow"},
     {"render::textDraw", nullptr, nullptr, WithTheDevice},
     {"Texture", nullptr, nullptr, WithTheDevice},
     {"QuadVertices", nullptr, nullptr, "kept by the reset: each quad fills it before it draws"},

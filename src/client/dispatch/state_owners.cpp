@@ -9,8 +9,11 @@ namespace dispatch {
 namespace {
 
 constexpr core::StateOwner Owners[] = {
-    {"the limits' refusal shown", &clearGameLimits, nullptr, "file-local to game_limits.cpp"},
+    {"the limits' refusal shown", &clearGameLimits, nullptr,
+     "seen by the next refusal, which is told again after the clear", "dispatch::maxInfoRefusalShown"},
     core::clearedBy<serverBoxes>("dispatch::serverBoxes", &clearServerBoxes),
+    {"dispatch::boxesShown", nullptr, nullptr,
+     "kept by the reset: a box shown before it may be closed after it, and must not pass for the box open then"},
     core::clearedBy<queryBox>("dispatch::queryBox", &clearQueryBox),
 };
 

@@ -37,10 +37,15 @@ constexpr core::StateOwner Owners[] = {
     core::clearedBy<playerPaperdoll>("game::playerPaperdoll", &resetPlayerPaperdoll),
     core::clearedBy<playerNames>("game::playerNames", &resetPlayerNames),
     core::clearedBy<worldDrawing>("game::worldDrawing", &resetWorldDrawing),
-    {"frmSendGetData's window", &frmSendGetData::Unload, &core::unloaded<&frmSendGetData::loaded>},
-    {"frmNewAccount's window", &frmNewAccount::Unload, &core::unloaded<&frmNewAccount::loaded>},
-    {"frmDeleteAccount's window", &frmDeleteAccount::Unload, &core::unloaded<&frmDeleteAccount::loaded>},
-    {"the frame driver", [] { frameDriver().stop(); }, [] { return !frameDriver().running(); }},
+    core::formWindow<&frmSendGetData::loaded>("frmSendGetData's window", &frmSendGetData::Unload,
+                                              "frmSendGetData::slot"),
+    core::formWindow<&frmNewAccount::loaded>("frmNewAccount's window", &frmNewAccount::Unload, "frmNewAccount::slot"),
+    core::formWindow<&frmDeleteAccount::loaded>("frmDeleteAccount's window", &frmDeleteAccount::Unload,
+                                                "frmDeleteAccount::slot"),
+    {.name = "the frame driver",
+     .clear = [] { frameDriver().stop(); },
+     .isFresh = [] { return !frameDriver().running(); },
+     .holds = "game::frameDriver::driver"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "actions/key_actions.h"
 #include "core/mouse_hold.h"
+#include "mainwindow/frmFixItem.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
@@ -24,10 +25,22 @@ constexpr core::StateOwner Owners[] = {
     core::clearedBy<frmHalcyra::mouseDown>("frmHalcyra::mouseDown", &frmHalcyra::ClearMouseDown),
     core::clearedBy<actions::keyTiming>("actions::keyTiming", &frmHalcyra::ClearKeyboardEvents),
     core::clearedBy<frmHalcyra::windowState>("frmHalcyra::windowState", &frmHalcyra::clearState),
-    // The clear also deletes the vote window.
-    core::clearedBy<vote::voteWindow>("vote::voteWindow", &vote::ClearVoteWindow),
-    {"the keys held", &platform::releaseAllKeys, &noKeyHeld},
-    {"the window's keyboard focus", [] { platform::setInputFocus(false); }, [] { return !platform::hasInputFocus(); }},
+    // The clear also deletes the vote window, which shows centred again when next made.
+    core::formState<vote::voteWindow, &vote::loaded>("vote::voteWindow", &vote::ClearVoteWindow,
+                                                     "vote::formSlot::f vote::firstShow"),
+    core::formWindow<&frmFixItem::loaded>("frmFixItem's window", &frmFixItem::Unload, "frmFixItem::slot"),
+    core::formWindow<&frmFlash::loaded>("frmFlash's window", &frmFlash::Unload, "frmFlash::slot"),
+    {.name = "the keys held", .clear = &platform::releaseAllKeys, .isFresh = &noKeyHeld, .holds = "platform::held"},
+    {.name = "the window's keyboard focus",
+     .clear = [] { platform::setInputFocus(false); },
+     .isFresh = [] { return !platform::hasInputFocus(); },
+     .holds = "platform::focused"},
+    {.name = "frmHalcyra's window",
+     .clear = nullptr,
+     .isFresh = nullptr,
+     .note = "kept by the reset: the one window lives as long as the program (EndClientWithApplication destroys it); "
+             "the reset clears its record, frmHalcyra::windowState",
+     .holds = "frmHalcyra::theWindow"},
 };
 
 }  // namespace

@@ -165,6 +165,8 @@ Form1& form() {
   return *f;
 }
 
+bool loaded() { return formSlot() != nullptr; }
+
 void Show() {
   Form1& f = form();
   if (firstShow) {

@@ -81,6 +81,7 @@ class Form1 : public QWidget {
 extern VoteWindowState voteWindow;
 // The window, made on first use and kept: hiding it keeps the votes.
 Form1& form();
+bool loaded();
 // Shown, centred when it first opens.
 void Show();
 // The votes back to none, the window closed.

@@ -1,11 +1,14 @@
 // A reset after a played road leaves the client as a fresh start: the same
 // road played again sends the same bytes and draws the same first frame, and
-// every owner on a folder's table equals a fresh one. Every state object the
-// headers declare is on a table.
+// every owner on a folder's table equals a fresh one. Each owner's clear is
+// proved on its own: a step of its own takes it from program start, its
+// clear brings it back. (state_objects_test.cpp finds that every state
+// object is on a table.)
 #include "mainwindow/client_state.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,21 +19,110 @@
 #include <vector>
 
 #include "actions/action_timers.h"
+#include "actions/key_actions.h"
+#include "actions/profanity_filter.h"
+#include "actions/skills_targeting.h"
+#include "autotile/modAutotiles.h"
+#include "core/background_pages.h"
+#include "core/camera.h"
+#include "core/frmDebug.h"
+#include "core/main_window_state.h"
+#include "core/map_editor_state.h"
 #include "core/modConfig.h"
 #include "core/modDatabase.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
+#include "core/modSound.h"
+#include "core/modText.h"
 #include "core/modTypes.h"
+#include "core/mouse_hold.h"
+#include "core/saved_login.h"
+#include "core/ui_flags.h"
+#include "core/world_state.h"
+#include "dispatch/dialog_packets.h"
 #include "dispatch/modHandleData.h"
+#include "dispatch/server_boxes.h"
+#include "editors/editor_state.h"
+#include "editors/editor_windows.h"
+#include "editors/frmEditArrows.h"
+#include "editors/frmElementEditor.h"
+#include "editors/frmEmoticonEditor.h"
+#include "editors/frmIndex.h"
+#include "editors/frmItemEditor.h"
+#include "editors/frmNpcEditor.h"
+#include "editors/frmShopEditor.h"
+#include "editors/frmSpellEditor.h"
+#include "game/appearance.h"
 #include "game/frame_driver.h"
+#include "game/frmDeleteAccount.h"
+#include "game/frmNewAccount.h"
+#include "game/frmSendGetData.h"
 #include "game/game_loop.h"
+#include "game/map_tiles.h"
+#include "game/menu_drawing.h"
 #include "game/menu_layout.h"
+#include "game/menu_requests.h"
 #include "game/modDeviceUpkeep.h"
+#include "game/movement_keys.h"
+#include "game/particles.h"
+#include "game/player_names.h"
+#include "game/player_paperdoll.h"
+#include "game/world_drawing.h"
+#include "gui/aim_panel.h"
+#include "gui/bag_window.h"
+#include "gui/bank_window.h"
+#include "gui/chat_panel.h"
+#include "gui/chat_tabs.h"
+#include "gui/city_war_window.h"
+#include "gui/craft_window.h"
+#include "gui/frame_counter.h"
+#include "gui/gui_buttons.h"
+#include "gui/guild_window.h"
+#include "gui/hud.h"
+#include "gui/input_box.h"
+#include "gui/options_window.h"
+#include "gui/party_window.h"
+#include "gui/player_menu.h"
+#include "gui/player_stall.h"
+#include "gui/premium_shop.h"
+#include "gui/quest_log.h"
+#include "gui/request_dialogs.h"
+#include "gui/screen_flash.h"
+#include "gui/screen_position.h"
+#include "gui/scripted_window.h"
+#include "gui/sell_list.h"
+#include "gui/shop_window.h"
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
+#include "gui/stats_window.h"
+#include "gui/trade_window.h"
+#include "gui/tutorial_hints.h"
+#include "mainwindow/frmFixItem.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/vote_window.h"
+#include "mapeditor/attribute_dialogs.h"
+#include "mapeditor/editor_options.h"
+#include "mapeditor/frmMapEditor.h"
+#include "mapeditor/frmScript.h"
+#include "mapeditor/map_properties.h"
+#include "net/file_transfer.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/keyboard_state.h"
+#include "platform/random.h"
+#include "quest/frmAdmin.h"
+#include "quest/frmMapReport.h"
+#include "quest/frmPanelPomocnika.h"
+#include "quest/frmPrzedQuestem.h"
+#include "quest/frmQuestEdytor.h"
+#include "quest/quest_file.h"
 #include "render/modDirect3D.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
+#include "render/modTextures.h"
+#include "render/screen_overlays.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 #include "support/sample_world_client.h"
 #include "support/temp_folder.h"
@@ -138,6 +230,318 @@ TEST(ClientReset, AfterAPlayedRoadEveryListedOwnerIsAsAFreshOne) {
     }
 }
 
+// One small step that takes an owner from program start, named after its
+// entry. An owner whose entry cannot compare it (no isFresh) has a probe,
+// `seen`, true while the step's mark is there; a probe may change what it
+// looks at, since each use starts again from a reset. An owner the reset
+// keeps has `undo`, which puts it back to program start.
+struct Dirtying {
+  std::string_view owner;
+  void (*dirty)();
+  bool (*seen)() = nullptr;
+  void (*undo)() = nullptr;
+};
+
+// A "maxinfo" without its fields: refused.
+const std::string RefusedMaxInfo = "1234maxinfo";
+
+const Dirtying DirtyingSteps[] = {
+    // core
+    {"core::limits", [] { MaxPlayers += 3; }},
+    {"skillDefs", [] { SkillDef(1).Known = 1; }},
+    {"core::session", [] { LocalPlayerIndex += 3; }},
+    {"core::target", [] { MyTarget += 3; }},
+    {"PlayerChat", [] { PlayerChat.resize(2); }},
+    {"SavedPassword", [] { SavedPassword = "tajne"; }},
+    {"Animation", [] { Animation.resize(2); }},
+    {"Player", [] { Player.resize(2); }},
+    {"Item", [] { Item.create(2); }},
+    {"Npc", [] { Npc.create(2); }},
+    {"Shop", [] { Shop.create(2); }},
+    {"Spell", [] { Spell.create(2); }},
+    {"Element", [] { Element.create(2); }},
+    {"Emoticons", [] { Emoticons.create(2); }},
+    {"Class", [] { Class.resize(2); }},
+    {"MapItem", [] { MapItem.resize(2); }},
+    {"TempMapItem", [] { TempMapItem.resize(2); }},
+    {"ScreenMessage", [] { ScreenMessage.resize(2); }},
+    {"BubbleMessage", [] { BubbleMessage.resize(2); }},
+    {"MapNpc", [] { MapNpc[1].Num += 3; }},
+    {"TempMapNpc", [] { TempMapNpc[1].Num += 3; }},
+    {"Arrow", [] { Arrow[1].Pic += 3; }},
+    {"ActiveEffect", [] { ActiveEffect[1].EffectId += 3; }},
+    {"BloodStain", [] { BloodStain[1].X += 3; }},
+    {"Corpse", [] { Corpse[1].X += 3; }},
+    {"SkillList", [] { SkillList[1].Id += 3; }},
+    {"CraftSlot", [] { CraftSlot[1].Id += 3; }},
+    {"SkillBar", [] { SkillBar[1].Id += 3; }},
+    {"Map", [] { Map.resize(Map.size() + 1); }},
+    {"MapBackup", [] { MapBackup.resize(MapBackup.size() + 1); }},
+    {"ServerMap", [] { ServerMap.create(2); }},
+    {"Notification", [] { Notification[1].X += 3; }},
+    {"DoorOpen", [] { DoorOpen.Create(2, 2); }},
+    {"core::uiFlags", [] { ChatLineOpen += 3; }},
+    {"core::camera", [] { ViewLeft += 3; }},
+    {"core::world", [] { ServerWeather += 3; }},
+    {"core::mainWindow", [] { OnlineText += "Online"; }},
+    {"core::startup", [] { MoveKeyUp += 3; }},
+    {"core::config", [] { FullScreen = !FullScreen; }},
+    {"frmDebug::state", [] { frmDebug::Visible = !frmDebug::Visible; }},
+    {"core::backgroundPages", [] { core::backgroundPages.StartPage += "/x"; }},
+    {"core::sound", [] { NextSoundBuffer += 3; }},
+    {"ChatLog", [] { ChatLog[1].Text += "Witaj"; }},
+    {"core::mapEditor", [] { EditorMode += 3; }},
+    {"the random sequence", [] { platform::nextRandom(); },
+     [] {
+       const double next = platform::nextRandom();
+       platform::setRandomSource({});
+       return next != platform::nextRandom();
+     }},
+    // render: the device and what is made with it outlive the reset.
+    {"render::textureStates", [] { CurrentTexture += 3; }},
+    {"render::screenOverlays", [] { render::screenOverlays.FogDrift1 += 3; }},
+    {"render::direct3d", [] { TextureFormat = "probe"; }, [] { return TextureFormat == "probe"; },
+     [] { render::resetDirect3D(); }},
+    {"render::textDraw", [] { TextColour = 12345; }, [] { return TextColour == 12345; },
+     [] { render::resetTextDraw(); }},
+    {"Texture", [] { Texture.resize(Texture.size() + 1); }, [] { return !Texture.empty(); }, [] { Texture.clear(); }},
+    {"QuadVertices", [] { QuadVertices[0].X = 12345; }, [] { return QuadVertices[0].X == 12345; },
+     [] { QuadVertices = {}; }},
+    // net
+    {"net::connection", [] { RecvBuffer += "1234"; }},
+    // The next step within 200 ms of the last is silent.
+    {"the step sound's timing", [] { PlayStepSound(); },
+     [] {
+       SoundOn = true;
+       const int32_t before = NextSoundBuffer;
+       PlayStepSound();
+       return NextSoundBuffer == before;
+     }},
+    {"net::fileTransfer", [] { FileAccepted = !FileAccepted; }},
+    // actions
+    {"actions::timers", [] { Effect6End += 3; }},
+    {"actions::heldKeys", [] { DirUp = !DirUp; }},
+    {"actions::ownCast", [] { OwnCastStart += 3; }},
+    {"actions::profanityFilter", [] { BadWords.emplace_back("probe"); },
+     [] { return !BadWords.empty() && BadWords.back() == "probe"; }, [] { BadWords.pop_back(); }},
+    // gui
+    {"gui::aimPanel", [] { gui::testing::aimPanel().AimPanelX += 3; }},
+    {"gui::bagWindow", [] { gui::testing::bagWindow().BagPage += 3; }},
+    {"gui::bankWindow", [] { gui::testing::bankWindow().BankWindow = !BankWindow; }},
+    {"gui::chatPanel", [] { gui::testing::chatPanel().ChatPanelExpanded = !ChatPanelExpanded; }},
+    {"gui::top100List", [] { gui::testing::top100List().Top100Window = !Top100Window; }},
+    {"gui::cityWarWindow", [] { gui::testing::cityWarWindow().CityWarText += "Wojna"; }},
+    {"gui::craftWindow", [] { gui::testing::craftWindow().CraftWindow = !CraftWindow; }},
+    {"gui::guiButtons", [] { gui::testing::guiButtons().GuiButton[1].X += 3; }},
+    {"gui::guildWindow", [] { gui::testing::guildWindow().GuildWindow = !GuildWindow; }},
+    {"gui::hud", [] { gui::testing::hud().ShownHP += 3; }},
+    {"gui::inputBox", [] { gui::testing::inputBox().InputBoxText += "12"; }},
+    {"gui::optionsWindow", [] { gui::testing::optionsWindow().OptionsWindow = !OptionsWindow; }},
+    {"gui::partyWindow", [] { gui::testing::partyWindow().PartyWindow = !PartyWindow; }},
+    {"gui::playerMenu", [] { gui::testing::playerMenu().PlayerMenuOpen = !PlayerMenuOpen; }},
+    {"gui::playerStall", [] { gui::testing::playerStall().StallTitle += "Kram"; }},
+    {"gui::premiumShop", [] { gui::testing::premiumShop().PremiumWindow = !PremiumWindow; }},
+    {"gui::questLog", [] { gui::testing::questLog().QuestLogOpen = !QuestLogOpen; }},
+    {"gui::requestDialogs", [] { gui::testing::requestDialogs().PartyInviteTime += 3; }},
+    {"gui::screenFlash", [] { gui::testing::screenFlash().ScreenFlashAlpha += 3; }},
+    {"gui::scriptedWindow", [] { gui::testing::scriptedWindow().CustomX += 3; }},
+    {"gui::sellList", [] { gui::testing::sellList().SellWindowOpen += 3; }},
+    {"gui::shopWindow", [] { gui::testing::shopWindow().ShopNum += 3; }},
+    {"gui::skillWindow", [] { gui::testing::skillWindow().SkillWindow = !SkillWindow; }},
+    {"gui::slotBar", [] { gui::testing::slotBar().HintBlinkAlpha += 3; }},
+    {"gui::statsWindow", [] { gui::testing::statsWindow().StatsWindow = !StatsWindow; }},
+    {"gui::tradeWindow", [] { gui::testing::tradeWindow().TradeWindow = !TradeWindow; }},
+    {"gui::tutorialHints", [] { gui::testing::tutorialHints().TutorialArrowBounce += 3; }},
+    {"gui::frameCounter", [] { gui::testing::frameCounter().FrameCount += 3; }},
+    {"gui::screenPosition", [] { gui::testing::screenPosition().GuiX += 3; }},
+    // game
+    {"game::menuLayout", [] { OnMenuBegin = !OnMenuBegin; }},
+    {"GuiElement", [] { GuiElement[menu::LoginName].Caption += "Wojmir"; }},
+    {"game::menuRequests", [] { MenuStatusText += "Czekanie"; }},
+    {"game::appearance", [] { SkinToneMin += 3; }},
+    {"game::gameLoop", [] { LastPassTick += 3; }},
+    {"game::menuLoop", [] { MenuDeviceLost = !MenuDeviceLost; }},
+    {"game::menuDrawing", [] { MenuFadeAlpha += 3; }},
+    {"game::movementKeys", [] { MoveTargetX += 3; }},
+    {"game::particles", [] { MenuParticle[1].X += 3; }},
+    {"game::mapTiles", [] { TileEffectTimer += 3; }},
+    {"game::playerPaperdoll", [] { WeaponX += 3; }},
+    {"game::playerNames", [] { NameTick += 3; }},
+    {"game::worldDrawing", [] { SlotPulseAlpha += 3; }},
+    {"frmSendGetData's window", [] { frmSendGetData::form(); }},
+    {"frmNewAccount's window", [] { frmNewAccount::form(); }},
+    {"frmDeleteAccount's window", [] { frmDeleteAccount::form(); }},
+    {"the frame driver", [] { game::frameDriver().start(); }},
+    // dispatch
+    // The refusal is told once: a second one leaves the status as it stands.
+    {"the limits' refusal shown", [] { HandleData(RefusedMaxInfo); },
+     [] {
+       SetMenuStatus("Czekanie");
+       HandleData(RefusedMaxInfo);
+       return MenuStatusText == "Czekanie";
+     }},
+    {"dispatch::serverBoxes", [] { dispatch::serverBoxes.waiting.emplace_back(); }},
+    // Boxes go on being numbered from the last one shown.
+    {"dispatch::boxesShown", [] { dispatch::showServerBox("Witaj", "Tarvolis", 0); },
+     [] {
+       dispatch::showServerBox("Witaj", "Tarvolis", 0);
+       return dispatch::serverBoxes.openBox > 1;
+     }},
+    {"dispatch::queryBox", [] { dispatch::queryBox.open = !dispatch::queryBox.open; }},
+    // quest
+    {"frmAdmin::state",
+     [] {
+       frmAdmin::form();
+       frmAdmin::state.List2.emplace_back("Wojmir");
+     }},
+    {"frmAdmin::Visible", [] { frmAdmin::Visible = !frmAdmin::Visible; }},
+    {"frmPanelPomocnika::state",
+     [] {
+       frmPanelPomocnika::form();
+       frmPanelPomocnika::state.List2.emplace_back("Wojmir");
+     }},
+    {"frmPanelPomocnika::Visible", [] { frmPanelPomocnika::Visible = !frmPanelPomocnika::Visible; }},
+    {"frmMapReport::state",
+     [] {
+       frmMapReport::form();
+       frmMapReport::state.Visible = !frmMapReport::state.Visible;
+     }},
+    {"frmQuestEdytor::state",
+     [] {
+       frmQuestEdytor::form();
+       ShownQuestStage += 3;
+     }},
+    {"frmPrzedQuestem's window", [] { frmPrzedQuestem::form(); }},
+    // A key that waits is written by the next write.
+    {"quest::queued", [] { quest::queueDownloadedKey("Etap1Nazwa", "Las"); },
+     [] {
+       std::filesystem::remove(quest::questFile());
+       quest::writeQueuedKeys();
+       return std::filesystem::exists(quest::questFile());
+     }},
+    // editors
+    {"editors::state", [] { EditorIndex += 3; }},
+    {"editors::windows", [] { editors::windows.Open[0] = !editors::windows.Open[0]; }},
+    {"frmIndex::state",
+     [] {
+       frmIndex::form();
+       frmIndex::state.ListIndex += 3;
+     }},
+    {"frmItemEditor::state",
+     [] {
+       frmItemEditor::form();
+       EditorItemX += 3;
+     }},
+    {"frmShopEditor's window", [] { frmShopEditor::form(); }},
+    {"frmSpellEditor's window", [] { frmSpellEditor::form(); }},
+    {"frmEmoticonEditor's window",
+     [] {
+       Emoticons.create(2);
+       EditorIndex = 1;
+       EmoticonEditorInit();
+     }},
+    {"frmEditArrows' window",
+     [] {
+       EditorIndex = 1;
+       ArrowEditorInit();
+     }},
+    {"frmElementEditor's window",
+     [] {
+       Element.create(2);
+       EditorIndex = 1;
+       ElementEditorInit();
+     }},
+    {"frmNpcEditor::state",
+     [] {
+       frmNpcEditor::form();
+       frmNpcEditor::state.PreviewX += 3;
+     }},
+    // mapeditor
+    {"frmScript::state", [] { frmScript::state.lblScript += "Skrypt"; }},
+    {"mapeditor::options", [] { EditorSavedX += 3; }},
+    {"mapeditor::attributeArgs", [] { EditorWarpMap += 3; }},
+    {"the attribute dialogs", [] { OpenAttributeDialog(mapeditor::AttrWarp); }},
+    {"frmMapProperties' dialog",
+     [] {
+       MaxPlayers = 1;
+       Player.assign(2, PlayerRec{});
+       LocalPlayerIndex = 1;
+       Map.resize(1);
+       OpenMapProperties();
+     }},
+    {"frmMapEditor's window", [] { frmMapEditor::form(); }},
+    // map_algorithms
+    {"autotile::autotileState", [] { EditMaxX += 3; }},
+    // mainwindow
+    {"frmHalcyra::mouseDown", [] { MouseHeld = !MouseHeld; }},
+    {"actions::keyTiming", [] { LastKeyDown += 3; }},
+    {"frmHalcyra::windowState", [] { OfflineTicks += 3; }},
+    {"vote::voteWindow",
+     [] {
+       vote::form();
+       glosowanie1 += 3;
+     }},
+    {"frmFixItem's window", [] { frmFixItem::form(); }},
+    {"frmFlash's window", [] { frmFlash::form(); }},
+    {"the keys held", [] { platform::setKeyDown(VkRight, true); }},
+    {"the window's keyboard focus", [] { platform::setInputFocus(true); }},
+    {"frmHalcyra's window", [] { frmHalcyra::window(); }, [] { return frmHalcyra::exists(); },
+     [] { frmHalcyra::destroy(); }},
+};
+
+bool keptByTheReset(const core::StateOwner& owner) { return owner.note.starts_with("kept by the reset"); }
+
+TEST(ClientReset, EveryOwnersClearBringsItBackFromAStepOfItsOwn) {
+  testsupport::TempProgramFolder folder;
+  platform::FakeClock clock;
+  clock.set(100000);
+  std::set<std::string_view> owners;
+  for (const StateFolder& table : stateFolders())
+    for (const core::StateOwner& owner : table.owners()) {
+      owners.insert(owner.name);
+      const auto step = std::find_if(std::begin(DirtyingSteps), std::end(DirtyingSteps),
+                                     [&](const Dirtying& d) { return d.owner == owner.name; });
+      if (step == std::end(DirtyingSteps)) {
+        ADD_FAILURE() << owner.name << " (" << table.name << ") has no dirtying step";
+        continue;
+      }
+      if (!owner.isFresh && !step->seen) {
+        ADD_FAILURE() << owner.name << " neither compares nor has a probe";
+        continue;
+      }
+      const bool kept = keptByTheReset(owner);
+      if (step->undo && !kept) ADD_FAILURE() << owner.name << ": an undo is for the owners the reset keeps";
+      const auto stale = [&] { return owner.isFresh ? !owner.isFresh() : step->seen(); };
+      ResetClientState();
+      if (!kept) {
+        EXPECT_FALSE(stale()) << owner.name << " is not as at program start after a reset";
+      }
+      step->dirty();
+      EXPECT_TRUE(stale()) << owner.name << ": its dirtying step leaves it as at program start";
+      if (kept) {
+        ResetClientState();
+        EXPECT_TRUE(stale()) << owner.name << ": the reset does not keep it, as its note says";
+        if (step->undo) step->undo();
+        continue;
+      }
+      ResetClientState();
+      step->dirty();
+      if (owner.clear)
+        owner.clear();
+      else
+        table.clear();  // cleared with another entry, which its note names
+      EXPECT_FALSE(stale()) << owner.name << ": " << (owner.clear ? "its clear" : "its folder's clear")
+                            << " leaves it as its dirtying step left it";
+      ResetClientState();
+      step->dirty();
+      ResetClientState();
+      EXPECT_FALSE(stale()) << owner.name << ": the reset leaves it as its dirtying step left it";
+    }
+  ResetClientState();
+  for (const Dirtying& step : DirtyingSteps)
+    EXPECT_TRUE(owners.count(step.owner)) << step.owner << " has a dirtying step but is on no owners table";
+}
+
 // A source file's text without its comments and with its literals emptied.
 std::string codeOf(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -147,65 +551,6 @@ std::string codeOf(const std::filesystem::path& file) {
   text = std::regex_replace(text, std::regex(R"(//[^\n]*)"), "");
   text = std::regex_replace(text, std::regex(R"(/\*[\s\S]*?\*/)"), "");
   return std::regex_replace(text, std::regex(R"("(\\.|[^"\\\n])*")"), "\"\"");
-}
-
-// A namespace-scope `extern T name;` of a header, or the read-only view
-// `const TState& name();` of an object only its owner's file holds, comments
-// and literals left out, with the namespaces around it: every state object of
-// a folder.
-std::vector<std::string> declaredStateObjects(const std::filesystem::path& header) {
-  const std::string text = codeOf(header);
-  static const std::regex token(
-      R"(namespace\s+([\w:]+)\s*\{|\{|\}|\bextern\s+(?!"|const\b|constexpr\b)[^;{}()=]+?\s(\w+)\s*;)"
-      R"(|\bconst\s+\w+State\s*&\s*(\w+)\s*\(\s*\)\s*;)");
-  std::vector<std::string> scope, found;
-  for (std::sregex_iterator it(text.begin(), text.end(), token), end; it != end; ++it) {
-    const std::smatch& m = *it;
-    const std::string t = m.str(0);
-    if (t.rfind("namespace", 0) == 0) {
-      scope.push_back(m.str(1));
-    } else if (t == "{") {
-      scope.emplace_back();
-    } else if (t == "}") {
-      if (!scope.empty()) scope.pop_back();
-    } else {
-      std::string name;
-      for (const std::string& s : scope)
-        if (!s.empty()) name += s + "::";
-      found.push_back(name + (m[2].matched ? m.str(2) : m.str(3)));
-    }
-  }
-  return found;
-}
-
-TEST(ClientReset, EveryStateObjectTheHeadersDeclareIsOnItsFoldersListAndEveryListedNameIsDeclared) {
-  std::set<std::string> listed, folders;
-  for (const StateFolder& folder : stateFolders()) {
-    folders.emplace(folder.name);
-    for (const core::StateOwner& owner : folder.owners())
-      EXPECT_TRUE(listed.emplace(owner.name).second) << owner.name << " is listed twice";
-  }
-  std::set<std::string> declared;
-  std::istringstream names(TARVOLIS_STATE_FOLDERS);
-  for (std::string folder; std::getline(names, folder, ',');) {
-    EXPECT_TRUE(folders.count(folder)) << "src/" << folder << " has no list of its state owners";
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::filesystem::path(TARVOLIS_SOURCE_DIR) / folder)) {
-      if (entry.path().extension() != ".h") continue;
-      for (const std::string& object : declaredStateObjects(entry.path())) {
-        declared.insert(object);
-        EXPECT_TRUE(listed.count(object))
-            << object << " (" << entry.path().filename().string() << ") is on no folder's list of state owners";
-      }
-    }
-  }
-  EXPECT_GE(declared.size(), 100u) << "the headers were not read";
-  // A name without a space is a declared object; one with a space describes an owner.
-  for (const std::string& name : listed) {
-    if (name.find(' ') == std::string::npos) {
-      EXPECT_TRUE(declared.count(name)) << name << " is listed but no header declares it";
-    }
-  }
 }
 
 // A window's header gives a read-only view of its state; the one writable

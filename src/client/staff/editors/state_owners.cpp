@@ -15,19 +15,35 @@ namespace editors {
 
 namespace {
 
-constexpr std::string_view FileLocalWindow = "a Qt window kept in its file: Unload deletes it";
+// A window its file holds is as at program start while there is none.
+template <auto Form>
+bool noWindow() {
+  return Form() == nullptr;
+}
 
 constexpr core::StateOwner Owners[] = {
     core::clearedBy<state>("editors::state", &clearEditorState),
     core::clearedBy<windows>("editors::windows", &clearEditorWindows),
-    core::formState<frmIndex::state, &frmIndex::loaded>("frmIndex::state", &frmIndex::Unload),
-    core::formState<frmItemEditor::state, &frmItemEditor::loaded>("frmItemEditor::state", &frmItemEditor::Unload),
-    {"frmShopEditor's window", &frmShopEditor::Unload, &core::unloaded<&frmShopEditor::loaded>},
-    {"frmSpellEditor's window", &frmSpellEditor::Unload, &core::unloaded<&frmSpellEditor::loaded>},
-    {"frmEmoticonEditor's window", &frmEmoticonEditor::Unload, nullptr, FileLocalWindow},
-    {"frmEditArrows' window", &frmEditArrows::Unload, nullptr, FileLocalWindow},
-    {"frmElementEditor's window", &frmElementEditor::Unload, nullptr, FileLocalWindow},
-    core::formState<frmNpcEditor::state, &frmNpcEditor::loaded>("frmNpcEditor::state", &frmNpcEditor::Unload),
+    core::formState<frmIndex::state, &frmIndex::loaded>("frmIndex::state", &frmIndex::Unload, "frmIndex::window"),
+    core::formState<frmItemEditor::state, &frmItemEditor::loaded>("frmItemEditor::state", &frmItemEditor::Unload,
+                                                                  "frmItemEditor::window"),
+    core::formWindow<&frmShopEditor::loaded>("frmShopEditor's window", &frmShopEditor::Unload, "frmShopEditor::window"),
+    core::formWindow<&frmSpellEditor::loaded>("frmSpellEditor's window", &frmSpellEditor::Unload,
+                                              "frmSpellEditor::window"),
+    {.name = "frmEmoticonEditor's window",
+     .clear = &frmEmoticonEditor::Unload,
+     .isFresh = &noWindow<&frmEmoticonEditor::form>,
+     .holds = "frmEmoticonEditor::window"},
+    {.name = "frmEditArrows' window",
+     .clear = &frmEditArrows::Unload,
+     .isFresh = &noWindow<&frmEditArrows::form>,
+     .holds = "frmEditArrows::window"},
+    {.name = "frmElementEditor's window",
+     .clear = &frmElementEditor::Unload,
+     .isFresh = &noWindow<&frmElementEditor::form>,
+     .holds = "frmElementEditor::window"},
+    core::formState<frmNpcEditor::state, &frmNpcEditor::loaded>("frmNpcEditor::state", &frmNpcEditor::Unload,
+                                                                "frmNpcEditor::window"),
 };
 
 }  // namespace

@@ -10,15 +10,26 @@ namespace mapeditor {
 
 namespace {
 
-constexpr std::string_view FileLocalWindow = "a Qt window kept in its file: its Unload deletes it";
+bool noAttributeDialog() {
+  for (int code = 0; code <= 255; ++code)
+    if (AttributeDialog(static_cast<uint8_t>(code))) return false;
+  return true;
+}
 
 constexpr core::StateOwner Owners[] = {
     core::clearedBy<frmScript::state>("frmScript::state", &frmScript::clearState),
     core::clearedBy<options>("mapeditor::options", &clearEditorOptions),
     core::clearedWith<attributeArgs>("mapeditor::attributeArgs", "mapeditor::clearEditorOptions"),
-    {"the attribute dialogs", &UnloadAttributeDialogs, nullptr, FileLocalWindow},
-    {"frmMapProperties' dialog", &frmMapProperties::Unload, nullptr, FileLocalWindow},
-    {"frmMapEditor's window", &frmMapEditor::Unload, &core::unloaded<&frmMapEditor::loaded>},
+    // The scripted-tile dialog's label goes with its dialog.
+    {.name = "the attribute dialogs",
+     .clear = &UnloadAttributeDialogs,
+     .isFresh = &noAttributeDialog,
+     .holds = "dialogs scriptLabel"},
+    {.name = "frmMapProperties' dialog",
+     .clear = &frmMapProperties::Unload,
+     .isFresh = [] { return frmMapProperties::dialog() == nullptr; },
+     .holds = "frmMapProperties::dialog"},
+    core::formWindow<&frmMapEditor::loaded>("frmMapEditor's window", &frmMapEditor::Unload, "frmMapEditor::window"),
 };
 
 }  // namespace
