@@ -1,4 +1,5 @@
-// The mouse move's hover steps, each a table of points at and beside its bounds.
+// The mouse move's hover steps, each a table of points at and beside its bounds,
+// and what a release lets go of.
 #include <gtest/gtest.h>
 
 #include "core/camera.h"
@@ -20,11 +21,13 @@
 #include "gui/trade_window.h"
 #include "gui/window_table.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "mainwindow/press_fixtures.h"   // tests/mainwindow
 #include "support/gui_state.h"
 
 namespace {
 
 using pointertest::cellY;
+using pointertest::Drops;
 using pointertest::InGame;
 
 struct Point {
@@ -189,6 +192,28 @@ TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
   EXPECT_EQ(InvRow[7].Hover, 1);
   move(400, 105);
   EXPECT_EQ(InvRow[7].Hover, 0);
+}
+
+TEST_F(Drops, TheReleaseLetsGoOfButtonsAndKeepsTheHeldFlagsOnlyForAutoAttack) {
+  gui::testing::guiButtons().GuiButton[22].Hover = gui::testing::guiButtons().GuiButton[22].Pressed = true;
+  gui::testing::craftWindow().CraftCreatePressed = gui::testing::craftWindow().CraftClearPressed =
+      gui::testing::scriptedWindow().TrzymaOkienko = true;
+  for (bool autoAttack : {true, false}) {
+    AutoAttack = autoAttack;
+    MouseHeld = RightMouseHeld = true;
+    up(1, 1);
+    EXPECT_EQ(MouseHeld, autoAttack);
+    EXPECT_EQ(RightMouseHeld, autoAttack);
+  }
+  EXPECT_FALSE(GuiButton[22].Hover || GuiButton[22].Pressed || CraftCreatePressed || CraftClearPressed ||
+               frmHalcyra::TrzymaOkienko);
+  // On the menus a release does nothing.
+  MenuRunning = true;
+  MouseHeld = true;
+  gui::testing::slotBar().DragId = 3;
+  up(1, 1);
+  EXPECT_TRUE(MouseHeld);
+  EXPECT_EQ(DragId, 3);
 }
 
 }  // namespace
