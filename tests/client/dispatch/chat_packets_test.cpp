@@ -1,33 +1,21 @@
 // The server's chat and messages: the log's lines and colours, the private
-// partner, speech over heads, the online list, emoticons and notifications.
+// partner, speech over heads, the online list and emoticons.
 #include "dispatch/chat_packets.h"
 
 #include "core/main_window_state.h"
 #include "core/modConfig.h"
-#include "core/modSound.h"
 #include "core/modText.h"
 #include "dispatch_fixture.h"
 #include "gui/chat_panel.h"
+#include "packet_fixtures.h"
 #include "platform/clock.h"
-#include "platform/sound_device.h"
 #include "render/modQuads.h"
-#include "support/recording_sound.h"
-#include "support/temp_folder.h"
 
 namespace {
 
+using dispatchtest::ChatPackets;
 using dispatchtest::inbound;
 using Strings = std::vector<std::string>;
-
-class ChatPackets : public dispatchtest::DispatchTest {
- protected:
-  void SetUp() override {
-    DispatchTest::SetUp();
-    maxInfo();  // ten players
-    clock.set(5000);
-  }
-  platform::FakeClock clock;
-};
 
 TEST_F(ChatPackets, EveryChatChannelAddsALineInItsColourAndABadColourIsWhite) {
   struct Row {
@@ -86,38 +74,6 @@ TEST_F(ChatPackets, TheOnlineListTakesEveryOtherFieldTrimmedAndAShortListChanges
   EXPECT_EQ(core::mainWindow.lstOnline, (Strings{"Ola", "Jan"}));
   HandleData(inbound("onlinelist", {"0"}));
   EXPECT_EQ(core::mainWindow.lstOnline, Strings{});
-}
-
-TEST_F(ChatPackets, ANotificationTakesTheFirstFreeSlotPlaysItsSoundAndASixthIsDropped) {
-  testsupport::TempProgramFolder folder;
-  const std::string wave("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44);
-  folder.write("sfx/Item1.wav", wave);
-  platform::RecordingSoundDevice* device = nullptr;
-  testsupport::useRecordingSoundDevice(device);
-  SoundOn = true;
-  InitDirectSound();
-  ASSERT_NE(device, nullptr);
-
-  HandleData(inbound("questinfo", {"Zadanie 1", "0", "1"}));
-  HandleData(inbound("questinfo", {"Zadanie 2", "7", "2"}));
-  bool played = false;
-  for (int b = 0; b <= 7; ++b) played = played || device->holds(b).find("Item1.wav") != std::string::npos;
-  EXPECT_TRUE(played);
-  Notification[1].Y = 20;  // moved by the loop; a later one starts from its own slot's place
-  HandleData(inbound("questinfo", {"Zadanie 3", "0", "3"}));
-  EXPECT_EQ(Notification[3].Y, 192);
-  EXPECT_EQ(Notification[3].Life, 22000);
-  EXPECT_EQ(Notification[3].SlideIn, 10);
-  EXPECT_EQ(Notification[3].Alpha, 255);
-  EXPECT_EQ(Notification[2].Icon, 7);
-  EXPECT_EQ(Notification[2].ColourType, 2);
-  HandleData(inbound("questinfo", {"Zadanie 4", "0", "3"}));
-  HandleData(inbound("questinfo", {"Zadanie 5", "0", "3"}));
-  HandleData(inbound("questinfo", {"Zadanie 6", "0", "3"}));
-  for (size_t k = 1; k <= MaxNotifications; ++k) EXPECT_EQ(Notification[k].Text, "Zadanie " + std::to_string(k));
-  HandleData(inbound("questinfo", {"ikona", "256", "3"}));  // not a byte: malformed
-  core::resetSound();
-  platform::setSoundDeviceFactory(nullptr);
 }
 
 TEST(ColourTable, ThreeAndFourteenAreTheSameYellowAndOtherIndicesAreTransparent) {

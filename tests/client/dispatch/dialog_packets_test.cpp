@@ -1,7 +1,7 @@
 // What the server asks the player, played over the test server's connection:
-// the quit question, the invitations, the purchase boxes, the yes-or-no
-// question, the query box answered while packets keep arriving, the web
-// window, and the city war's announcements.
+// the quit question, the purchase boxes, the yes-or-no question, the query
+// box answered while packets keep arriving, the web window, and the city
+// war's tint and bonus line.
 #include "dispatch/dialog_packets.h"
 
 #include <QElapsedTimer>
@@ -9,11 +9,10 @@
 #include <functional>
 
 #include "core/modConfig.h"
-#include "core/modSound.h"
 #include "core/world_state.h"
 #include "dispatch_fixture.h"
+#include "packet_fixtures.h"
 #include "game/game_loop.h"
-#include "gui/city_war_window.h"
 #include "gui/exit_routine.h"
 #include "gui/input_box.h"
 #include "gui/slot_bar.h"
@@ -23,73 +22,14 @@
 #include "platform/shell.h"
 #include "support/gui_state.h"
 #include "support/loopback.h"
-#include "support/recording_sound.h"
-#include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
 namespace {
 
 using dispatchtest::DispatchTest;
+using dispatchtest::ServerDialogs;
 using testserver::TestServer;
 using Strings = std::vector<std::string>;
-
-class ServerDialogs : public DispatchTest {
- protected:
-  void SetUp() override {
-    DispatchTest::SetUp();
-    net::clientHooks().HandlePacket = &HandleData;
-    maxInfo();
-    LocalPlayerIndex = 1;
-    ASSERT_TRUE(server.listen());
-    ASSERT_TRUE(testsupport::connectToTestServer(server));
-    platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-      boxes.push_back(r.text + "|" + r.caption);
-      flags.push_back(r.flags);
-      return answer;
-    });
-    platform::setShellOpenHandler([this](const std::string& target) {
-      opened.push_back(target);
-      return true;
-    });
-  }
-  void TearDown() override {
-    platform::setShellOpenHandler({});
-    platform::setQueryBoxWindow({});
-    Socket().close();
-    net::clientHooks() = {};
-    DispatchTest::TearDown();
-  }
-  // Sends a packet and waits until the client has taken it and one after it.
-  void arrive(const std::string& name, const Strings& fields = {}) {
-    server.send(name, fields);
-    server.send("mapapobrana");
-    const size_t before = handled;
-    net::clientHooks().HandlePacket = [this](const std::string& p) {
-      HandleData(p);
-      ++handled;
-    };
-    QElapsedTimer t;
-    t.start();
-    while (handled < before + 2 && t.elapsed() < 3000) TestServer::pump(2);
-  }
-  // What the client sent since the last look, as "name|field|field".
-  Strings sent() {
-    TestServer::pump(30);
-    Strings out;
-    for (const auto& p : server.received()) {
-      std::string line = p.name;
-      for (const auto& f : p.fields) line += "|" + f;
-      out.push_back(line);
-    }
-    server.clearReceived();
-    return out;
-  }
-  TestServer server;
-  int answer = platform::MbYes;
-  std::vector<int> flags;
-  Strings opened;
-  size_t handled = 0;
-};
 
 TEST_F(ServerDialogs, TheQuitQuestionOpensTheInGameBoxThatQuitsOnAccept) {
   arrive("question_quit");
@@ -97,25 +37,6 @@ TEST_F(ServerDialogs, TheQuitQuestionOpensTheInGameBoxThatQuitsOnAccept) {
   EXPECT_EQ(
       std::tuple(InputBoxCaption, InputBoxPrompt, guitest::inputBoxAccepts(&gui::acceptQuit), InputBoxHasField),
       std::tuple(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), true, false));
-}
-
-TEST_F(ServerDialogs, InvitationsSetTheirNameAndStartTheirCountdown) {
-  arrive("okno", {"1", "Ola"});
-  arrive("okno", {"2", "Jan"});
-  arrive("okno", {"3", "Smoki"});
-  arrive("okno", {"4"});  // the arena names nobody
-  EXPECT_EQ(std::tuple(PartyInviteName, TradeInviteName, GuildWarInviteName),
-            std::tuple(std::string("Ola"), std::string("Jan"), std::string("Smoki")));
-  EXPECT_EQ((std::array{PartyInviteTime, TradeInviteTime, GuildWarInviteTime, ArenaInviteTime}),
-            (std::array{10000, 10000, 10000, 10000}));
-  gui::testing::requestDialogs().PartyInviteTime = 300;
-  arrive("okno", {"1", "Ewa"});
-  EXPECT_EQ(std::tuple(PartyInviteName, PartyInviteTime), std::tuple(std::string("Ewa"), 10000));
-  gui::testing::requestDialogs().PartyInviteTime = gui::testing::requestDialogs().TradeInviteTime = 0;
-  arrive("okno", {"5", "Nikt"});
-  arrive("okno", {"1"});           // no name
-  arrive("okno", {"1x", "Ktos"});  // a kind is a strict number
-  EXPECT_EQ(std::tuple(PartyInviteName, PartyInviteTime, TradeInviteTime), std::tuple(std::string("Ewa"), 0, 0));
 }
 
 TEST_F(ServerDialogs, APurchaseIsAskedOnlyWhenTheServerSaysSo) {
@@ -235,51 +156,6 @@ TEST_F(ServerDialogs, TheCityWarBeginsAndEndsWithItsTintAndBonusLine) {
     EXPECT_EQ(CityWarActive, r.active) << r.state << r.bonus;
     EXPECT_EQ(EventTintTarget, r.tint) << r.state << r.bonus;
   }
-}
-
-TEST_F(ServerDialogs, TheCityWarsStartAndEndShowTheirNewsWithTheVictoryMusic) {
-  testsupport::TempProgramFolder folder;
-  folder.write(
-      "sfx/VictoryMusic.wav",
-      std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44));
-  platform::RecordingSoundDevice* device = nullptr;
-  testsupport::useRecordingSoundDevice(device);
-  SoundOn = true;
-  InitDirectSound();
-  ASSERT_NE(device, nullptr);
-  NextSoundBuffer = 2;  // past the music buffer, which the first sound after start takes
-  const auto musicPlays = [&device] {
-    for (int b = 0; b <= 7; ++b)
-      if (device->sounding(b) == "VictoryMusic.wav") return true;
-    return false;
-  };
-  const char* begun =
-      "W tej chwili trwa wojna pomiędzy  miastami Vovurize i Endurion. Wojna przybrała tak ogromne skutki, że nawet "
-      "wszystkie bestie pochowały się by w niej nie uczestniczyć. W każdym mieście pojawiły się ochronne kryształy, "
-      "które zapobiegają jego upadkowi. Twoim najważniejszym celem w tym momencie jest wsparcie swojego narodu i "
-      "zniszczenie kryształów znajdujących się w mieście przeciwnika. Nie zwlekaj, gdyż wróg także jest teraz w "
-      "natarciu!";
-  const char* endurion =
-      "Tę wojnę miast wygrało Endurion. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który będzie aktywny "
-      "aż do następnej wojny.";
-  const char* vovurize =
-      "Tę wojnę miast wygrał Vovurize. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który będzie aktywny "
-      "aż do następnej wojny.";
-  const struct {
-    const char *state, *bonus;
-    const char* news;  // none: the window stays closed, and no music
-  } rows[] = {{"0", "0", begun},    {"0", "1", nullptr}, {"1", "1", endurion},
-              {"2", "0", vovurize}, {"3", "0", nullptr}, {"x", "0", nullptr}};
-  for (const auto& r : rows) {
-    ClearCityWarWindow();
-    for (int b = 0; b <= 7; ++b) device->stop(b);
-    arrive("wojnamiast", {r.state, r.bonus});
-    EXPECT_EQ(CityWarWindow, r.news != nullptr) << r.state << r.bonus;
-    EXPECT_EQ(CityWarText, r.news ? platform::cp(r.news) : "") << r.state << r.bonus;
-    EXPECT_EQ(musicPlays(), r.news != nullptr) << r.state << r.bonus;
-  }
-  core::resetSound();
-  platform::setSoundDeviceFactory(nullptr);
 }
 
 }  // namespace

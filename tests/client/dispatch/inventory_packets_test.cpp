@@ -1,5 +1,5 @@
-// The item packets: bag, equipment, bank and its window, worn items and the
-// items put on and taken from the map.
+// The item packets: bag, equipment, bank, worn items and the items put on and
+// taken from the map.
 #include "dispatch/inventory_packets.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "core/modConfig.h"
 #include "core/modSound.h"
 #include "dispatch/dispatch_fixture.h"
-#include "gui/bank_window.h"
+#include "dispatch/packet_fixtures.h"
 #include "gui/tutorial_hints.h"
 #include "platform/codepage.h"
 #include "platform/sound_device.h"
@@ -21,36 +21,7 @@
 namespace {
 
 using dispatchtest::inbound;
-
-class InventoryPackets : public testsupport::WalkWorld {
- protected:
-  void SetUp() override {
-    WalkWorld::SetUp();
-    MaxMapItems = 6;
-    // The bag getter compares the slot number with MaxItems: room for all 48.
-    MaxItems = 60;
-    core::createLimitTables();
-    for (int n = 1; n <= MaxPlayers; ++n) ClearPlayer(n);
-    place(1, 5, 5);
-    Item[3].Name = "Miecz";
-    Item[4].Name = "Tarcza";
-  }
-  static std::tuple<int, int, int, int, int, int, int> bag(int p, int s) {
-    const InvSlotRec& r = Player[static_cast<size_t>(p)].Inv[static_cast<size_t>(s)];
-    return {r.Num, r.Value, r.Field3, r.Bonus1, r.Bonus2, r.Bonus3, r.Rarity};
-  }
-  static std::tuple<int, int, int, int, int, int, int> bank(int s) {
-    const InvSlotRec& r = Player[1].Bank[static_cast<size_t>(s)];
-    return {r.Num, r.Value, r.Field3, r.Bonus1, r.Bonus2, r.Bonus3, r.Rarity};
-  }
-  // Slot s of a list: s, s + 100, ..., each field telling its slot and place.
-  static std::vector<std::string> slotFields(int s, bool withRarity = true) {
-    std::vector<std::string> f;
-    for (int k = 0; k < 6; ++k) f.push_back(std::to_string(s * 10 + k));
-    if (withRarity) f.push_back(std::to_string(s % 4));
-    return f;
-  }
-};
+using dispatchtest::InventoryPackets;
 
 TEST_F(InventoryPackets, TheWholeBagAndOneSlot) {
   std::vector<std::string> f = {"2"};
@@ -122,58 +93,6 @@ TEST_F(InventoryPackets, TheBankListWithAndWithoutRarities) {
       EXPECT_EQ(bank(s), want) << c.what << ", slot " << s;
     }
   }
-}
-
-TEST_F(InventoryPackets, TheBankWindowOpensAndItsRowsFollowThePackets) {
-  SetPlayerInvItemNum(1, 1, 3);
-  SetPlayerInvItemRarity(1, 1, 3);
-  SetPlayerInvItemNum(1, 48, 4);
-  gui::testing::bankWindow().InvRow[48].Caption = "stare";
-  gui::testing::bankWindow().BankRow[30].Caption = "stare";
-  HandleData(inbound("openbank"));
-  EXPECT_EQ(BankWindow, 1);
-  EXPECT_EQ(InvRow[0].Caption, platform::cp("Legendarny Miecz"));
-  EXPECT_EQ(InvRow[1].Caption, "Pusty");
-  EXPECT_EQ(InvRow[47].Caption, "Tarcza");
-  EXPECT_EQ(std::tuple(InvRow[48].Left, InvRow[48].Right, InvRow[48].Top, InvRow[48].Bottom, InvRow[48].Caption),
-            std::tuple(230, 330, 120 + 11 * 48, 128 + 11 * 48, std::string("stare")));
-  EXPECT_EQ(BankRow[0].Caption, "Pusty");
-  EXPECT_EQ(BankRow[29].Caption, "Pusty");
-  EXPECT_EQ(std::tuple(BankRow[30].Left, BankRow[30].Top, BankRow[30].Right, BankRow[30].Bottom, BankRow[30].Caption),
-            std::tuple(420, 450, 520, 458, std::string("stare")));
-
-  // An open window shows the new slot at once.
-  HandleData(inbound("playerbankupdate", {"30", "4", "1", "0", "2", "0", "0", "2"}));
-  EXPECT_EQ(bank(30), std::tuple(4, 1, 0, 2, 0, 0, 2));
-  EXPECT_EQ(BankRow[29].Caption, platform::cp("Mityczny Tarcza"));
-  // Slot 31 lies past the bank: no slot changes, the rows are renewed.
-  gui::testing::bankWindow().BankRow[29].Caption = "x";
-  HandleData(inbound("playerbankupdate", {"31", "3", "1", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(BankRow[29].Caption, platform::cp("Mityczny Tarcza"));
-  // Slot 0 is malformed.
-  gui::testing::bankWindow().BankRow[29].Caption = "x";
-  HandleData(inbound("playerbankupdate", {"0", "3", "1", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(BankRow[29].Caption, "x");
-
-  // Closed, the slot changes and the window stays closed and as it was.
-  gui::testing::bankWindow().BankWindow = 0;
-  HandleData(inbound("playerbankupdate", {"1", "3", "1", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(std::get<0>(bank(1)), 3);
-  EXPECT_EQ(BankWindow, 0);
-  EXPECT_EQ(BankRow[0].Caption, "Pusty");
-  std::vector<std::string> list;
-  for (int s = 1; s <= 30; ++s)
-    for (const std::string& v : slotFields(s)) list.push_back(s == 2 ? "4" : v);
-  HandleData(inbound("23", list));
-  EXPECT_EQ(BankWindow, 0);
-  EXPECT_EQ(BankRow[1].Caption, "Pusty");
-  gui::testing::bankWindow().BankWindow = 1;
-  HandleData(inbound("23", list));
-  EXPECT_EQ(BankRow[1].Caption, "Tarcza");  // rarity 4 has no prefix
-
-  // The client's reset closes the window and forgets its rows.
-  ResetClientState();
-  EXPECT_EQ(std::tuple(BankWindow, BankRow[30].Top, InvRow[0].Caption), std::tuple(0, 0, std::string()));
 }
 
 TEST_F(InventoryPackets, AnItemPutOnTheMapBouncesAndATakenOneVanishes) {

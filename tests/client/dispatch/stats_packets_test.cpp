@@ -1,17 +1,16 @@
-// The stats and vitals packets: the statistics texts with the worn items'
-// bonuses, the partial "11", the vitals' clamping and the state codes.
+// The stats and vitals packets: the points, experience, levels and records,
+// the vitals' clamping and the state codes.
 #include "dispatch/stats_packets.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <tuple>
 
 #include "core/modGameLogic.h"
 #include "dispatch/dispatch_fixture.h"
+#include "dispatch/packet_fixtures.h"
 #include "game/game_loop.h"
 #include "gui/aim_panel.h"
-#include "gui/craft_window.h"
 #include "gui/hud.h"
 #include "gui/stats_window.h"
 #include "support/gui_state.h"
@@ -20,85 +19,7 @@
 namespace {
 
 using dispatchtest::inbound;
-
-class StatsPackets : public testsupport::WalkWorld {
- protected:
-  static void send(const std::string& name, const std::vector<std::string>& fields) {
-    HandleData(inbound(name, fields));
-  }
-  // Item n in inventory slot n, worn at the position given.
-  static void wear(int32_t PlayerRec::*position, int n, int str, int def, int magic, int speed) {
-    ItemRec& it = Item[static_cast<size_t>(n)];
-    it.AddStr = str;
-    it.AddDef = def;
-    it.AddMagi = magic;
-    it.AddSpeed = speed;
-    SetPlayerInvItemNum(1, n, n);
-    me().*position = n;
-  }
-  static std::tuple<std::string, std::string, std::string, std::string> texts() {
-    return {StrengthText, DefenceText, SpeedText, MagicText};
-  }
-  static std::vector<std::string> stats() {
-    return {"25", "18", "12", "30", "500", "120", "7", "40", "41", "42", "0", "0", "9"};
-  }
-};
-
-TEST_F(StatsPackets, BareNumbersWhenNothingIsWorn) {
-  send("11", stats());
-  EXPECT_EQ(texts(), std::tuple("25", "18", "12", "30"));
-  EXPECT_EQ(std::tuple(AccuracyText, DodgeText, VitalityText), std::tuple("40", "41", "42"));
-  EXPECT_EQ(std::tuple(ExpToNextLevel, HudExp, me().Exp, me().Level, me().AncientCoins),
-            std::tuple(500, 120, 120, 7, 9));
-}
-
-TEST_F(StatsPackets, WornBonusesAreShownApart) {
-  wear(&PlayerRec::WeaponSlot, 1, 3, 0, 4, 0);
-  wear(&PlayerRec::EquipSlot13, 2, 2, -1, 0, 0);
-  // Position 14 does not count.
-  wear(&PlayerRec::EquipSlot14, 3, 50, 50, 50, 50);
-  send("11", stats());
-  EXPECT_EQ(texts(), std::tuple("20 (+5)", "18", "12", "26 (+4)"));
-}
-
-TEST_F(StatsPackets, ItemWithoutDefinitionAddsNothing) {
-  wear(&PlayerRec::EquipSlot1, 4, 3, 0, 0, 2);
-  SetPlayerInvItemNum(1, 4, MaxItems + 1);
-  wear(&PlayerRec::EquipSlot3, 5, 1, 0, 0, 2);
-  send("11", stats());
-  EXPECT_EQ(texts(), std::tuple("24 (+1)", "18", "10 (+2)", "30"));
-}
-
-// A worn item whose bonuses would take a sum past 32 bits adds nothing.
-TEST_F(StatsPackets, BonusSumsStayWithin32Bits) {
-  wear(&PlayerRec::WeaponSlot, 1, INT32_MAX, INT32_MIN, 0, 0);
-  wear(&PlayerRec::EquipSlot1, 2, 1, 0, 4, 0);
-  wear(&PlayerRec::EquipSlot4, 3, 0, -1, 0, 0);
-  wear(&PlayerRec::EquipSlot3, 4, -5, 0, 0, 2);
-  send("11", stats());
-  EXPECT_EQ(texts(), std::tuple("-2147483617 (+2147483642)", "18", "10 (+2)", "30"));
-}
-
-TEST_F(StatsPackets, ShortOrBrokenStatsKeepWhatFails) {
-  gui::testing::statsWindow().AccuracyText = gui::testing::statsWindow().DodgeText =
-      gui::testing::statsWindow().VitalityText = "old";
-  me().AncientCoins = 77;
-  send("11", dispatchtest::take(stats(), 7));
-  EXPECT_EQ(texts(), std::tuple("25", "18", "12", "30"));
-  EXPECT_EQ(std::tuple(ExpToNextLevel, HudExp, me().Exp, me().Level), std::tuple(500, 120, 120, 7));
-  EXPECT_EQ(std::tuple(AccuracyText, DodgeText, VitalityText, me().AncientCoins),
-            std::tuple("old", "old", "old", 77));
-
-  // A number too large for its field fails only its own step.
-  std::vector<std::string> fields = stats();
-  fields[0] = "99999999999";
-  fields[6] = "-99999999999";
-  fields[8] = "55";
-  send("11", fields);
-  EXPECT_EQ(texts(), std::tuple("25", "18", "12", "30"));
-  EXPECT_EQ(me().Level, 7);
-  EXPECT_EQ(DodgeText, "55");
-}
+using dispatchtest::StatsPackets;
 
 TEST_F(StatsPackets, OwnVitalsClampOthersDoNot) {
   send("playerhp", {"100", "150"});
@@ -149,13 +70,6 @@ TEST_F(StatsPackets, StateCodes) {
               std::tuple(c.slowed, c.hasted, c.locked, c.aiming))
         << c.code;
   }
-}
-
-TEST_F(StatsPackets, CraftSwitchToggles) {
-  send("manu", {});
-  EXPECT_TRUE(CraftWindow);
-  send("manu", {});
-  EXPECT_FALSE(CraftWindow);
 }
 
 }  // namespace

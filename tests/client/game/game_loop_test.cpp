@@ -1,4 +1,4 @@
-// The game loop's passes driven by a fake clock.
+// The game loop's passes driven by a fake clock, and the event tint's fade.
 #include "game/game_loop.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,12 @@
 #include "core/modConfig.h"
 #include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "core/world_state.h"
 #include "dispatch/modHandleData.h"
 #include "game/frame_driver.h"
+#include "game/game_loop_fixture.h"  // tests/game
 #include "game/modDeviceUpkeep.h"
 #include "gui/aim_panel.h"
-#include "gui/request_dialogs.h"
-#include "gui/screen_flash.h"
 #include "gui/tutorial_hints.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
@@ -34,73 +34,9 @@
 
 namespace {
 
-using testserver::TestServer;
+using looptest::GameLoopTest;
 using Strings = std::vector<std::string>;
 using namespace platform::d3d;
-
-class GameLoopTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetClientState();
-    folder.write("config.ini", "[CONFIG]\nStaryKomputer=0\n");
-    D3DPresent = PresentParameters{};
-    FullScreen = true;
-    InitDirect3D(64);
-    SetRenderStates();
-    setCooperativeLevelSource([this] { return level; });
-    setPresenter([this](const PresentedFrame& f) {
-      ++presented;
-      centre = f.pixels[static_cast<size_t>(f.height / 2) * static_cast<size_t>(f.width) + f.width / 2];
-    });
-    frmHalcyra::window().setWindowFlag(Qt::FramelessWindowHint, true);
-    core::mainWindowHooks().Apply = &frmHalcyra::applyShownState;  // the window follows its record
-    platform::setEndProcessHandler([this](int code) { ended = code; });
-
-    // In the game the limits have come, so the connection keeper asks for nothing.
-    MaxInfoReceived = true;
-    MaxPlayers = 3;
-    core::createLimitTables();
-    LocalPlayerIndex = 1;
-    Player[1].Name = "Ja";
-    Player[2].Name = "Ty";
-
-    ASSERT_TRUE(server.listen());
-    ASSERT_TRUE(testsupport::connectToTestServer(server));
-
-    clock.set(100000);
-    GameRunning = true;
-    GameLoop();
-    game::frameDriver().stop();  // the passes are run by hand here
-  }
-  void TearDown() override {
-    game::frameDriver().stop();
-    Socket().close();
-    setCooperativeLevelSource({});
-    setPresenter({});
-    core::mainWindowHooks() = {};
-    frmHalcyra::destroy();
-    platform::setEndProcessHandler({});
-    ClearTextureStates();
-    FullScreen = false;
-    D3DDevice.reset();
-    ResetClientState();
-  }
-  // One pass, 31 ms after the previous one, as the frame timer runs them.
-  void frame(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      clock.advance(31);
-      GameFrame();
-    }
-  }
-  testsupport::TempProgramFolder folder;
-  TestServer server;
-  platform::FakeClock clock;
-  int32_t level = D3D_OK;
-  static bool sizable() { return !frmHalcyra::window().windowFlags().testFlag(Qt::FramelessWindowHint); }
-  int presented = 0;
-  uint32_t centre = 0;
-  int ended = -1;
-};
 
 // "ingame" through the dispatcher, with the frame driver, as the program has it.
 void enterThroughTheDriver() {
@@ -135,20 +71,6 @@ TEST_F(GameLoopTest, TheFrameTimerRunsTheGameFramesFromTheEventLoop) {
   loop.exec();
   ASSERT_EQ(starts.size(), 8u);
   for (size_t i = 1; i < starts.size(); ++i) EXPECT_GE(starts[i] - starts[i - 1], 31) << i;
-}
-
-TEST_F(GameLoopTest, InvitationsCountDownInStepsOf100AndStopAtZero) {
-  gui::testing::requestDialogs().PartyInviteTime = 10000;
-  gui::testing::requestDialogs().TradeInviteTime = 50;
-  clock.advance(101);
-  GameFrame();
-  EXPECT_EQ(PartyInviteTime, 9900);
-  EXPECT_EQ(TradeInviteTime, 0);  // not -50
-  for (int step = 0; step < 99; ++step) {
-    clock.advance(101);
-    GameFrame();
-  }
-  EXPECT_EQ(PartyInviteTime, 0);
 }
 
 TEST_F(GameLoopTest, AHeldMovementKeyEndsTheWalkingHintForGood) {
@@ -188,31 +110,6 @@ TEST_F(GameLoopTest, ACastBarGrowsByTheTimeBetweenPasses) {
   EXPECT_EQ(Player[1].CastElapsed, 124);  // may end above the cast's length
   frame();
   EXPECT_EQ(Player[1].CastElapsed, 124);
-}
-
-TEST_F(GameLoopTest, TheAimingPanelSlidesOrJumpsWhenPinned) {
-  gui::testing::aimPanel().AimPanelX = -200;
-  gui::testing::aimPanel().AttackChoice = true;
-  frame(13);
-  EXPECT_EQ(AimPanelX, -5);
-  frame();
-  EXPECT_EQ(AimPanelX, 10);
-  frame();
-  EXPECT_EQ(AimPanelX, 10);
-  gui::testing::aimPanel().AimPanelPinned = true;
-  frame();
-  EXPECT_EQ(AimPanelX, -135);
-  gui::testing::aimPanel().AttackChoice = false;
-  frame(5);
-  EXPECT_EQ(AimPanelX, -200);
-}
-
-TEST_F(GameLoopTest, TheMarkerStepsByEightAndStopsShort) {
-  gui::testing::aimPanel().AimMarkerX = 20;
-  gui::testing::aimPanel().AimMarkerY = -5;
-  frame(4);
-  EXPECT_EQ(AimMarkerDrawX, 16);  // 4 short of the target: stays
-  EXPECT_EQ(AimMarkerDrawY, -8);  // from above it settles just below
 }
 
 TEST_F(GameLoopTest, NotificationsFadeInTheirLastSecondAndMoveUpIntoAGap) {
@@ -256,15 +153,6 @@ TEST_F(GameLoopTest, WhileAMapIsAwaitedNeedmapIsRepeatedEveryTenSeconds) {
   EXPECT_EQ(presented, frames);
 }
 
-TEST_F(GameLoopTest, TheFirstFramesShowTheWhiteFlash) {
-  frame();
-  EXPECT_EQ(presented, 1);
-  EXPECT_GE(centre & 0xFFu, 250u);  // nearly white over the cleared screen
-  frame(200);
-  EXPECT_EQ(ScreenFlashAlpha, -1);
-  EXPECT_EQ(centre & 0xFFFFFFu, 0u);
-}
-
 TEST_F(GameLoopTest, ALostDeviceGoesOnInAWindowAndSkipsPresenting) {
   level = D3DERR_DEVICELOST;
   frame();
@@ -286,6 +174,48 @@ TEST_F(GameLoopTest, AClosedConnectionEndsTheGame) {
   ended = -1;
   frame();  // no frames after the end
   EXPECT_EQ(ended, -1);
+}
+
+// The event tint fades one unit a frame.
+class EventTintFade : public ::testing::Test {
+ protected:
+  void SetUp() override { core::resetWorldState(); }
+  void TearDown() override { core::resetWorldState(); }
+  static void frames(int n) {
+    for (int i = 0; i < n; ++i) EaseTintColor();
+  }
+};
+
+TEST_F(EventTintFade, EachChannelMovesOneUnitAFrameOnItsOwnSchedule) {
+  EventTintTarget = {80, 150, 30, 30};
+  frames(30);
+  EXPECT_EQ(EventTint, (TintRec{30, 30, 30, 30}));
+  frames(50);
+  EXPECT_EQ(EventTint, (TintRec{80, 80, 30, 30}));
+  frames(70);
+  EXPECT_EQ(EventTint, (TintRec{80, 150, 30, 30}));
+  frames(10);  // at the target it rests
+  EXPECT_EQ(EventTint, (TintRec{80, 150, 30, 30}));
+}
+
+TEST_F(EventTintFade, ALowerTargetMidFadeReversesAtOnce) {
+  EventTintTarget = {80, 150, 30, 30};
+  frames(40);
+  EventTintTarget = {};
+  frames(1);
+  EXPECT_EQ(EventTint, (TintRec{39, 39, 29, 29}));
+  frames(39);
+  EXPECT_EQ(EventTint, TintRec{});
+  frames(5);  // never below 0
+  EXPECT_EQ(EventTint, TintRec{});
+}
+
+TEST_F(EventTintFade, TheFullRangeTakes255FramesAndStopsAtTheTop) {
+  EventTintTarget = {255, 255, 0, 255};
+  frames(254);
+  EXPECT_EQ(EventTint, (TintRec{254, 254, 0, 254}));
+  frames(10);
+  EXPECT_EQ(EventTint, (TintRec{255, 255, 0, 255}));
 }
 
 }  // namespace

@@ -8,10 +8,8 @@
 #include "core/ui_flags.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
-#include "gui/shop_window.h"
 #include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
-#include "support/gui_state.h"
 
 namespace {
 
@@ -32,23 +30,6 @@ TEST(GameClock, StepsAndShowsTwelveHourText) {
     UpdateGameClockText();
     EXPECT_EQ(ClockText, c.text) << c.hour << ":" << c.minute << ":" << c.second;
   }
-  ResetClientState();
-}
-
-TEST(OpenShop, OpensOnThePageOneAndKnowsWhetherTheShopBuys) {
-  ResetClientState();
-  MaxShops = 3;
-  core::createLimitTables();
-  Shop[2].BuysItems = 1;
-  gui::testing::shopWindow().ShopPage = 4;
-  OpenShop(2);
-  EXPECT_EQ(ShopWindow, 1);
-  EXPECT_EQ(ShopNum, 2);
-  EXPECT_EQ(ShopPage, 0);
-  EXPECT_TRUE(ShopBuys);
-  EXPECT_EQ(SellShopNum, 2);
-  EXPECT_FALSE(OpenShopWindow(3));
-  EXPECT_FALSE(IsTileHidden(0, 0));
   ResetClientState();
 }
 

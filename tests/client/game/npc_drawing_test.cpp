@@ -3,10 +3,10 @@
 #include "game/map_items.h"
 #include "game/npc_names.h"
 #include "game/npc_sprites.h"
-#include "gui/item_icon.h"
 
 #include <tuple>
 
+#include "game/npc_drawing_fixture.h"  // tests/game
 #include "game/player_names.h"
 #include "game/world_drawing.h"
 #include "platform/codepage.h"
@@ -18,58 +18,11 @@ namespace {
 using render::DrawnQuad;
 using worldtest::argb;
 
-// slot, x, y, w, h, srcX, srcY, srcW, srcH, colour
-using Q = std::tuple<int, float, float, int, int, float, float, float, float, uint32_t>;
-
-Q q(const DrawnQuad& d) {
-  return {d.slot, d.x, d.y, d.w, d.h, d.srcX, d.srcY, d.srcW, d.srcH, static_cast<uint32_t>(d.argb)};
-}
-
-constexpr uint32_t White = 0xFFFFFFFFu;
-constexpr uint32_t Shadow = 0x78FFFFFFu;  // alpha 120
-
-// The local player stands at (50, 50) of a 100 x 100 map: the view starts at
-// column 35 and row 39, the tile rectangle spans 34 to 67 and 38 to 62.
-class NpcDrawing : public worldtest::World {
- protected:
-  void SetUp() override {
-    World::SetUp();
-    MaxNpcs = 30;
-    core::createLimitTables();
-    place(1, "Ja", 50, 50);
-    game::placeCamera();
-    ShadowsOn = true;
-    // 1 big, 2 tall, 3 neither.
-    Npc[1].Big = 1;
-    Npc[1].Sprite = 2;
-    Npc[2].TallSprite = 1;
-    Npc[2].Sprite = 1;
-    Npc[3].Sprite = 4;
-  }
-  static int sx(int x) { return 32 * (x - 35); }
-  static int sy(int y) { return 32 * (y - 39); }
-  static MapNpcRec& put(int slot, int num, int x, int y, int dir) {
-    MapNpcRec& n = MapNpc[static_cast<size_t>(slot)];
-    n = MapNpcRec{};
-    n.Num = num;
-    n.X = static_cast<uint8_t>(x);
-    n.Y = static_cast<uint8_t>(y);
-    n.Dir = static_cast<uint8_t>(dir);
-    return n;
-  }
-  std::vector<Q> drawn() const {
-    std::vector<Q> out;
-    for (const DrawnQuad& d : quads) out.push_back(q(d));
-    return out;
-  }
-  // Both passes of one frame.
-  std::vector<Q> both(int slot) {
-    clear();
-    DrawNpc(slot);
-    DrawNpcUpper(slot);
-    return drawn();
-  }
-};
+using npctest::NpcDrawing;
+using npctest::Q;
+using npctest::q;
+using npctest::Shadow;
+using npctest::White;
 
 TEST_F(NpcDrawing, BigFiguresWithShadowFadeAndGiantSize) {
   const float x = sx(50) - 16.f, y = sy(45);
@@ -478,23 +431,6 @@ TEST_F(NpcDrawing, NamePlatesOutlinedAboveTheFigure) {
   clear();
   DrawNpcName(1);
   EXPECT_TRUE(texts.empty());
-}
-
-TEST_F(NpcDrawing, ItemIconsFromTheSheetOfSix) {
-  Item[2].Pic = 13;
-  int32_t angle = 45;
-  DrawItemIcon(10, 20, 2, 1, 2, 3, 4, angle);
-  ASSERT_EQ(quads.size(), 1u);
-  EXPECT_EQ(q(quads[0]), Q(291, 10, 20, 32, 32, 32, 64, 32, 32, argb(4, 1, 2, 3)));
-  EXPECT_EQ(std::tuple(quads[0].angle, quads[0].texW, quads[0].texH), std::tuple(45, 512, 2048));
-  clear();
-  for (int item : {0, -1, 11}) DrawItemIcon(10, 20, item, 255, 255, 255, 255, angle);
-  EXPECT_TRUE(quads.empty());
-  // The highest picture number still finds its square.
-  Item[3].Pic = INT32_MAX;
-  DrawItemIcon(10, 20, 3, 255, 255, 255, 255, angle);
-  ASSERT_EQ(quads.size(), 1u);
-  EXPECT_EQ(std::tuple(quads[0].srcX, quads[0].srcY), std::tuple(32.f, float(int64_t{INT32_MAX / 6} * 32)));
 }
 
 TEST_F(NpcDrawing, AnItemAtRestIsDrawnTwice) {

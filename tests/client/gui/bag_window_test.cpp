@@ -1,10 +1,14 @@
 // The bag window and its equipment panel as the recording renderer sees
 // them: the slot rectangles of both pages, the worn marks, the placeholders,
-// the stall caption and the tooltip of a hovered slot; and the drop of the
-// selected item.
+// the stall caption and the tooltip of a hovered slot; the drop of the
+// selected item; its rows' hover, its presses on the rows, the pages and the
+// stall button with the HUD's bag and guild buttons, and its drops.
 #include "gui/bag_window.h"
 
 #include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/modGameLogic.h"
 #include "core/modText.h"
@@ -12,17 +16,27 @@
 #include "core/ui_flags.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/bank_window.h"
+#include "gui/craft_window.h"
 #include "gui/equipment_panel.h"
+#include "gui/guild_window.h"
 #include "gui/input_box.h"
+#include "gui/player_stall.h"
 #include "gui/screen_position.h"
 #include "gui/slot_bar.h"
+#include "gui/trade_window.h"
+#include "gui/window_table.h"
 #include "mainwindow/client_state.h"
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "support/gui_state.h"
 #include "support/loopback.h"
 
 namespace {
 
+using menutest::Strings;
+using pointertest::Drops;
+using pointertest::InGame;
+using pointertest::Presses;
 using render::DrawnQuad;
 using render::DrawnText;
 using worldtest::argb;
@@ -301,6 +315,191 @@ TEST_F(DropItem, BoundAndUnknownItemsStayWithoutAWord) {
   EXPECT_FALSE(InputBoxOpen);
   EXPECT_EQ(dropsReceived(), 0u);
   EXPECT_TRUE(ChatLog[1].Text.empty());
+}
+
+TEST_F(InGame, BagRowsHoverStrictlyInsideAndRowsOfTheHiddenPageAreCleared) {
+  gui::testing::bagWindow().InvWindow = true;
+  const struct {
+    float x, y;
+    int slot;
+  } rows[] = {{600, 210, 0}, {601, 210, 1}, {631.5f, 231, 1}, {632, 210, 0}, {641, 201, 2}, {700, 199, 0}};
+  for (const auto& r : rows) {
+    move(r.x, r.y);
+    EXPECT_EQ(HoverBagRow, r.slot) << r.x << "," << r.y;
+    for (int i = 0; i < 24; ++i) {
+      EXPECT_EQ(InvRow[static_cast<size_t>(i)].Hover, i + 1 == r.slot ? 1 : 0);
+      EXPECT_EQ(InvRow[static_cast<size_t>(i)].Highlight, i + 1 == r.slot ? 100 : 255);
+    }
+  }
+  // Row 24 shares its cell with row 0; on the first page it is never hovered,
+  // and a hover it kept from the second page goes.
+  gui::testing::bagWindow().BagFirstSlot = 24, gui::testing::bagWindow().BagSlotEnd = 48;
+  move(610, 210);
+  EXPECT_EQ(HoverBagRow, 25);
+  gui::testing::bagWindow().BagFirstSlot = 0, gui::testing::bagWindow().BagSlotEnd = 24;
+  move(610, 210);
+  EXPECT_EQ(HoverBagRow, 1);
+  EXPECT_EQ(InvRow[24].Hover, 0);
+}
+
+TEST_F(InGame, EachFrameTheHiddenPagesRowsLoseTheirHover) {
+  gui::testing::bagWindow().InvWindow = true;
+  gui::testing::bankWindow().InvRow[3].Hover = gui::testing::bankWindow().InvRow[30].Hover = 1;
+  ShowHud = true;
+  gui::drawWindows();
+  EXPECT_EQ(InvRow[3].Hover, 1);
+  EXPECT_EQ(InvRow[30].Hover, 0);
+  // The second page of a 24-slot bag is never shown: its first page stays.
+  gui::testing::bankWindow().InvRow[30].Hover = 1;
+  gui::testing::bagWindow().BagPage = 1;
+  gui::clearHiddenBagHover();
+  EXPECT_EQ(InvRow[3].Hover, 1);
+  EXPECT_EQ(InvRow[30].Hover, 0);
+  // With the bag closed the bank's rows are left alone.
+  gui::testing::bagWindow().InvWindow = false;
+  gui::testing::bankWindow().InvRow[30].Hover = 1;
+  gui::clearHiddenBagHover();
+  EXPECT_EQ(InvRow[30].Hover, 1);
+}
+
+TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
+  gui::testing::bagWindow().InvWindow = true;
+  give(1, 2, 1);
+  give(2, 3, 7);
+  Player[1].StallOpen = true;
+  down(midX(0), midY(0));
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallPrice));
+  EXPECT_EQ(StallAddAmount, 1);
+  EXPECT_EQ(InputBoxCaption, "Cena Rzecz2");
+  down(midX(1), midY(1));
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallAmount));
+  EXPECT_EQ(StallAddSlot, 2);
+  EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Rzecz3(7) chcesz sprzedać?"));
+  // A right press drops and ends: the drag never starts, the held flags stay down.
+  MouseHeld = false;
+  down(midX(1), midY(1), 2);
+  EXPECT_EQ(sent(), Strings{"mapdropitem|2|1"});
+  EXPECT_EQ(SelectedInvSlot, 2);
+  EXPECT_FALSE(MouseHeld);
+  // An empty slot ends the press before anything else.
+  gui::testing::slotBar().DragId = 0;
+  down(midX(3), midY(3));
+  EXPECT_FALSE(MouseHeld);
+  EXPECT_EQ(DragId, 0);
+  // The second page's row 30 is slot 31.
+  give(31, 4, 1);
+  gui::testing::bagWindow().BagFirstSlot = 24, gui::testing::bagWindow().BagSlotEnd = 48;
+  Player[1].StallOpen = false;
+  down(midX(30), midY(30));
+  EXPECT_EQ(DragId, -31);
+}
+
+TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
+  gui::testing::bagWindow().InvWindow = true;
+  const struct {
+    float x, y;
+    int page;
+  } rows[] = {{840, 607, 0}, {866, 628, 1}, {865, 620, 0}, {893, 620, 1}, {870, 606, 1}, {894, 620, 1}};
+  for (const auto& r : rows) {
+    down(r.x, r.y);
+    EXPECT_EQ(BagPage, r.page) << r.x << "," << r.y;
+  }
+  gui::testing::craftWindow().CraftWindow = true;
+  down(GuiX + 676.0f, GuiY + 652.0f);
+  EXPECT_FALSE(InvWindow || CraftWindow);
+  down(GuiX + 696.0f, GuiY + 631.0f);
+  EXPECT_TRUE(InvWindow);
+  // "Otwórz sklep" empties the goods every time; "Ukryj sklep" keeps them.
+  Player[1].Stall[4].Num = 9;
+  Player[1].Stall[4].X = 77;
+  down(GuiX + 550.0f, GuiY + 500.0f);
+  EXPECT_TRUE(Player[1].StallOpen);
+  EXPECT_EQ(Player[1].Stall[4].Num, 0);
+  EXPECT_EQ(Player[1].Stall[4].Text, "0");
+  EXPECT_EQ(Player[1].Stall[4].X, 77);
+  Player[1].Stall[4].Num = 9;
+  down(GuiX + 550.0f, GuiY + 500.0f);
+  EXPECT_FALSE(Player[1].StallOpen);
+  EXPECT_EQ(Player[1].Stall[4].Num, 9);
+  // The guild button asks the server unless the window is up.
+  down(GuiX + 646.0f, GuiY + 633.0f);
+  EXPECT_EQ(sent(), Strings{"ShowGildia"});
+  gui::testing::guildWindow().GuildWindow = true;
+  down(GuiX + 668.0f, GuiY + 653.0f);
+  EXPECT_FALSE(GuildWindow);
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
+  gui::testing::bagWindow().InvWindow = true;
+  give(3, 4, 1);
+  give(9, 5, 7);
+  const struct {
+    int row;
+    int16_t button;
+    bool trade, stall;
+    Strings packets;
+    void (*box)(const std::string&);  // what the box asked afterwards accepts with
+  } rows[] = {
+      {2, 1, false, false, {"useitem|3"}, nullptr},
+      {2, 2, false, false, {"mapdropitem|3|1"}, nullptr},  // the right button never uses: it drops
+      {2, 1, false, true, {}, &gui::acceptStallPrice},     // nor while the own stall is filled: the press asks a price
+      // one piece goes straight into the offer, and the whole offer goes out
+      {2,
+       1,
+       true,
+       false,
+       {"updatetradeinv|1|3|1", "updatetradeinv|2|0|0", "updatetradeinv|3|0|0", "updatetradeinv|4|0|0",
+        "updatetradeinv|5|0|0", "updatetradeinv|6|0|0", "updatetradeinv|7|0|0", "updatetradeinv|8|0|0"},
+       nullptr},
+      {8, 1, true, false, {}, &gui::acceptTradeAmount},
+  };
+  for (const auto& r : rows) {
+    CloseInputBox();
+    gui::testing::tradeWindow().TradeWindow = r.trade;
+    Player[1].StallOpen = r.stall;
+    down(midX(r.row), midY(r.row), r.button);
+    up(midX(r.row), midY(r.row), r.button);
+    EXPECT_EQ(sent(), r.packets) << r.row << " " << r.button;
+    if (r.box)
+      EXPECT_TRUE(guitest::inputBoxAccepts(r.box)) << r.row;
+    else
+      EXPECT_FALSE(InputBoxAccept) << r.row;
+  }
+  EXPECT_EQ(InputBoxCaption, "Handluj: Rzecz5");
+  EXPECT_EQ(TradeAmountSlot, 9);
+}
+
+TEST_F(Drops, ABagItemSwapsOntoAFilledSlotAndKeepsDraggingOverAnEmptyOne) {
+  gui::testing::bagWindow().InvWindow = true;
+  give(1, 2, 1);
+  give(2, 3, 1);
+  gui::testing::slotBar().DragId = -1;
+  up(midX(5), midY(5));  // slot 6 is empty
+  EXPECT_EQ(DragId, -1) << "the drag goes on";
+  EXPECT_TRUE(sent().empty());
+  up(midX(1), midY(1), 2);
+  EXPECT_EQ(sent(), Strings{"invchange|1|2"});
+  EXPECT_EQ(DragId, 0);
+}
+
+TEST_F(Drops, TheEquipmentAreaPutsOnTheDraggedItemWheneverTheOwnStallIsClosed) {
+  gui::testing::bagWindow().InvWindow = true;
+  give(4, 2, 1);  // the only item on the page
+  const struct {
+    float x, y;
+    bool stall;
+    Strings packets;
+  } rows[] = {{GuiX + 500.0f, GuiY + 400.0f, false, {"useitem|4"}},
+              {GuiX + 468.0f, GuiY + 400.0f, false, {}},
+              {GuiX + 621.5f, GuiY + 488.5f, false, {"useitem|4"}},
+              {GuiX + 500.0f, GuiY + 400.0f, true, {}}};
+  for (const auto& r : rows) {
+    Player[1].StallOpen = r.stall;
+    gui::testing::slotBar().DragId = -4;
+    up(r.x, r.y);
+    EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
+  }
 }
 
 }  // namespace

@@ -1,59 +1,40 @@
-// The HUD as the recording renderer sees it: the chat log's lines and colours,
-// the chat line's tabs, the bars at their lengths, the action bar's slide,
-// the notifications, the frame counter and the fade overlay.
+// The HUD: as the recording renderer sees it (the chat log's lines and
+// colours, the chat line's tabs, the bars at their lengths and the action bar's
+// slide), the easing of its shown values, the hover and
+// presses of its buttons and of the action bar, and the emoticon button and
+// window.
 #include "gui/hud.h"
 
 #include <algorithm>
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "core/ui_flags.h"
-#include "game/world_fixture.h"  // tests/game
 #include "gui/aim_panel.h"
 #include "gui/chat_panel.h"
+#include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/face.h"
-#include "gui/frame_counter.h"
-#include "gui/notifications.h"
+#include "gui/player_stall.h"
 #include "gui/screen_position.h"
+#include "gui/slot_bar.h"
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "support/gui_state.h"
 
 namespace {
 
+using menutest::Strings;
+using pointertest::InGame;
+using pointertest::Presses;
+using pointertest::RequestPresses;
 using render::DrawnQuad;
 using render::DrawnText;
+using windowtest::Hud;
 using worldtest::argb;
-
-class Hud : public worldtest::World {
- protected:
-  void SetUp() override {
-    World::SetUp();
-    gui::testing::screenPosition().GuiX = 113;
-    gui::testing::screenPosition().GuiY = 94;
-    gui::testing::aimPanel().AimPanelY = 310;
-    gui::testing::chatPanel().ChatChannelNormal = true;
-  }
-  // The texts drawn with their left edge at x.
-  std::vector<DrawnText> textsAt(int32_t left) const {
-    std::vector<DrawnText> out;
-    for (const DrawnText& t : texts)
-      if (t.left == left) out.push_back(t);
-    return out;
-  }
-  bool drewText(const std::string& text) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
-  }
-  // The plain rectangle drawn at (x, y) of height h, if any.
-  const DrawnQuad* rectAt(float x, float y, int h) const {
-    for (const DrawnQuad& q : quads)
-      if (q.slot == 0 && q.x == x && q.y == y && q.h == h) return &q;
-    return nullptr;
-  }
-  void draw() {
-    clear();
-    DrawHud();
-  }
-};
 
 TEST_F(Hud, LogLinesStandFromTheBottomAndTheShortPanelShowsTwo) {
   draw();
@@ -272,71 +253,174 @@ TEST_F(Hud, TheActionBarSlidesInForAnotherPlayerOnlyAndBackFromWhereItIs) {
     if (t.left == ActionBarX + 75) EXPECT_EQ(static_cast<uint32_t>(t.colour), argb(255, 200, 200, 255));
 }
 
-TEST_F(Hud, NotificationsDrawTheirBoxIconAndTextByColourType) {
-  AddNotification("zielony", 0, 1);
-  AddNotification("bez tekstu", 0, 4);
-  clear();
-  DrawNotifications();
-  const std::vector<DrawnQuad> boxes = on(37);
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].y, 110) << "the first box top, before it slides into place";
-  EXPECT_EQ(boxes[1].y, 174);
-  EXPECT_TRUE(drewText("zielony"));
-  EXPECT_FALSE(drewText("bez tekstu"));
-  for (const DrawnText& t : texts)
-    if (t.left == 50) EXPECT_EQ(static_cast<uint32_t>(t.colour), argb(255, 0, 255, 0));
-}
-
-TEST_F(Hud, ANotificationShowsItsItemIconAtItsAlphaAndAnUnknownItemNone) {
-  MaxItems = 10;
-  core::createLimitTables();
-  Item[3].Pic = 8;  // column 2, row 1 of the icon sheet
-  AddNotification("z przedmiotem", 3, 1);
-  AddNotification("bez przedmiotu", 42, 1);
-  Notification[1].Alpha = 120;
-  clear();
-  DrawNotifications();
-  const std::vector<DrawnQuad> icons = on(291);
-  ASSERT_EQ(icons.size(), 1u) << "item 42 lies outside the item table";
-  EXPECT_EQ(icons[0].x, Notification[1].X + 18);
-  EXPECT_EQ(icons[0].y, 64 + 10 + 49);
-  EXPECT_EQ(icons[0].srcX, 64);
-  EXPECT_EQ(icons[0].srcY, 32);
-  EXPECT_EQ(static_cast<uint32_t>(icons[0].argb) >> 24, 120u);
-}
-
-TEST_F(Hud, TheFrameCounterShowsTheFramesOfTheLastFullSecondLessTheOneThatClosedIt) {
-  clock.set(10000);
-  UpdateFps();
-  EXPECT_EQ(FrameRate, 0) << "the first frame closes a window at once";
-  for (int i = 1; i <= 9; ++i) {
-    clock.advance(100);
-    UpdateFps();
+TEST(Easing, TheStepGrowsWithTheDistanceAndTakesTheSmallerStepAtEachBoundary) {
+  struct Row {
+    int32_t distance, step;
+  };
+  const Row rows[] = {
+      {0, 1},
+      {1, 1},
+      {10, 1},
+      {11, 2},
+      {20, 2},
+      {21, 3},
+      {30, 3},
+      {31, 4},
+      {40, 4},
+      {41, 5},
+      {50, 5},
+      {51, 10},
+      {100, 10},
+      {101, 20},
+      {200, 20},
+      {201, 30},
+      {300, 30},
+      {301, 50},
+      {500, 50},
+      {501, 200},
+      {4000, 200},
+      {4001, 400},
+      {10000, 400},
+      {10001, 1000},
+      {20000, 1000},
+      {20001, 2000},
+      {100000, 2000},
+      {100001, 10000},
+      {500000, 10000},
+      {500001, 50000},
+      {INT32_MAX, 50000},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.distance);
+    // Either way round, and far from zero.
+    EXPECT_EQ(GetEasingStep(r.distance, 0), r.step);
+    EXPECT_EQ(GetEasingStep(0, r.distance), r.step);
+    EXPECT_EQ(GetEasingStep(-700000 + r.distance, -700000), r.step);
   }
-  EXPECT_EQ(FrameRate, 0);
-  clock.advance(100);
-  UpdateFps();
-  EXPECT_EQ(FrameRate, 9);
+  // The widest distance there is does not overflow.
+  EXPECT_EQ(GetEasingStep(INT32_MAX, INT32_MIN), 50000);
 }
 
-TEST_F(Hud, TheFadeOverlayDarkensSixteenFramesFromItsStartAndThenNothing) {
-  gui::testing::frameCounter().FadeAlpha = 130;
-  std::vector<int> alphas;
-  for (int frame = 0; frame < 24; ++frame) {
-    clear();
-    DrawFadeOverlay();
-    if (frame == 5) gui::testing::frameCounter().FadeAlpha = 130;  // a new activation restarts it
-    for (const DrawnQuad& q : quads) alphas.push_back(static_cast<int>(static_cast<uint32_t>(q.argb) >> 24));
+// One frame of the HUD's easing as the game loop does it.
+void easeOnce(int32_t& shown, int32_t real) {
+  if (real > shown) shown += GetEasingStep(real, shown);
+  if (real < shown) shown -= GetEasingStep(real, shown);
+}
+
+TEST(Easing, AShownValueMeetsItsTargetWithoutPassingIt) {
+  // A rise of 5 000 in ever smaller steps.
+  int32_t shown = 0;
+  std::vector<int32_t> steps;
+  while (shown != 5000) {
+    const int32_t before = shown;
+    easeOnce(shown, 5000);
+    ASSERT_LE(shown, 5000);
+    if (steps.empty() || steps.back() != shown - before) steps.push_back(shown - before);
   }
-  std::vector<int> expected{122, 114, 106, 98, 90, 82};
-  for (int a = 122; a > 0; a -= 8) expected.push_back(a);  // 122 down to 2: sixteen frames
-  EXPECT_EQ(alphas, expected);
-  EXPECT_EQ(FadeAlpha, 0);
-  clear();
-  gui::testing::frameCounter().FadeAlpha = 0;
-  DrawFadeOverlay();
-  EXPECT_TRUE(quads.empty());
-  EXPECT_EQ(FadeAlpha, 0);
+  EXPECT_EQ(steps, (std::vector<int32_t>{400, 200, 50, 30, 20, 10, 5, 4, 3, 2, 1}));
+
+  // One below reaches it in one frame; falls never pass it either.
+  for (int32_t start : {4999, 5001, 5051, 600000, -3}) {
+    SCOPED_TRACE(start);
+    shown = start;
+    int frames = 0;
+    while (shown != 5000 && frames < 1000) {
+      const bool above = shown > 5000;
+      easeOnce(shown, 5000);
+      ASSERT_EQ(shown > 5000, above && shown != 5000) << "passed the target";
+      ++frames;
+    }
+    EXPECT_EQ(shown, 5000);
+    if (start == 4999 || start == 5001) EXPECT_EQ(frames, 1);
+  }
+}
+
+TEST_F(InGame, TheActionBarsLaterEntryWinsTheSharedPixelAndAHiddenBarKeepsItsHover) {
+  gui::testing::hud().ActionBarOffset = 70;
+  const struct {
+    float x, y;
+    int hover;
+  } rows[] = {{11, 80, 0},  {12, 80, 1},  {70, 80, 1},  {70.5f, 80, 2}, {139, 80, 2},   {140, 80, 0},
+              {141, 80, 3}, {219, 80, 3}, {220, 80, 0}, {50, 70, 0},    {50, 99.5f, 1}, {50, 100, 0}};
+  for (const auto& r : rows) {
+    move(r.x, r.y);
+    EXPECT_EQ(ActionBarHover, r.hover) << r.x << "," << r.y;
+  }
+  move(50, 80);
+  gui::testing::hud().ActionBarOffset = 40;
+  move(500, 500);
+  EXPECT_EQ(ActionBarHover, 1);
+}
+
+TEST_F(InGame, HudButtonsAndTheChatPanelHoverStrictlyAndADragKeepsThePanelShort) {
+  const struct {
+    float x, y;
+    bool* flag;
+    bool hit;
+  } rows[] = {{GuiX + 620.0f, GuiY + 629.0f, &gui::testing::hud().HoverQuestButton, true},
+              {GuiX + 619.0f, GuiY + 629.0f, &gui::testing::hud().HoverQuestButton, false},
+              {GuiX + 668.0f, GuiY + 650.0f, &gui::testing::hud().HoverGuildButton, true},
+              {GuiX + 697.0f, GuiY + 640.0f, &gui::testing::hud().HoverBagButton, false},
+              {GuiX + 771.0f, GuiY + 616.0f, &gui::testing::hud().HoverPremiumButton, true},
+              {GuiX + 750.0f, GuiY + 664.0f, &gui::testing::hud().HoverVoteButton, false},
+              {GuiX + 621.0f, GuiY + 653.0f, &gui::testing::hud().HoverOptionsButton, true}};
+  for (const auto& r : rows) {
+    move(r.x, r.y);
+    EXPECT_EQ(*r.flag, r.hit) << r.x << "," << r.y;
+  }
+  move(GuiX + 467.0f, GuiY + 600.0f);
+  EXPECT_EQ(ChatPanelExpanded, 1);
+  move(GuiX + 468.0f, GuiY + 600.0f);
+  EXPECT_EQ(ChatPanelExpanded, 0);
+  gui::testing::slotBar().DragId = 3;
+  move(GuiX + 200.0f, GuiY + 600.0f);
+  EXPECT_EQ(ChatPanelExpanded, 0);
+}
+
+TEST_F(Presses, TheActionBarsRangesAreDisjointAsTheirShadesAreDrawn) {
+  gui::testing::hud().ActionBarOffset = 70;
+  Player[3].Name = "Obcy";
+  const struct {
+    float x;
+    Strings packets;
+  } rows[] = {{11, {}},
+              {12, {"pptrade|Obcy"}},
+              {70, {"pptrade|Obcy"}},
+              {70.5f, {"party|Obcy"}},
+              {139.5f, {"party|Obcy"}},
+              {140, {}},
+              {141, {"wojnagildiipytanie|3"}}};
+  for (const auto& r : rows) {
+    MyTarget = -3;
+    down(r.x, 85);
+    EXPECT_EQ(sent(), r.packets) << r.x;
+  }
+  EXPECT_EQ(MyTarget, 0) << "the guild-war question drops the target";
+  MyTarget = 4;  // an NPC: the bar sliding away asks nobody
+  down(50, 85);
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(RequestPresses, TheEmoticonButtonTogglesTheWindowAndACellPicksItsEmoticon) {
+  at(502, 600, 2);  // a right press does not toggle
+  EXPECT_FALSE(EmoticonWindow);
+  at(470, 600);
+  ASSERT_TRUE(EmoticonWindow);
+  EXPECT_EQ(std::pair(EmoticonCell[1].X, EmoticonCell[1].Y), std::pair(GuiX + 142, GuiY + 536));
+  EXPECT_EQ(std::pair(EmoticonCell[30].X, EmoticonCell[30].Y), std::pair(GuiX + 142 + 288, GuiY + 600));
+  gui::testing::hud().EmoticonSlide = 360;
+  down(static_cast<float>(EmoticonCell[1].X + 360 + 16), static_cast<float>(EmoticonCell[1].Y - 18));
+  EXPECT_EQ(sent(), Strings{"checkemoticons|0"});
+  EXPECT_FALSE(EmoticonWindow);
+  EXPECT_EQ(StallEmoticon, 0);
+  at(480, 580);
+  ASSERT_TRUE(EmoticonWindow);
+  down(static_cast<float>(EmoticonCell[12].X + 360 + 16), static_cast<float>(EmoticonCell[12].Y - 18));
+  EXPECT_EQ(sent(), Strings{"checkemoticons|11"});
+  EXPECT_EQ(StallEmoticon, 11);
+  at(480, 580);
+  at(480, 580);
+  EXPECT_FALSE(EmoticonWindow);
 }
 
 }  // namespace

@@ -20,10 +20,9 @@
 namespace {
 
 using menutest::Strings;
-using pointertest::InGame;
 
+using windowtest::PartyWindowTest;
 using windowtest::receive;
-using windowtest::startDevice;
 
 std::vector<std::string> take(std::vector<std::string> f, size_t n) {
   f.resize(n);
@@ -33,28 +32,6 @@ std::vector<std::string> take(std::vector<std::string> f, size_t n) {
 std::vector<std::string> partyFields(const std::string& shown) {
   return {"Ja", "", "Ola", "", "", "74.5", "0", "75.5", "0", "0", "20", "0", "-5", "0", "0", "9", shown};
 }
-
-class PartyWindowTest : public InGame {
- protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-  }
-  void record() {
-    if (!D3DDevice) startDevice();
-    quads.clear();
-    texts.clear();
-    render::recordQuads(&quads);
-    render::recordTexts(&texts);
-  }
-  void TearDown() override {
-    render::recordQuads(nullptr);
-    render::recordTexts(nullptr);
-    InGame::TearDown();
-  }
-  std::vector<render::DrawnQuad> quads;
-  std::vector<render::DrawnText> texts;
-};
 
 TEST_F(PartyWindowTest, SendPartyFillsTheRowsAndItsLastFieldDecidesTheWindow) {
   receive("sendparty", partyFields("1"));

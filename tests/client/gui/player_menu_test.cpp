@@ -1,15 +1,19 @@
 // The player menu as the recording renderer sees it: the three labels in the
 // bands where their rows can be hovered, rows 0, 4 and 5 blank, the hovered
-// band marked, nothing while closed.
+// band marked, nothing while closed; and its rows' presses, which act only in
+// those bands.
 #include "gui/player_menu.h"
 
 #include "game/world_fixture.h"  // tests/game
 #include "gui/screen_position.h"
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "support/gui_state.h"
 
 namespace {
 
+using menutest::Strings;
+using pointertest::MapClicks;
 using render::DrawnText;
 using worldtest::argb;
 
@@ -68,6 +72,50 @@ TEST_F(PlayerMenu, LabelsStandInTheBandsTheHoverCanReach) {
   clear();
   DrawPlayerMenu();
   for (const DrawnText& t : labels()) EXPECT_EQ(static_cast<uint32_t>(t.colour), argb(255, 255, 255, 255));
+}
+
+TEST_F(MapClicks, TheMenuRowsActOnlyInTheBandsWhereTheyAreHovered) {
+  Player[2].Targeted = true;
+  const float x = figX(8), y = figY(5);
+  pressAt(x, y, 2);
+  ASSERT_TRUE(PlayerMenuOpen);
+  sent();
+  // Row 0 covers the top of rows 1 to 3; each of them is reached below the row before.
+  for (int r = 1; r <= 3; ++r) {
+    const gui::MenuBand band = gui::playerMenuBand(r);
+    EXPECT_EQ(band.Top, PlayerMenuRow[static_cast<size_t>(r - 1)].Bottom + 1) << r;
+    EXPECT_EQ(band.Bottom, PlayerMenuRow[static_cast<size_t>(r)].Bottom) << r;
+  }
+  struct Row {
+    float dy;  // below the right press
+    std::string packet;
+  } rows[] = {{94 + 50, ""},
+              {94 + 104 + 1, "pptrade|Gracz2"},
+              {94 + 18 + 104, "pptrade|Gracz2"},
+              {94 + 18 + 104 + 1, "party|Gracz2"},
+              {94 + 36 + 104 + 5, "wojnagildiipytanie|2"},
+              {94 + 54 + 104 + 5, ""}};
+  for (const Row& r : rows) {
+    gui::testing::playerMenu().PlayerMenuOpen = true;
+    const float px = x + 113 + 100, py = y + r.dy;
+    move(px, py);
+    frmHalcyra::Form_MouseDown(1, 0, px, py);
+    if (r.packet.empty()) {
+      // No acting row: the press reaches the map, which closes the menu.
+      EXPECT_TRUE(sent().empty()) << r.dy;
+      EXPECT_FALSE(PlayerMenuOpen) << r.dy;
+    } else {
+      EXPECT_EQ(sent(), (Strings{r.packet})) << r.dy;
+      EXPECT_TRUE(PlayerMenuOpen) << "the row ends the press";
+    }
+  }
+  // With no confirmed target a row sends nothing and the press goes on.
+  Player[2].Targeted = false;
+  gui::testing::playerMenu().PlayerMenuOpen = true;
+  move(x + 200, y + 94 + 110);
+  frmHalcyra::Form_MouseDown(1, 0, x + 200, y + 94 + 110);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_FALSE(PlayerMenuOpen);
 }
 
 }  // namespace

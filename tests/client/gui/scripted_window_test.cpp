@@ -1,6 +1,6 @@
 // The scripted window: what its packets build from the pictures under the
 // program folder, what presses on it send, what "returncustomboxmsg" answers,
-// and what it draws.
+// what it draws, and its drag by the held bar and its labels' hover.
 #include "gui/scripted_window.h"
 #include "gui/tutorial_hints.h"
 
@@ -213,6 +213,33 @@ TEST_F(ScriptedWindowTest, ALabelsFontSizeIsKeptAsSentAndDrawnNoLargerThanTheCap
   EXPECT_NEAR(*std::max_element(sizes.begin(), sizes.end()), settings::ScriptedLabelMaxPoints, 1)
       << "a glyph of 1000 points takes some 70 MB to draw";
   EXPECT_NEAR(*std::min_element(sizes.begin(), sizes.end()), 9, 1) << "a size under the cap is drawn as sent";
+}
+
+TEST_F(InGame, TheScriptedWindowFollowsItsHeldBarButNeverPastTheTopLeftCorner) {
+  CustomWindow = true;
+  gui::testing::scriptedWindow().TrzymaOkienko = true;
+  gui::testing::scriptedWindow().OdlegloscBelkiX = 20, gui::testing::scriptedWindow().OdlegloscBelkiY = 10;
+  const struct {
+    float x, y;
+    int16_t buttons;
+    int32_t customX, customY;
+  } rows[] = {{300, 200, 1, 280, 190},
+              {5, 5, 1, 1, 1},
+              {1500, 900, 1, 1480, 890},
+              {400, 400, 3, 1480, 890},
+              {400, 400, 0, 1480, 890}};
+  for (const auto& r : rows) {
+    move(r.x, r.y, r.buttons);
+    EXPECT_EQ(CustomX, r.customX) << r.x;
+    EXPECT_EQ(CustomY, r.customY) << r.y;
+  }
+  // Labels hover relative to the window, strictly inside.
+  gui::testing::scriptedWindow().CustomX = 100, gui::testing::scriptedWindow().CustomY = 100;
+  gui::testing::scriptedWindow().CustomLabel[4] = {.Shown = true, .X = 10, .Y = 20, .Width = 50, .Height = 10};
+  move(111, 125);
+  EXPECT_TRUE(CustomLabel[4].Hovered);
+  move(110, 125);
+  EXPECT_FALSE(CustomLabel[4].Hovered);
 }
 
 }  // namespace

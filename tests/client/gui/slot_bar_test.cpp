@@ -1,51 +1,39 @@
-// The slot icon, the slot bar and the skill window as the recording renderer
-// sees them.
+// The slot icon and the slot bar as the recording renderer sees them; the
+// dragged icon and the bar's slots under the pointer, and the skills and bag
+// items dropped on the bar.
 #include "gui/slot_bar.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/world_state.h"
 #include "dispatch/dispatch_fixture.h"  // tests/dispatch
 #include "dispatch/modHandleData.h"
-#include "game/world_fixture.h"  // tests/game
+#include "gui/bag_window.h"
+#include "gui/drawing_fixture.h"  // tests/gui
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "support/gui_state.h"
 
 namespace {
 
+using menutest::Strings;
+using pointertest::barX;
+using pointertest::barY;
+using pointertest::Drops;
+using pointertest::InGame;
 using render::DrawnQuad;
 using render::DrawnText;
+using windowtest::Icons;
+using windowtest::SlotBar;
 using worldtest::argb;
 
-constexpr int32_t Icons = 155;
 constexpr int32_t ItemIcons = 291;
-
-class SlotBar : public worldtest::World {
- protected:
-  void SetUp() override {
-    World::SetUp();
-    gui::testing::screenPosition().GuiX = 113;
-    gui::testing::screenPosition().GuiY = 94;
-    InitSkillTable();
-    LayoutSkillSlots(GuiX, GuiY);
-  }
-  // Source corner and colour of each quad on the icon sheet.
-  std::vector<std::tuple<float, float, float, float, uint32_t>> iconQuads() const {
-    std::vector<std::tuple<float, float, float, float, uint32_t>> out;
-    for (const DrawnQuad& q : on(Icons)) out.emplace_back(q.x, q.y, q.srcX, q.srcY, static_cast<uint32_t>(q.argb));
-    return out;
-  }
-  std::vector<DrawnText> textsOf(const std::string& t) const {
-    std::vector<DrawnText> out;
-    for (const DrawnText& d : texts)
-      if (d.text == t) out.push_back(d);
-    return out;
-  }
-};
 
 TEST_F(SlotBar, TheFrameTakesTheTintAndTheIconFollowsUnlessTheTintIsZero) {
   const SkillDefRec& fire = SkillDef(46);  // icon at (0, 160)
@@ -269,37 +257,52 @@ TEST_F(SlotBar, TheDraggedSkillOrItemIsCentredOnThePointer) {
   EXPECT_TRUE(quads.empty());
 }
 
-class SkillWindowDraw : public SlotBar {};
+TEST_F(InGame, ADraggedIconFollowsThePointerAndLitSkillSlotsNeedASkill) {
+  gui::testing::slotBar().DragId = -4;
+  move(100.5f, 201.5f);
+  EXPECT_EQ(SkillDef(-4).DragX, 100);  // halves go to the even neighbour
+  EXPECT_EQ(SkillDef(-4).DragY, 202);
+  // Slot 2 lies at (GuiX + 115, GuiY + 621).
+  SkillBar[2].Id = 0;
+  move(GuiX + 120.0f, GuiY + 630.0f);
+  EXPECT_EQ(SkillBar[2].HoverAlpha, 0);
+  SkillBar[2].Id = 7;
+  move(GuiX + 115.0f, GuiY + 630.0f);
+  EXPECT_EQ(SkillBar[2].HoverAlpha, 0);
+  move(GuiX + 116.0f, GuiY + 630.0f);
+  EXPECT_EQ(SkillBar[2].HoverAlpha, 150);
+}
 
-TEST_F(SkillWindowDraw, ThirtySixFramesAndTheLearnedSkillsAtTheirPlaces) {
-  DrawCraftSlots();
-  EXPECT_TRUE(quads.empty()) << "closed";
+TEST_F(Drops, ASkillTakesOneBarSlotAndADropBesideTheBarTakesItOffWithoutAPacket) {
   gui::testing::skillWindow().SkillWindow = true;
-  ASSERT_TRUE(AddSkillSlot(46, 1, 0));
-  ASSERT_TRUE(AddSkillSlot(60, 38, 4));  // a row without frames still shows its skill
-  SkillList[2].Id = 0;
-  clear();
-  DrawCraftSlots();
-  EXPECT_EQ(std::tuple(PanelX, PanelY), std::tuple(GuiX + 210, GuiY + 250));
-  const DrawnQuad bg = on(37).at(0);
-  EXPECT_EQ(std::tuple(bg.x, bg.y, bg.w, bg.h, bg.srcX, bg.srcY),
-            std::tuple(float(PanelX - 15), float(PanelY - 10), 285, 310, 382.0f, 0.0f));
-  std::vector<std::tuple<float, float>> frames;
-  for (const auto& q : iconQuads())
-    if (std::get<4>(q) == argb(150, 0, 0, 0)) frames.emplace_back(std::get<0>(q), std::get<1>(q));
-  ASSERT_EQ(frames.size(), 36u);
-  EXPECT_EQ(frames.front(), std::tuple(float(PanelX + 24), float(PanelY + 50)));
-  EXPECT_EQ(frames.back(), std::tuple(float(PanelX + 194), float(PanelY + 220)));
-  const auto icons = iconQuads();
-  const auto drew = [&](float x, float y, float sx, float sy) {
-    return std::any_of(icons.begin(), icons.end(), [&](const auto& q) {
-      return std::get<0>(q) == x && std::get<1>(q) == y && std::get<2>(q) == sx && std::get<3>(q) == sy;
-    });
-  };
-  EXPECT_TRUE(drew(PanelX + 24, PanelY + 50, 0, 160));
-  // Entry 38: column 2 of row 6.
-  EXPECT_TRUE(drew(PanelX + 58, PanelY + 254, 0, 224));
-  ASSERT_EQ(textsOf("4").size(), 3u) << "its label";
+  SkillBar[3].Id = 12;
+  const struct {
+    int onto;  // 0: beside the bar
+    Strings packets;
+    int slot3, slot7;
+  } rows[] = {
+      {7, {"saveskill|7|12"}, 0, 12}, {7, {"saveskill|7|12"}, 0, 12}, {0, {}, 0, 0}, {3, {"saveskill|3|12"}, 12, 0}};
+  for (const auto& r : rows) {
+    gui::testing::slotBar().DragId = 12;
+    if (r.onto)
+      up(barX(r.onto), barY(r.onto));
+    else
+      up(500, 300);
+    EXPECT_EQ(sent(), r.packets) << r.onto;
+    EXPECT_EQ(SkillBar[3].Id, r.slot3) << r.onto;
+    EXPECT_EQ(SkillBar[7].Id, r.slot7) << r.onto;
+    EXPECT_EQ(DragId, 0);
+  }
+}
+
+TEST_F(Drops, ABagItemOnTheBarKeepsItsOtherCopyAndTheRightButtonDropsAsTheLeft) {
+  gui::testing::bagWindow().InvWindow = true;
+  SkillBar[1].Id = -5;
+  gui::testing::slotBar().DragId = -5;
+  up(barX(4), barY(4), 2);
+  EXPECT_EQ(sent(), Strings{"saveskill|4|-5"});
+  EXPECT_EQ(SkillBar[1].Id, -5);
+  EXPECT_EQ(SkillBar[4].Id, -5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// What the window tests share: a packet fed in as the server sends it, and
-// the device their drawing records through.
+// What the window tests share: a packet fed in as the server sends it, the
+// device their drawing records through, and the client in the game recording
+// what it draws.
 #pragma once
 
 #include <string>
@@ -8,8 +9,11 @@
 #include "core/modConfig.h"
 #include "dispatch/modHandleData.h"
 #include "game/modDeviceUpkeep.h"
+#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "net/modClientTCP.h"
 #include "render/modDirect3D.h"
+#include "render/modQuads.h"
+#include "render/modText.h"
 
 namespace windowtest {
 
@@ -27,5 +31,28 @@ inline void startDevice() {
   InitDirect3D(64);
   SetRenderStates();
 }
+
+// In the game, connected, with what it draws recorded on demand.
+class PartyWindowTest : public pointertest::InGame {
+ protected:
+  void SetUp() override {
+    InGame::SetUp();
+    connect();
+  }
+  void record() {
+    if (!D3DDevice) startDevice();
+    quads.clear();
+    texts.clear();
+    render::recordQuads(&quads);
+    render::recordTexts(&texts);
+  }
+  void TearDown() override {
+    render::recordQuads(nullptr);
+    render::recordTexts(nullptr);
+    InGame::TearDown();
+  }
+  std::vector<render::DrawnQuad> quads;
+  std::vector<render::DrawnText> texts;
+};
 
 }  // namespace windowtest

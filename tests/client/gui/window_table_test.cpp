@@ -95,19 +95,4 @@ TEST(WindowTableClear, EveryWindowsStateIsBackToProgramStart) {
   EXPECT_EQ(DragId, 0);
 }
 
-TEST(InputBox, ClosingKeepsTheFadeAndTheParameterAndEmptiesTheRest) {
-  ClearInputBox();
-  OpenInputBox("Wyjście", "?", true, 41, &gui::acceptStallGoodAmount);
-  gui::testing::inputBox().InputBoxText = "abc";
-  gui::testing::inputBox().InputBoxAlpha = 120;
-  CloseInputBox();
-  EXPECT_FALSE(InputBoxOpen);
-  EXPECT_EQ(InputBoxCaption + InputBoxPrompt + InputBoxText, "");
-  EXPECT_FALSE(InputBoxAccept);
-  EXPECT_FALSE(InputBoxHasField);
-  EXPECT_EQ(InputBoxAlpha, 120);
-  EXPECT_EQ(InputBoxParam, 41);
-  ClearInputBox();
-}
-
 }  // namespace

@@ -1,6 +1,5 @@
-// Presses on the map and on the player menu: targets chosen under the press,
-// the menu opened on the confirmed target, its rows' requests, and the staff
-// warp.
+// Presses on the map: targets chosen under the press, the player menu opened
+// on the confirmed target, and the staff warp.
 #include <gtest/gtest.h>
 
 #include "actions/skills_targeting.h"
@@ -8,47 +7,13 @@
 #include "core/modGameLogic.h"
 #include "core/ui_flags.h"
 #include "gui/player_menu.h"
-#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "support/gui_state.h"
 
 namespace {
 
 using menutest::Strings;
-using pointertest::InGame;
-
-class MapClicks : public InGame {
- protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-    for (int i = 1; i <= 4; ++i) {
-      SetPlayerMap(i, 1);
-      SetPlayerName(i, i == 1 ? "Ja" : "Gracz" + std::to_string(i));
-    }
-    put(1, 5, 5);
-    put(2, 8, 5);
-    put(3, 12, 5);
-    put(4, 12, 9);
-    SetPlayerMap(4, 2);  // elsewhere
-  }
-  // Straight into the record: there is no map to check the setters against.
-  static void put(int i, int x, int y) {
-    Player[static_cast<size_t>(i)].X = static_cast<uint8_t>(x);
-    Player[static_cast<size_t>(i)].Y = static_cast<uint8_t>(y);
-  }
-  static void npcAt(int slot, int x, int y) {
-    MapNpc[static_cast<size_t>(slot)].Num = 1;
-    MapNpc[static_cast<size_t>(slot)].X = static_cast<uint8_t>(x);
-    MapNpc[static_cast<size_t>(slot)].Y = static_cast<uint8_t>(y);
-  }
-  // The middle of the figure on tile (x, y): 32 wide, standing 64 tall from the tile above.
-  static float figX(int x) { return static_cast<float>(x * 32 + 16); }
-  static float figY(int y) { return static_cast<float>(y * 32); }
-  void pressAt(float x, float y, int16_t button = 1, int16_t shift = 0) {
-    move(x, y);
-    frmHalcyra::Form_MouseDown(button, shift, x, y);
-  }
-};
+using pointertest::MapClicks;
 
 TEST_F(MapClicks, ARightPressOpensTheMenuOnlyOnTheConfirmedTarget) {
   pressAt(figX(8), figY(5), 2);
@@ -121,50 +86,6 @@ TEST_F(MapClicks, InTheEditorOrUnderAScriptedWindowTheMenuStaysOpenAndTargetingR
   }
   InMapEditor = false;
   CustomWindow = false;
-}
-
-TEST_F(MapClicks, TheMenuRowsActOnlyInTheBandsWhereTheyAreHovered) {
-  Player[2].Targeted = true;
-  const float x = figX(8), y = figY(5);
-  pressAt(x, y, 2);
-  ASSERT_TRUE(PlayerMenuOpen);
-  sent();
-  // Row 0 covers the top of rows 1 to 3; each of them is reached below the row before.
-  for (int r = 1; r <= 3; ++r) {
-    const gui::MenuBand band = gui::playerMenuBand(r);
-    EXPECT_EQ(band.Top, PlayerMenuRow[static_cast<size_t>(r - 1)].Bottom + 1) << r;
-    EXPECT_EQ(band.Bottom, PlayerMenuRow[static_cast<size_t>(r)].Bottom) << r;
-  }
-  struct Row {
-    float dy;  // below the right press
-    std::string packet;
-  } rows[] = {{94 + 50, ""},
-              {94 + 104 + 1, "pptrade|Gracz2"},
-              {94 + 18 + 104, "pptrade|Gracz2"},
-              {94 + 18 + 104 + 1, "party|Gracz2"},
-              {94 + 36 + 104 + 5, "wojnagildiipytanie|2"},
-              {94 + 54 + 104 + 5, ""}};
-  for (const Row& r : rows) {
-    gui::testing::playerMenu().PlayerMenuOpen = true;
-    const float px = x + 113 + 100, py = y + r.dy;
-    move(px, py);
-    frmHalcyra::Form_MouseDown(1, 0, px, py);
-    if (r.packet.empty()) {
-      // No acting row: the press reaches the map, which closes the menu.
-      EXPECT_TRUE(sent().empty()) << r.dy;
-      EXPECT_FALSE(PlayerMenuOpen) << r.dy;
-    } else {
-      EXPECT_EQ(sent(), (Strings{r.packet})) << r.dy;
-      EXPECT_TRUE(PlayerMenuOpen) << "the row ends the press";
-    }
-  }
-  // With no confirmed target a row sends nothing and the press goes on.
-  Player[2].Targeted = false;
-  gui::testing::playerMenu().PlayerMenuOpen = true;
-  move(x + 200, y + 94 + 110);
-  frmHalcyra::Form_MouseDown(1, 0, x + 200, y + 94 + 110);
-  EXPECT_TRUE(sent().empty());
-  EXPECT_FALSE(PlayerMenuOpen);
 }
 
 }  // namespace

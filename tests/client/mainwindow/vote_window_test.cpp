@@ -1,15 +1,17 @@
 // The vote window with a fake browser: the cover over pages that should not
 // be seen, the votes recognised by their landing pages, the labels, and the
-// one "hotscript6" once all four are in.
+// one "hotscript6" once all four are in; and the HUD's vote button that
+// shows it.
 #include "mainwindow/vote_window.h"
 
 #include <gtest/gtest.h>
 
-#include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 
 namespace {
 
 using menutest::Strings;
+using pointertest::RequestPresses;
 
 // Shows whatever address the test puts in; remembers the navigations and scrolls.
 class FakeBrowser : public vote::VoteBrowser {
@@ -134,6 +136,13 @@ TEST_F(VoteWindow, ARecognisedVoteStaysUntilItsLandingPageIsSeenAgain) {
   EXPECT_EQ(glosowanie4, 1);
   reach(a().entry[3]);
   EXPECT_EQ(std::tuple(glosowanie1, glosowanie2, glosowanie3, glosowanie4), std::tuple(0, 0, 0, 1));
+}
+
+TEST_F(RequestPresses, TheVoteButtonShowsTheVoteWindow) {
+  at(701, 656);  // on the bound: outside
+  EXPECT_FALSE(vote::form().isVisible());
+  at(730, 656);
+  EXPECT_TRUE(vote::form().isVisible());
 }
 
 }  // namespace

@@ -1,18 +1,35 @@
-// What the crafting grid makes: upgrades, repairs and the fixed recipes, the
-// caption and request value, and the mode each leaves.
+// The crafting window: what its grid makes (upgrades, repairs and the fixed
+// recipes, the caption and request value, and the mode each leaves), its
+// cells' glow while something is dragged, the "manu" switch, its buttons'
+// presses and a bag item dropped into a cell.
+#include "gui/craft_window.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "gui/craft_window.h"
+#include "dispatch/packet_fixtures.h"  // tests/dispatch
+#include "gui/bag_window.h"
+#include "gui/drawing_fixture.h"  // tests/gui
+#include "gui/skill_window.h"
+#include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
+#include "mainwindow/press_fixtures.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "support/gui_state.h"
 
 namespace {
+
+using dispatchtest::StatsPackets;
+using menutest::Strings;
+using pointertest::Drops;
+using pointertest::Presses;
+using windowtest::ItemWindows;
+using worldtest::argb;
 
 class Crafting : public ::testing::Test {
  protected:
@@ -126,6 +143,79 @@ TEST_F(Crafting, AnUpgradeGridTurnedIntoARecipeSendsNoMode) {
   CraftSlot[3].Id = 3;
   EXPECT_EQ(GetCraftResult(true), "165");
   EXPECT_EQ(CraftMode, 0);
+}
+
+TEST_F(ItemWindows, CraftCellsGlowWhileSomethingIsDragged) {
+  gui::testing::craftWindow().CraftWindow = true;
+  LayoutSkillSlots(GuiX, GuiY);
+  CraftSlot[1].Id = 1;
+  Player[1].Inv[1] = {.Num = 3, .Value = 1};
+  gui::testing::craftWindow().CraftResultText = "Ulepsz Miecz";
+  const auto cellBlue = [&] {
+    const auto cells = rectsAt(GuiX + 210 + CraftSlot[2].X, GuiY + 250 + CraftSlot[2].Y);
+    return cells.empty() ? -1 : static_cast<int>(static_cast<uint32_t>(cells[0].argb) & 0xFF);
+  };
+  draw(DrawCraftWindow);
+  EXPECT_EQ(cellBlue(), 0);
+  EXPECT_EQ(std::pair(PanelX, PanelY), std::pair(GuiX + 210, GuiY + 250));
+  EXPECT_TRUE(hasText("Ulepsz Miecz"));
+  gui::testing::slotBar().DragId = -1;
+  for (int i = 0; i < 20; ++i) StepDragGlow();
+  EXPECT_EQ(DragGlow, 150);
+  draw(DrawCraftWindow);
+  EXPECT_EQ(cellBlue(), 100);
+  gui::testing::slotBar().DragId = 0;
+  StepDragGlow();
+  EXPECT_EQ(DragGlow, 140);
+  draw(DrawCraftWindow);
+  EXPECT_EQ(cellBlue(), 93);
+}
+
+TEST_F(StatsPackets, CraftSwitchToggles) {
+  send("manu", {});
+  EXPECT_TRUE(CraftWindow);
+  send("manu", {});
+  EXPECT_FALSE(CraftWindow);
+}
+
+TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
+  gui::testing::craftWindow().CraftWindow = true;
+  const struct {
+    float x, y;
+    Strings packets;
+    bool create, clear;
+  } rows[] = {
+      // the mode goes out as the grid's match left it: this grid matches
+      // nothing, so an old mode is not sent with it
+      {396, 580, {}, false, false}, {397, 580, {"16||0"}, true, false}, {510.5f, 590.5f, {"16||0"}, true, false},
+      {511, 580, {}, false, false}, {450, 539, {}, false, true},        {450, 560, {}, false, false}};
+  for (const auto& r : rows) {
+    gui::testing::craftWindow().CraftCreatePressed = gui::testing::craftWindow().CraftClearPressed = false;
+    CraftSlot[1].Id = 3;
+    gui::testing::craftWindow().CraftMode = 2;
+    gui::testing::craftWindow().CraftResultText = "x";
+    down(r.x, r.y);
+    EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
+    EXPECT_EQ(CraftCreatePressed, r.create);
+    EXPECT_EQ(CraftClearPressed, r.clear);
+    const bool acted = r.create || r.clear;
+    EXPECT_EQ(CraftSlot[1].Id, acted ? 0 : 3);
+    EXPECT_EQ(CraftMode, acted ? 0 : 2);
+    EXPECT_EQ(CraftResultText, acted ? "" : "x");
+  }
+}
+
+TEST_F(Drops, ABagItemGoesIntoOneCraftSlotOnly) {
+  gui::testing::bagWindow().InvWindow = gui::testing::craftWindow().CraftWindow = true;
+  gui::testing::skillWindow().PanelX = GuiX + 210, gui::testing::skillWindow().PanelY = GuiY + 250;
+  CraftSlot[2].Id = 6;
+  gui::testing::slotBar().DragId = -6;
+  // Craft slot 5 lies at (34 * 5 - 10, 50) from the grid's origin.
+  up(PanelX + 170.0f, PanelY + 60.0f);
+  EXPECT_EQ(CraftSlot[5].Id, 6);
+  EXPECT_EQ(CraftSlot[2].Id, 0);
+  EXPECT_EQ(DragId, 0);
+  EXPECT_TRUE(sent().empty());
 }
 
 }  // namespace
