@@ -1,12 +1,14 @@
 // What playing costs the machine: the client as the program starts it, with
 // its window (offscreen), logged in on the sample world, for a fixed number
-// of game frames in each scene: standing in the meadow (with the raster
-// workers as configured and with one), walking there, in the forest at night
-// in rain and fog, in the forest's rain under clouds, and standing in both
-// while every core runs a thread of other work. For each it prints the
-// processor time of the whole client per frame (every thread, user and
-// system) and of its main thread alone, the wall time per frame and inside
-// one, the median interval between frames and the paints that reached the window.
+// of game frames in each scene: standing in the meadow, walking there, in
+// the forest at night in rain and fog, in the forest's rain under clouds, and
+// standing in both while every core runs a thread of other work; each scene
+// with the raster workers as configured and then with one. For each it prints
+// the processor time of the whole client per frame (every thread, user and
+// system) and of its main thread alone, and of that the part outside the
+// game frame (the window's paints, the event loop), the wall time per frame
+// and inside one, the median interval between frames and the paints that
+// reached the window.
 // Standing, walking and the forest's first two scenes also give the frames
 // that drew every part again, as the rasterizer did before it left parts of
 // a frame alike to the last as they were, in runs between the others.
@@ -187,6 +189,7 @@ struct Watch {
   int wanted = 0;  // 0: not measuring
   std::vector<Clock::time_point> starts;
   std::vector<double> insideMs;
+  std::vector<double> mainInside;  // the main thread's processor time inside each measured frame, seconds
   double cpuAtFirst = 0;
   double cpuAtLast = 0;
   double mainAtFirst = 0;
@@ -228,11 +231,17 @@ void watchedGameFrame() {
     GameFrame();
     return;
   }
+  const double mainBefore = measuring ? mainThreadCpuSeconds() : 0;
   GameFrame();
-  if (!measuring || LastFrameTick == before) return;
+  if (!measuring) return;
+  const double mainIn = mainThreadCpuSeconds() - mainBefore;
+  // A pass that drew no frame counts as outside one.
+  if (LastFrameTick == before) return;
+  const double inside = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   if (watch.onFrame) watch.onFrame(static_cast<int>(watch.starts.size()));
   watch.starts.push_back(start);
-  watch.insideMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  watch.insideMs.push_back(inside);
+  watch.mainInside.push_back(mainIn);
 }
 
 // Paints of the surface that covers the main window, while a scene is measured: the frames that reached it.
@@ -282,6 +291,7 @@ struct Scene {
   const char* label;
   double cpuMs = 0;
   double mainMs = 0;
+  double mainOutsideMs = 0;  // of mainMs, outside the game frame
   double wallMs = 0;
   double insideMs = 0;
   double intervalMs = 0;       // between frame starts
@@ -312,6 +322,9 @@ Scene measure(const char* label, int frames, std::function<void(int)> step = {},
   s.mainMs = (watch.mainAtLast - watch.mainAtFirst) * 1000 / n;
   s.wallMs = std::chrono::duration<double, std::milli>(watch.starts.back() - watch.starts.front()).count() / n;
   s.insideMs = median(watch.insideMs);
+  double mainInside = 0;
+  for (double t : watch.mainInside) mainInside += t;
+  s.mainOutsideMs = s.mainMs - mainInside * 1000 / n;
   const auto medianGap = [](const std::vector<Clock::time_point>& times) {
     std::vector<double> gaps;
     for (size_t i = 1; i < times.size(); ++i)
@@ -322,17 +335,20 @@ Scene measure(const char* label, int frames, std::function<void(int)> step = {},
   s.paintIntervalMs = medianGap(watch.paints);
   s.paintsPerFrame = static_cast<double>(watch.paints.size()) / n;
   if (alternate && static_cast<int>(watch.cpuAt.size()) == n + 1) {
-    double cpu[2] = {0, 0}, main[2] = {0, 0};
+    double cpu[2] = {0, 0}, main[2] = {0, 0}, inside[2] = {0, 0};
     int count[2] = {0, 0};
+    const bool eachInside = static_cast<int>(watch.mainInside.size()) == n;
     for (int i = 0; i < n; ++i) {
       const int allDrawn = (i / Watch::AlternateRun) % 2;
       cpu[allDrawn] += watch.cpuAt[i + 1] - watch.cpuAt[i];
       main[allDrawn] += watch.mainAt[i + 1] - watch.mainAt[i];
+      if (eachInside) inside[allDrawn] += watch.mainInside[i];
       ++count[allDrawn];
     }
     if (count[0] > 0 && count[1] > 0) {
       s.alternated = true;
       s.cpuMs = cpu[0] * 1000 / count[0], s.mainMs = main[0] * 1000 / count[0];
+      s.mainOutsideMs = (main[0] - inside[0]) * 1000 / count[0];
       s.allDrawnCpuMs = cpu[1] * 1000 / count[1], s.allDrawnMainMs = main[1] * 1000 / count[1];
     }
   }
@@ -342,10 +358,10 @@ Scene measure(const char* label, int frames, std::function<void(int)> step = {},
 void print(const Scene& s) {
 
   std::printf(
-      "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f)  wall %6.2f ms/frame  "
-      "inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f  (%d frames)\n",
-      s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.wallMs, s.insideMs, s.intervalMs,
-      s.paintIntervalMs, s.paintsPerFrame, s.frames);
+      "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f, outside the frame %6.3f)  wall %6.2f "
+      "ms/frame  inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f  (%d frames)\n",
+      s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.mainOutsideMs, s.wallMs, s.insideMs,
+      s.intervalMs, s.paintIntervalMs, s.paintsPerFrame, s.frames);
   if (s.alternated)
     std::printf("%-36s cpu %6.3f ms/frame (main thread %6.3f) in the frames between that drew every part again\n", "",
                 s.allDrawnCpuMs, s.allDrawnMainMs);
@@ -461,40 +477,49 @@ int main(int argc, char** argv) {
   std::printf("play_cost: %d frames a scene, %u cores, %d raster workers, offscreen\n", frames,
               std::max(1u, std::thread::hardware_concurrency()), platform::d3d::raster::workerCount());
 
-  std::vector<Scene> scenes;
+  // Each scene with the workers as configured, then the same with one.
+  const int workers = platform::d3d::raster::workerCount();
+  struct Twin {
+    Scene shared, alone;
+  };
+  std::vector<Twin> scenes;
+  const auto measureTwice = [&](const char* label, const char* aloneLabel, std::function<void(int)> step,
+                                bool alternate) {
+    Twin t;
+    t.shared = measure(label, frames, step, alternate);
+    print(t.shared);
+    platform::d3d::raster::setWorkerCount(1);
+    settle(32);
+    t.alone = measure(aloneLabel, frames, step, alternate);
+    platform::d3d::raster::setWorkerCount(workers);
+    print(t.alone);
+    settle(32);
+    scenes.push_back(t);
+  };
   weather(ClearDay);
   settle(64);
   settleTint();
-  scenes.push_back(measure("standing, meadow, clear day", frames, {}, true));
-  print(scenes.back());
+  measureTwice("standing, meadow, clear day", "  the same, one raster worker", {}, true);
 
   // East and back, three tiles each way, along the road.
   int westmost = 1000, eastmost = -1;
-  scenes.push_back(measure("walking, meadow, clear day", frames, [&](int frame) {
+  const auto walk = [&](int frame) {
     const bool east = (frame / 32) % 2 == 0;
     holdKey(MoveKeyLeft, !east);
     holdKey(MoveKeyRight, east);
     westmost = std::min<int>(westmost, GetPlayerX(LocalPlayerIndex));
     eastmost = std::max<int>(eastmost, GetPlayerX(LocalPlayerIndex));
-  }, true));
+  };
+  measureTwice("walking, meadow, clear day", "  the same, one raster worker", walk, true);
   holdKey(MoveKeyLeft, false);
   holdKey(MoveKeyRight, false);
-  print(scenes.back());
   if (eastmost - westmost < 2)
     std::fprintf(stderr, "play_cost: the walk went from x %d to %d only\n", westmost, eastmost);
 
-  const int workers = platform::d3d::raster::workerCount();
-  platform::d3d::raster::setWorkerCount(1);
-  settle(32);
-  scenes.push_back(measure("standing, meadow, one raster worker", frames));
-  platform::d3d::raster::setWorkerCount(workers);
-  print(scenes.back());
-
   load(true);
   settle(32);
-  scenes.push_back(measure("standing, meadow, every core busy", frames));
+  measureTwice("standing, meadow, every core busy", "  the same, one raster worker", {}, false);
   load(false);
-  print(scenes.back());
 
   // Into the forest, a few tiles in from its edge.
   holdKey(MoveKeyRight, true);
@@ -505,30 +530,37 @@ int main(int argc, char** argv) {
 
   weather(RainyNight);
   settle(64);
-  scenes.push_back(measure("forest: night, rain, fog", frames, {}, true));
-  print(scenes.back());
+  measureTwice("forest: night, rain, fog", "  the same, one raster worker", {}, true);
 
   weather(RainUnderClouds);
   settle(64);
-  scenes.push_back(measure("forest: rain under clouds, rays", frames, {}, true));
-  print(scenes.back());
+  measureTwice("forest: rain under clouds, rays", "  the same, one raster worker", {}, true);
 
   weather(RainyNight);
   load(true);
   settle(64);
-  scenes.push_back(measure("forest: night, rain, fog, busy", frames));
+  measureTwice("forest: night, rain, fog, busy", "  the same, one raster worker", {}, false);
   load(false);
-  print(scenes.back());
 
   // The goals of a frame's cost, each against its scene.
-  const auto goal = [&](const char* what, double value, double limit) {
-    std::printf("goal: %-58s %7.3f ms  (at most %.1f)  %s\n", what, value, limit, value <= limit ? "met" : "NOT MET");
+  const auto goal = [&](const char* what, double value, double limit, const char* unit = "ms") {
+    std::printf("goal: %-62s %7.3f %-2s (at most %.2f)  %s\n", what, value, unit, limit,
+                value <= limit ? "met" : "NOT MET");
   };
-  goal("standing: processor time per frame", scenes[0].cpuMs, 1.5);
-  goal("walking: processor time per frame", scenes[1].cpuMs, 2.0);
-  goal("forest at night in rain and fog: processor time per frame", scenes[4].cpuMs, 3.0);
-  goal("forest's rain under clouds: processor time per frame", scenes[5].cpuMs, 3.0);
-  goal("every core busy, meadow: median interval between paints", scenes[3].paintIntervalMs, 33.0);
-  goal("every core busy, forest: median interval between paints", scenes[6].paintIntervalMs, 33.0);
+  const Twin &standing = scenes[0], &walking = scenes[1], &meadowBusy = scenes[2], &forestNight = scenes[3],
+             &forestClouds = scenes[4], &forestBusy = scenes[5];
+  goal("standing: processor time per frame", standing.shared.cpuMs, 1.5);
+  goal("walking: processor time per frame", walking.shared.cpuMs, 2.0);
+  goal("forest at night in rain and fog: processor time per frame", forestNight.shared.cpuMs, 3.0);
+  goal("forest's rain under clouds: processor time per frame", forestClouds.shared.cpuMs, 3.0);
+  goal("every core busy, meadow: median interval between paints", meadowBusy.shared.paintIntervalMs, 33.0);
+  goal("every core busy, forest: median interval between paints", forestBusy.shared.paintIntervalMs, 33.0);
+  // What the workers cost beyond one thread's drawing, scene by scene.
+  for (const Twin& t : scenes) {
+    const std::string what = std::string(t.shared.label) + ": all threads, shared / one worker";
+    goal(what.c_str(), t.alone.cpuMs > 0 ? t.shared.cpuMs / t.alone.cpuMs : 0, 1.10, "x");
+  }
+  goal("standing: main thread outside the frame / the frame's wall time",
+       standing.shared.insideMs > 0 ? standing.shared.mainOutsideMs / standing.shared.insideMs : 0, 0.25, "x");
   finish(0);
 }
