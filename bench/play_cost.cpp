@@ -8,7 +8,7 @@
 // system) and of its main thread alone, and of that the part outside the
 // game frame (the window's paints, the event loop), the wall time per frame
 // and inside one, the median interval between frames and the paints that
-// reached the window.
+// reached the window, with the share of it they painted.
 // Standing, walking and the forest's first two scenes also give the frames
 // that drew every part again, as the rasterizer did before it left parts of
 // a frame alike to the last as they were, in runs between the others.
@@ -21,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPaintEvent>
+#include <QRect>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -195,6 +197,7 @@ struct Watch {
   double mainAtFirst = 0;
   double mainAtLast = 0;
   std::vector<Clock::time_point> paints;  // of the window's surface
+  std::vector<double> paintedPixels;      // of it, after each measured frame's start
   std::function<void(int)> onFrame;       // the scene's own step, by frame number
   QEventLoop* loop = nullptr;
   // Held against the frames before parts alike were left as they were: in
@@ -253,7 +256,14 @@ class PaintWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint || watch.wanted == 0 || !watched->isWidgetType()) return false;
     const auto* w = static_cast<const QWidget*>(watched);
-    if (w->parentWidget() == &window_ && w->size() == window_.size()) watch.paints.push_back(Clock::now());
+    if (w->parentWidget() != &window_ || w->size() != window_.size()) return false;
+    watch.paints.push_back(Clock::now());
+    double pixels = 0;
+    for (const QRect& r : static_cast<const QPaintEvent*>(event)->region()) pixels += double(r.width()) * r.height();
+    if (!watch.starts.empty()) {
+      watch.paintedPixels.resize(watch.starts.size());
+      watch.paintedPixels.back() += pixels / (double(w->width()) * w->height());
+    }
     return false;
   }
 
@@ -297,6 +307,7 @@ struct Scene {
   double intervalMs = 0;       // between frame starts
   double paintIntervalMs = 0;  // between the window's paints
   double paintsPerFrame = 0;
+  double paintedShare = 0;  // of the window a frame, painted again
   int frames = 0;
   // Alternating: the frames that drew every part again (cpuMs and mainMs then count the others alone).
   bool alternated = false;
@@ -334,6 +345,15 @@ Scene measure(const char* label, int frames, std::function<void(int)> step = {},
   s.intervalMs = medianGap(watch.starts);
   s.paintIntervalMs = medianGap(watch.paints);
   s.paintsPerFrame = static_cast<double>(watch.paints.size()) / n;
+  watch.paintedPixels.resize(static_cast<size_t>(n));
+  const auto paintedOf = [&](int allDrawn) {
+    double sum = 0;
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+      if (allDrawn < 0 || (i / Watch::AlternateRun) % 2 == allDrawn) sum += watch.paintedPixels[i], ++count;
+    return count ? sum / count : 0;
+  };
+  s.paintedShare = paintedOf(alternate ? 0 : -1);
   if (alternate && static_cast<int>(watch.cpuAt.size()) == n + 1) {
     double cpu[2] = {0, 0}, main[2] = {0, 0}, inside[2] = {0, 0};
     int count[2] = {0, 0};
@@ -359,9 +379,10 @@ void print(const Scene& s) {
 
   std::printf(
       "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f, outside the frame %6.3f)  wall %6.2f "
-      "ms/frame  inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f  (%d frames)\n",
+      "ms/frame  inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f, "
+      "%5.1f %% of the window  (%d frames)\n",
       s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.mainOutsideMs, s.wallMs, s.insideMs,
-      s.intervalMs, s.paintIntervalMs, s.paintsPerFrame, s.frames);
+      s.intervalMs, s.paintIntervalMs, s.paintsPerFrame, 100 * s.paintedShare, s.frames);
   if (s.alternated)
     std::printf("%-36s cpu %6.3f ms/frame (main thread %6.3f) in the frames between that drew every part again\n", "",
                 s.allDrawnCpuMs, s.allDrawnMainMs);
