@@ -3,7 +3,8 @@
 // of game frames in each scene: standing in the meadow, walking there, in
 // the forest at night in rain and fog, in the forest's rain under clouds, and
 // standing in both while every core runs a thread of other work; each scene
-// with the raster workers as configured and then with one. For each it prints
+// with the raster workers as configured and with one, in runs of frames by
+// turns, so that both see the same world on the same machine. For each it prints
 // the processor time of the whole client per frame (every thread, user and
 // system) and of its main thread alone, and of that the part outside the
 // game frame (the window's paints, the event loop), the wall time per frame
@@ -15,7 +16,7 @@
 //
 // The sample world runs in a child process, so that its work is not the
 // client's; so does the load that keeps the cores busy.
-//   play_cost [--frames N]   (default 320 frames a scene, about 10 s)
+//   play_cost [--frames N]   (default 320 frames of each worker count a scene, about 20 s)
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -56,6 +57,7 @@
 #include "game/frame_driver.h"
 #include "game/game_loop.h"
 #include "game/menu_layout.h"
+#include "gui/screen_flash.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/d3d8_qt.h"
@@ -186,65 +188,67 @@ double median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The frames the frame driver runs, watched from outside GameFrame.
+// One frame the frame driver ran while a scene was measured, watched from outside GameFrame.
+struct FrameRecord {
+  Clock::time_point start;
+  double cpu = 0, main = 0;  // processor time of every thread and of the main thread at its start, seconds
+  double insideMs = 0;       // the wall time inside GameFrame
+  double mainInside = 0;     // the main thread's processor time inside GameFrame, seconds
+  bool allDrawn = false;     // drawn with every part drawn again
+  bool oneWorker = false;    // drawn with one raster worker
+  std::vector<Clock::time_point> paints;  // of the window's surface, after its start
+  double painted = 0;                     // the share of the window those paints covered
+};
+
 struct Watch {
   int wanted = 0;  // 0: not measuring
-  std::vector<Clock::time_point> starts;
-  std::vector<double> insideMs;
-  std::vector<double> mainInside;  // the main thread's processor time inside each measured frame, seconds
-  double cpuAtFirst = 0;
-  double cpuAtLast = 0;
-  double mainAtFirst = 0;
-  double mainAtLast = 0;
-  std::vector<Clock::time_point> paints;  // of the window's surface
-  std::vector<double> paintedPixels;      // of it, after each measured frame's start
-  std::function<void(int)> onFrame;       // the scene's own step, by frame number
+  // The measured frames and the start of the one after, which closes the count.
+  std::vector<FrameRecord> frames;
+  std::function<void(int)> onFrame;  // the scene's own step, by frame number
   QEventLoop* loop = nullptr;
   // Held against the frames before parts alike were left as they were: in
-  // runs of AlternateRun frames, every other run draws every part again;
-  // each frame's processor time, whole and the main thread's, counts for its run.
-  static constexpr int AlternateRun = 32;
+  // runs of Run frames, every other run draws every part again.
+  static constexpr int Run = 32;
   bool alternate = false;
-  std::vector<double> cpuAt, mainAt;  // at each measured frame's start, and the end of the last
+  // Held against one raster worker in the same scene: half the runs are
+  // drawn with one, so that both see the same world and the same machine.
+  int workers = 1;  // the count as configured
 };
 Watch watch;
 
 void watchedGameFrame() {
   const int32_t before = LastFrameTick;
   const Clock::time_point start = Clock::now();
-  const bool measuring = watch.wanted > 0 && static_cast<int>(watch.starts.size()) <= watch.wanted;
-  if (measuring && watch.starts.empty()) {
-    watch.cpuAtFirst = cpuSeconds();
-    watch.mainAtFirst = mainThreadCpuSeconds();
-  }
-  if (measuring && watch.alternate) {
-    watch.cpuAt.push_back(cpuSeconds());
-    watch.mainAt.push_back(mainThreadCpuSeconds());
-    const bool allDrawn = (watch.starts.size() / Watch::AlternateRun) % 2 == 1;
-    platform::d3d::raster::detail::shortcuts().sameBands = !allDrawn;
-  }
-  if (measuring && static_cast<int>(watch.starts.size()) == watch.wanted) {
-    platform::d3d::raster::detail::shortcuts().sameBands = true;
-    // The start of the frame after the last one measured closes the count.
-    watch.cpuAtLast = cpuSeconds();
-    watch.mainAtLast = mainThreadCpuSeconds();
-    watch.starts.push_back(start);
+  const int i = static_cast<int>(watch.frames.size());
+  if (watch.wanted == 0 || i > watch.wanted) return GameFrame();
+  namespace raster = platform::d3d::raster;
+  FrameRecord r;
+  r.start = start, r.cpu = cpuSeconds(), r.main = mainThreadCpuSeconds();
+  if (i == watch.wanted) {
+    watch.frames.push_back(r);
     watch.wanted = 0;
+    raster::detail::shortcuts().sameBands = true;
+    if (raster::workerCount() != watch.workers) raster::setWorkerCount(watch.workers);
     if (watch.loop) watch.loop->quit();
-    GameFrame();
-    return;
+    return GameFrame();
   }
-  const double mainBefore = measuring ? mainThreadCpuSeconds() : 0;
+  r.allDrawn = watch.alternate && (i / Watch::Run) % 2 == 1;
+  // Runs by turns, one after the other twice (ABBA), so that a world changing
+  // as the scene goes on weighs on both alike.
+  r.oneWorker = ((i / Watch::Run + 1) / 2) % 2 == 1;
+  raster::detail::shortcuts().sameBands = !r.allDrawn;
+  const int workers = r.oneWorker ? 1 : watch.workers;
+  if (raster::workerCount() != workers) {
+    raster::setWorkerCount(workers);
+    r.cpu = cpuSeconds(), r.main = mainThreadCpuSeconds();
+  }
   GameFrame();
-  if (!measuring) return;
-  const double mainIn = mainThreadCpuSeconds() - mainBefore;
   // A pass that drew no frame counts as outside one.
   if (LastFrameTick == before) return;
-  const double inside = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  if (watch.onFrame) watch.onFrame(static_cast<int>(watch.starts.size()));
-  watch.starts.push_back(start);
-  watch.insideMs.push_back(inside);
-  watch.mainInside.push_back(mainIn);
+  r.mainInside = mainThreadCpuSeconds() - r.main;
+  r.insideMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (watch.onFrame) watch.onFrame(i);
+  watch.frames.push_back(std::move(r));
 }
 
 // Paints of the surface that covers the main window, while a scene is measured: the frames that reached it.
@@ -254,16 +258,14 @@ class PaintWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || watch.wanted == 0 || !watched->isWidgetType()) return false;
+    if (event->type() != QEvent::Paint || watch.wanted == 0 || watch.frames.empty() || !watched->isWidgetType())
+      return false;
     const auto* w = static_cast<const QWidget*>(watched);
     if (w->parentWidget() != &window_ || w->size() != window_.size()) return false;
-    watch.paints.push_back(Clock::now());
     double pixels = 0;
     for (const QRect& r : static_cast<const QPaintEvent*>(event)->region()) pixels += double(r.width()) * r.height();
-    if (!watch.starts.empty()) {
-      watch.paintedPixels.resize(watch.starts.size());
-      watch.paintedPixels.back() += pixels / (double(w->width()) * w->height());
-    }
+    watch.frames.back().paints.push_back(Clock::now());
+    watch.frames.back().painted += pixels / (double(w->width()) * w->height());
     return false;
   }
 
@@ -291,10 +293,14 @@ void settle(int frames) {
 }
 
 // Lets the game run until the colour tint the world set on entering has
-// eased to its target (a step a frame, up to 255 frames), so that standing
-// still is measured in a world that stands still; at most about 20 s.
+// eased to its target (a step a frame, up to 255 frames) and the white flash
+// of entering has faded (2 a frame from 255), so that standing still is
+// measured in a world that stands still; at most about 20 s. Then as long
+// again as the rasterizer goes on drawing whole the bands that changed all
+// over frame after frame (30 frames in each of the two buffers).
 void settleTint() {
-  for (int i = 0; i < 40 && !(EventTint == EventTintTarget); ++i) settle(16);
+  for (int i = 0; i < 40 && !(EventTint == EventTintTarget && ScreenFlashAlpha <= 0); ++i) settle(16);
+  settle(64);
 }
 
 struct Scene {
@@ -309,74 +315,83 @@ struct Scene {
   double paintsPerFrame = 0;
   double paintedShare = 0;  // of the window a frame, painted again
   int frames = 0;
-  // Alternating: the frames that drew every part again (cpuMs and mainMs then count the others alone).
+  // Alternating: the frames that drew every part again (the others alone count above).
   bool alternated = false;
   double allDrawnCpuMs = 0, allDrawnMainMs = 0;
 };
 
-Scene measure(const char* label, int frames, std::function<void(int)> step = {}, bool alternate = false) {
-  watch = Watch{};
-  watch.onFrame = std::move(step);
-  watch.alternate = alternate;
-  watch.wanted = frames;
-  QEventLoop loop;
-  watch.loop = &loop;
-  QTimer::singleShot(frames * 31 * 4 + 10000, &loop, &QEventLoop::quit);
-  loop.exec();
-  watch.loop = nullptr;
-  watch.wanted = 0;
+// A scene with the raster workers as configured and with one, in the same frames' runs.
+struct Twin {
+  Scene shared, alone;
+};
+
+// The frames of one kind among those recorded (the last closes the count).
+Scene sceneOf(const char* label, const std::vector<FrameRecord>& f, bool oneWorker) {
   Scene s{label};
-  const int n = static_cast<int>(watch.starts.size()) - 1;
-  if (n < 1) return s;
-  s.frames = n;
-  s.cpuMs = (watch.cpuAtLast - watch.cpuAtFirst) * 1000 / n;
-  s.mainMs = (watch.mainAtLast - watch.mainAtFirst) * 1000 / n;
-  s.wallMs = std::chrono::duration<double, std::milli>(watch.starts.back() - watch.starts.front()).count() / n;
-  s.insideMs = median(watch.insideMs);
-  double mainInside = 0;
-  for (double t : watch.mainInside) mainInside += t;
-  s.mainOutsideMs = s.mainMs - mainInside * 1000 / n;
-  const auto medianGap = [](const std::vector<Clock::time_point>& times) {
-    std::vector<double> gaps;
-    for (size_t i = 1; i < times.size(); ++i)
-      gaps.push_back(std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
-    return median(gaps);
-  };
-  s.intervalMs = medianGap(watch.starts);
-  s.paintIntervalMs = medianGap(watch.paints);
-  s.paintsPerFrame = static_cast<double>(watch.paints.size()) / n;
-  watch.paintedPixels.resize(static_cast<size_t>(n));
-  const auto paintedOf = [&](int allDrawn) {
-    double sum = 0;
-    int count = 0;
-    for (int i = 0; i < n; ++i)
-      if (allDrawn < 0 || (i / Watch::AlternateRun) % 2 == allDrawn) sum += watch.paintedPixels[i], ++count;
-    return count ? sum / count : 0;
-  };
-  s.paintedShare = paintedOf(alternate ? 0 : -1);
-  if (alternate && static_cast<int>(watch.cpuAt.size()) == n + 1) {
-    double cpu[2] = {0, 0}, main[2] = {0, 0}, inside[2] = {0, 0};
-    int count[2] = {0, 0};
-    const bool eachInside = static_cast<int>(watch.mainInside.size()) == n;
-    for (int i = 0; i < n; ++i) {
-      const int allDrawn = (i / Watch::AlternateRun) % 2;
-      cpu[allDrawn] += watch.cpuAt[i + 1] - watch.cpuAt[i];
-      main[allDrawn] += watch.mainAt[i + 1] - watch.mainAt[i];
-      if (eachInside) inside[allDrawn] += watch.mainInside[i];
-      ++count[allDrawn];
+  const int n = static_cast<int>(f.size()) - 1;
+  double cpu[2] = {0, 0}, main[2] = {0, 0}, mainInside = 0, wall = 0, painted = 0;
+  int count[2] = {0, 0}, paints = 0;
+  std::vector<double> inside, intervals, paintGaps;
+  Clock::time_point lastPaint{};
+  for (int i = 0; i < n; ++i) {
+    for (const Clock::time_point& p : f[i].paints) {
+      if (f[i].oneWorker == oneWorker && lastPaint != Clock::time_point{})
+        paintGaps.push_back(std::chrono::duration<double, std::milli>(p - lastPaint).count());
+      lastPaint = p;
     }
-    if (count[0] > 0 && count[1] > 0) {
-      s.alternated = true;
-      s.cpuMs = cpu[0] * 1000 / count[0], s.mainMs = main[0] * 1000 / count[0];
-      s.mainOutsideMs = (main[0] - inside[0]) * 1000 / count[0];
-      s.allDrawnCpuMs = cpu[1] * 1000 / count[1], s.allDrawnMainMs = main[1] * 1000 / count[1];
-    }
+    if (f[i].oneWorker != oneWorker) continue;
+    const int k = f[i].allDrawn ? 1 : 0;
+    cpu[k] += f[i + 1].cpu - f[i].cpu;
+    main[k] += f[i + 1].main - f[i].main;
+    ++count[k];
+    if (k) continue;
+    mainInside += f[i].mainInside;
+    const double interval = std::chrono::duration<double, std::milli>(f[i + 1].start - f[i].start).count();
+    wall += interval;
+    intervals.push_back(interval);
+    inside.push_back(f[i].insideMs);
+    painted += f[i].painted;
+    paints += static_cast<int>(f[i].paints.size());
+  }
+  if (count[0] == 0) return s;
+  s.frames = count[0] + count[1];
+  s.cpuMs = cpu[0] * 1000 / count[0];
+  s.mainMs = main[0] * 1000 / count[0];
+  s.mainOutsideMs = (main[0] - mainInside) * 1000 / count[0];
+  s.wallMs = wall / count[0];
+  s.insideMs = median(inside);
+  s.intervalMs = median(intervals);
+  s.paintIntervalMs = median(paintGaps);
+  s.paintsPerFrame = static_cast<double>(paints) / count[0];
+  s.paintedShare = painted / count[0];
+  if (count[1] > 0) {
+    s.alternated = true;
+    s.allDrawnCpuMs = cpu[1] * 1000 / count[1];
+    s.allDrawnMainMs = main[1] * 1000 / count[1];
   }
   return s;
 }
 
-void print(const Scene& s) {
+// `frames` frames with the workers as configured and as many with one.
+Twin measure(const char* label, int frames, std::function<void(int)> step = {}, bool alternate = false) {
+  watch = Watch{};
+  watch.onFrame = std::move(step);
+  watch.alternate = alternate;
+  watch.workers = platform::d3d::raster::workerCount();
+  watch.wanted = 2 * frames;
+  QEventLoop loop;
+  watch.loop = &loop;
+  QTimer::singleShot(2 * frames * 31 * 4 + 10000, &loop, &QEventLoop::quit);
+  loop.exec();
+  watch.loop = nullptr;
+  watch.wanted = 0;
+  platform::d3d::raster::detail::shortcuts().sameBands = true;
+  if (platform::d3d::raster::workerCount() != watch.workers) platform::d3d::raster::setWorkerCount(watch.workers);
+  if (watch.frames.size() < 2) return {Scene{label}, Scene{"  the same, one raster worker"}};
+  return {sceneOf(label, watch.frames, false), sceneOf("  the same, one raster worker", watch.frames, true)};
+}
 
+void print(const Scene& s) {
   std::printf(
       "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f, outside the frame %6.3f)  wall %6.2f "
       "ms/frame  inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f, "
@@ -498,29 +513,17 @@ int main(int argc, char** argv) {
   std::printf("play_cost: %d frames a scene, %u cores, %d raster workers, offscreen\n", frames,
               std::max(1u, std::thread::hardware_concurrency()), platform::d3d::raster::workerCount());
 
-  // Each scene with the workers as configured, then the same with one.
-  const int workers = platform::d3d::raster::workerCount();
-  struct Twin {
-    Scene shared, alone;
-  };
+  // Each scene with the workers as configured and with one, in runs by turns.
   std::vector<Twin> scenes;
-  const auto measureTwice = [&](const char* label, const char* aloneLabel, std::function<void(int)> step,
-                                bool alternate) {
-    Twin t;
-    t.shared = measure(label, frames, step, alternate);
-    print(t.shared);
-    platform::d3d::raster::setWorkerCount(1);
-    settle(32);
-    t.alone = measure(aloneLabel, frames, step, alternate);
-    platform::d3d::raster::setWorkerCount(workers);
-    print(t.alone);
-    settle(32);
-    scenes.push_back(t);
+  const auto measureTwice = [&](const char* label, std::function<void(int)> step, bool alternate) {
+    scenes.push_back(measure(label, frames, std::move(step), alternate));
+    print(scenes.back().shared);
+    print(scenes.back().alone);
   };
   weather(ClearDay);
   settle(64);
   settleTint();
-  measureTwice("standing, meadow, clear day", "  the same, one raster worker", {}, true);
+  measureTwice("standing, meadow, clear day", {}, true);
 
   // East and back, three tiles each way, along the road.
   int westmost = 1000, eastmost = -1;
@@ -531,7 +534,7 @@ int main(int argc, char** argv) {
     westmost = std::min<int>(westmost, GetPlayerX(LocalPlayerIndex));
     eastmost = std::max<int>(eastmost, GetPlayerX(LocalPlayerIndex));
   };
-  measureTwice("walking, meadow, clear day", "  the same, one raster worker", walk, true);
+  measureTwice("walking, meadow, clear day", walk, true);
   holdKey(MoveKeyLeft, false);
   holdKey(MoveKeyRight, false);
   if (eastmost - westmost < 2)
@@ -539,7 +542,7 @@ int main(int argc, char** argv) {
 
   load(true);
   settle(32);
-  measureTwice("standing, meadow, every core busy", "  the same, one raster worker", {}, false);
+  measureTwice("standing, meadow, every core busy", {}, false);
   load(false);
 
   // Into the forest, a few tiles in from its edge.
@@ -551,16 +554,16 @@ int main(int argc, char** argv) {
 
   weather(RainyNight);
   settle(64);
-  measureTwice("forest: night, rain, fog", "  the same, one raster worker", {}, true);
+  measureTwice("forest: night, rain, fog", {}, true);
 
   weather(RainUnderClouds);
   settle(64);
-  measureTwice("forest: rain under clouds, rays", "  the same, one raster worker", {}, true);
+  measureTwice("forest: rain under clouds, rays", {}, true);
 
   weather(RainyNight);
   load(true);
   settle(64);
-  measureTwice("forest: night, rain, fog, busy", "  the same, one raster worker", {}, false);
+  measureTwice("forest: night, rain, fog, busy", {}, false);
   load(false);
 
   // The goals of a frame's cost, each against its scene.
