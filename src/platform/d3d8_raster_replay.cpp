@@ -84,9 +84,9 @@ class BandPool {
     workers = std::max(1, workers);
     close();
     std::lock_guard lock(m_);
+    // What drawing took one thread still holds at another count (sharing_).
     rest_ = {};
     stalled_ = false;
-    sharing_.alone = false;
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_.store(true);
     for (std::atomic<uint32_t>* calls : {&calls_, &callsForAll_}) {
