@@ -192,6 +192,7 @@ double median(std::vector<double> v) {
 struct FrameRecord {
   Clock::time_point start;
   double cpu = 0, main = 0;  // processor time of every thread and of the main thread at its start, seconds
+  double cpuEnd = 0, mainEnd = 0;  // the same at the next frame's start, before the worker count changes
   double insideMs = 0;       // the wall time inside GameFrame
   double mainInside = 0;     // the main thread's processor time inside GameFrame, seconds
   bool allDrawn = false;     // drawn with every part drawn again
@@ -224,6 +225,7 @@ void watchedGameFrame() {
   namespace raster = platform::d3d::raster;
   FrameRecord r;
   r.start = start, r.cpu = cpuSeconds(), r.main = mainThreadCpuSeconds();
+  if (i > 0) watch.frames.back().cpuEnd = r.cpu, watch.frames.back().mainEnd = r.main;
   if (i == watch.wanted) {
     watch.frames.push_back(r);
     watch.wanted = 0;
@@ -238,6 +240,7 @@ void watchedGameFrame() {
   r.oneWorker = ((i / Watch::Run + 1) / 2) % 2 == 1;
   raster::detail::shortcuts().sameBands = !r.allDrawn;
   const int workers = r.oneWorker ? 1 : watch.workers;
+  // Starting and ending the workers counts for neither run.
   if (raster::workerCount() != workers) {
     raster::setWorkerCount(workers);
     r.cpu = cpuSeconds(), r.main = mainThreadCpuSeconds();
@@ -341,8 +344,8 @@ Scene sceneOf(const char* label, const std::vector<FrameRecord>& f, bool oneWork
     }
     if (f[i].oneWorker != oneWorker) continue;
     const int k = f[i].allDrawn ? 1 : 0;
-    cpu[k] += f[i + 1].cpu - f[i].cpu;
-    main[k] += f[i + 1].main - f[i].main;
+    cpu[k] += f[i].cpuEnd - f[i].cpu;
+    main[k] += f[i].mainEnd - f[i].main;
     ++count[k];
     if (k) continue;
     mainInside += f[i].mainInside;
