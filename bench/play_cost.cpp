@@ -318,6 +318,7 @@ struct Scene {
   double paintsPerFrame = 0;
   double paintedShare = 0;  // of the window a frame, painted again
   int frames = 0;
+  int leftOut = 0;  // one-off frames (a sheet loaded at first sight) that count for neither kind
   // Alternating: the frames that drew every part again (the others alone count above).
   bool alternated = false;
   double allDrawnCpuMs = 0, allDrawnMainMs = 0;
@@ -328,8 +329,9 @@ struct Twin {
   Scene shared, alone;
 };
 
-// The frames of one kind among those recorded (the last closes the count).
-Scene sceneOf(const char* label, const std::vector<FrameRecord>& f, bool oneWorker) {
+// The frames of one kind among those recorded (the last closes the count);
+// a frame whose main thread took more than `oneOff` seconds is left out.
+Scene sceneOf(const char* label, const std::vector<FrameRecord>& f, bool oneWorker, double oneOff) {
   Scene s{label};
   const int n = static_cast<int>(f.size()) - 1;
   double cpu[2] = {0, 0}, main[2] = {0, 0}, mainInside = 0, wall = 0, painted = 0;
@@ -343,6 +345,10 @@ Scene sceneOf(const char* label, const std::vector<FrameRecord>& f, bool oneWork
       lastPaint = p;
     }
     if (f[i].oneWorker != oneWorker) continue;
+    if (f[i].mainEnd - f[i].main > oneOff) {
+      ++s.leftOut;
+      continue;
+    }
     const int k = f[i].allDrawn ? 1 : 0;
     cpu[k] += f[i].cpuEnd - f[i].cpu;
     main[k] += f[i].mainEnd - f[i].main;
@@ -391,16 +397,24 @@ Twin measure(const char* label, int frames, std::function<void(int)> step = {}, 
   platform::d3d::raster::detail::shortcuts().sameBands = true;
   if (platform::d3d::raster::workerCount() != watch.workers) platform::d3d::raster::setWorkerCount(watch.workers);
   if (watch.frames.size() < 2) return {Scene{label}, Scene{"  the same, one raster worker"}};
-  return {sceneOf(label, watch.frames, false), sceneOf("  the same, one raster worker", watch.frames, true)};
+  // Loading a sheet the first time something shows takes a frame hundreds of
+  // times as long as the others, in whichever run it falls: such a frame,
+  // ten times the median or more, says nothing of the workers.
+  std::vector<double> mains;
+  for (size_t i = 0; i + 1 < watch.frames.size(); ++i) mains.push_back(watch.frames[i].mainEnd - watch.frames[i].main);
+  const double oneOff = 10 * median(mains);
+  return {sceneOf(label, watch.frames, false, oneOff),
+          sceneOf("  the same, one raster worker", watch.frames, true, oneOff)};
 }
 
 void print(const Scene& s) {
   std::printf(
       "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f, outside the frame %6.3f)  wall %6.2f "
       "ms/frame  inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f, "
-      "%5.1f %% of the window  (%d frames)\n",
+      "%5.1f %% of the window  (%d frames%s)\n",
       s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.mainOutsideMs, s.wallMs, s.insideMs,
-      s.intervalMs, s.paintIntervalMs, s.paintsPerFrame, 100 * s.paintedShare, s.frames);
+      s.intervalMs, s.paintIntervalMs, s.paintsPerFrame, 100 * s.paintedShare, s.frames,
+      s.leftOut ? (", " + std::to_string(s.leftOut) + " one-off left out").c_str() : "");
   if (s.alternated)
     std::printf("%-36s cpu %6.3f ms/frame (main thread %6.3f) in the frames between that drew every part again\n", "",
                 s.allDrawnCpuMs, s.allDrawnMainMs);
@@ -528,14 +542,19 @@ int main(int argc, char** argv) {
   settleTint();
   measureTwice("standing, meadow, clear day", {}, true);
 
-  // East and back, three tiles each way, along the road.
-  int westmost = 1000, eastmost = -1;
-  const auto walk = [&](int frame) {
-    const bool east = (frame / 32) % 2 == 0;
+  // East and back, three tiles each way, along the road: turned by where the
+  // player stands, not by the frame, so that every run of frames walks alike.
+  int westmost = 1000, eastmost = -1, startX = -1;
+  bool east = true;
+  const auto walk = [&](int) {
+    const int x = GetPlayerX(LocalPlayerIndex);
+    if (startX < 0) startX = x;
+    if (east && x >= startX + 3) east = false;
+    if (!east && x <= startX) east = true;
     holdKey(MoveKeyLeft, !east);
     holdKey(MoveKeyRight, east);
-    westmost = std::min<int>(westmost, GetPlayerX(LocalPlayerIndex));
-    eastmost = std::max<int>(eastmost, GetPlayerX(LocalPlayerIndex));
+    westmost = std::min(westmost, x);
+    eastmost = std::max(eastmost, x);
   };
   measureTwice("walking, meadow, clear day", walk, true);
   holdKey(MoveKeyLeft, false);
