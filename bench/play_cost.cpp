@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "bench_build.h"
+#include "bench_sheets.h"
 #include "client_wiring.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
@@ -60,6 +61,7 @@
 #include "gui/screen_flash.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
+#include "platform/clock.h"
 #include "platform/d3d8_qt.h"
 #include "platform/d3d8_raster.h"
 #include "platform/d3d8_raster_internal.h"
@@ -217,11 +219,12 @@ struct Watch {
 };
 Watch watch;
 
-void watchedGameFrame() {
+// `frame` delivers the frame driver's tick, which runs GameFrame.
+void watchedGameFrame(const std::function<void()>& frame) {
   const int32_t before = LastFrameTick;
   const Clock::time_point start = Clock::now();
   const int i = static_cast<int>(watch.frames.size());
-  if (watch.wanted == 0 || i > watch.wanted) return GameFrame();
+  if (watch.wanted == 0 || i > watch.wanted) return frame();
   namespace raster = platform::d3d::raster;
   FrameRecord r;
   r.start = start, r.cpu = cpuSeconds(), r.main = mainThreadCpuSeconds();
@@ -232,7 +235,8 @@ void watchedGameFrame() {
     raster::detail::shortcuts().sameBands = true;
     if (raster::workerCount() != watch.workers) raster::setWorkerCount(watch.workers);
     if (watch.loop) watch.loop->quit();
-    return GameFrame();
+    frame();
+    return;
   }
   r.allDrawn = watch.alternate && (i / Watch::Run) % 2 == 1;
   // Runs by turns, one after the other twice (ABBA), so that a world changing
@@ -245,7 +249,7 @@ void watchedGameFrame() {
     raster::setWorkerCount(workers);
     r.cpu = cpuSeconds(), r.main = mainThreadCpuSeconds();
   }
-  GameFrame();
+  frame();
   // A pass that drew no frame counts as outside one.
   if (LastFrameTick == before) return;
   r.mainInside = mainThreadCpuSeconds() - r.main;
@@ -253,6 +257,36 @@ void watchedGameFrame() {
   if (watch.onFrame) watch.onFrame(i);
   watch.frames.push_back(std::move(r));
 }
+
+// The application, with the frame driver's ticks that run a game frame
+// delivered through watchedGameFrame. The driver's timer is the one whose
+// event first ran a game frame.
+class WatchedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (event->type() != QEvent::Timer) return QApplication::notify(receiver, event);
+    if (receiver == frameTimer_ && gameFrameDue()) {
+      bool done = false;
+      watchedGameFrame([&] { done = QApplication::notify(receiver, event); });
+      return done;
+    }
+    const int32_t before = LastFrameTick;
+    const bool done = QApplication::notify(receiver, event);
+    if (!frameTimer_ && GameRunning && LastFrameTick != before) frameTimer_ = receiver;
+    return done;
+  }
+
+ private:
+  // The frame driver's rule for a game frame at its tick (game/frame_driver.h).
+  static bool gameFrameDue() {
+    return !MenuRunning && GameRunning &&
+           platform::tickCount() - static_cast<uint32_t>(LastFrameTick) >= game::FrameDriver::GameFrameMs;
+  }
+
+  QObject* frameTimer_ = nullptr;
+};
 
 // Paints of the surface that covers the main window, while a scene is measured: the frames that reached it.
 class PaintWatch : public QObject {
@@ -438,6 +472,7 @@ void holdKey(int32_t key, bool down) {
 
 int main(int argc, char** argv) {
   bench::printBuild("play_cost");
+  if (!bench::programFolderThere("play_cost", TARVOLIS_PROGRAM_DIR)) return 1;
   int frames = 320;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(8, std::atoi(argv[i + 1]));
@@ -490,10 +525,10 @@ int main(int argc, char** argv) {
   };
 
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  WatchedApplication app(argc, argv);
   platform::setProgramFolder(freshProgramFolder());
 
-  // As programs/game_main.cpp starts the game, with the connection pointed at the child's world.
+  // As the game program starts the game, through the one wiring, with the connection pointed at the child's world.
   platform::d3d::installQtPresenter();
   frmHalcyra::Window& window = frmHalcyra::window();
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
@@ -503,7 +538,6 @@ int main(int argc, char** argv) {
     Socket().RemoteHost = "127.0.0.1";
     Socket().RemotePort = port;
   };
-  game::frameHooks().GameFrame = &watchedGameFrame;
   PaintWatch paints(window);
   app.installEventFilter(&paints);
 
@@ -540,6 +574,7 @@ int main(int argc, char** argv) {
   weather(ClearDay);
   settle(64);
   settleTint();
+  if (!bench::sheetsWereThere("play_cost", TARVOLIS_PROGRAM_DIR)) finish(1);
   measureTwice("standing, meadow, clear day", {}, true);
 
   // East and back, three tiles each way, along the road: turned by where the
@@ -576,6 +611,7 @@ int main(int argc, char** argv) {
 
   weather(RainyNight);
   settle(64);
+  if (!bench::sheetsWereThere("play_cost", TARVOLIS_PROGRAM_DIR)) finish(1);
   measureTwice("forest: night, rain, fog", {}, true);
 
   weather(RainUnderClouds);

@@ -3,7 +3,6 @@
 #include <QLoggingCategory>
 #include <memory>
 
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "platform/window_place.h"
@@ -106,7 +105,7 @@ void cmdOk_Click() {
   // ask for a record of that kind under the same number.
   const editors::EditorKindInfo& info = editors::kindInfo(*state.FilledFor);
   if (editors::state.*info.flag) {
-    SendData(net::packet(info.request, {std::to_string(EditorIndex)}));
+    info.request(EditorIndex);
   } else {
     qCWarning(lcIndexChooser) << "chooser Ok sends nothing: the editor of its kind was closed meanwhile";
   }
