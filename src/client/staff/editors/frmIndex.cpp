@@ -1,10 +1,10 @@
 #include "editors/frmIndex.h"
 
 #include <QLoggingCategory>
-#include <memory>
 
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
+#include "platform/kept_windows.h"
 #include "platform/text.h"
 #include "platform/window_place.h"
 
@@ -16,7 +16,8 @@ IndexChooserState state;
 
 namespace {
 
-std::unique_ptr<Window> window;
+void putBackAsMade(Window& w);
+platform::KeptWindow<Window> window(&putBackAsMade);
 // Set while the list is filled from the state, so that the fill's own
 // selection changes do not write back.
 bool filling = false;
@@ -48,6 +49,11 @@ void close() {
   applyState();
 }
 
+void putBackAsMade(Window& w) {
+  w.lstIndex.clear();
+  platform::centreOnScreen(w);
+}
+
 }  // namespace
 
 Window::Window() : SSTab1(this), lstIndex(this), cmdOk(this), cmdCancel(this) {
@@ -77,10 +83,7 @@ Window::Window() : SSTab1(this), lstIndex(this), cmdOk(this), cmdCancel(this) {
   });
 }
 
-Window& form() {
-  if (!window) window = std::make_unique<Window>();
-  return *window;
-}
+Window& form() { return window.make(); }
 
 bool loaded() { return window != nullptr; }
 
