@@ -1,6 +1,7 @@
 #include "editors/frmIndex.h"
 
 #include <QLoggingCategory>
+#include <QStringList>
 
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
@@ -34,7 +35,10 @@ void applyState() {
   Window& w = form();
   filling = true;
   w.lstIndex.clear();
-  for (const std::string& line : state.lstIndex) w.lstIndex.addItem(platform::toUnicode(line));
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(state.lstIndex.size()));
+  for (const std::string& line : state.lstIndex) lines << platform::toUnicode(line);
+  w.lstIndex.addItems(lines);
   w.lstIndex.setCurrentRow(state.ListIndex);
   filling = false;
   if (state.Visible) {
@@ -64,6 +68,9 @@ Window::Window() : SSTab1(this), lstIndex(this), cmdOk(this), cmdCancel(this) {
   SSTab1.setGeometry(8, 8, 353, 481);
   SSTab1.addTab(new QWidget, QString());
   lstIndex.setGeometry(16, 32, 337, 422);
+  // Every line is one line of the same face: the list measures one and lays
+  // out the rest by it, where it would lay out each of up to thousands.
+  lstIndex.setUniformItemSizes(true);
   cmdOk.setGeometry(16, 464, 161, 17);
   cmdCancel.setGeometry(192, 464, 161, 17);
   cmdOk.setText(QStringLiteral("Ok"));
