@@ -58,17 +58,18 @@ class KeptWindow {
     return *inUse_;
   }
   void reset() {
-    if (inUse_ && putBack_ && windowsKept()) {
-      hideAsMade(*inUse_);
-      {
-        const QuietControls quiet(*inUse_);
-        putBack_(*inUse_);
-      }
-      kept_ = std::move(inUse_);
+    if (!putBack_ || !windowsKept()) {
+      inUse_.reset();
+      kept_.reset();
       return;
     }
-    inUse_.reset();
-    kept_.reset();
+    if (!inUse_) return;
+    hideAsMade(*inUse_);
+    {
+      const QuietControls quiet(*inUse_);
+      putBack_(*inUse_);
+    }
+    kept_ = std::move(inUse_);
   }
   // Hands the window in use over, as std::unique_ptr::release does.
   W* release() { return inUse_.release(); }

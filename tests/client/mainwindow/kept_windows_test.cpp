@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -42,11 +43,14 @@ class KeptWindows : public QuestTest {
   void expectKeptReadsAsNew(const std::function<void()>& road, const std::function<QWidget&()>& open) {
     platform::setWindowsKept(true);
     road();
-    const QWidget* used = &open();
+    const QPointer<QWidget> used = &open();
+    // A reset in which the window was not used keeps it too.
+    ResetClientState();
     ResetClientState();
     world();
+    ASSERT_TRUE(used) << "the resets kept the window";
     QWidget& kept = open();
-    EXPECT_EQ(&kept, used) << "the reset kept the window and the next use took it again";
+    EXPECT_EQ(&kept, used.data()) << "the next use took the kept window again";
     const std::string keptState = testsupport::windowState(kept);
     platform::setWindowsKept(false);
     ResetClientState();
