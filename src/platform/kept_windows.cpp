@@ -1,6 +1,10 @@
 #include "platform/kept_windows.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QObject>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace platform {
 
@@ -13,11 +17,32 @@ bool kept = false;
 void setWindowsKept(bool on) { kept = on; }
 bool windowsKept() { return kept; }
 
+namespace {
+
+// A widget that only holds controls: the window's frames, panels and pages.
+bool holdsControls(const QWidget& w) {
+  const QMetaObject* kind = w.metaObject();
+  return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject ||
+         qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QTabWidget*>(&w) ||
+         qobject_cast<const QStackedWidget*>(&w);
+}
+
+void blockControls(QWidget& holder, std::vector<std::pair<QPointer<QObject>, bool>>& blocked) {
+  for (QObject* child : holder.children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isWindow()) continue;
+    // Qt's own parts of a control (a tab widget's bar and page stack) are named "qt_...".
+    const bool part = w->objectName().startsWith(QLatin1String("qt_"));
+    if (!part) blocked.emplace_back(w, w->blockSignals(true));
+    if (holdsControls(*w)) blockControls(*w, blocked);
+  }
+}
+
+}  // namespace
+
 QuietControls::QuietControls(QWidget& window) {
-  const QList<QObject*> inside = window.findChildren<QObject*>();
-  blocked_.reserve(static_cast<size_t>(inside.size()) + 1);
   blocked_.emplace_back(&window, window.blockSignals(true));
-  for (QObject* o : inside) blocked_.emplace_back(o, o->blockSignals(true));
+  blockControls(window, blocked_);
 }
 
 QuietControls::~QuietControls() {

@@ -20,8 +20,10 @@ namespace platform {
 void setWindowsKept(bool kept);
 bool windowsKept();
 
-// Blocks the signals of a window and of everything in it while it lives, so
-// that putting the controls back runs none of their handlers.
+// Blocks the signals of a window and of its controls while it lives, so that
+// putting the controls back runs none of their handlers. A control's own parts
+// (a list's model and scroll bars, a text box's editing, a tab bar) keep
+// telling the control what changed.
 class QuietControls {
  public:
   explicit QuietControls(QWidget& window);

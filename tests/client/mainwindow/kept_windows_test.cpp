@@ -20,6 +20,7 @@
 #include "game/menu_requests.h"
 #include "mapeditor/frmMapEditor.h"
 #include "quest/frmAdmin.h"
+#include "quest/frmPrzedQuestem.h"
 #include "quest/frmQuestEdytor.h"
 #include "quest/quest_fixture.h"
 #include "support/window_state.h"
@@ -111,6 +112,22 @@ TEST_F(KeptWindows, TheQuestEditorComesBackAsNew) {
       });
 }
 
+TEST_F(KeptWindows, TheQuestEditorsEntryWindowComesBackAsNew) {
+  world();
+  expectKeptReadsAsNew(
+      [] {
+        HandleData(inbound("pozwolnaquest", {"0", "Tekst serwera", "1"}));
+        frmPrzedQuestem::Window& w = frmPrzedQuestem::form();
+        w.RichTextBox1->selectAll();
+        w.RichTextBox1->verticalScrollBar()->setValue(40);
+        w.move(3, 4);
+      },
+      []() -> QWidget& {
+        HandleData(inbound("pozwolnaquest", {"1", "0", "0"}));
+        return frmPrzedQuestem::form();
+      });
+}
+
 TEST_F(KeptWindows, TheIndexChooserComesBackAsNew) {
   world();
   expectKeptReadsAsNew(
@@ -148,6 +165,7 @@ TEST_F(KeptWindows, TheAdministrationPanelComesBackAsNew) {
         w.chkAlwaysTop->click();
         w.Label13->setText(u("5 / 330"));
         w.move(40, 50);
+        w.SSTab1->setCurrentIndex(2);
       },
       []() -> QWidget& {
         frmAdmin::Show();
