@@ -2,8 +2,11 @@
 // with the tables sized by a valid "maxinfo" first. Every input starts from
 // the same state, so a finding replays alone.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +19,9 @@
 #include "game/frmSendGetData.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
+#include "platform/kept_windows.h"
 #include "platform/msgbox.h"
+#include "platform/page_request.h"
 #include "platform/paths.h"
 #include "platform/process_exit.h"
 #include "platform/query_box.h"
@@ -33,14 +38,22 @@ const std::string ValidMaxInfo = [] {
 }();
 
 // Each input starts from the client's reset, made before the first and after
-// each, so that the windows the packets opened are gone before the next input
-// and before the application object at the end. The main window stays from
-// input to input, hidden, as the program keeps it; the reset puts its
-// variables back.
+// each: the windows the packets opened are hidden and put back as they were
+// made (kept from input to input, platform/kept_windows.h), the rest is as a
+// new process has it. The main window stays from input to input, hidden, as
+// the program keeps it; the reset puts its variables back.
 void startState() {
   HandleData(ValidMaxInfo);
   MenuRunning = true;
   frmHalcyra::window().hide();
+}
+
+// What the event loop would have done by the next input: the windows' posted
+// events and the deletions they asked for. Without a loop they would pile up
+// from input to input, and each window's end would search all of them.
+void deliverPostedEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
@@ -67,13 +80,29 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   platform::setQueryBoxHandler([](const platform::QueryBoxRequest&) { return std::optional<std::string>("1"); });
   // "alertmsg" ends the program once its box is answered; here the run goes on.
   platform::setEndProcessHandler([](int) {});
+  // "ingame" asks for the start page; no input asks the outside world, and
+  // without an event loop the request would never end.
+  platform::setPageRequestHandler([](const std::string&) {});
+  // The windows the packets open are made once and put back as made by the
+  // reset (platform/kept_windows.h): an input pays for what it does.
+  platform::setWindowsKept(true);
   // The dispatcher logs each refusal of its own; millions of them say nothing here.
   QLoggingCategory::setFilterRules("tarvolis.*=false");
   InitGameConnection();
   net::clientHooks().HandlePacket = &HandleData;
   ResetClientState();
-  // Before the application object goes.
-  std::atexit([] { frmHalcyra::destroy(); });
+  // A window's end asks Qt for the current GL context, kept per thread in a
+  // record Qt makes on first use and drops at exit in the reverse order of
+  // making. Made now, before the handler below, it is still there when the
+  // handler ends the kept windows.
+  (void)QOpenGLContext::currentContext();
+  // Before the application object goes, the kept windows with the rest.
+  std::atexit([] {
+    platform::setWindowsKept(false);
+    ResetClientState();
+    deliverPostedEvents();
+    frmHalcyra::destroy();
+  });
   return 0;
 }
 
@@ -85,5 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RecvBuffer.clear();
   net::receiveBytes(std::string_view(reinterpret_cast<const char*>(data), size));
   ResetClientState();
+  deliverPostedEvents();
   return 0;
 }
