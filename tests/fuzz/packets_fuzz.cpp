@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -91,17 +92,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   InitGameConnection();
   net::clientHooks().HandlePacket = &HandleData;
   ResetClientState();
-  // A window's end asks Qt for the current GL context, kept per thread in a
-  // record Qt makes on first use and drops at exit in the reverse order of
-  // making. Made now, before the handler below, it is still there when the
-  // handler ends the kept windows.
+  // Qt makes the current GL context's record (which a window's end asks for)
+  // and its thread pool (which converts large pictures) on first use and
+  // drops them at exit in the reverse order of making. Made now, before the
+  // handler below, they are still there when it ends the client.
   (void)QOpenGLContext::currentContext();
-  // Before the application object goes, the kept windows with the rest.
+  (void)QThreadPool::globalInstance();
+  // The program's own end, before the application object goes: the client
+  // with its kept windows, and the pool's threads joined before the leak check.
   std::atexit([] {
     platform::setWindowsKept(false);
-    ResetClientState();
-    deliverPostedEvents();
-    frmHalcyra::destroy();
+    platform::endApplication();
   });
   return 0;
 }
