@@ -3,8 +3,10 @@
 #include <tarvolis_settings.h>
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -178,8 +180,12 @@ QPixmap landscape(int w, int h) {
 
 void showFace(int face) {
   Window& w = *instance;
-  const QImage picture(
+  // That file only: Qt, not finding a file, would try its name with each
+  // picture suffix appended ("19.bmp.png").
+  QFile file(
       QString::fromStdString(platform::programPath("GFX\\twarzenpc\\" + std::to_string(face) + ".bmp").string()));
+  QImage picture;
+  if (file.open(QIODevice::ReadOnly)) picture = QImageReader(&file).read();
   QPixmap p(49, 49);
   // A missing face leaves the box black.
   p.fill(Qt::black);
