@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 #include <set>
 #include <sstream>
@@ -108,6 +110,11 @@ void describe(const QObject& o, const QWidget& window, const QString& path, std:
               (l->item(k)->isSelected() ? " (selected)" : ""))
                  .toStdString()
           << "\n";
+  if (const auto* e = qobject_cast<const QTextEdit*>(&o))
+    out << (here + " cursor = " + QString::number(e->textCursor().anchor()) + " to " +
+            QString::number(e->textCursor().position()))
+               .toStdString()
+        << "\n";
   if (const auto* t = qobject_cast<const QTabWidget*>(&o))
     for (int k = 0; k < t->count(); ++k)
       out << (here + " tab " + QString::number(k) + " = " + t->tabText(k)).toStdString() << "\n";

@@ -37,10 +37,10 @@ constexpr const char* GuideText =
 
 void status(const char* utf8) { instance->Label1->setText(u(utf8)); }
 
-// What the constructor left in the controls that change; the guide again,
-// scrolled to its top and with nothing chosen in it.
+// What the constructor left in the controls that change: the guide, which
+// only reads, scrolled to its top with nothing chosen in it.
 void putBackAsMade(Window& w) {
-  w.RichTextBox1->setHtml(u(GuideText));
+  w.RichTextBox1->moveCursor(QTextCursor::Start);
   w.RichTextBox1->verticalScrollBar()->setValue(0);
   w.RichTextBox1->horizontalScrollBar()->setValue(0);
   w.Label1->clear();
