@@ -11,7 +11,9 @@
 #include <QThreadPool>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
@@ -49,6 +51,17 @@ void startState() {
   frmHalcyra::window().hide();
 }
 
+std::filesystem::path programFolder;
+
+// A new process starts with an empty program folder; what an input wrote (the
+// quest file, News.ini, the maps "mapdata" saved) would change what the next
+// one does.
+void emptyProgramFolder() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(programFolder, ec))
+    std::filesystem::remove_all(entry.path(), ec);
+}
+
 // What the event loop would have done by the next input: the windows' posted
 // events and the deletions they asked for. Without a loop they would pile up
 // from input to input, and each window's end would search all of them.
@@ -70,11 +83,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // Status lines and entering the game reach the loading and main windows.
   static QApplication app(*argc, *argv);
-  // "news" writes News.ini; keep it out of the source tree, and in memory
-  // where there is a memory file system, as each write is synced.
+  // "news" writes News.ini, the quest packets the quest file, "mapdata" the
+  // maps; keep them out of the source tree, and in memory where there is a
+  // memory file system, as each write is synced.
   static QTemporaryDir folder(QDir("/dev/shm").exists() ? "/dev/shm/packets_fuzz-XXXXXX"
                                                         : QDir::tempPath() + "/packets_fuzz-XXXXXX");
-  platform::setProgramFolder(folder.path().toStdString());
+  programFolder = folder.path().toStdString();
+  platform::setProgramFolder(programFolder);
   platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return static_cast<int>(platform::MbOk); });
   // "loadinternetwindow" would start the browser, "querybox" show a window.
   platform::setShellOpenHandler([](const std::string&) { return true; });
@@ -116,5 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   net::receiveBytes(std::string_view(reinterpret_cast<const char*>(data), size));
   ResetClientState();
   deliverPostedEvents();
+  emptyProgramFolder();
   return 0;
 }
