@@ -117,8 +117,10 @@ run_target() {
   parallel=""
   [ "$JOBS" -gt 1 ] && parallel="-fork=$JOBS"
   status=0
-  "tests/fuzz/${t}_fuzz" -max_total_time="$SECONDS_TO_RUN" -max_len="$(max_len "$t")" $parallel $dict \
-    -detect_leaks=0 -artifact_prefix="$t-" -print_final_stats=1 "corpus/$t" >"$t.log" 2>&1 || status=$?
+  # The seeds run from a few bytes to a megabyte; scheduled by how long each
+  # takes, the large ones are still tried but no longer take most of the run.
+  "tests/fuzz/${t}_fuzz" -max_total_time="$SECONDS_TO_RUN" -max_len="$(max_len "$t")" -entropic_scale_per_exec_time=1 \
+    $parallel $dict -detect_leaks=0 -artifact_prefix="$t-" -print_final_stats=1 "corpus/$t" >"$t.log" 2>&1 || status=$?
   # Leak pass: every input of the corpus once, with leak detection; in the
   # fast mode under ASan + UBSan, which also finds the memory faults that
   # UBSan alone let pass.
