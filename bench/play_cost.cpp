@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "bench_build.h"
+#include "bench_sheets.h"
 #include "client_wiring.h"
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
@@ -54,6 +55,7 @@
 #include "game/menu_layout.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
+#include "platform/clock.h"
 #include "platform/d3d8_qt.h"
 #include "platform/d3d8_raster.h"
 #include "platform/d3d8_raster_internal.h"
@@ -203,7 +205,8 @@ struct Watch {
 };
 Watch watch;
 
-void watchedGameFrame() {
+// `frame` delivers the frame driver's tick, which runs GameFrame.
+void watchedGameFrame(const std::function<void()>& frame) {
   const int32_t before = LastFrameTick;
   const Clock::time_point start = Clock::now();
   const bool measuring = watch.wanted > 0 && static_cast<int>(watch.starts.size()) <= watch.wanted;
@@ -225,15 +228,45 @@ void watchedGameFrame() {
     watch.starts.push_back(start);
     watch.wanted = 0;
     if (watch.loop) watch.loop->quit();
-    GameFrame();
+    frame();
     return;
   }
-  GameFrame();
+  frame();
   if (!measuring || LastFrameTick == before) return;
   if (watch.onFrame) watch.onFrame(static_cast<int>(watch.starts.size()));
   watch.starts.push_back(start);
   watch.insideMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 }
+
+// The application, with the frame driver's ticks that run a game frame
+// delivered through watchedGameFrame. The driver's timer is the one whose
+// event first ran a game frame.
+class WatchedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (event->type() != QEvent::Timer) return QApplication::notify(receiver, event);
+    if (receiver == frameTimer_ && gameFrameDue()) {
+      bool done = false;
+      watchedGameFrame([&] { done = QApplication::notify(receiver, event); });
+      return done;
+    }
+    const int32_t before = LastFrameTick;
+    const bool done = QApplication::notify(receiver, event);
+    if (!frameTimer_ && GameRunning && LastFrameTick != before) frameTimer_ = receiver;
+    return done;
+  }
+
+ private:
+  // The frame driver's rule for a game frame at its tick (game/frame_driver.h).
+  static bool gameFrameDue() {
+    return !MenuRunning && GameRunning &&
+           platform::tickCount() - static_cast<uint32_t>(LastFrameTick) >= game::FrameDriver::GameFrameMs;
+  }
+
+  QObject* frameTimer_ = nullptr;
+};
 
 // Paints of the surface that covers the main window, while a scene is measured: the frames that reached it.
 class PaintWatch : public QObject {
@@ -369,6 +402,7 @@ void holdKey(int32_t key, bool down) {
 
 int main(int argc, char** argv) {
   bench::printBuild("play_cost");
+  if (!bench::programFolderThere("play_cost", TARVOLIS_PROGRAM_DIR)) return 1;
   int frames = 320;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(8, std::atoi(argv[i + 1]));
@@ -421,10 +455,10 @@ int main(int argc, char** argv) {
   };
 
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  WatchedApplication app(argc, argv);
   platform::setProgramFolder(freshProgramFolder());
 
-  // As programs/game_main.cpp starts the game, with the connection pointed at the child's world.
+  // As the game program starts the game, through the one wiring, with the connection pointed at the child's world.
   platform::d3d::installQtPresenter();
   frmHalcyra::Window& window = frmHalcyra::window();
   render::setMainWindowHandle(platform::d3d::windowHandle(&window));
@@ -434,7 +468,6 @@ int main(int argc, char** argv) {
     Socket().RemoteHost = "127.0.0.1";
     Socket().RemotePort = port;
   };
-  game::frameHooks().GameFrame = &watchedGameFrame;
   PaintWatch paints(window);
   app.installEventFilter(&paints);
 
@@ -465,6 +498,7 @@ int main(int argc, char** argv) {
   weather(ClearDay);
   settle(64);
   settleTint();
+  if (!bench::sheetsWereThere("play_cost", TARVOLIS_PROGRAM_DIR)) finish(1);
   scenes.push_back(measure("standing, meadow, clear day", frames, {}, true));
   print(scenes.back());
 
@@ -505,6 +539,7 @@ int main(int argc, char** argv) {
 
   weather(RainyNight);
   settle(64);
+  if (!bench::sheetsWereThere("play_cost", TARVOLIS_PROGRAM_DIR)) finish(1);
   scenes.push_back(measure("forest: night, rain, fog", frames, {}, true));
   print(scenes.back());
 

@@ -17,7 +17,6 @@
 #include "mainwindow/client_state.h"
 #include "game/frame_driver.h"
 #include "game/modDeviceUpkeep.h"
-#include "game/particles.h"
 #include "game/world_drawing.h"
 #include "platform/d3d8_raster.h"
 #include "platform/d3d8_raster_internal.h"
@@ -44,8 +43,10 @@
 #include <thread>
 #include <vector>
 
-#include "tarvolis_settings.h"
 #include "bench_build.h"
+#include "bench_sheets.h"
+#include "client_wiring.h"
+#include "tarvolis_settings.h"
 
 namespace {
 
@@ -110,9 +111,8 @@ void setUpWorld(const std::filesystem::path& folder) {
   }
   Player[1].X = 50;
   Player[1].Y = 50;
-  render::particleHooks() = {
-      &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
-      &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};
+  // As the game has them: the weather layers run the world drawing's particles.
+  wiring::fillClientHooks();
   PrewarmParticles();
 }
 
@@ -426,6 +426,15 @@ int main(int argc, char** argv) {
   // drawn whole, as a frame whose every part changed (play_cost times the
   // game's own frames, parts left alike and all).
   platform::d3d::raster::detail::shortcuts().sameBands = false;
+  if (!bench::programFolderThere("world_frame", TARVOLIS_PROGRAM_DIR)) return 1;
+  // A frame of each kind of scene first: without their sheets the frames would be timed with nothing to draw.
+  setUpWorld(TARVOLIS_PROGRAM_DIR);
+  drawFrame(&game::cameraAndWorld);
+  setUpOverlays();
+  drawFrame(&overlays);
+  setUpFogMap();
+  drawFrame(&fogMapAtNight);
+  if (!bench::sheetsWereThere("world_frame", TARVOLIS_PROGRAM_DIR)) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -101,11 +101,14 @@ set(TARVOLIS_START_PAGE "https://tarvolis.example/1.htm" CACHE STRING "Client: p
 set(TARVOLIS_TIMED_PAGE_1 "https://tarvolis.example/" CACHE STRING "Client: first page requested every 13 minutes")
 set(TARVOLIS_TIMED_PAGE_2 "https://forum.tarvolis.example/index.htm" CACHE STRING "Client: second page requested every 13 minutes")
 set(TARVOLIS_TIMED_PAGE_3 "https://forum.tarvolis.example/" CACHE STRING "Client: third page requested every 13 minutes")
-# The sample world: how often one of its other players sends the player a request (party, trade, guild war, arena).
-set(TARVOLIS_SAMPLE_REQUEST_MS "25000" CACHE STRING "Sample world: milliseconds between the requests it sends the player")
-# The sample world's happenings in turn: a notification, another player's arrows, an element's flash (the fade)
-# and a city war begun or won.
-set(TARVOLIS_SAMPLE_EVENT_MS "15000" CACHE STRING "Sample world: milliseconds between its notifications, flashes, arrows and city wars")
+# The sample world: how often one of its other players sends the player a request (party, trade, guild war, arena);
+# none comes while the player trades or stands at the shop, the bank or the crafting table.
+set(TARVOLIS_SAMPLE_REQUEST_MS "90000" CACHE STRING "Sample world: milliseconds between the requests it sends the player")
+# The sample world's happenings in turn: a notification, another player's arrows and an element's flash (the fade).
+set(TARVOLIS_SAMPLE_EVENT_MS "15000" CACHE STRING "Sample world: milliseconds between its notifications, arrows and flashes")
+# The sample world: how often a city war begins or is won, its window in the middle of the screen; not while the
+# player trades or stands at the shop, the bank or the crafting table.
+set(TARVOLIS_SAMPLE_CITY_WAR_MS "300000" CACHE STRING "Sample world: milliseconds between the city war's turns")
 # Quest editor: the quest administrator's character name (access above 4 and
 # this name exactly, letter case included, reviews the quests; the sample
 # world's character by default) and the address of the quest writers' guide.

@@ -7,19 +7,13 @@
 #include "core/main_window_state.h"
 #include "core/modGeneral.h"
 #include "dispatch/modHandleData.h"
-#include "game/frame_driver.h"
 #include "game/frmSendGetData.h"
 #include "game/game_loop.h"
-#include "game/game_utilities.h"
 #include "game/menu_layout.h"
 #include "game/particles.h"
-#include "gui/exit_routine.h"
-#include "gui/gui_buttons.h"
 #include "mainwindow/frmHalcyra.h"
-#include "mainwindow/keyboard_events.h"
-#include "mainwindow/mouse_down.h"
-#include "mainwindow/mouse_pointer.h"
 #include "mainwindow/vote_window.h"
+#include "net/combat_packets.h"
 #include "net/modClientTCP.h"
 #include "render/animations.h"
 #include "render/modDirect3D.h"
@@ -48,20 +42,10 @@ void fillClientHooks() {
   startup.InitBadWords = &InitBadWords;
   startup.MenuLoop = &MenuLoop;
 
-  game::frameHooks() = {&MenuFrame, &GameFrame};
-  render::animationHooks().SendData = &SendData;
+  render::animationHooks().ReportArrival = &SendProjectileHit;
   render::particleHooks() = {
       &UpdateRain,           &DrawRain,      &UpdateSnow,        &DrawSnow, &UpdateAmbientParticles,
       &DrawAmbientParticles, &UpdateRipples, &UpdateFogParticles};
-
-  frmHalcyra::EventHooks& events = frmHalcyra::eventHooks();
-  events.KeyDown = &frmHalcyra::Form_KeyDown;
-  events.KeyPress = &frmHalcyra::Form_KeyPress;
-  events.KeyUp = &frmHalcyra::Form_KeyUp;
-  events.MouseDown = &frmHalcyra::Form_MouseDown;
-  events.MouseMove = &frmHalcyra::Form_MouseMove;
-  events.MouseUp = &frmHalcyra::Form_MouseUp;
-  events.UpdateGameClockText = &UpdateGameClockText;
 }
 
 void emptyClientHooks() {
@@ -69,10 +53,8 @@ void emptyClientHooks() {
   net::clientHooks() = {};
   core::mainWindowHooks() = {};
   startupHooks() = {};
-  game::frameHooks() = {};
   render::animationHooks() = {};
   render::particleHooks() = {};
-  frmHalcyra::eventHooks() = {};
 }
 
 }  // namespace wiring

@@ -13,7 +13,11 @@ The client's folders have an order of their own, top first (CLIENT): a
 folder may include only the folders after it, so they cannot include each
 other in a circle. They live under src/client, the staff tools under
 src/client/staff, and the map algorithms, a library on core alone, under
-src/client/staff/map_algorithms (FOLDER_PATH).
+src/map_algorithms at their floor (FOLDER_PATH).
+Outbound packets are composed only by their builders in src/net: a file of
+src/ outside it, or of programs/, that names the wire's separator or end
+marker, SendData, net::packet or net/compose.h, or writes the end byte in a
+literal, fails (the compiler refuses net/compose.h there too).
 
   check_layers.py [SOURCE_DIR]   check the tree (default: this checkout)
   check_layers.py --self-test    show that a back link and a cycle fail
@@ -38,8 +42,8 @@ FOLDER_RANK.update({"updater": 4, "settings": 4})
 FOLDER_PATH = {f: f for f in FOLDER_RANK}
 FOLDER_PATH.update({f: "client/" + f for f in CLIENT})
 FOLDER_PATH.update({f: "client/staff/" + f for f in STAFF})
-FOLDER_PATH.update({f: "client/staff/map_algorithms/" + f for f in MAP_ALGORITHMS})
-CONTAINERS = {"client", "client/staff", "client/staff/map_algorithms"}
+FOLDER_PATH.update({f: "map_algorithms/" + f for f in MAP_ALGORITHMS})
+CONTAINERS = {"client", "client/staff", "map_algorithms"}
 # Folders of one rank that must still not include each other.
 APART = [set(CLIENT), set(MAP_ALGORITHMS), {"updater"}, {"settings"}]
 # Folders with an order of their own: each includes only those after it.
@@ -61,6 +65,13 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"', re.M)
 LINK = re.compile(r"target_link_libraries\(\s*(\w+)\s+(?:PUBLIC|PRIVATE|INTERFACE)?([^)]*)\)", re.S)
 LIBRARY = re.compile(r"add_library\(\s*(\w+)\s+(?:STATIC|SHARED|OBJECT)?([^)]*)\)", re.S)
 CLIENT_FOLDERS = re.compile(r"set\(\s*TARVOLIS_CLIENT_FOLDERS\s+([^)]*)\)")
+
+# What composing or sending a packet by hand takes; only src/net may.
+COMPOSING = re.compile(r"\b(SendData|SEP|END)\b|\bnet::packet\b")
+COMPOSER_INCLUDE = re.compile(r'^\s*#\s*include\s+"net/compose\.h"', re.M)
+END_BYTE = re.compile(r"\\(?:x0*[eE][dD]|355)(?![0-9a-fA-F])")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+LITERAL = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
 
 
 def group(folder):
@@ -154,6 +165,30 @@ def placement_faults(root):
     return faults
 
 
+def packet_faults(root):
+    """No packet is composed or sent by hand outside src/net: every one has its builder there."""
+    faults = []
+    net = os.path.join(root, "src", "net")
+    for base in ("src", "programs"):
+        for folder, dirs, files in os.walk(os.path.join(root, base)):
+            dirs.sort()
+            if os.path.abspath(folder).startswith(os.path.abspath(net)):
+                continue
+            for name in sorted(files):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+                shown = os.path.relpath(path, root)
+                code = COMMENT.sub(" ", text)
+                words = COMPOSING.search(LITERAL.sub('""', code))
+                if words or COMPOSER_INCLUDE.search(text) or END_BYTE.search(code):
+                    what = words.group(0) if words else "the end byte" if END_BYTE.search(code) else "net/compose.h"
+                    faults.append(f"{shown}: composes or sends a packet itself ({what}): call its builder in src/net")
+    return faults
+
+
 def link_graph(root):
     graph = {}
     for folder, _, files in os.walk(root):
@@ -194,7 +229,7 @@ def link_faults(graph):
 
 def check(root):
     return (include_faults(os.path.join(root, "src")) + tool_faults(root) + placement_faults(root) +
-            link_faults(link_graph(root)))
+            packet_faults(root) + link_faults(link_graph(root)))
 
 
 def self_test():
@@ -223,15 +258,17 @@ def self_test():
         ("a folder in no layer", {"src/newthing/n.cpp": "int n;\n"}, True),
         ("a client folder outside the client's folder", {"src/gui/w.cpp": "int w;\n"}, True),
         ("the map algorithms on core",
-         {"src/client/staff/map_algorithms/autocliff/a.cpp": '#include "core/modTypes.h"\n'
-                                                            '#include "autocliff/editor_grid.h"\n'}, False),
+         {"src/map_algorithms/autocliff/a.cpp": '#include "core/modTypes.h"\n'
+                                               '#include "autocliff/editor_grid.h"\n'}, False),
+        ("the map algorithms under the staff tools' folder",
+         {"src/client/staff/map_algorithms/autocliff/a.cpp": '#include "core/modTypes.h"\n'}, True),
         ("the map algorithms including the map editor",
-         {"src/client/staff/map_algorithms/autotile/t.cpp": '#include "mapeditor/map_editor.h"\n'}, True),
+         {"src/map_algorithms/autotile/t.cpp": '#include "mapeditor/map_editor.h"\n'}, True),
         ("the map algorithms including the renderer",
-         {"src/client/staff/map_algorithms/autotile/t.cpp": '#include "render/modQuads.h"\n'}, True),
+         {"src/map_algorithms/autotile/t.cpp": '#include "render/modQuads.h"\n'}, True),
         ("the map algorithms linking widgets",
-         {"src/client/staff/map_algorithms/CMakeLists.txt": "add_library(map_algorithms STATIC a.cpp)\n"
-                                                           "target_link_libraries(map_algorithms PUBLIC client core)\n"},
+         {"src/map_algorithms/CMakeLists.txt": "add_library(map_algorithms STATIC a.cpp)\n"
+                                              "target_link_libraries(map_algorithms PUBLIC client core)\n"},
          True),
         ("the test server linking the client",
          {"tools/testserver/CMakeLists.txt": "add_library(testserver STATIC t.cpp)\n"
@@ -246,6 +283,18 @@ def self_test():
         ("the client linking the hook wiring",
          {"src/client/mainwindow/CMakeLists.txt": "target_link_libraries(client PUBLIC client_wiring net)\n"}, True),
         ("a program library in no layer", {"programs/CMakeLists.txt": "add_library(newlib STATIC n.cpp)\n"}, True),
+        ("a builder composing its packet in net",
+         {"src/net/b.cpp": '#include "net/compose.h"\nvoid SendX() { SendData(net::packet("x", {})); }\n'}, False),
+        ("a window composing a packet", {"src/client/gui/w.cpp": 'void f() { SendData(net::packet("buy", {})); }\n'},
+         True),
+        ("a window joining fields with the markers",
+         {"src/client/gui/w.cpp": 'void f() { std::string p = "savechar" + SEP + "1" + END; }\n'}, True),
+        ("a layer below net writing the end byte",
+         {"src/render/a.cpp": 'const std::string p = "36" + std::string(1, \'\\xED\');\n'}, True),
+        ("a program handing a hook the sender", {"programs/w.cpp": "void fill() { hook = &SendData; }\n"}, True),
+        ("a window including the composer", {"src/client/gui/w.cpp": '#include "net/compose.h"\n'}, True),
+        ("the markers named in a comment or a text",
+         {"src/client/gui/w.cpp": '// SendData lets events in after SEP and END\nconst char* t = "END";\n'}, False),
     ]
     ok = True
     for what, change, should_fail in cases:

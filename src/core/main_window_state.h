@@ -69,7 +69,7 @@ extern MainWindowState mainWindow;
 // The record as at program start; the window is not told.
 void resetMainWindowState();
 
-// The window's apply routine, which programs/game_main.cpp puts in.
+// The window's apply routine, which the wiring (programs/client_wiring) puts in.
 struct MainWindowHooks {
   std::function<void(MainWindowChange)> Apply;
 };

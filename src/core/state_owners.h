@@ -28,10 +28,21 @@ void assignFresh() {
   Object = {};
 }
 
+// The state an entry names: the object itself, or what its read-only view
+// gives (a routine returning a const reference, where only the owner's file
+// holds the object).
+template <auto& Object>
+const auto& stateOf() {
+  if constexpr (std::is_invocable_v<decltype(Object)>)
+    return Object();
+  else
+    return Object;
+}
+
 template <auto& Object>
 bool equalsFresh() {
-  static const std::remove_cvref_t<decltype(Object)> fresh{};
-  return Object == fresh;
+  static const std::remove_cvref_t<decltype(stateOf<Object>())> fresh{};
+  return stateOf<Object>() == fresh;
 }
 
 // The usual entry: plain data, cleared by assigning a fresh object.
@@ -41,7 +52,7 @@ constexpr StateOwner plainState(std::string_view name) {
 }
 
 // Plain data with a clear routine of its own (one that does more, or clears
-// more than this object).
+// more than this object); the object or its read-only view.
 template <auto& Object>
 constexpr StateOwner clearedBy(std::string_view name, void (*clear)()) {
   return {name, clear, &equalsFresh<Object>};

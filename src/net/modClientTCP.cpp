@@ -6,6 +6,7 @@
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "net/compose.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "tarvolis_settings.h"
@@ -154,6 +155,8 @@ bool SendLogin(const std::string& name, const std::string& password) {
   return true;
 }
 
+void SendGetGameLimits() { SendData(net::packet("givemethemax", {})); }
+
 void SendGetClasses() { SendData(net::packet("getclasses", {})); }
 
 bool SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers) {
@@ -166,6 +169,8 @@ bool SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers
 
 void SendDelChar(int32_t slot) { SendData(net::packet("delchar", {num(slot)})); }
 void SendUseChar(int32_t slot) { SendData(net::packet("usechar", {num(slot)})); }
+void SendCheckName(const std::string& name) { SendData(net::packet("checkname", {name})); }
+void SendSaveChar() { SendData(net::packet("savechar", {"1"})); }
 
 void SendSayMsg(const std::string& text) { SendData(net::packet("saymsg", {filtered(text)})); }
 void SendGlobalMsg(const std::string& text) { SendData(net::packet("globalmsg", {text})); }
@@ -179,6 +184,13 @@ void SendPlayerMsg(const std::string& text, const std::string& targetName) {
 void SendAdminMsg(const std::string& text) { SendData(net::packet("adminmsg", {text})); }
 void SendWhosOnline() { SendData(net::packet("whosonline", {})); }
 void SendPlayerChat(const std::string& playerName) { SendData(net::packet("playerchat", {playerName})); }
+
+void SendGuildMsg(const std::string& text) {
+  SendData(net::packet("guildmsg", {GetPlayerGuild(LocalPlayerIndex), text}));
+}
+
+void SendServerCommand(const std::string& line) { SendData(net::packet("checkcommands", {line})); }
+void SendShowEmoticon(int32_t n) { SendData(net::packet("checkemoticons", {num(n)})); }
 
 namespace {
 
@@ -238,7 +250,10 @@ void SendMap() {
   SendData(net::mapDataPacket(n, Map[static_cast<size_t>(n)]));
 }
 
+void SendNeedMap(bool need) { SendData(net::packet("needmap", {need ? "yes" : "no"})); }
+
 void SendDropItem(int32_t slot, int32_t amount) { SendData(net::packet("mapdropitem", {num(slot), num(amount)})); }
+void SendPickUpItem() { SendData(net::packet("mapgetitem", {})); }
 
 namespace net {
 

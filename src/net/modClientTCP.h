@@ -1,5 +1,6 @@
 // The game connection: its socket, the packet framing both ways, the packet
-// prefix, and one builder per outbound account, character and chat packet.
+// prefix, and one builder per outbound account, character, chat, movement and
+// map packet.
 #pragma once
 
 #include <array>
@@ -55,6 +56,8 @@ void Socket_DataArrival(int32_t bytesTotal);
 bool SendNewAccount(const std::string& name, const std::string& password, const std::string& email);
 bool SendDelAccount(const std::string& name, const std::string& password);
 bool SendLogin(const std::string& name, const std::string& password);
+// "givemethemax": asks for the game limits ("maxinfo").
+void SendGetGameLimits();
 
 // Characters.
 void SendGetClasses();
@@ -62,6 +65,10 @@ void SendGetClasses();
 bool SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers);
 void SendDelChar(int32_t slot);
 void SendUseChar(int32_t slot);
+// "checkname": the new character's name, which the caller has checked.
+void SendCheckName(const std::string& name);
+// "savechar" with "1": the character saved before the program ends.
+void SendSaveChar();
 
 // Chat.
 void SendSayMsg(const std::string& text);
@@ -72,6 +79,12 @@ void SendPlayerMsg(const std::string& text, const std::string& targetName);
 void SendAdminMsg(const std::string& text);
 void SendWhosOnline();
 void SendPlayerChat(const std::string& playerName);
+// "guildmsg": the local player's guild, then the text, unfiltered.
+void SendGuildMsg(const std::string& text);
+// "checkcommands": a slash line that names no emoticon, for the server's commands.
+void SendServerCommand(const std::string& line);
+// "checkemoticons": emoticon n (from 0) shown over the local player.
+void SendShowEmoticon(int32_t n);
 
 // Movement and maps.
 // The step packet "1": direction, moving state, tile, pixel offsets. Nothing
@@ -84,9 +97,13 @@ void SendClickXY(int32_t x, int32_t y);
 void SendRequestNewMap(int32_t edgeDir);
 // The whole current map as "mapdata", in one packet.
 void SendMap();
+// "needmap": "yes" when the map must come whole, "no" when the kept one serves.
+void SendNeedMap(bool need);
 
 // Items.
 void SendDropItem(int32_t slot, int32_t amount);
+// "mapgetitem": picks up what lies on the local player's tile.
+void SendPickUpItem();
 // A server script bound to a released key (1, 3 or 4).
 void SendHotScript(int32_t number);
 
@@ -99,7 +116,7 @@ inline constexpr const char* ClientBuildText = "343";
 namespace net {
 
 // What the client installs below the framing: where each whole inbound packet
-// goes (programs/game_main.cpp puts HandleData in; tests their own) and the
+// goes (the wiring, programs/client_wiring, puts HandleData in; tests their own) and the
 // word filter the chat builders pass their text through.
 struct ClientHooks {
   std::function<void(const std::string& packet)> HandlePacket;    // none: the packet is dropped
@@ -130,8 +147,5 @@ bool hasWireMarks(std::string_view text);
 std::string mapDataPacket(int32_t n, const MapRec& map);
 // Back to program start: no step sound played yet.
 void resetStepSound();
-
-// Builds name, SEP + field for each field, END.
-std::string packet(std::string_view name, std::initializer_list<std::string_view> fields);
 
 }  // namespace net

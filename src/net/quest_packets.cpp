@@ -1,5 +1,6 @@
 #include "net/quest_packets.h"
 
+#include "net/compose.h"
 #include "net/modClientTCP.h"
 
 void SendQuestKey(const std::string& key, const std::string& value, const std::string& number,

@@ -1,5 +1,6 @@
 #include "net/staff_packets.h"
 
+#include "net/compose.h"
 #include "net/modClientTCP.h"
 #include "platform/text.h"
 
@@ -32,10 +33,23 @@ void SendSetPlayerSprite(const std::string& name, uint8_t sprite) {
 }
 void SendSetMotd(const std::string& text) { SendData(net::packet("setmotd", {text})); }
 void SendScriptTile(const std::string& script) { SendData(net::packet("scripttile", {script})); }
+void SendSetWeather(const std::string& kind) { SendData(net::packet("weather", {kind})); }
+void SendToggleInvisible(const std::string& name) { SendData(net::packet("niewidzialnosc", {name})); }
+
+void SendEditItem(int32_t n) { SendData(net::packet("edititem", {num(n)})); }
+void SendEditNpc(int32_t n) { SendData(net::packet("editnpc", {num(n)})); }
+void SendEditShop(int32_t n) { SendData(net::packet("editshop", {num(n)})); }
+void SendEditSpell(int32_t n) { SendData(net::packet("editspell", {num(n)})); }
+void SendEditEmoticon(int32_t n) { SendData(net::packet("editemoticon", {num(n)})); }
+void SendEditElement(int32_t n) { SendData(net::packet("editelement", {num(n)})); }
+void SendEditArrow(int32_t n) { SendData(net::packet("editarrow", {num(n)})); }
 
 void SendBanDestroy() { bare("bandestroy"); }
 void SendReloadScripts() { bare("reloadscripts"); }
 void SendMapRespawn() { bare("maprespawn"); }
+void SendMapReport() { bare("mapreport"); }
+void SendReboot() { bare("reboot"); }
+void SendToggleDayNight() { bare("daynight"); }
 void SendRequestEditMap() { bare("requesteditmap"); }
 void SendRequestEditItem() { bare("requestedititem"); }
 void SendRequestEditNpc() { bare("requesteditnpc"); }

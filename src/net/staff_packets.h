@@ -21,11 +21,28 @@ void SendBanPlayer(const std::string& name);
 void SendSetPlayerSprite(const std::string& name, uint8_t sprite);
 void SendSetMotd(const std::string& text);
 void SendScriptTile(const std::string& script);
+// "weather": the kind as given ("0" none, "1" rain, "2" snow, "3" storm).
+void SendSetWeather(const std::string& kind);
+// "niewidzialnosc": the named player hidden or shown again.
+void SendToggleInvisible(const std::string& name);
+
+// A record of the kind for its editor, by number.
+void SendEditItem(int32_t n);
+void SendEditNpc(int32_t n);
+void SendEditShop(int32_t n);
+void SendEditSpell(int32_t n);
+void SendEditEmoticon(int32_t n);
+void SendEditElement(int32_t n);
+void SendEditArrow(int32_t n);
 
 // Bare requests: the name and the end.
 void SendBanDestroy();
 void SendReloadScripts();
 void SendMapRespawn();
+void SendMapReport();
+void SendReboot();
+// "daynight": day turned to night or back.
+void SendToggleDayNight();
 void SendRequestEditMap();
 void SendRequestEditItem();
 void SendRequestEditNpc();

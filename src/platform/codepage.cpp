@@ -48,9 +48,10 @@ unsigned char codePointToCp1250(char32_t codePoint) {
 }
 
 QString toUnicode(std::string_view cp1250) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(cp1250.size()));
-  for (char c : cp1250) out.append(QChar(static_cast<char16_t>(cp1250ToCodePoint(static_cast<unsigned char>(c)))));
+  // Every byte is one UTF-16 unit: the code page lies in the first plane.
+  QString out(static_cast<qsizetype>(cp1250.size()), Qt::Uninitialized);
+  QChar* unit = out.data();
+  for (char c : cp1250) *unit++ = QChar(static_cast<char16_t>(cp1250ToCodePoint(static_cast<unsigned char>(c))));
   return out;
 }
 

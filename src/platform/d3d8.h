@@ -90,6 +90,7 @@ struct PresentParameters {
   uint32_t flags = 0;
   uint32_t fullScreenRefreshRate = 0;
   uint32_t fullScreenPresentationInterval = 0;
+  bool operator==(const PresentParameters&) const = default;
 };
 
 struct DisplayMode {

@@ -249,6 +249,19 @@ D3DXFont::D3DXFont(Device& device, FontDescription description)
 
 D3DXFont::~D3DXFont() = default;
 
+size_t D3DXFont::EndThatFits(std::string_view text, int32_t room) {
+  int32_t used = 0;
+  size_t n = 0;
+  while (n < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - 1 - n]);
+    const int advance = glyphs_->glyph(static_cast<char16_t>(platform::cp1250ToCodePoint(byte))).advance;
+    if (used + advance > room) break;
+    used += advance;
+    ++n;
+  }
+  return n;
+}
+
 int32_t D3DXFont::DrawTextA(std::string_view text, const TextRect& rect, uint32_t format, uint32_t color,
                             bool clipBottom) {
   if (const TextBackend& b = backend()) {

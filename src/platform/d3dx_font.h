@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -103,6 +104,9 @@ class D3DXFont {
   // out. With `clipBottom` nothing is drawn below the rectangle's bottom.
   int32_t DrawTextA(std::string_view text, const TextRect& rect, uint32_t format, uint32_t color,
                     bool clipBottom = false);
+  // How many bytes at the end of the Windows-1250 text fit in `room` pixels
+  // on one line; only those characters are measured, however long the text.
+  size_t EndThatFits(std::string_view text, int32_t room);
 
  private:
   Device* device_;

@@ -19,8 +19,6 @@
 namespace platform {
 namespace {
 
-const char* const StandardBoxProperty = "tarvolisStandardBox";
-
 bool isFormKey(const QKeyEvent& e) {
   switch (e.key()) {
     case Qt::Key_Return:
@@ -89,11 +87,9 @@ void useFormRules() {
   loadPolishTranslations(*app);
 }
 
-void markStandardBox(QWidget& box) { box.setProperty(StandardBoxProperty, true); }
-
 bool isStandardBox(const QWidget& window) {
-  return window.property(StandardBoxProperty).toBool() || window.inherits("QMessageBox") ||
-         window.inherits("QInputDialog") || window.inherits("QFileDialog") || window.inherits("QProgressDialog");
+  return window.inherits("QMessageBox") || window.inherits("QInputDialog") || window.inherits("QFileDialog") ||
+         window.inherits("QProgressDialog");
 }
 
 QFont narrowFont(const QFont& font) {

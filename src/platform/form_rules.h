@@ -5,8 +5,8 @@
 //   reject it and Enter presses no button; an editable combo box neither
 //   takes its typed text as a new line nor reports a choice on Enter.
 //   A window whose own design reacts to these keys handles them in its key
-//   events; the standard boxes (message boxes, text prompts, the query box)
-//   keep their own Enter and Esc.
+//   events; the standard boxes (message boxes, text prompts) keep their own
+//   Enter and Esc.
 // - The faces the forms name are drawn in the installed faces of the stand-in
 //   table (font_faces.h), and a control without a font of its own has the
 //   forms' default, MS Sans Serif 8.25 points.
@@ -21,8 +21,8 @@ namespace platform {
 
 // Idempotent; the QApplication must exist.
 void useFormRules();
-// Marks a standard box, which keeps its default button and its Esc.
-void markStandardBox(QWidget& box);
+// A standard box (message box, text prompt, file or progress dialog), which
+// keeps its default button and its Esc.
 bool isStandardBox(const QWidget& window);
 // The font with the narrower stand-in face of its family, for a caption that
 // must fit a control of a fixed size; unchanged when there is none.

@@ -22,11 +22,11 @@ fs::path executableFolder() {
   return exe.parent_path();
 }
 
-bool sameNameNoCase(const std::string& a, const std::string& b) {
-  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
+
+bool sameNameNoCase(std::string_view a, std::string_view b) {
+  return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+}
 
 fs::path programFolder() {
   if (!folderOverride().empty()) return folderOverride();

@@ -23,6 +23,9 @@ std::string normalizeSeparators(std::string_view name);
 // missing one and those after it are kept as written. Absolute names and ".."
 // components are refused (nullopt), so a name never leaves the folder.
 std::optional<std::filesystem::path> resolveUnder(const std::filesystem::path& base, std::string_view name);
+// Whether two names as the disk holds them (UTF-8) are one name whatever
+// their letter case: the match resolveUnder makes.
+bool sameNameNoCase(std::string_view a, std::string_view b);
 std::optional<std::filesystem::path> resolveInProgramFolder(std::string_view name);
 
 // The path to use for a name under the program folder; when the name is

@@ -1,6 +1,8 @@
 #include "platform/profile.h"
 
 #include <unistd.h>
+
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -31,36 +33,57 @@ std::vector<std::string> readLines(const fs::path& file, bool& exists) {
 }
 
 // Trims blanks and tabs, which the profile functions ignore around names.
-std::string trimName(std::string_view text) {
+std::string_view trimView(std::string_view text) {
   size_t b = 0, e = text.size();
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  return std::string(text.substr(b, e - b));
+  return text.substr(b, e - b);
 }
 
-bool sectionHeader(const std::string& line, std::string& name) {
-  const std::string t = trimName(line);
+std::string trimName(std::string_view text) { return std::string(trimView(text)); }
+
+// The line's pieces as views into it, so that a reader of a whole file copies
+// only what it keeps; the forms below copy them.
+bool headerView(std::string_view line, std::string_view& name) {
+  const std::string_view t = trimView(line);
   if (t.empty() || t.front() != '[') return false;
   const size_t close = t.find(']');
-  name = trimName(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  name = trimView(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
   return true;
 }
 
-bool keyLine(const std::string& line, std::string& key, std::string& value) {
-  const std::string t = trimName(line);
+bool keyView(std::string_view line, std::string_view& key, std::string_view& value) {
+  const std::string_view t = trimView(line);
   if (t.empty() || t.front() == ';') return false;
   const size_t eq = t.find('=');
-  if (eq == std::string::npos) return false;
-  key = trimName(t.substr(0, eq));
-  value = trimName(t.substr(eq + 1));
+  if (eq == std::string_view::npos) return false;
+  key = trimView(t.substr(0, eq));
+  value = trimView(t.substr(eq + 1));
   return true;
 }
 
-std::string unquote(std::string value) {
+std::string_view unquoteView(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
     return value.substr(1, value.size() - 2);
   return value;
 }
+
+bool sectionHeader(const std::string& line, std::string& name) {
+  std::string_view view;
+  if (!headerView(line, view)) return false;
+  name = std::string(view);
+  return true;
+}
+
+bool keyLine(const std::string& line, std::string& key, std::string& value) {
+  std::string_view k, v;
+  if (!keyView(line, k, v)) return false;
+  key = std::string(k);
+  value = std::string(v);
+  return true;
+}
+
+std::string unquote(std::string value) { return std::string(unquoteView(value)); }
 
 bool validName(std::string_view name) {
   if (trimName(name).empty()) return false;
@@ -234,6 +257,82 @@ ProfileSection::ProfileSection(const fs::path& file, std::string_view section) {
       values_.try_emplace(lcase(k), std::move(v));
     }
   }
+}
+
+ProfileFile::ProfileFile(const fs::path& file) {
+  auto bytes = readWholeFile(file);
+  if (!bytes) return;
+  bytes_ = std::move(*bytes);
+  // Room for every key up front: the views into it must never move.
+  keys_.reserve(bytes_.size());
+  // Split as readLines splits, each line looked at as profileRead does.
+  const std::string_view data = bytes_;
+  Section* current = nullptr;
+  for (size_t start = 0; start < data.size();) {
+    size_t end = data.find('\n', start);
+    if (end == std::string_view::npos) end = data.size();
+    std::string_view line = data.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    std::string_view name, k, v;
+    if (headerView(line, name)) {
+      // The first section of a name is the one that counts; a later one of
+      // the same name is passed over.
+      const auto [it, first] = sections_.try_emplace(lcase(name));
+      current = first ? &it->second : nullptr;
+      continue;
+    }
+    if (current && keyView(line, k, v)) {
+      const size_t at = keys_.size();
+      keys_ += lcase(k);
+      // A key's first line is the one that counts.
+      if (!current->add(std::string_view(keys_).substr(at), unquoteView(v).substr(0, kProfileValueMax)))
+        keys_.resize(at);
+    }
+  }
+}
+
+const ProfileFile::Section& ProfileFile::section(std::string_view name) const {
+  static const Section none;
+  const auto it = sections_.find(lcase(trimView(name)));
+  return it == sections_.end() ? none : it->second;
+}
+
+const ProfileFile::Section::Entry* ProfileFile::Section::find(std::string_view key, std::size_t hash) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    if (slots_[slot] == 0) return nullptr;
+    const Entry& entry = entries_[slots_[slot] - 1];
+    if (entry.hash == hash && entry.key == key) return &entry;
+  }
+}
+
+bool ProfileFile::Section::add(std::string_view key, std::string_view value) {
+  const std::size_t hash = std::hash<std::string_view>{}(key);
+  if (find(key, hash)) return false;
+  entries_.push_back({key, value, hash});
+  // At most half the slots taken, so a look-up ends soon at an empty one.
+  if (entries_.size() * 2 > slots_.size()) {
+    slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      std::size_t slot = entries_[i].hash & mask;
+      while (slots_[slot] != 0) slot = (slot + 1) & mask;
+      slots_[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+    return true;
+  }
+  std::size_t slot = hash & (slots_.size() - 1);
+  while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+  slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+  return true;
+}
+
+std::string ProfileFile::Section::value(std::string_view key) const {
+  const std::string folded = lcase(trimView(key));
+  const Entry* entry = find(folded, std::hash<std::string_view>{}(folded));
+  return entry ? std::string(entry->value) : std::string();
 }
 
 std::string ProfileSection::value(std::string_view key) const {

@@ -1,6 +1,7 @@
 #include "platform/tcp_socket.h"
 
 #include <QCoreApplication>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <limits>
 
@@ -23,6 +24,10 @@ TcpSocket::~TcpSocket() {
 QTcpSocket* TcpSocket::socket() {
   if (!socket_) {
     socket_ = new QTcpSocket(QCoreApplication::instance());
+    // Straight to the server, as the game's socket always went: asking the
+    // system for a proxy may wait on the network, and starts a thread that
+    // runs on past the application's end.
+    socket_->setProxy(QNetworkProxy::NoProxy);
     QObject::connect(socket_.data(), &QTcpSocket::readyRead, socket_.data(), [this] {
       if (!dataArrival_ || !socket_) return;
       const qint64 waiting = socket_->bytesAvailable();

@@ -180,14 +180,16 @@ unsigned char lowerByte(unsigned char c) { return caseTables().lower[c]; }
 bool isLetterByte(unsigned char c) { return caseTables().letter[c]; }
 
 std::string ucase(std::string_view text) {
+  const CaseTables& tables = caseTables();
   std::string out(text);
-  for (auto& c : out) c = static_cast<char>(upperByte(static_cast<unsigned char>(c)));
+  for (auto& c : out) c = static_cast<char>(tables.upper[static_cast<unsigned char>(c)]);
   return out;
 }
 
 std::string lcase(std::string_view text) {
+  const CaseTables& tables = caseTables();
   std::string out(text);
-  for (auto& c : out) c = static_cast<char>(lowerByte(static_cast<unsigned char>(c)));
+  for (auto& c : out) c = static_cast<char>(tables.lower[static_cast<unsigned char>(c)]);
   return out;
 }
 

@@ -18,11 +18,12 @@ QWidget* mainWindow() { return mainWindowPointer.data(); }
 
 void showOwned(QWidget& window) {
   window.winId();  // the native window that carries the owner
+  // The main window's own native window, once it is shown. None is made for
+  // a main window never shown: it would serve nothing, and a native window
+  // still held when a process's exit destroys the main window late (a fuzz
+  // target's) meets Qt's own state already gone.
   QWidget* owner = mainWindow();
-  if (owner && owner != &window) {
-    owner->winId();
-    window.windowHandle()->setTransientParent(owner->windowHandle());
-  }
+  window.windowHandle()->setTransientParent(owner && owner != &window ? owner->windowHandle() : nullptr);
   window.show();
 }
 

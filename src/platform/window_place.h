@@ -13,7 +13,9 @@ void centreOnScreen(QWidget& window);
 void setMainWindow(QWidget* window);
 QWidget* mainWindow();
 // Shows `window` modeless, owned by the main window (kept above it and going
-// with it on the task bar), without the main window holding its memory.
+// with it on the task bar), without the main window holding its memory. The
+// owner reaches the window system only for a dialog or tool window, and only
+// from a main window that has been shown.
 void showOwned(QWidget& window);
 
 }  // namespace platform

@@ -310,8 +310,7 @@ void DrawAnimation(int32_t n) {
         ((nearX && within(Y - 20, ty, Y + a.StepY + 25)) || (wideX && nearY))) {
       // Reported once: from here on the effect is a fixed animation.
       a.Flying = false;
-      const std::string packet = "36" + std::string(1, '\0') + std::to_string(a.HitValue) + std::string(1, '\xED');
-      if (render::animationHooks().SendData) render::animationHooks().SendData(packet);
+      if (render::animationHooks().ReportArrival) render::animationHooks().ReportArrival(a.HitValue);
       return;
     }
     if (a.EndAtTarget) {

@@ -72,9 +72,10 @@ void StartTargetEffect(int32_t caster, int32_t target, int32_t anim, int32_t dir
 namespace render {
 
 // How an arrival report reaches the connection, which lies above the
-// renderer; programs/game_main.cpp fills it in. Empty: nothing is sent.
+// renderer and composes the report ("36"); the wiring (programs/client_wiring)
+// fills it in. Empty: nothing is sent.
 struct AnimationHooks {
-  std::function<void(const std::string& packet)> SendData;
+  std::function<void(int32_t hitValue)> ReportArrival;
 };
 AnimationHooks& animationHooks();
 

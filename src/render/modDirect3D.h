@@ -49,8 +49,8 @@ void setMainWindowHandle(uint32_t handle);
 uint32_t mainWindowHandle();
 
 // The particle systems of the world drawing, which the pre-warm and the
-// weather layers run; programs/game_main.cpp fills them in. An empty step is
-// skipped.
+// weather layers run; the wiring (programs/client_wiring) fills them in. An
+// empty step is skipped.
 struct ParticleHooks {
   std::function<void()> UpdateRain;
   std::function<void()> DrawRain;

@@ -88,6 +88,17 @@ void DrawD3DTextAutoWidth(int32_t x, double y, const std::string& text, const st
   draw(text, {x, whole(y), whole(x + length * s + 100), whole(y + s)}, format);
 }
 
+std::string TextEndThatFits(const std::string& text, const std::string& face, int32_t size, bool bold, int32_t width) {
+  if (!D3DDevice || !D3DX) return text;
+  // A description of its own: the font and colour of the latest draw stay as they were.
+  StdFont description;
+  description.Name = face;
+  description.setSize(size);
+  description.Bold = bold;
+  const size_t n = D3DX->CreateFont(*D3DDevice, description.hFont())->EndThatFits(text, width);
+  return text.substr(text.size() - n);
+}
+
 namespace render {
 void recordTexts(std::vector<DrawnText>* into) { recorded = into; }
 }  // namespace render

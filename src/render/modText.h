@@ -64,6 +64,11 @@ void DrawD3DTextRect(int32_t x, double y, const std::string& text, const std::st
 void DrawD3DTextAutoWidth(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
                           int32_t size, bool bold, bool italic, int32_t format);
 
+// The end of `text` that fits on one line `width` pixels wide in the font
+// described, as a text box shows a text longer than itself: the end, where
+// typing goes. The whole text while there is no device to measure with.
+std::string TextEndThatFits(const std::string& text, const std::string& face, int32_t size, bool bold, int32_t width);
+
 namespace render {
 
 // One text as it was laid out: the font's face, size and boldness, the colour,

@@ -50,7 +50,8 @@ const TextureCatalogueRow* findRow(int slot) {
 const std::vector<TextureCatalogueRow>& textureCatalogue() {
   static const std::vector<TextureCatalogueRow> rows = {
       {4, 4, "\\GFX\\Effects.kvx", L::Packed},
-      {5, 5, nullptr, L::Empty},
+      // The arrows in flight: a 128 x 2200 sheet of 32 x 32 cells, a column per direction, a row per picture.
+      {5, 5, "\\GFX\\Arrows.kvx", L::Packed},
       {20, 20, "\\GFX\\mgla.kvx", L::Packed},
       {21, 21, "\\GFX\\chmury.kvx", L::Packed},
       {22, 22, "\\gui\\gamemenu.png", L::Picture, 1024, 256},

@@ -1,8 +1,5 @@
 #include "render/state_owners.h"
 
-#include "render/modDirect3D.h"
-#include "render/modQuads.h"
-#include "render/modText.h"
 #include "render/modTextures.h"
 #include "render/screen_overlays.h"
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHostInfo>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include "platform/codepage.h"
+#include "platform/host_lookup.h"
 #include "tarvolis_settings.h"
 #include "updater/update_list.h"
 
@@ -47,6 +49,7 @@ struct DL::Transfer {
   fs::path side;
   qint64 written = 0;
   bool failed = false;
+  std::uint64_t serial = 0;  // which Download made it
 };
 
 DL::DL(QWidget* parent)
@@ -102,32 +105,47 @@ void DL::Download(const std::string& sWWWFile, const fs::path& sDestination, con
   // Truncate: a side file left by an earlier run is never continued.
   if (!transfer->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) transfer->failed = true;
 
+  const bool openFailed = transfer->failed;
+  const std::uint64_t serial = transfer->serial = ++transfers_;
+  running_[sID] = std::move(transfer);
+  if (openFailed) return endLater(sID);
+  // The host is looked up first, by a look-up the application's end waits
+  // for; the request then takes the address from Qt's own cache, so none of
+  // its look-ups is left running in Qt's pool when the program ends.
+  platform::lookUpHost(url.host(), this, [this, id = sID, url, serial](const QHostInfo& host) {
+    auto it = running_.find(id);
+    if (it == running_.end() || it->second->serial != serial) return;  // cancelled meanwhile
+    if (host.error() != QHostInfo::NoError) return fail(id);
+    sendRequest(id, url);
+  });
+}
+
+void DL::sendRequest(const std::string& id, const QUrl& url) {
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setMaximumRedirectsAllowed(MaxRedirects);
   request.setTransferTimeout(transferTimeoutMs_);
   QNetworkReply* reply = network()->get(request);
-  transfer->reply = reply;
-  const bool openFailed = transfer->failed;
-  running_[sID] = std::move(transfer);
+  running_[id]->reply = reply;
 
-  const std::string id = sID;
   connect(reply, &QNetworkReply::redirected, this, [this, id, reply, from = url](const QUrl& to) {
     // Every hop passes the rule the list's own addresses pass, and never
     // drops from https to http.
     const bool downgrade = from.scheme().toLower() == "https" && to.scheme().toLower() != "https";
-    if (updater::isAllowedUrl(to) && !downgrade) {
-      emit reply->redirectAllowed();
-      return;
-    }
     auto it = running_.find(id);
     if (it == running_.end() || it->second->reply != reply) return;
-    fail(id);
+    if (!updater::isAllowedUrl(to) || downgrade) return fail(id);
+    // Its host is looked up first too.
+    platform::lookUpHost(to.host(), reply, [this, id, reply](const QHostInfo& host) {
+      auto found = running_.find(id);
+      if (found == running_.end() || found->second->reply != reply) return;
+      if (host.error() != QHostInfo::NoError) return fail(id);
+      emit reply->redirectAllowed();
+    });
   });
   connect(reply, &QNetworkReply::readyRead, this, [this, id] { onReadyRead(id); });
   connect(reply, &QNetworkReply::finished, this, [this, id] { onFinished(id); });
-  if (openFailed) endLater(id);
 }
 
 void DL::CancelDownload(const std::string& sID) {

@@ -16,6 +16,7 @@ class QAbstractButton;
 class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QUrl;
 
 class DL : public QWidget {
   Q_OBJECT
@@ -49,6 +50,8 @@ class DL : public QWidget {
   struct Transfer;
 
   QNetworkAccessManager* network();
+  // Sends the request of a transfer whose host has been looked up.
+  void sendRequest(const std::string& id, const QUrl& url);
   void onReadyRead(const std::string& id);
   void onFinished(const std::string& id);
   void complete(const std::string& id);
@@ -58,6 +61,7 @@ class DL : public QWidget {
   QAbstractButton* butBDR = nullptr;
   QNetworkAccessManager* network_ = nullptr;
   std::map<std::string, std::unique_ptr<Transfer>> running_;
+  std::uint64_t transfers_ = 0;
   int transferTimeoutMs_;
   std::int64_t maxBytes_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
@@ -12,11 +13,11 @@
 #include <system_error>
 #include <vector>
 
-#include "core/modConfig.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/processes.h"
+#include "platform/profile.h"
 #include "platform/text.h"
 #include "updater/DL.h"
 #include "updater/MD5Hash.h"
@@ -39,6 +40,10 @@ constexpr platform::ColorRef BarDesignColour = 6956042;
 constexpr platform::ColorRef BarColour = 2871848;
 // Refused rows named in the one report; the rest are counted.
 constexpr int RefusedShown = 20;
+// The list step lets pending events be handled after this many rows, or
+// sooner when the rows since the last time took this long.
+constexpr int RowsBetweenEvents = 64;
+constexpr int MsBetweenEvents = 20;
 
 void setText(QLabel* label, const std::string& text) { label->setText(platform::toUnicode(text)); }
 std::string textOf(const QLabel* label) { return platform::fromUnicode(label->text()); }
@@ -327,7 +332,10 @@ void frmMain::DL1_Completed(std::int32_t, const std::string&) {
 void frmMain::CheckUpdateList() {
   const fs::path listFile = platform::programPath(ListFileName);
   std::error_code ec;
-  const std::string countText = IniRead("List", "Count", listFile);
+  // Read once: a look-up of its own for every value would read and split the
+  // whole file again, five times a row.
+  const platform::ProfileFile list(listFile);
+  const std::string countText = list.value("List", "Count");
   const auto count = updater::parseUpdateCount(countText);
 
   auto finishedPage = [this](const char* caption, const char* status) {
@@ -360,16 +368,39 @@ void frmMain::CheckUpdateList() {
     return;
   }
 
+  const platform::ProfileFile::Section& names = list.section("UpdateNAME");
+  const platform::ProfileFile::Section& digests = list.section("UpdateDESCRIPTION");
+  const platform::ProfileFile::Section& locations = list.section("UpdateLOCATION");
+  const platform::ProfileFile::Section& addresses = list.section("UpdateADDRESS");
+  const platform::ProfileFile::Section& processes = list.section("ProcessName");
+  updater::LocationResolver resolver;
+  // The rows go into the table together once made: one insertion, not one
+  // for each row with the view told of every field.
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(*count);
   bool marked = false;
   std::vector<std::string> refused;
+  QElapsedTimer sinceEvents;
+  sinceEvents.start();
   for (int i = 1; i <= *count; ++i) {
+    // A long list keeps the window drawn and "Anuluj" answered.
+    if (i % RowsBetweenEvents == 0 || sinceEvents.elapsed() >= MsBetweenEvents) {
+      QCoreApplication::processEvents();
+      sinceEvents.restart();
+      if (ended_) {
+        lvData->addTopLevelItems(rows);
+        fs::remove(listFile, ec);
+        return;
+      }
+    }
     const std::string key = "C:" + std::to_string(i);
-    const std::string name = IniRead("UpdateNAME", key, listFile);
-    const std::string digest = IniRead("UpdateDESCRIPTION", key, listFile);
-    const std::string location = IniRead("UpdateLOCATION", key, listFile);
-    const std::string address = IniRead("UpdateADDRESS", key, listFile);
-    const std::string process = IniRead("ProcessName", key, listFile);
-    auto* row = new QTreeWidgetItem(lvData);
+    const std::string name = names.value(key);
+    const std::string digest = digests.value(key);
+    const std::string location = locations.value(key);
+    const std::string address = addresses.value(key);
+    const std::string process = processes.value(key);
+    auto* row = new QTreeWidgetItem;
+    rows.push_back(row);
     row->setText(ColUpdate, platform::toUnicode(name));
     row->setText(ColDescription, platform::toUnicode(digest));
     row->setText(ColFilePath, platform::toUnicode(location));
@@ -377,9 +408,12 @@ void frmMain::CheckUpdateList() {
     row->setData(ColUpdate, RowTagRole, platform::toUnicode(address));
     row->setCheckState(ColUpdate, Qt::Unchecked);
 
-    const auto file = updater::resolveUpdateLocation(location);
+    const auto file = resolver.resolve(location);
     if (!file || !updater::isAllowedAddress(address)) {
-      refused.push_back(location.empty() ? name : location);
+      // A row with neither is still named, by its number.
+      refused.push_back(!location.empty() ? location
+                        : !name.empty()   ? name
+                                          : "(pusty wiersz " + std::to_string(i) + ")");
       continue;
     }
     row->setData(ColUpdate, RowFileRole, QString::fromStdString(file->string()));
@@ -397,7 +431,8 @@ void frmMain::CheckUpdateList() {
       marked = true;
     }
   }
-  setText(lblUpdateMessage, IniRead("UpdateMessage", "Message", listFile));
+  lvData->addTopLevelItems(rows);
+  setText(lblUpdateMessage, list.value("UpdateMessage", "Message"));
   fs::remove(listFile, ec);
   ucFfWait->StopWait();
   picLoading->hide();

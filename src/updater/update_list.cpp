@@ -5,14 +5,17 @@
 #include <unistd.h>
 
 #include <QHostAddress>
+#include <QString>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
 #include "tarvolis_settings.h"
 
 namespace fs = std::filesystem;
@@ -87,37 +90,108 @@ bool isWellFormedDigest(std::string_view digest) {
          });
 }
 
-std::optional<fs::path> resolveUpdateLocation(std::string_view location) {
+namespace {
+
+// The checks of the text alone; the rest after the leading separator, with
+// "/" between its parts.
+std::optional<std::string> checkedRest(std::string_view location) {
   if (location.size() < 2 || (location.front() != '\\' && location.front() != '/')) return std::nullopt;
+  // The list's reader gives at most this much: a location as long may have
+  // been cut short, and would then name another file.
+  if (location.size() >= platform::kProfileValueMax) return std::nullopt;
   for (unsigned char c : location)
     if (c < 0x20 || c == 0x7F) return std::nullopt;
-  const std::string rest = platform::normalizeSeparators(location.substr(1));
-  std::vector<std::string> parts;
+  std::string rest = platform::normalizeSeparators(location.substr(1));
+  std::vector<std::string_view> parts;
   for (size_t start = 0;;) {
     const size_t end = rest.find('/', start);
-    parts.push_back(rest.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    parts.push_back(std::string_view(rest).substr(start, end == std::string::npos ? std::string::npos : end - start));
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  for (const std::string& part : parts)
+  for (const std::string_view part : parts)
     if (part.empty() || part == "." || part == "..") return std::nullopt;
   if (parts.front().size() >= 2 && parts.front()[1] == ':') return std::nullopt;
+  return rest;
+}
 
-  const auto folder = realProgramFolder();
-  if (!folder) return std::nullopt;
-  const auto found = platform::resolveUnder(*folder, rest);
+// Any path: links followed and the result checked to stay inside.
+std::optional<fs::path> resolveThroughLinks(const fs::path& folder, const std::string& rest) {
+  const auto found = platform::resolveUnder(folder, rest);
   if (!found) return std::nullopt;
   std::error_code ec;
   const fs::path real = fs::weakly_canonical(*found, ec);
-  if (ec || !strictlyInside(real, *folder)) return std::nullopt;
+  if (ec || !strictlyInside(real, folder)) return std::nullopt;
   // What is left is a link that leads nowhere (yet); it could be pointed
   // anywhere, so it is not followed.
-  fs::path step = *folder;
-  for (auto it = std::next(real.begin(), std::distance(folder->begin(), folder->end())); it != real.end(); ++it) {
+  fs::path step = folder;
+  for (auto it = std::next(real.begin(), std::distance(folder.begin(), folder.end())); it != real.end(); ++it) {
     step /= *it;
     if (fs::is_symlink(fs::symlink_status(step, ec))) return std::nullopt;
   }
   return real;
+}
+
+std::string foldedName(const std::string& name) { return QString::fromStdString(name).toCaseFolded().toStdString(); }
+
+}  // namespace
+
+std::optional<fs::path> resolveUpdateLocation(std::string_view location) {
+  return LocationResolver().resolve(location);
+}
+
+LocationResolver::LocationResolver() : programFolder_(realProgramFolder()) {}
+
+const std::string* LocationResolver::entryNamed(const fs::path& folder, const std::string& name) {
+  auto [it, made] = listings_.try_emplace(folder.string());
+  if (made) {
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+      std::string entryName = entry->path().filename().string();
+      it->second[foldedName(entryName)].push_back(std::move(entryName));
+    }
+  }
+  const auto found = it->second.find(foldedName(name));
+  if (found == it->second.end()) return nullptr;
+  // The first in the listing's order, as resolveUnder takes it.
+  for (const std::string& entryName : found->second)
+    if (platform::sameNameNoCase(entryName, name)) return &entryName;
+  return nullptr;
+}
+
+std::optional<fs::path> LocationResolver::resolve(std::string_view location) {
+  const auto rest = checkedRest(location);
+  if (!rest || !programFolder_) return std::nullopt;
+  // A path with no link in it stays inside as it is; each existing part is
+  // found by its name, or in another letter case as resolveUnder finds it.
+  // A link, or a part that cannot be looked at, goes the general way.
+  fs::path current = *programFolder_;
+  bool exists = true;
+  for (size_t start = 0; start <= rest->size();) {
+    size_t end = rest->find('/', start);
+    if (end == std::string::npos) end = rest->size();
+    const std::string name = platform::toUtf8(std::string_view(*rest).substr(start, end - start));
+    start = end + 1;
+    if (!exists) {
+      current /= name;
+      continue;
+    }
+    fs::path next = current / name;
+    struct stat info {};
+    bool found = ::lstat(next.c_str(), &info) == 0;
+    if (!found) {
+      if (errno != ENOENT && errno != ENOTDIR) return resolveThroughLinks(*programFolder_, *rest);
+      if (const std::string* other = entryNamed(current, name)) {
+        next = current / *other;
+        found = ::lstat(next.c_str(), &info) == 0;
+        if (!found) return resolveThroughLinks(*programFolder_, *rest);
+      }
+    }
+    if (found && S_ISLNK(info.st_mode)) return resolveThroughLinks(*programFolder_, *rest);
+    exists = found;
+    current = std::move(next);
+  }
+  return current;
 }
 
 bool ensureParentFolders(const fs::path& file) {

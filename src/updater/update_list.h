@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 class QUrl;
 
@@ -39,8 +41,27 @@ bool isWellFormedDigest(std::string_view digest);
 // the program folder: separators turned to "/", existing components matched
 // regardless of case, symlinks resolved. Nullopt when it is empty, absolute,
 // has a drive letter, "..", an empty or "." component or a control
-// character, or would end up outside the program folder.
+// character, fills the whole length the list's reader gives (it may have been
+// cut short, naming another file), or would end up outside the program folder.
 std::optional<std::filesystem::path> resolveUpdateLocation(std::string_view location);
+
+// The same resolution for the many locations of one list: the program
+// folder's real path is found once, each folder's names are listed once, and
+// a path without links costs a look-up a part.
+class LocationResolver {
+ public:
+  LocationResolver();
+  std::optional<std::filesystem::path> resolve(std::string_view location);
+
+ private:
+  // The first name of each case-folded name in a folder's listing order, and
+  // any later ones after it.
+  using Listing = std::unordered_map<std::string, std::vector<std::string>>;
+  const std::string* entryNamed(const std::filesystem::path& folder, const std::string& name);
+
+  std::optional<std::filesystem::path> programFolder_;
+  std::unordered_map<std::string, Listing> listings_;  // by the folder's path
+};
 
 // Creates the missing folders above a resolved file, checking again that they
 // stay inside the program folder; false when that fails.

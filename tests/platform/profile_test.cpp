@@ -156,3 +156,67 @@ TEST(ProfileSection, FindsEveryKeyAsAReadOfItsOwnWould) {
   EXPECT_EQ(a.value("m"), "");
   EXPECT_EQ(platform::profileRead(dir.file("t.ini"), "A", "m"), "");
 }
+
+TEST(ProfileFile, FindsEveryKeyOfEverySectionAsAReadOfItsOwnWould) {
+  for (const auto& c : kReads) {
+    TempProgramFolder dir;
+    if (c.file) dir.write("t.ini", c.file);
+    EXPECT_EQ(platform::ProfileFile(dir.file("t.ini")).value(c.section, c.key), c.expected) << c.name;
+  }
+  // One file with what can make two readings differ: a section and a key
+  // more than once in other letter cases, lines before any section, a header
+  // without its bracket or with more after it, blanks and tabs around names,
+  // empty names, quotes, long values, Windows-1250 letters in names.
+  const std::string file =
+      "k=before any section\r\n"
+      "[List]\r\nCount=3\r\ncount=4\r\n"
+      "[UpdateNAME]\r\nC:1=one\r\n c:1 = again\r\nC:2 =\t\"two\" \r\n\tC:3='x'\r\n=no name\r\n; C:4=comment\r\n"
+      "C:5\r\n\r\nC:6=" +
+      k300 + "\r\nC:7=\"" + k300 +
+      "\"\r\n"
+      "[list]\r\nCount=5\r\nExtra=after the first\r\n"
+      "[ UpdateLOCATION ]\r\nC:1=\\a\\b.dat\r\n"
+      "[UpdateLOCATION] trailing\r\nC:2=second of the name\r\n"
+      "[ProcessName\r\nC:1=no bracket\r\n"
+      "[]\r\nC:1=empty section name\r\n"
+      "[" +
+      platform::cp("Zażółć") + "]\r\n" + platform::cp("Źdźbło") + "=1\r\n" + platform::cp("źDŹBŁO") +
+      "=2\r\n"
+      "[updatename]\r\nC:8=second updatename\r\n";
+  TempProgramFolder dir;
+  dir.write("t.ini", file);
+  const platform::ProfileFile whole(dir.file("t.ini"));
+  const std::string sections[] = {
+      "List",          "LIST", "UpdateNAME", " updatename ",         "UpdateLOCATION",      "ProcessName",
+      "ProcessName\r", "",     "Missing",    platform::cp("ZAŻÓŁĆ"), platform::cp("zażółć")};
+  const std::string keys[] = {"Count",
+                              "COUNT",
+                              "Extra",
+                              "C:1",
+                              "c:1",
+                              " C:1 ",
+                              "C:2",
+                              "C:3",
+                              "C:4",
+                              "C:5",
+                              "C:6",
+                              "C:7",
+                              "C:8",
+                              "",
+                              "k",
+                              "; C:4",
+                              platform::cp("ŹDŹBŁO"),
+                              platform::cp("źdźbło")};
+  int found = 0;
+  for (const std::string& section : sections) {
+    for (const std::string& key : keys) {
+      const std::string own = platform::profileRead(dir.file("t.ini"), section, key);
+      EXPECT_EQ(whole.value(section, key), own) << "[" << section << "] " << key;
+      found += !own.empty();
+    }
+  }
+  EXPECT_GE(found, 20);  // the table reaches real values, not only missing ones
+  EXPECT_EQ(whole.value("UpdateNAME", "C:6"), std::string(254, 'x'));
+  EXPECT_EQ(whole.value("List", "Count"), "3");
+  EXPECT_EQ(whole.value("List", "Extra"), "");
+}

@@ -193,7 +193,7 @@ class Animations : public ::testing::Test {
     clock.set(10000);
     ViewLeft = ViewTop = ViewOffsetX = ViewOffsetY = 0;
     render::recordQuads(&quads);
-    render::animationHooks().SendData = [this](const std::string& p) { sent.push_back(p); };
+    render::animationHooks().ReportArrival = [this](int32_t hitValue) { reported.push_back(hitValue); };
   }
   void TearDown() override {
     render::recordQuads(nullptr);
@@ -207,7 +207,8 @@ class Animations : public ::testing::Test {
   }
   platform::FakeClock clock;
   std::vector<render::DrawnQuad> quads;
-  std::vector<std::string> sent;
+  // The hit values handed to the connection for its "36".
+  std::vector<int32_t> reported;
 };
 
 // An arrow from (0, 0) to (100, 0) at 10 pixels a frame that ends at its target.
@@ -282,14 +283,12 @@ TEST_F(Animations, AReportedArrivalSends36ExactlyOnceAndPlaysOnWhereItIs) {
   }
   // Ten pixels a frame until the arrival box (ten pixels past the step) holds it.
   EXPECT_EQ(xs, (std::vector<int32_t>{10, 20, 30, 40, 50, 60, 70, 80}));
-  ASSERT_EQ(sent, (std::vector<std::string>{std::string("36\0"
-                                                        "7\xED",
-                                                        5)}));
+  ASSERT_EQ(reported, (std::vector<int32_t>{7}));
   const size_t drawnInFlight = quads.size();
   EXPECT_EQ(drawnInFlight, 7u);  // the arriving frame draws nothing
   EXPECT_EQ(Animation[1].Active, 1);
   for (int i = 0; i < 10; ++i) frame(slot, 10);
-  EXPECT_EQ(sent.size(), 1u);
+  EXPECT_EQ(reported.size(), 1u);
   EXPECT_EQ(Animation[1].X, 80);
   EXPECT_GT(quads.size(), drawnInFlight);  // goes on as a fixed animation
 }
@@ -307,7 +306,7 @@ TEST_F(Animations, AnArrivalThatIsNotReportedFreesTheSlot) {
     for (int i = 0; i < 20 && Animation[1].Active; ++i) frame(slot);
     EXPECT_EQ(Animation[1].Active, 0) << c.reportHit << " " << c.noReport;
     EXPECT_EQ(Animation[1].X, 0);  // cleared
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(reported.empty());
   }
 }
 

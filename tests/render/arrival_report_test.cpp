@@ -7,6 +7,7 @@
 #include "core/camera.h"
 #include "core/modTypes.h"
 #include "mainwindow/client_state.h"
+#include "net/combat_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "render/animations.h"
@@ -23,7 +24,7 @@ class ArrivalReport : public ::testing::Test {
     CreateAnimationTable();
     Spell.create(151);
     clock.set(1000);
-    render::animationHooks().SendData = &SendData;
+    render::animationHooks().ReportArrival = &SendProjectileHit;
     ASSERT_TRUE(server.listen());
     ASSERT_TRUE(testsupport::connectToTestServer(server));
   }

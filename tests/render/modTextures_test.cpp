@@ -73,7 +73,8 @@ TEST_F(TextureTable, CatalogueLoadsEachFamilyFromItsFileAtItsSize) {
     bool png;
     int width, height;  // 0: the picture's own 2 x 2
   } cases[] = {
-      {4, "gfx/Effects.kvx", false, 0, 0},         {20, "gfx/mgla.kvx", false, 0, 0},
+      {4, "gfx/Effects.kvx", false, 0, 0},         {5, "gfx/Arrows.kvx", false, 0, 0},
+      {20, "gfx/mgla.kvx", false, 0, 0},           {21, "gfx/chmury.kvx", false, 0, 0},
       {22, "gui/gamemenu.png", true, 1024, 256},   {23, "gui/kreski3.png", true, 0, 0},
       {24, "gui/dialog.kvx", false, 0, 0},         {31, "gfx/Spells1.kvx", false, 0, 0},
       {32, "gfx/BigSpells1.kvx", false, 0, 0},     {35, "gfx/BigSpells4.kvx", false, 0, 0},
@@ -112,7 +113,7 @@ TEST_F(TextureTable, CatalogueLoadsEachFamilyFromItsFileAtItsSize) {
 }
 
 TEST_F(TextureTable, EmptyRowsAreHandledAndOthersAreLeftAlone) {
-  for (int slot : {5, 25, 29, 70, 99, 200, 238, 292, 302}) {
+  for (int slot : {25, 29, 70, 99, 200, 238, 292, 302}) {
     SCOPED_TRACE(slot);
     bindFresh(slot);
     EXPECT_TRUE(TextureState[slot].Loaded);

@@ -42,7 +42,7 @@ TEST_F(WorldAnimations, LowAnimationsGoUnderTheFiguresAndTheOthersOverThem) {
 
 TEST_F(WorldAnimations, AListChangedByAPacketDuringTheReportIsNotReadPastItsEnd) {
   // The report lets packets in; one of them may make the list anew and smaller.
-  render::animationHooks().SendData = [](const std::string&) {
+  render::animationHooks().ReportArrival = [](int32_t) {
     MaxAnimations = 1;
     Animation.assign(2, AnimationRec{});
   };

@@ -31,7 +31,9 @@ class FolderAndBoxes {
 };
 
 // Focuses each text box, list and combo box of the window in turn (the
-// window itself when it has none) and presses Enter, Return and Esc on it. After each key, `outcome` names what the key
+// window itself when it has none), on every page and in every frame, each
+// brought into sight for its keys and put back after them, and presses
+// Enter, Return and Esc on it. After each key, `outcome` names what the key
 // did beyond the window (a packet sent, a file written, a box shown; empty
 // for nothing); a window that opened or closed is added. Each fault reads
 // "<control> <key>: <what happened>".
@@ -40,7 +42,11 @@ std::vector<std::string> keyFaults(QWidget& window, const std::function<std::str
 // Every label, button, check box, option and frame caption of the window
 // that does not fit inside what is in sight of its control (within its
 // frames and the window) in the control's own font, as
-// "<control> \"<caption>\" needs W x H in w x h".
+// "<control> \"<caption>\" needs W x H in w x h"; a check box's or option's
+// square cut the same way ("... indicator needs W x H in w x h"); and, of the
+// controls shown, a caption or square that a sibling drawn above the control
+// or above one of its frames covers, as
+// "<control> \"<caption>\" caption is covered by <sibling>" (text, title, indicator).
 std::vector<std::string> captionsThatDoNotFit(const QWidget& window);
 
 }  // namespace testsupport

@@ -50,6 +50,15 @@ inline void stopClient() {
   net::clientHooks() = {};
 }
 
+// A packet of the test's own making on the client's connection: the test
+// plays a client beyond what the client's builders send (a step with fields it
+// chooses, a request by a name it picks, a shorter form).
+inline void sendAsClient(const std::string& name, const std::vector<std::string>& fields = {}) {
+  std::string packet = name;
+  for (const std::string& field : fields) packet += SEP + field;
+  SendData(packet + END);
+}
+
 // What the server has received since the last call, a line each as "name
 // field field…", once at least `expected` packets are in (or the time is up).
 inline std::vector<std::string> takeReceived(testserver::TestServer& server, size_t expected) {

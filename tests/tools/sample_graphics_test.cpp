@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <tarvolis_settings.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -147,11 +148,77 @@ TEST_F(SampleGraphics, TheHudPicturesAreClearWhereTheClientDrawsThroughThem) {
   ASSERT_TRUE(bar);
   for (const QPoint at : {QPoint(10, 664), QPoint(440, 703), QPoint(600, 650)})
     EXPECT_EQ(alpha(bar, at.x(), at.y() - 605), 0u) << at.x() << "," << at.y();
+  // The slots are dark inside, not open onto the map: their icons are drawn over the bar.
   for (int i = 1; i <= 9; ++i) {
-    EXPECT_EQ(alpha(bar, 60 * i + 108 + 16, 715 - 605 + 16), 0u) << "slot " << i;
+    const uint32_t inside = bar->pixel(60 * i + 108 + 16, 715 - 605 + 16);
+    EXPECT_EQ(inside >> 24, 255u) << "slot " << i;
+    for (int c : rgb(inside)) EXPECT_LT(c, 40) << "slot " << i;
     EXPECT_GT(alpha(bar, 60 * i + 108 - 2, 715 - 605 + 16), 0u) << "the frame of slot " << i;
   }
   EXPECT_GT(alpha(bar, 20, 760 - 605), 0u);
+}
+
+TEST_F(SampleGraphics, TheBottomBarsFiveButtonsFillTheAreasThatLightThem) {
+  const auto bar = loaded(22);
+  ASSERT_TRUE(bar);
+  // The hover areas on the screen, every bound excluded; the bar is drawn from the screen's y 605.
+  struct Area {
+    const char* what;
+    int left, right, top, bottom;
+  } areas[] = {
+      {"quest log", 732, 754, 722, 745},    {"guild", 760, 782, 722, 745}, {"bag", 788, 810, 722, 745},
+      {"premium shop", 814, 885, 709, 729}, {"vote", 814, 885, 738, 758},
+  };
+  const uint32_t plain = bar->pixel(950, 760 - 605);
+  const auto at = [&](int x, int y) { return bar->pixel(x, y - 605); };
+  for (const Area& a : areas) {
+    SCOPED_TRACE(a.what);
+    // The button ends where its area does: the bar's plain panel just outside, the button's edge just inside.
+    for (int x = a.left; x <= a.right; ++x) {
+      EXPECT_EQ(at(x, a.top), plain) << x;
+      EXPECT_EQ(at(x, a.bottom), plain) << x;
+      if (x > a.left && x < a.right) EXPECT_NE(at(x, a.top + 1), plain) << x;
+    }
+    for (int y = a.top; y <= a.bottom; ++y) {
+      EXPECT_EQ(at(a.left, y), plain) << y;
+      EXPECT_EQ(at(a.right, y), plain) << y;
+    }
+    // Not blank: a picture and a word, bright on the button's face.
+    int bright = 0, inside = 0;
+    for (int y = a.top + 2; y < a.bottom - 1; ++y)
+      for (int x = a.left + 2; x < a.right - 1; ++x, ++inside) {
+        const uint32_t c = at(x, y);
+        const auto [r, g, b] = rgb(c);
+        EXPECT_EQ(c >> 24, 255u) << x << "," << y;
+        bright += std::max({r, g, b}) > 180;
+      }
+    EXPECT_GT(bright, inside / 12);
+  }
+}
+
+TEST_F(SampleGraphics, TheShopsPanelRunsAcrossItsGoodsAndThePlaceholdersLieOnlyWhereTheBagTakesThem) {
+  const auto sheet = loaded(37);
+  ASSERT_TRUE(sheet);
+  // The smithy's shop, from (350, 380), 345 x 423: one panel across its first good, where the placeholders' row
+  // runs.
+  const uint32_t shop = sheet->pixel(360, 400);
+  for (int y = 476; y < 516; ++y)
+    for (int x = 356; x < 689; ++x) ASSERT_EQ(sheet->pixel(x, y), shop) << x << "," << y;
+  // The ten placeholders of the bag's empty positions, at the x each is taken from; none after them.
+  const uint32_t bare = sheet->pixel(330, 470);
+  for (int x = 0; x <= 288; x += 32) EXPECT_NE(sheet->pixel(x + 16, 490), bare) << x;
+  EXPECT_EQ(sheet->pixel(336, 490), bare);
+}
+
+TEST_F(SampleGraphics, TheSkillWindowsPanelReachesItsFrame) {
+  const auto sheet = loaded(37);
+  ASSERT_TRUE(sheet);
+  // From (382, 0), 285 x 310: the panel right and below the crafting window's, which lies over its top left.
+  const uint32_t skills = sheet->pixel(400, 20);
+  for (int y = 6; y < 304; ++y)
+    for (int x = 630; x < 661; ++x) ASSERT_EQ(sheet->pixel(x, y), skills) << x << "," << y;
+  for (int y = 285; y < 304; ++y)
+    for (int x = 388; x < 661; ++x) ASSERT_EQ(sheet->pixel(x, y), skills) << x << "," << y;
 }
 
 TEST_F(SampleGraphics, TheEditorsOwnSheetsHoldPictures) {

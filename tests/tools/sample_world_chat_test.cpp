@@ -22,6 +22,7 @@
 #include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
+#include "support/gui_state.h"
 #include "support/sample_world_client.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
@@ -60,7 +61,7 @@ class ChatInTheSampleWorld : public ::testing::Test {
     ASSERT_TRUE(waitFor([] { return MaxInfoReceived; }));
     ASSERT_TRUE(testsupport::logInCreateAndEnter(waitFor));
     MenuRunning = false;  // the character's click ends the menus
-    ChatChannelNormal = true;
+    gui::testing::chatPanel().ChatChannelNormal = true;
   }
   void TearDown() override {
     BadWords = saved;

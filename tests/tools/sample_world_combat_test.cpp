@@ -29,6 +29,7 @@
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
 #include "mainwindow/mouse_pointer.h"
+#include "net/combat_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -37,6 +38,7 @@
 #include "platform/text.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 #include "support/recording_sound.h"
 #include "support/sample_world_client.h"
@@ -134,7 +136,7 @@ class FightingOnTheSampleWorld : public ::testing::Test {
   void shootAt(int slot) {
     const MapNpcRec& n = MapNpc[static_cast<size_t>(slot)];
     const int32_t hp = n.HP;
-    SendData(net::packet("28", {std::to_string(n.X), std::to_string(n.Y), "3", std::to_string(slot)}));
+    SendRangedAttack(n.X, n.Y, 3, slot);
     ASSERT_TRUE(waitFor([&] { return n.HP < hp; }));
   }
   std::vector<uint32_t> swingUntilDead(int slot) {
@@ -260,7 +262,7 @@ TEST_F(FightingOnTheSampleWorld, TheSkillBarHitsATargetInRangeAndSendsNothingBey
 }
 
 TEST_F(FightingOnTheSampleWorld, ThePvpLockIsCastAndReportedAsItsOwnSkill) {
-  OpenInputBox("Blokada PVP", "?", 9, false, 0);
+  OpenInputBox("Blokada PVP", "?", false, 0, &gui::acceptPvpLock);
   HandleGuiCommand(22);
   ASSERT_TRUE(waitFor([] { return OwnCastStart > 0; })) << "the server started the lock's cast";
   for (int i = 0; i < 40 && OwnCastStart != 0; ++i) frames(1);
@@ -315,8 +317,8 @@ TEST_F(FightingOnTheSampleWorld, TheGuardFightsAPlayerNextToItAndNoOneFurther) {
 TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutOnTheBarIsCast) {
   // The HUD's skill button opens the window, which asks for the list.
   MenuRunning = false;
-  GuiX = 113;
-  GuiY = 94;
+  gui::testing::screenPosition().GuiX = 113;
+  gui::testing::screenPosition().GuiY = 94;
   frmHalcyra::Form_MouseMove(0, 0, GuiX + 590.0f, GuiY + 630.0f);
   frmHalcyra::Form_MouseDown(1, 0, GuiX + 590.0f, GuiY + 630.0f);
   frmHalcyra::Form_MouseUp(1, 0, GuiX + 590.0f, GuiY + 630.0f);
@@ -329,7 +331,7 @@ TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutO
   // A skill dropped on the third slot is sent as the drop sends it, and the world casts it from there.
   const int dropped = skills[2];
   SetEffectBarSlot(dropped, 3);
-  SendData(net::packet("saveskill", {"3", std::to_string(dropped)}));
+  SendSaveSkill(3, dropped);
   ASSERT_TRUE(waitFor([&] { return world.combat().bar()[3] == dropped; }));
   placeNpc(3, GetPlayerX(me) + 3, GetPlayerY(me));
   const int32_t hp = MapNpc[3].HP;
@@ -341,6 +343,40 @@ TEST_F(FightingOnTheSampleWorld, TheSkillWindowListsTheWorldsSkillsAndASkillPutO
   // The frames run on the test's clock; the hit comes back over the loopback in its own time.
   waitFor([&] { return MapNpc[3].HP < hp; });
   EXPECT_LT(MapNpc[3].HP, hp);
+}
+
+TEST_F(FightingOnTheSampleWorld, ASkillMovedAlongTheBarIsInOneSlotAfterAMapChange) {
+  MenuRunning = false;
+  gui::testing::screenPosition().GuiX = 113;
+  gui::testing::screenPosition().GuiY = 94;
+  const auto press = [](int x, int y, bool down) {
+    frmHalcyra::Form_MouseMove(0, 0, static_cast<float>(x), static_cast<float>(y));
+    if (down)
+      frmHalcyra::Form_MouseDown(1, 0, static_cast<float>(x), static_cast<float>(y));
+    else
+      frmHalcyra::Form_MouseUp(1, 0, static_cast<float>(x), static_cast<float>(y));
+  };
+  const int skill = WorldCombat::BarSkills[0];
+  ASSERT_EQ(SkillBar[1].Id, skill);
+  press(GuiX + 590, GuiY + 630, true);
+  press(GuiX + 590, GuiY + 630, false);
+  ASSERT_TRUE(waitFor([&] { return SkillList[1].Id == skill; }));
+  frames(1);  // the window drawn: its grid placed
+  // Dragged from the window onto bar slot 5: the client empties slot 1 and tells the world of slot 5 only.
+  press(PanelX + SkillList[1].X + 16, PanelY + SkillList[1].Y + 16, true);
+  press(SkillBar[5].X + 16, SkillBar[5].Y + 16, false);
+  ASSERT_EQ(SkillBar[5].Id, skill);
+  ASSERT_EQ(SkillBar[1].Id, 0);
+  ASSERT_TRUE(waitFor([&] { return world.combat().bar()[5] == skill; }));
+  EXPECT_EQ(world.combat().bar()[1], 0) << "the world keeps the skill in one slot too";
+
+  // The next map sends the bar again: the skill comes back in slot 5 alone.
+  SkillBar[2].Id = 0;
+  SendNeedMap(false);
+  ASSERT_TRUE(waitFor([] { return SkillBar[2].Id == WorldCombat::BarSkills[1]; }));
+  TestServer::pump(50);
+  EXPECT_EQ(SkillBar[1].Id, 0);
+  EXPECT_EQ(SkillBar[5].Id, skill);
 }
 
 class ArcherOnTheSampleWorld : public FightingOnTheSampleWorld {

@@ -40,6 +40,7 @@
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
+#include "support/gui_state.h"
 #include "support/sample_world_client.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
@@ -148,8 +149,8 @@ TEST_F(PlayingTheSampleWorld, TheBagHoldsTheWorldsItemsAndShowsTheWornOnesAndATo
   EXPECT_EQ(GetPlayerInvItemNum(me, 2), 2);
   EXPECT_EQ(std::tuple(GetPlayerEquipSlot6(me), GetPlayerEquipSlot13(me)), std::tuple(5, 4));
 
-  InvWindow = true;
-  InvRow[1].Hover = 1;  // the pointer over the sword
+  gui::testing::bagWindow().InvWindow = true;
+  gui::testing::bankWindow().InvRow[1].Hover = 1;  // the pointer over the sword
   std::vector<render::DrawnQuad> quads;
   std::vector<render::DrawnText> texts;
   render::recordQuads(&quads);

@@ -72,7 +72,7 @@ TEST_F(QuestsInTheSampleWorld, EnteringFillsTheQuestLogAndMarksTheFirstQuest) {
   EXPECT_TRUE(QuestLog[WorldQuests::QuestCount + 1].Title.empty());
   EXPECT_EQ(MapNpc[1].QuestMark, 1);
   // Activating another quest: the world marks it.
-  SendData(net::packet("aktywujzadanie", {std::to_string(WorldQuests::FirstQuest + 2)}));
+  SendActivateQuest(WorldQuests::FirstQuest + 2);
   ASSERT_TRUE(waitFor([] { return QuestLog[3].Selected; }));
   EXPECT_FALSE(QuestLog[1].Selected);
 }
@@ -96,7 +96,7 @@ TEST_F(QuestsInTheSampleWorld, TheRequestsComeInTurnAndAnAnswerIsAcknowledged) {
   const std::string asker = world.bots().front().look.name;
   EXPECT_EQ(requests, (std::vector<std::string>{"okno|1|" + asker, "okno|2|" + asker, "okno|3|Smoki", "okno|4"}));
   const std::string before = ChatLog[1].Text;
-  SendData(net::packet("atrade", {}));
+  SendAcceptTrade();
   ASSERT_TRUE(waitFor([&] { return ChatLog[1].Text != before; }));
   EXPECT_EQ(ChatLog[1].Text, platform::cp("Przyjmujesz prośbę wymiany."));
 }

@@ -71,7 +71,7 @@ class StaffWorldFixture : public ::testing::Test {
       const int dir = dy < 0 ? 0 : dy > 0 ? 1 : dx < 0 ? 2 : 3;
       SetPlayerX(LocalPlayerIndex, x);
       SetPlayerY(LocalPlayerIndex, y);
-      SendData(net::packet("1", {std::to_string(dir), "1", std::to_string(x), std::to_string(y), "0", "0"}));
+      testsupport::sendAsClient("1", {std::to_string(dir), "1", std::to_string(x), std::to_string(y), "0", "0"});
       if (!waitFor([&, x = x, y = y] { return world.localPlayer().look.x == x && world.localPlayer().look.y == y; }))
         return false;
     }

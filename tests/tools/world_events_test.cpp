@@ -2,12 +2,14 @@
 // client: the clock, the north road's tiles (crafting, the sprite and house
 // purchases, a question, the web window), Zenon's stall, the quest desk at the
 // NPC with the quest mark, the happenings in turn (a notification, another
-// player's arrows, the flash, a city war).
+// player's arrows, the flash), a city war on its own turns, and neither a city
+// war nor a request over a window the world opened.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,18 @@
 #include "core/ui_flags.h"
 #include "core/world_state.h"
 #include "game/game_utilities.h"
+#include "gui/bank_window.h"
 #include "gui/city_war_window.h"
 #include "gui/craft_window.h"
 #include "gui/frame_counter.h"
 #include "gui/hud.h"
+#include "gui/request_dialogs.h"
+#include "gui/shop_window.h"
 #include "gui/slot_bar.h"
+#include "gui/trade_window.h"
+#include "support/gui_state.h"
+#include "net/combat_packets.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
@@ -29,6 +38,7 @@
 #include "testserver/world_combat.h"
 #include "testserver/world_events.h"
 #include "testserver/world_npcs.h"
+#include "testserver/world_quests.h"
 #include "testserver/world_trade.h"
 #include "tools/staff_world_fixture.h"  // tests/tools
 
@@ -118,7 +128,7 @@ TEST_F(TheWorldsOtherSights, ZenonsStallSellsByThePiece) {
   EXPECT_EQ(me.Stall[2].Num, 7);
 
   // Bought from here, not from Wanda's.
-  SendData(net::packet("kupsklepik", {"2", "2"}));
+  testsupport::sendAsClient("kupsklepik", {"2", "2"});
   ASSERT_TRUE(waitFor([&] { return me.Stall[2].Amount == 4; }));
   EXPECT_EQ(world.trade().secondStall()[2].value, 4);
   EXPECT_EQ(world.trade().traderStall()[2].value, 1);
@@ -130,19 +140,19 @@ TEST_F(TheWorldsOtherSights, TheNpcWithTheQuestMarkOpensTheQuestDeskToAPlayerNea
   ASSERT_NE(giver, nullptr);
   // Three tiles away it is only chosen.
   ASSERT_TRUE(walk({{giver->x - 3, 9}}));
-  SendData(net::packet("42", {"2", std::to_string(WorldEvents::QuestNpc)}));
+  SendChooseTarget(2, WorldEvents::QuestNpc);
   ASSERT_TRUE(waitFor([] { return SkillTargetNumber == WorldEvents::QuestNpc; })) << "chosen";
   testserver::TestServer::pump(100);
   EXPECT_FALSE(frmPrzedQuestem::loaded() && frmPrzedQuestem::form().isVisible());
 
   ASSERT_TRUE(walk({{giver->x - 2, 9}, {giver->x - 2, giver->y - 1}}));
-  SendData(net::packet("42", {"2", std::to_string(WorldEvents::QuestNpc)}));
+  SendChooseTarget(2, WorldEvents::QuestNpc);
   ASSERT_TRUE(waitFor([] { return frmPrzedQuestem::loaded() && frmPrzedQuestem::form().isVisible(); }));
   EXPECT_EQ(frmPrzedQuestem::form().Label1->text(),
             QString::fromUtf8("Możesz zacząć teraz tworzyć pierwsze zadanie do gry."));
 }
 
-TEST_F(TheWorldsOtherSights, ANotificationArrowsTheFlashAndACityWarComeInTurn) {
+TEST_F(TheWorldsOtherSights, ANotificationArrowsAndTheFlashComeInTurnAndACityWarOnSlowerTurnsOfItsOwn) {
   ASSERT_TRUE(enterAs("gracz"));
   const testserver::WorldPlayer& borys = world.bots().front();
   ASSERT_EQ(borys.look.map, world.localPlayer().look.map);
@@ -158,14 +168,71 @@ TEST_F(TheWorldsOtherSights, ANotificationArrowsTheFlashAndACityWarComeInTurn) {
   world.events().step();
   ASSERT_TRUE(waitFor([] { return FadeAlpha == 130; })) << "the element's flash";
 
-  world.events().step();
+  // The quick happenings bring no city war: its window comes at most every five minutes.
+  for (int i = 0; i < 9; ++i) world.events().step();
+  testserver::TestServer::pump(100);
+  EXPECT_FALSE(CityWarWindow);
+  EXPECT_GE(world.events().cityWarInterval(), 5 * 60 * 1000);
+  world.events().cityWarTurn();
   ASSERT_TRUE(waitFor([] { return CityWarActive == 1; }));
   EXPECT_TRUE(CityWarWindow);
   EXPECT_TRUE(world.events().cityWarOn());
-
-  for (int i = 0; i < 4; ++i) world.events().step();
-  ASSERT_TRUE(waitFor([] { return CityWarActive == 0; })) << "won, four happenings later";
+  world.events().cityWarTurn();
+  ASSERT_TRUE(waitFor([] { return CityWarActive == 0; })) << "won on the next turn";
   EXPECT_TRUE(CityWarBonus);
+}
+
+TEST_F(TheWorldsOtherSights, NeitherACityWarNorARequestComesOverAWindowTheWorldOpened) {
+  ASSERT_TRUE(enterAs("gracz"));
+  EXPECT_GE(world.quests().interval(), 90 * 1000) << "a request at most every 90 seconds";
+  world.quests().setInterval(0);
+  world.events().setCityWarInterval(0);
+  const auto requestShown = [] {
+    return PartyInviteTime > 0 || TradeInviteTime > 0 || GuildWarInviteTime > 0 || ArenaInviteTime > 0;
+  };
+  const auto walkEach = [this](const std::vector<std::pair<int, int>>& path) {
+    for (const auto& step : path)
+      if (!walk({step})) return false;
+    return true;
+  };
+  const std::vector<std::pair<int, int>> toShop = {{11, 9}, {10, 9}, {9, 9}, {8, 9}, {7, 9}, {6, 9},
+                                                   {5, 9},  {5, 8},  {5, 7}, {5, 6}, {5, 5}};
+  std::vector<std::pair<int, int>> fromShop(toShop.rbegin() + 1, toShop.rend());
+  fromShop.push_back({12, 9});
+  struct Row {
+    const char* what;
+    std::vector<std::pair<int, int>> there, back;
+    std::function<bool()> open;
+  } rows[] = {
+      {"the bank", {{WorldTrade::BankX, WorldTrade::BankY}}, {{12, 9}}, [] { return BankWindow > 0; }},
+      {"the crafting table", {{WorldEvents::RoadX, WorldEvents::CraftY}}, {{12, 9}}, [] { return CraftWindow; }},
+      {"the smithy's shop", toShop, fromShop, [] { return ShopWindow > 0; }},
+      {"a trade with Wanda", {{WorldTrade::TradeX, WorldTrade::TradeY}}, {}, [] { return TradeWindow; }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(walkEach(r.there));
+    ASSERT_TRUE(waitFor(r.open));
+    world.events().cityWarTurn();
+    world.quests().request();
+    testserver::TestServer::pump(200);
+    EXPECT_FALSE(CityWarWindow);
+    EXPECT_FALSE(requestShown());
+
+    // Away from there, or the trade given up: both come again.
+    if (r.back.empty()) {
+      SendQuitTrade();
+      ASSERT_TRUE(waitFor([] { return !TradeWindow; }));
+    }
+    ASSERT_TRUE(walkEach(r.back));
+    world.events().cityWarTurn();
+    ASSERT_TRUE(waitFor([] { return CityWarWindow; }));
+    world.quests().request();
+    ASSERT_TRUE(waitFor(requestShown));
+    gui::testing::cityWarWindow().CityWarWindow = false;
+    RequestDialogsState& requests = gui::testing::requestDialogs();
+    requests.PartyInviteTime = requests.TradeInviteTime = requests.GuildWarInviteTime = requests.ArenaInviteTime = 0;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "mainwindow/text_entry.h"
 #include "platform/codepage.h"
 #include "platform/query_box.h"
+#include "support/gui_state.h"
 #include "testserver/world_chat.h"
 #include "testserver/world_npcs.h"
 #include "tools/staff_world_fixture.h"  // tests/tools
@@ -83,12 +84,13 @@ TEST_F(GuildWorld, TheGuildWindowOpensOnTheHudButtonAndItsCommandsReachTheWorld)
   ASSERT_TRUE(waitFor([this] { return world.guild().notes().ends_with(" Hej!"); }));
 
   // The treasury takes what the edit field says.
-  GuildEditText = "50";
+  gui::testing::guildWindow().GuildEditText = "50";
   press(GuiX + 350.0f, GuiY + 337.0f);  // "Wpłać"
   ASSERT_TRUE(waitFor([] { return GuildTreasury == 1300; }));
-  // Online: the founder and Borys; "Bor" only begins the name of one who is.
+  // Online: the founder and Borys, and "Bor", whose name begins Borys's; Mieszko is nowhere.
   EXPECT_TRUE(IsGuildMemberOnline("Wojmir"));
-  EXPECT_FALSE(IsGuildMemberOnline("Bor"));
+  EXPECT_TRUE(IsGuildMemberOnline("Bor"));
+  EXPECT_FALSE(IsGuildMemberOnline("Mieszko"));
 }
 
 TEST_F(GuildWorld, ThePartyWindowFollowsTheWorldsPartyAndLeavesIt) {

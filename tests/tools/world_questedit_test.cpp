@@ -9,6 +9,7 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "net/staff_packets.h"
 #include "platform/codepage.h"
 #include "quest/frmAdmin.h"
 #include "quest/frmMapReport.h"
@@ -63,14 +64,14 @@ TEST_F(QuestDeskInTheSampleWorld, TheAdministrationPanelListsThePlayersAndRaises
   p.btnSetAccess->click();
   ASSERT_TRUE(waitFor([] { return GetPlayerAccess(LocalPlayerIndex) == 5; }));
 
-  SendData(net::packet("mapreport", {}));
+  SendMapReport();
   ASSERT_TRUE(waitFor([] { return frmMapReport::loaded() && frmMapReport::form().isVisible(); }));
   EXPECT_EQ(frmMapReport::form().lstIndex->count(), 45);
 }
 
 TEST_F(QuestDeskInTheSampleWorld, TheWaitingQuestsAreDownloadedAcceptedAndRejected) {
   ASSERT_TRUE(enterAs(settings::SampleStaffAccount));
-  SendData(net::packet("setaccess", {"Wojmir", "5"}));
+  SendSetAccess("Wojmir", 5);
   ASSERT_TRUE(waitFor([] { return GetPlayerAccess(LocalPlayerIndex) == 5; }));
   frmAdmin::Show();
   frmAdmin::form().Command1->click();  // "Edytor Questów"

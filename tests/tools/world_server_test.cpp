@@ -487,13 +487,14 @@ TEST_F(SampleWorld, NpcsWalkNearTheirHomesAndTheSlimeDiesAndComesBack) {
   client.send("1", {"0", "0", "11", "8", "0", "0"});
   for (int i = 0; i < 300 && world.localPlayer().look.y != 8; ++i) TestServer::pump(10);
   ASSERT_EQ(world.localPlayer().look.y, 8);
-  const size_t before = client.all().size();
+  const size_t before = client.settled().size();
   for (int i = 0; i < 6; ++i) world.npcs().step();
+  const std::vector<Packet>& after = client.settled();
   shots = 0;
-  for (size_t i = before; i < client.all().size(); ++i)
-    if (client.all()[i].name == "shotnpc") {
+  for (size_t i = before; i < after.size(); ++i)
+    if (after[i].name == "shotnpc") {
       ++shots;
-      EXPECT_EQ(client.all()[i].fields, (Strings{"4", "1", "0"}));
+      EXPECT_EQ(after[i].fields, (Strings{"4", "1", "0"}));
     }
   EXPECT_EQ(shots, 2);
 }

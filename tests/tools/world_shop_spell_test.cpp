@@ -52,7 +52,7 @@ class StaffEditsShopsAndSpells : public testsupport::StaffWorldFixture {
   // Asks for the kind's chooser and takes its line `row`.
   bool choose(const char* request, EditorKind kind, int row) {
     frmIndex::state.FilledFor.reset();
-    SendData(net::packet(request, {}));
+    testsupport::sendAsClient(request);
     if (!waitFor([kind] { return frmIndex::state.Visible && frmIndex::state.FilledFor == kind; })) return false;
     server.clearReceived();
     frmIndex::form().lstIndex.setCurrentRow(row);
@@ -85,17 +85,21 @@ TEST_F(StaffEditsShopsAndSpells, AShopIsOpenedChangedAndSavedToTheWorld) {
 
   server.clearReceived();
   w.txtName.setText(QStringLiteral("Zbrojownia"));
-  w.lstItems.setCurrentRow(0);
+  // The middle good goes, and only it; nothing says otherwise.
+  w.lstItems.setCurrentRow(1);
   w.cmdDelItem.click();
+  ASSERT_EQ(w.lstItems.count(), 2);
+  EXPECT_EQ(platform::fromUnicode(w.lstItems.item(1)->text()), platform::cp("Tarcza za 40 "));
+  EXPECT_EQ(boxes, Strings{});
   w.cmdOk.click();
   const Strings f = receivedFields("saveshop");
   ASSERT_EQ(f.size(), 607u);  // the number, 605 fields and the separator before the end
   EXPECT_EQ((Strings(f.begin(), f.begin() + 12)),
-            (Strings{"1", "Zbrojownia", "1", "1", "0", "1", "7", "5", "20", "4", "1", "40"}));
+            (Strings{"1", "Zbrojownia", "1", "1", "0", "1", "2", "1", "50", "4", "1", "40"}));
   EXPECT_EQ((Strings(f.begin() + 12, f.begin() + 15)), (Strings{"0", "0", "0"}));
   EXPECT_FALSE(InShopEditor);
   EXPECT_FALSE(editors::editorOpen(EditorKind::Shop));
-  EXPECT_EQ(boxes, Strings{"kasuje tylko ostatni item!"});  // the delete's note
+  EXPECT_EQ(boxes, Strings{});
 }
 
 TEST_F(StaffEditsShopsAndSpells, ASpellIsOpenedChangedAndSavedToTheWorld) {

@@ -20,6 +20,7 @@
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
+#include "net/staff_packets.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/modDirect3D.h"
@@ -51,7 +52,7 @@ TEST_F(StaffInTheSampleWorld, TheChooserOpensOnTheItemsAndOkAsksForExactlyTheCho
   ASSERT_TRUE(enterAs(settings::SampleStaffAccount));
   EXPECT_EQ(GetPlayerAccess(LocalPlayerIndex), settings::SampleStaffAccess);
 
-  SendData(net::packet("requestedititem", {}));
+  SendRequestEditItem();
   ASSERT_TRUE(waitFor([] { return frmIndex::state.Visible; }));
   EXPECT_TRUE(InItemEditor);
   ASSERT_EQ(frmIndex::state.lstIndex.size(), 100u);
@@ -76,7 +77,7 @@ TEST_F(StaffInTheSampleWorld, TheChooserOpensOnTheItemsAndOkAsksForExactlyTheCho
 
 TEST_F(StaffInTheSampleWorld, TheItemEditorSavesAChangedItemToTheServer) {
   ASSERT_TRUE(enterAs(settings::SampleStaffAccount));
-  SendData(net::packet("requestedititem", {}));
+  SendRequestEditItem();
   ASSERT_TRUE(waitFor([] { return frmIndex::state.Visible; }));
   frmIndex::form().lstIndex.setCurrentRow(1);
   frmIndex::form().cmdOk.click();
@@ -105,7 +106,7 @@ TEST_F(StaffInTheSampleWorld, TheItemEditorSavesAChangedItemToTheServer) {
 
 TEST_F(StaffInTheSampleWorld, TheNpcEditorOpensOnTheChosenNpcStepsAndSavesItBack) {
   ASSERT_TRUE(enterAs(settings::SampleStaffAccount));
-  SendData(net::packet("requesteditnpc", {}));
+  SendRequestEditNpc();
   ASSERT_TRUE(waitFor([] { return frmIndex::state.Visible && frmIndex::state.FilledFor == EditorKind::Npc; }));
   EXPECT_EQ(frmIndex::state.lstIndex[1], "2: Wilk");
   frmIndex::form().lstIndex.setCurrentRow(1);
@@ -140,8 +141,8 @@ TEST_F(StaffInTheSampleWorld, TheNpcEditorOpensOnTheChosenNpcStepsAndSavesItBack
 
 TEST_F(StaffInTheSampleWorld, CancelClearsEveryFlagAndAsksForNothing) {
   ASSERT_TRUE(enterAs(settings::SampleStaffAccount));
-  SendData(net::packet("requesteditnpc", {}));
-  SendData(net::packet("requestedititem", {}));
+  SendRequestEditNpc();
+  SendRequestEditItem();
   ASSERT_TRUE(waitFor([] { return InNpcEditor && InItemEditor && frmIndex::state.FilledFor == EditorKind::Item; }));
   server.clearReceived();
   frmIndex::form().cmdCancel.click();
@@ -156,9 +157,9 @@ TEST_F(StaffInTheSampleWorld, AnOrdinaryPlayerGetsNoAnswer) {
   // The map transfer defines the items; an answer to "edititem" would write item 1 again.
   Item[1].Name = core::fixedText("", 30);
   Arrow[1].Name.clear();  // the world names its arrow kind on entering
-  SendData(net::packet("requestedititem", {}));
-  SendData(net::packet("edititem", {"1"}));
-  for (const char* request : {"editemoticon", "editelement", "editarrow"}) SendData(net::packet(request, {"1"}));
+  SendRequestEditItem();
+  SendEditItem(1);
+  for (void (*request)(int32_t) : {&SendEditEmoticon, &SendEditElement, &SendEditArrow}) request(1);
   TestServer::pump(200);
   EXPECT_FALSE(frmIndex::state.Visible);
   EXPECT_FALSE(anyFlag());
@@ -222,7 +223,7 @@ TEST_F(StaffInTheSampleWorld, TheSmallEditorsOpenOnTheWorldsRecordAndSaveItWhole
   };
   for (const Road& r : roads) {
     SCOPED_TRACE(r.request);
-    SendData(net::packet(r.request, {}));
+    testsupport::sendAsClient(r.request);
     ASSERT_TRUE(waitFor([&r] { return frmIndex::state.Visible && frmIndex::state.FilledFor == r.kind; }));
     server.clearReceived();
     frmIndex::form().lstIndex.setCurrentRow(r.row);

@@ -3,8 +3,11 @@
 // presses and prompts, with the requests as the world received them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/modGameLogic.h"
 #include "core/modGeneral.h"
+#include "core/modText.h"
 #include "core/ui_flags.h"
 #include "game/movement_keys.h"
 #include "gui/bag_window.h"
@@ -15,14 +18,17 @@
 #include "gui/premium_shop.h"
 #include "gui/screen_position.h"
 #include "gui/shop_window.h"
+#include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "mainwindow/frmHalcyra.h"
 #include "mainwindow/keyboard_events.h"
 #include "mainwindow/mouse_down.h"
 #include "mainwindow/mouse_pointer.h"
 #include "net/item_packets.h"
+#include "platform/codepage.h"
 #include "platform/keyboard_state.h"
 #include "platform/text_prompt.h"
+#include "support/gui_state.h"
 #include "testserver/world_trade.h"
 #include "tools/staff_world_fixture.h"  // tests/tools
 
@@ -39,8 +45,8 @@ class TradingInTheWorld : public testsupport::StaffWorldFixture {
     ASSERT_TRUE(enterAs("gracz"));
     // The press that picks a character ends the menu; the fixture picked it by its request.
     MenuRunning = false;
-    GuiX = 113;
-    GuiY = 94;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
   }
   void TearDown() override {
     platform::setTextPromptHandler({});
@@ -92,12 +98,12 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   server.clearReceived();
   HandleGuiCommand(23);
   ASSERT_TRUE(SellMode && InvWindow);
-  HoverBagRow = 3;
+  gui::testing::bagWindow().HoverBagRow = 3;
   frmHalcyra::Form_MouseDown(1, 0, 10, 10);
   ASSERT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 7);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptSellAmount));
   EXPECT_TRUE(received("sellitem", 0).empty());
-  InputBoxText = "2";
+  gui::testing::inputBox().InputBoxText = "2";
   HandleGuiCommand(22);
   EXPECT_EQ(received("sellitem"), (std::vector<Strings>{{"1", "7", "3", "2"}}));
   ASSERT_TRUE(waitFor([] { return amount(3) == 3 && amount(1) == 275; }));
@@ -105,7 +111,7 @@ TEST_F(TradingInTheWorld, TheSmithySellsOnItsSecondPageBuysAStackAfterThePromptA
   // "Napraw" on the sword in slot 2 costs five.
   server.clearReceived();
   HandleGuiCommand(24);
-  HoverBagRow = 2;
+  gui::testing::bagWindow().HoverBagRow = 2;
   frmHalcyra::Form_MouseDown(1, 0, 10, 10);
   EXPECT_EQ(received("fixitem"), (std::vector<Strings>{{"1", "2"}}));
   EXPECT_TRUE(waitFor([] { return amount(1) == 270; }));
@@ -184,15 +190,15 @@ TEST_F(TradingInTheWorld, WandasStallIsBrowsedAndBoughtFrom) {
   const StallItemRec& ring = Player[1].Stall[2];
   click(static_cast<float>(ring.X + 16), static_cast<float>(ring.Y + 16));
   ASSERT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 1);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallGoodOne));
   HandleGuiCommand(22);
   EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"2", "1", "0"}}));
   EXPECT_TRUE(waitFor([] { return Player[1].Stall[2].Num == 0 && amount(1) == 160 && bag(8) == 5; }));
   // Two of the four potions.
   const StallItemRec& potions = Player[1].Stall[1];
   click(static_cast<float>(potions.X + 16), static_cast<float>(potions.Y + 16));
-  ASSERT_EQ(InputBoxMode, 2);
-  InputBoxText = "2";
+  ASSERT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallGoodAmount));
+  gui::testing::inputBox().InputBoxText = "2";
   HandleGuiCommand(22);
   EXPECT_EQ(received("kupsklepik"), (std::vector<Strings>{{"1", "2", "0"}}));
   EXPECT_TRUE(waitFor([] { return Player[1].Stall[1].Amount == 2 && amount(3) == 7; }));
@@ -200,12 +206,12 @@ TEST_F(TradingInTheWorld, WandasStallIsBrowsedAndBoughtFrom) {
 
 TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
   Player[1].StallOpen = true;  // the bag's stall button shows it
-  StallTitle = "Sklep Wojmira";
-  StallAddSlot = 6;
-  StallAddAmount = 1;
+  gui::testing::playerStall().StallTitle = "Sklep Wojmira";
+  gui::testing::playerStall().StallAddSlot = 6;
+  gui::testing::playerStall().StallAddAmount = 1;
   AskStallPrice();
-  ASSERT_EQ(InputBoxMode, 4);
-  InputBoxText = "77";
+  ASSERT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallPrice));
+  gui::testing::inputBox().InputBoxText = "77";
   HandleGuiCommand(22);
   EXPECT_EQ(received("dodajdosklepu"), (std::vector<Strings>{{"6", "77", "1"}}));
   ASSERT_TRUE(waitFor([] { return Player[1].Stall[1].Num == 2 && Player[1].Stall[1].Price == 77; }));
@@ -215,8 +221,8 @@ TEST_F(TradingInTheWorld, TheOwnStallIsFilledOpenedAndClosed) {
   EXPECT_EQ(received("otworzsklepik"), (std::vector<Strings>{{"Sklep Wojmira", "0", "0"}}));
   ASSERT_TRUE(waitFor([] { return Player[1].StallSign; }));
   // An open stall takes no more goods.
-  InputBoxText = "10";
-  OpenInputBox("Cena", "Podaj", 4, true, 0);
+  gui::testing::inputBox().InputBoxText = "10";
+  OpenInputBox("Cena", "Podaj", true, 0, &gui::acceptStallPrice);
   HandleGuiCommand(22);
   EXPECT_TRUE(received("dodajdosklepu", 0).empty());
   server.clearReceived();
@@ -271,5 +277,142 @@ TEST_F(TradingInTheWorld, TheItemOfTheDayArrivesWhenThePremiumShopOpens) {
   TogglePremiumShop();
   EXPECT_FALSE(PremiumWindow);
 }
+
+TEST_F(TradingInTheWorld, AFullBagRefusesWhatWouldNotFitAndKeepsWhatWouldHavePaidForIt) {
+  // Every free slot of the world's bag filled; the potions' stack in slot 3 still takes more.
+  testserver::WorldBag& held = world.trade().bag();
+  for (int s = 1; s <= 48; ++s)
+    if (held[static_cast<size_t>(s)].item == 0) held[static_cast<size_t>(s)] = {2, 1};
+  const auto refusals = [] {
+    return std::count_if(ChatLog.begin(), ChatLog.end(),
+                         [](const ChatLineRec& l) { return l.Text == platform::cp("Nie masz miejsca w plecaku."); });
+  };
+  struct Case {
+    const char* what;
+    void (*send)();
+  } cases[] = {
+      {"the smithy's sword", [] { SendBuyItem(1, 1); }},
+      {"the shield from the bank", [] { SendBankWithdraw(2, "0"); }},
+      {"Wanda's ring", [] { SendBuyFromStall(2, 1); }},
+      {"the item of the day", [] { SendPremiumRequest(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = refusals();
+    c.send();
+    ASSERT_TRUE(waitFor([&] { return refusals() == before + 1; }));
+  }
+  EXPECT_EQ(held[1].value, 250) << "no gold paid";
+  EXPECT_EQ(world.trade().bank()[2].item, 4) << "the shield stays in the bank";
+  EXPECT_EQ(world.trade().traderStall()[2].item, 5) << "the ring stays on the stall";
+  // Potions go onto their stack.
+  SendBuyItem(1, 2);
+  ASSERT_TRUE(waitFor([&] { return held[3].value == 10; }));
+  EXPECT_EQ(held[1].value, 230);
+}
+
+// The world gives what it owes before it takes anything for it, or takes nothing, and what leaves a worn slot is
+// worn no more: each row puts the world's bag and bank into a state, sends the client's requests, and looks at
+// what the world and the client hold after.
+struct KeepingCase {
+  const char* name;
+  void (*prepare)(WorldTrade&) = nullptr;  // may be left out
+  std::vector<Strings> requests;           // the client's, each its name and its fields
+  const char* said = nullptr;              // the world's refusal, left out where it does what is asked
+  void (*check)(testserver::WorldServer&);
+};
+
+void PrintTo(const KeepingCase& c, std::ostream* out) { *out << c.name; }
+
+// Every free slot of the first `last` holds a sword.
+void fill(testserver::WorldBag& goods, int last) {
+  for (int s = 1; s <= last; ++s)
+    if (goods[static_cast<size_t>(s)].item == 0) goods[static_cast<size_t>(s)] = {2, 1};
+}
+
+class TheWorldLosesNothing : public TradingInTheWorld, public ::testing::WithParamInterface<KeepingCase> {};
+
+TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
+  const KeepingCase& c = GetParam();
+  if (c.prepare) c.prepare(world.trade());
+  for (const Strings& r : c.requests) {
+    std::string packet = r[0];
+    for (size_t i = 1; i < r.size(); ++i) packet += SEP + r[i];
+    SendData(packet + END);
+  }
+  // The world answers in order: once the item of the day has come, so has every answer before it.
+  gui::testing::premiumShop().DailyItemNum = 0;
+  SendGetDailyItem();
+  ASSERT_TRUE(waitFor([] { return DailyItemNum != 0; }));
+  if (c.said) {
+    const std::string said = platform::cp(c.said);
+    EXPECT_EQ(std::count_if(ChatLog.begin(), ChatLog.end(), [&](const ChatLineRec& l) { return l.Text == said; }), 1);
+  }
+  c.check(world);
+}
+
+const KeepingCase Keeping[] = {
+    {.name = "ADepositIntoAFullBankLeavesTheItemInTheBag",
+     .prepare = [](WorldTrade& t) { fill(t.bank(), 30); },
+     .requests = {{"bankdeposit", "2", "0"}},
+     .said = "Nie masz miejsca w banku.",
+     .check =
+         [](testserver::WorldServer& w) { EXPECT_EQ(w.trade().bag()[2].item, 2) << "the sword stays in the bag"; }},
+    {.name = "ASaleOfPartOfAStackWithNoRoomForTheGoldLeavesTheStack",
+     .prepare =
+         [](WorldTrade& t) {
+           t.bag()[1] = {};  // no gold
+           fill(t.bag(), 48);
+         },
+     .requests = {{"sellitem", "1", "7", "3", "2"}},
+     .said = "Nie masz miejsca w plecaku.",
+     .check = [](testserver::WorldServer& w) { EXPECT_EQ(w.trade().bag()[3].value, 5) << "the five potions"; }},
+    {.name = "WandaWaitsWithHerRingWhileTheBagHasNoRoomForIt",
+     .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
+     .requests = {{"pptrade", "Wanda"}, {"swapitems"}},
+     .said = "Nie masz miejsca w plecaku.",
+     .check = [](testserver::WorldServer& w) { EXPECT_TRUE(w.trade().trading()) << "the ring still to come"; }},
+    {.name = "PartOfAStackOfferedToWandaStaysInAFullBag",
+     .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
+     .requests = {{"pptrade", "Wanda"}, {"updatetradeinv", "1", "3", "2"}, {"swapitems"}},
+     .said = "Nie masz miejsca w plecaku.",
+     .check =
+         [](testserver::WorldServer& w) {
+           EXPECT_EQ(w.trade().bag()[3].value, 5) << "the five potions";
+           EXPECT_TRUE(w.trade().trading());
+         }},
+    // What leaves a worn slot is worn no more: the item next put into that slot is not shown as worn.
+    {.name = "ASoldAxeIsWornNoMoreNorTheSwordBoughtIntoItsSlot",
+     .requests = {{"sellitem", "1", "6", "7", "1"}, {"buy", "1", "1"}},
+     .check =
+         [](testserver::WorldServer& w) {
+           ASSERT_EQ(w.trade().bag()[7].item, 2) << "the sword where the axe was";
+           EXPECT_FALSE(w.wears(7));
+           EXPECT_EQ(GetPlayerWeaponSlot(LocalPlayerIndex), 0);
+         }},
+    {.name = "ADepositedShieldIsWornNoMoreNorTheOneTakenOutIntoItsSlot",
+     .requests = {{"bankdeposit", "4", "0"}, {"bankwithdraw", "2", "0"}},
+     .check =
+         [](testserver::WorldServer& w) {
+           ASSERT_EQ(w.trade().bag()[4].upgrade, 2) << "the bank's shield where the worn one was";
+           EXPECT_FALSE(w.wears(4));
+           EXPECT_EQ(GetPlayerEquipSlot13(LocalPlayerIndex), 0);
+         }},
+    {.name = "ARingTradedAwayIsWornNoMoreNorWandasRingInItsSlot",
+     .requests = {{"pptrade", "Wanda"}, {"updatetradeinv", "1", "5", "1"}, {"swapitems"}},
+     .check =
+         [](testserver::WorldServer& w) {
+           ASSERT_EQ(w.trade().bag()[5].rarity, 1) << "Wanda's ring where the worn one was";
+           EXPECT_FALSE(w.wears(5));
+           EXPECT_EQ(GetPlayerEquipSlot6(LocalPlayerIndex), 0);
+         }},
+    {.name = "ASoldAxeAddsNoMoreStrength",
+     .requests = {{"sellitem", "1", "6", "7", "1"}, {"usestatpoint", "1"}},
+     .check =
+         [](testserver::WorldServer&) { EXPECT_EQ(StrengthText, "15") << "the first level's: nothing worn adds any"; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TheWorldLosesNothing, ::testing::ValuesIn(Keeping),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

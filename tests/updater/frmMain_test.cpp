@@ -5,10 +5,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <deque>
 #include <filesystem>
@@ -298,6 +300,101 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"CountTooLarge", "10001", true, false, "Serwer aktualizacji nie został znaleziony.", "Finish!"},
         CheckCase{"CountNegative", "-1", true, false, "Serwer aktualizacji nie został znaleziony.", "Finish!"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WizardTest, TheRefusedRowsBoxNamesEveryRowAndACutLocationIsRefused) {
+  // Row 1 is sound; row 2 has neither location nor name; row 3's location is
+  // longer than the reader gives, so it comes cut short; row 4 has only a name.
+  const std::string longName = std::string(300, 'a') + ".dat";
+  writeFile(www / "ok.dat", "ok");
+  std::string list = "[List]\r\nCount=4\r\n[UpdateNAME]\r\nC:1=dobry\r\nC:3=dlugi\r\nC:4=bez miejsca\r\n";
+  list += "[UpdateDESCRIPTION]\r\n";
+  for (int i = 1; i <= 4; ++i) list += "C:" + std::to_string(i) + "=" + md5("ok") + "\r\n";
+  list += "[UpdateLOCATION]\r\nC:1=\\ok.dat\r\nC:3=\\" + longName + "\r\n[UpdateADDRESS]\r\n";
+  for (int i = 1; i <= 4; ++i) list += "C:" + std::to_string(i) + "=" + server.url("/ok.dat") + "\r\n";
+  writeFile(www / "update" / "updates.txt", list);
+
+  check();
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string& box = boxes[0].text;
+  const std::string cut = "\\" + longName.substr(0, 253);
+  for (const std::string& line : {std::string("(pusty wiersz 2)"), cut, std::string("bez miejsca")})
+    EXPECT_NE(box.find("\r\n" + line + "\r\n"), std::string::npos) << line << " in:\n" << box;
+  EXPECT_EQ(box.find("\r\n\r\n"), std::string::npos) << "a blank line in:\n" << box;
+  EXPECT_EQ(window->markedRows(), 1);
+  update();
+  EXPECT_EQ(folder.read("ok.dat"), "ok");
+  EXPECT_FALSE(fs::exists(folder.file(longName.substr(0, 253))));
+}
+
+// A list of many rows, none of whose files is there yet, as the wizard finds
+// it once downloaded.
+void writeLongList(const fs::path& file, int rows) {
+  std::string list = "[List]\r\nCount=" + std::to_string(rows) + "\r\n";
+  const char* sections[] = {"UpdateNAME", "UpdateDESCRIPTION", "UpdateLOCATION", "UpdateADDRESS"};
+  for (int s = 0; s < 4; ++s) {
+    list += std::string("[") + sections[s] + "]\r\n";
+    for (int i = 1; i <= rows; ++i) {
+      const std::string n = std::to_string(i);
+      const std::string values[] = {"plik " + n, md5(n), "\\dane\\plik" + n + ".dat",
+                                    "https://aktualizacje.example/plik" + n + ".dat"};
+      list += "C:" + n + "=" + values[s] + "\r\n";
+    }
+  }
+  writeFile(file, list);
+}
+
+TEST_F(WizardTest, DuringALongListTheWindowRedrawsAndAnulujAnswers) {
+  constexpr int Rows = 1000;
+  // A redraw waits as the step begins, and once drawn, a press of "Anuluj":
+  // only the step itself can let them through.
+  struct Paints : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint && inStep && count++ == 0) QTimer::singleShot(0, press);
+      return false;
+    }
+    std::function<void()> press;
+    bool inStep = false;
+    int count = 0;
+  };
+  for (const int answer : {platform::MbNo, platform::MbYes}) {
+    SCOPED_TRACE(answer == platform::MbYes ? "answered Yes" : "answered No");
+    window = std::make_unique<frmMain>();
+    window->endProgram = [this] { ++ends; };
+    window->tmrDownloadUpdates->stop();
+    window->WizardState = 1;  // the list has come
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+    QCoreApplication::processEvents();
+    writeLongList(folder.file("~update.tmp"), Rows);
+    boxes.clear();
+    answers = {answer};
+    Paints paints;
+    paints.press = [&] { window->cmdCancel->click(); };
+    window->lblUpdateStatus->installEventFilter(&paints);
+    window->lblUpdateStatus->update();
+    paints.inStep = true;
+    window->CheckUpdateList();
+    paints.inStep = false;
+    window->lblUpdateStatus->removeEventFilter(&paints);
+
+    EXPECT_GT(paints.count, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Abort Update?");
+    EXPECT_NE(boxes[0].text.find(platform::cp("Możesz dokonać aktualizacji później.")), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.file("~update.tmp")));
+    if (answer == platform::MbYes) {
+      // The client is started without updating, and the list goes no further.
+      EXPECT_EQ(ends, 1);
+      EXPECT_EQ(clientStartedIn(), fs::canonical(folder.path()).string());
+      EXPECT_EQ(text(window->lblUpdateStatus), "Pobieram listę aktualizacji...");
+      EXPECT_TRUE(window->Aktualizacja->isHidden());
+    } else {
+      EXPECT_EQ(ends, 0);
+      EXPECT_EQ(text(window->lblUpdateStatus), "Świetnie! Dostępna jest nowa aktualizacja gry!");
+      EXPECT_EQ(window->markedRows(), Rows);
+    }
+  }
+}
 
 TEST_F(WizardTest, FailedDownloadsLeaveTheirTargetAndProgramAloneAndTheNextFileGoesOn) {
   if (testsupport::reranAsNobody({PROCESS_HELPER, CLIENT_STUB})) return;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "support/temp_folder.h"
 #include "tarvolis_settings.h"
 
@@ -140,9 +141,41 @@ TEST_F(UpdateLocationTest, LocationsThatWouldLeaveTheFolderOrAreMalformedAreRefu
       "\\LINK\\x.txt",
       "\\filelink",
       "\\..\\" + folderName + "\\x.txt",
+      // As long as the list's reader gives: it may have been cut short.
+      "\\" + std::string(253, 'a'),
+      "\\gfx\\" + std::string(300, 'a'),
   };
   for (const std::string& location : refused) EXPECT_FALSE(resolveUpdateLocation(location)) << location;
   fs::remove_all(outside);
+}
+
+TEST_F(UpdateLocationTest, OneResolverForAWholeListFindsWhatEachLocationFindsAlone) {
+  // Two folders whose names differ only in case, a link that stays inside,
+  // a file where a folder is expected, and names the list spells otherwise.
+  folder.write("GFX/Tiles/1.kvx", "x");
+  folder.write("Data/a.dat", "a");
+  folder.write("DATA/b.dat", "b");
+  folder.write("plik.txt", "p");
+  fs::create_symlink(folder.file("GFX"), folder.file("inner"));
+  const std::vector<std::string> locations = {
+      "\\gfx\\tiles\\1.kvx", "\\GFX\\TILES\\2.kvx",        "\\data\\a.dat",         "\\data\\b.dat", "\\Data\\A.DAT",
+      "\\DATA\\B.DAT",       "\\inner\\Tiles\\1.kvx",      "\\INNER\\tiles\\1.kvx", "\\plik.txt\\x", "\\nowy\\x\\y.dat",
+      "\\PLIK.TXT",          "\\" + std::string(252, 'a'),
+  };
+  updater::LocationResolver list;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::string& location : locations) {
+      // What the general way gives: each part found whatever its case, then
+      // every link followed.
+      std::string rest = location.substr(1);
+      for (char& c : rest)
+        if (c == '\\') c = '/';
+      const fs::path expected = fs::weakly_canonical(*platform::resolveUnder(real(), rest));
+      ASSERT_TRUE(expected.string().rfind(real().string() + "/", 0) == 0) << expected;
+      EXPECT_EQ(list.resolve(location), expected) << location;
+      EXPECT_EQ(resolveUpdateLocation(location), expected) << location;
+    }
+  }
 }
 
 TEST_F(UpdateLocationTest, ParentFoldersAreMadeInsideOnly) {

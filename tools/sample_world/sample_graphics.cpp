@@ -34,12 +34,12 @@ constexpr double Pi = 3.14159265358979323846;
 // Sizes of the packed pictures, as the drawing code takes them; the catalogue gives the PNGs' own.
 const std::map<int, std::pair<int, int>>& packedSizes() {
   static const std::map<int, std::pair<int, int>> sizes = {
-      {4, {256, 256}},     {20, {640, 480}},    {21, {640, 480}},    {24, {512, 512}},    {30, {1024, 1024}},
-      {31, {384, 1024}},   {32, {1152, 2048}},  {33, {1152, 2048}},  {34, {1152, 2048}},  {35, {1152, 2048}},
-      {36, {1024, 1024}},  {66, {2304, 6912}},  {67, {2304, 6912}},  {68, {500, 500}},    {69, {256, 256}},
-      {113, {2048, 2048}}, {114, {256, 256}},   {115, {2048, 2048}}, {116, {256, 256}},   {119, {512, 512}},
-      {120, {1024, 512}},  {121, {2048, 2048}}, {122, {2048, 2048}}, {126, {2048, 2048}}, {155, {512, 512}},
-      {291, {512, 2048}},
+      {4, {256, 256}},    {5, {128, 2200}},    {20, {640, 480}},    {21, {640, 480}},    {24, {512, 512}},
+      {30, {1024, 1024}}, {31, {384, 1024}},   {32, {1152, 2048}},  {33, {1152, 2048}},  {34, {1152, 2048}},
+      {35, {1152, 2048}}, {36, {1024, 1024}},  {66, {2304, 6912}},  {67, {2304, 6912}},  {68, {500, 500}},
+      {69, {256, 256}},   {113, {2048, 2048}}, {114, {256, 256}},   {115, {2048, 2048}}, {116, {256, 256}},
+      {119, {512, 512}},  {120, {1024, 512}},  {121, {2048, 2048}}, {122, {2048, 2048}}, {126, {2048, 2048}},
+      {155, {512, 512}},  {291, {512, 2048}},
   };
   return sizes;
 }
@@ -47,8 +47,8 @@ const std::map<int, std::pair<int, int>>& packedSizes() {
 // Worn-item sheets written: gfx\items\1.kvx to this number (item pictures 0 and up).
 constexpr int WornItemSheets = 6;
 // The editors' own pictures, which no texture slot loads, go by these numbers: -2 to -5 the item editor's
-// pages of 64 rows each, and the arrow sheet.
-constexpr int ItemPages = 5, ItemPageRows = 64, ArrowSheetSlot = -100;
+// pages of 64 rows each.
+constexpr int ItemPages = 5, ItemPageRows = 64;
 
 QColor hsv(int h, int s, int v, int a = 255) { return QColor::fromHsv(((h % 360) + 360) % 360, s, v, a); }
 
@@ -703,8 +703,6 @@ QImage windowSheet(int w, int h, const std::vector<QRect>& regions, bool withBut
   p.setPen(QPen(QColor(60, 52, 42), 1));
   for (int y = 0; y < h; y += 16) p.drawLine(0, y, w, y);
   for (const QRect& r : regions) panel(p, r, PanelFill, PanelEdge);
-  // Slot placeholders along row 480.
-  for (int x = 0; x + 32 <= w; x += 32) panel(p, QRect(x, 480, 32, 32), QColor(30, 26, 22, 220), QColor(90, 75, 50));
   if (withButton) {
     QLinearGradient g(0, 819, 0, 849);
     g.setColorAt(0, QColor(120, 90, 50));
@@ -714,6 +712,13 @@ QImage windowSheet(int w, int h, const std::vector<QRect>& regions, bool withBut
     p.drawRoundedRect(QRect(30, 820, 117, 28), 5, 5);
   }
   return img;
+}
+
+// The bag's placeholders of the empty equipment positions: ten pictures along row 480, at the x each
+// position's placeholder is taken from; the rest of the row belongs to the windows drawn over it (the shop).
+void equipmentPlaceholders(QImage& sheet) {
+  QPainter p(&sheet);
+  for (int x = 0; x <= 288; x += 32) panel(p, QRect(x, 480, 32, 32), QColor(30, 26, 22, 220), QColor(90, 75, 50));
 }
 
 // The HUD's status frame (drawn from (1, 371) at the screen's (0, 10)) is open where the portrait lies, at the
@@ -799,24 +804,111 @@ QImage parallax(int w, int h, bool far) {
   return img;
 }
 
+// The bottom bar's five buttons, each filling the area the pointer lights it in (the screen's exclusive bounds
+// less the bar's top at y 605), with a small picture and its word.
+enum class BarIcon { Scroll, Banner, Sack, Coin, Tick };
+struct BarButton {
+  QRect face;
+  BarIcon icon;
+  const char* word;  // UTF-8
+};
+const BarButton BarButtons[] = {
+    {QRect(733, 723 - 605, 21, 22), BarIcon::Scroll, "Misje"},   // the quest log
+    {QRect(761, 723 - 605, 21, 22), BarIcon::Banner, "Gildia"},  // the guild window
+    {QRect(789, 723 - 605, 21, 22), BarIcon::Sack, "Torba"},     // the bag
+    {QRect(815, 710 - 605, 70, 19), BarIcon::Coin, "Premium"},   // the premium shop
+    {QRect(815, 739 - 605, 70, 19), BarIcon::Tick, "Głosuj"},    // the vote window
+};
+
+void barIcon(QPainter& p, const QRect& r, BarIcon icon) {
+  p.setPen(QPen(QColor(40, 28, 14), 1));
+  switch (icon) {
+    case BarIcon::Scroll:
+      p.setBrush(QColor(235, 215, 160));
+      p.drawRect(r.adjusted(2, 1, -2, -1));
+      p.setBrush(QColor(180, 140, 80));
+      p.drawRect(QRect(r.left(), r.top(), r.width(), 2));
+      p.drawRect(QRect(r.left(), r.bottom() - 1, r.width(), 2));
+      p.setPen(QPen(QColor(120, 90, 50), 1));
+      for (int y = r.top() + 4; y < r.bottom() - 2; y += 2) p.drawLine(r.left() + 4, y, r.right() - 4, y);
+      return;
+    case BarIcon::Banner: {
+      p.setBrush(QColor(60, 90, 190));
+      const QPolygon flag({r.topLeft() + QPoint(2, 0), r.topRight() + QPoint(-2, 0), r.bottomRight() + QPoint(-2, -3),
+                           QPoint(r.center().x(), r.bottom()), r.bottomLeft() + QPoint(2, -3)});
+      p.drawPolygon(flag);
+      p.setPen(QPen(QColor(240, 200, 70), 2));
+      p.drawLine(r.center().x(), r.top() + 2, r.center().x(), r.bottom() - 3);
+      p.drawLine(r.left() + 5, r.top() + 4, r.right() - 5, r.top() + 4);
+      return;
+    }
+    case BarIcon::Sack:
+      p.setBrush(QColor(150, 100, 50));
+      p.drawRoundedRect(r.adjusted(1, 2, -1, 0), 3, 3);
+      p.setBrush(QColor(110, 70, 35));
+      p.drawRect(QRect(r.left() + 2, r.top() + 2, r.width() - 4, 4));
+      p.setBrush(QColor(230, 200, 90));
+      p.drawRect(QRect(r.center().x() - 1, r.top() + 5, 3, 3));
+      return;
+    case BarIcon::Coin:
+      p.setBrush(QColor(250, 205, 60));
+      p.drawEllipse(r.adjusted(0, 0, -1, -1));
+      p.setPen(QPen(QColor(150, 100, 20), 1));
+      p.drawEllipse(r.adjusted(3, 3, -4, -4));
+      return;
+    case BarIcon::Tick:
+      p.setBrush(QColor(235, 235, 225));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      p.setPen(QPen(QColor(30, 150, 40), 2));
+      p.drawLine(r.left() + 2, r.center().y(), r.center().x() - 1, r.bottom() - 2);
+      p.drawLine(r.center().x() - 1, r.bottom() - 2, r.right() - 1, r.top() + 1);
+      return;
+  }
+}
+
+void barButton(QPainter& p, const BarButton& b) {
+  const QRect& f = b.face;
+  QLinearGradient g(f.topLeft(), f.bottomLeft());
+  g.setColorAt(0, QColor(120, 92, 52));
+  g.setColorAt(1, QColor(64, 46, 26));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(215, 175, 95));
+  p.drawRect(f);
+  p.setBrush(g);
+  p.drawRect(f.adjusted(1, 1, -1, -1));
+  QFont font("DejaVu Sans Condensed");
+  font.setBold(true);
+  const bool wide = f.width() > f.height() * 2;
+  // The small buttons: the picture above the word; the wide ones: the picture left of it.
+  const QRect icon = wide ? QRect(f.left() + 4, f.top() + 3, 13, 13) : QRect(f.left() + 4, f.top() + 2, 13, 10);
+  const QRect text = wide ? f.adjusted(18, 1, -2, -1) : QRect(f.left() + 1, f.top() + 12, f.width() - 2, 9);
+  font.setPixelSize(wide ? 11 : 7);
+  barIcon(p, icon, b.icon);
+  p.setFont(font);
+  p.setPen(QColor(255, 240, 200));
+  p.drawText(text, Qt::AlignCenter, QString::fromUtf8(b.word));
+}
+
 // The bottom bar, drawn with its top at the screen's y 605 and the in-game windows' origin at (113, 94): clear
-// above the screen's y 704, where the chat panel and the emoticon window lie, and open in the nine skill-bar
-// slots (32 x 32 at the screen's x 60 i + 108, y 715).
+// above the screen's y 704, where the chat panel and the emoticon window lie; the nine skill-bar slots (32 x 32
+// at the screen's x 60 i + 108, y 715) dark inside, since their icons are drawn over the bar; the five buttons.
 QImage bottomBar(int w, int h) {
   constexpr int Top = 704 - 605, SlotY = 715 - 605;
   QImage img = blank(w, h);
   QPainter p(&img);
   panel(p, QRect(0, Top, w, h - Top), PanelFill, PanelEdge);
-  std::vector<QRect> cells;
-  for (int i = 1; i <= 9; ++i) cells.emplace_back(60 * i + 108, SlotY, 32, 32);
-  for (const QRect& s : cells) panel(p, s.adjusted(-3, -3, 3, 3), QColor(25, 22, 18, 230), QColor(110, 90, 55));
-  p.setCompositionMode(QPainter::CompositionMode_Clear);
-  for (const QRect& s : cells) p.fillRect(s, Qt::transparent);
+  for (int i = 1; i <= 9; ++i) {
+    const QRect s(60 * i + 108, SlotY, 32, 32);
+    panel(p, s.adjusted(-3, -3, 3, 3), QColor(25, 22, 18, 230), QColor(110, 90, 55));
+    p.fillRect(s, QColor(14, 12, 10));
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  for (const BarButton& b : BarButtons) barButton(p, b);
   return img;
 }
 
-// The arrow sheet the arrow editor shows: a 32 x 32 cell per arrow picture and direction (down, up, right,
-// left), picture n in the row at y 32 n.
+// The arrows in flight, as the game and the arrow editor show them: a 32 x 32 cell per arrow picture and
+// direction (down, up, right, left), picture n in the row at y 32 n.
 QImage arrowSheet(int w, int h) {
   QImage img = blank(w, h);
   QPainter p(&img);
@@ -885,10 +977,10 @@ const std::vector<SamplePicture>& editorPictures() {
     std::vector<SamplePicture> all;
     for (const SamplePicture& pic : samplePictures()) {
       // The map editor's tile sheets, the NPC and spawn editors' figures, the spell editor's
-      // spells and the item editor's icons.
+      // spells, the item editor's icons and the arrow editor's arrows.
       const int s = pic.slot;
       if (!((s >= 101 && s <= 112) || (s >= 281 && s <= 288) || s == 30 || (s >= 32 && s <= 35) || s == 66 || s == 67 ||
-            s == 291))
+            s == 291 || s == 5))
         continue;
       SamplePicture copy = pic;
       const size_t from = pic.file.find('\\', 1), dot = pic.file.rfind('.');  // "\GFX\tiles\11.kvx"
@@ -898,11 +990,9 @@ const std::vector<SamplePicture>& editorPictures() {
     }
     // The lights mode's palette, a sheet the game never loads (drawn as the sheet its name gives).
     all.push_back({"\\GFXDecrypt\\tiles\\10a.png", 101, 512, 2048, false});
-    // The item editor's pages 2 to 5 after items1 (slot 291), and the arrow editor's sheet: no texture slot
-    // loads them.
+    // The item editor's pages 2 to 5 after items1 (slot 291): no texture slot loads them.
     for (int page = 2; page <= ItemPages; ++page)
       all.push_back({"\\GFXDecrypt\\Items" + std::to_string(page) + ".png", -page, 512, 2048, false});
-    all.push_back({"\\GFXDecrypt\\Arrows.png", ArrowSheetSlot, 128, 2200, false});
     return all;
   }();
   return pictures;
@@ -913,8 +1003,6 @@ QImage paintSamplePicture(const SamplePicture& pic) {
   QImage img;
   if (s >= -ItemPages && s <= -2)
     img = iconSheet(w, h, 6, (-s - 1) * ItemPageRows);
-  else if (s == ArrowSheetSlot)
-    img = arrowSheet(w, h);
   else if (s >= 101 && s <= 112)
     img = tileSheet(sheetOfTileFile(pic.file), w, h);
   else if (s >= 281 && s <= 288)
@@ -928,6 +1016,7 @@ QImage paintSamplePicture(const SamplePicture& pic) {
   else {
     switch (s) {
       case 4: img = effectsSheet(w, h); break;
+      case 5: img = arrowSheet(w, h); break;
       case 20: img = softBlobs(w, h, 14, 120, 110, 7); break;
       case 21: img = softBlobs(w, h, 9, 90, 200, 19); break;
       case 22: img = bottomBar(w, h); break;
@@ -942,9 +1031,12 @@ QImage paintSamplePicture(const SamplePicture& pic) {
                            {188, 290, 145, 60},
                            {1, 371, 276, 82},
                            {350, 380, 345, 423},
+                           // The skill window's, then the crafting window's, which lies over its top left.
+                           {382, 0, 285, 310},
                            {369, 0, 257, 281}},
                           true);
         statusFrameWindow(img);
+        equipmentPlaceholders(img);
         break;
       case 65: img = windowSheet(w, h, {{1, 1, 285, 490}, {284, 2, 436, 453}}, true); break;
       case 68: img = lightRays(w, h); break;
@@ -994,7 +1086,9 @@ bool writeFile(const std::filesystem::path& folder, const std::string& name, con
 
 constexpr const char* EmoticonSheetFile = "gfx/emoticons.vyq";
 
-bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std::string& error) {
+}  // namespace
+
+bool writeSamplePicture(const std::filesystem::path& folder, const SamplePicture& pic, std::string& error) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -1008,8 +1102,6 @@ bool writeOne(const std::filesystem::path& folder, const SamplePicture& pic, std
   if (pic.packed) render::swapKvxBlocks(data);
   return writeFile(folder, pic.file.substr(pic.file.find_first_not_of('\\')), data, error);
 }
-
-}  // namespace
 
 std::string packedEmoticonSheet() {
   const auto emoticons = std::find_if(samplePictures().begin(), samplePictures().end(),
@@ -1048,7 +1140,7 @@ bool writeSamplePictures(const std::filesystem::path& folder, std::string& error
   const auto work = [&] {
     for (size_t i = next++; i < pictures.size(); i = next++) {
       std::string reason;
-      if (writeOne(folder, pictures[i], reason)) continue;
+      if (writeSamplePicture(folder, pictures[i], reason)) continue;
       std::lock_guard lock(failed);
       if (error.empty()) error = reason;
     }

@@ -24,7 +24,7 @@ const std::vector<SamplePicture>& samplePictures();
 
 // The plain copies the content editors read (their "\GFX\" read as "\GFXDecrypt\") of the
 // packed sheets they show: the same pictures, unpacked, named ".png"; and the sheets only the
-// editors show (the item editor's pages 2 to 5, the arrow sheet).
+// editors show (the item editor's pages 2 to 5).
 const std::vector<SamplePicture>& editorPictures();
 
 // The picture itself; the same bytes on every run.
@@ -33,6 +33,9 @@ QImage paintSamplePicture(const SamplePicture& picture);
 // The emoticon editor's sheet "gfx\emoticons.vyq": the game's emoticon sheet as a bitmap, packed
 // and enciphered with the editors' key.
 std::string packedEmoticonSheet();
+
+// Writes one picture under the program folder, packed where the catalogue loads it packed.
+bool writeSamplePicture(const std::filesystem::path& folder, const SamplePicture& picture, std::string& error);
 
 // Writes every picture, the editors' copies and the emoticon editor's sheet too, under the
 // program folder (folders found or made regardless of letter case), or with `missingOnly` those

@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       play("connect", s);
     });
-  for (const auto& [trigger, lines] : script) {
+  // A plain copy, not a structured binding, in the capture: clang 14 cannot capture those.
+  for (const auto& entry : script) {
+    const std::string trigger = entry.first;
     if (trigger == "connect") continue;
     server.onPacket(trigger,
                     [&, trigger](const testserver::ReceivedPacket&, testserver::TestServer& s) { play(trigger, s); });

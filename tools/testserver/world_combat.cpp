@@ -17,6 +17,7 @@
 #include "testserver/world_npc_table.h"
 #include "testserver/world_npcs.h"
 #include "testserver/world_server.h"
+#include "testserver/world_trade.h"
 
 namespace testserver {
 
@@ -32,8 +33,6 @@ bool readInt(const std::vector<std::string>& fields, size_t i, int& out) {
   return ec == std::errc() && ptr == end;
 }
 
-// The worn axe (world_inventory.cpp) is the only worn item that adds strength.
-constexpr int AxeItem = 6;
 // How far a swing reaches: one tile, three while walking.
 constexpr int MeleeReach = 3;
 // How far the world lets a shot fly.
@@ -100,7 +99,12 @@ void WorldCombat::sendStats() {
   // Strength, defence, speed and magic with what is worn; the next level's and the own experience, the level;
   // accuracy, dodge, vitality; two unread; the coins.
   const auto& p = me_.spent;
-  const int worn = world_.localPlayer().look.classIndex == ArcherClass ? 0 : sampleItemStrength(AxeItem);
+  // What is worn in positions 1 to 13 adds its strength, as the client counts it.
+  int worn = 0;
+  WorldTrade& trade = world_.trade();
+  for (size_t position = 1; position <= 13; ++position)
+    if (const int s = trade.worn()[position]; s > 0)
+      worn += sampleItemStrength(trade.bag()[static_cast<size_t>(s)].item);
   server_.send("11", {num(baseStrength(l) + p[0] + worn), num(10 + 3 * l + p[1]),
                       num(8 + 2 * l + p[3]), num(6 + 2 * l + p[2]), num(nextLevelExp(l)), num(me_.exp), num(l),
                       num(10 + l + p[4]), num(5 + l + p[5]), num(12 + 2 * l + p[6]), "0", "0", "7"});
@@ -144,6 +148,10 @@ void WorldCombat::onSaveSkill(const ReceivedPacket& p) {
     std::fprintf(stderr, "world: skill %d put on the bar is not the player's\n", skill);
     return;
   }
+  // A skill sits in one slot: a client that moves it along the bar empties the old slot without a word.
+  if (skill > 0)
+    for (int& held : bar_)
+      if (held == skill) held = 0;
   bar_[static_cast<size_t>(slot)] = skill;
 }
 

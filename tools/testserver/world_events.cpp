@@ -37,9 +37,11 @@ const std::vector<int>& WorldEvents::skills() {
 }
 
 WorldEvents::WorldEvents(TestServer& server, WorldServer& world, QObject* parent)
-    : QObject(parent), server_(server), world_(world), timer_(new QTimer(this)) {
+    : QObject(parent), server_(server), world_(world), timer_(new QTimer(this)), cityWarTimer_(new QTimer(this)) {
   connect(timer_, &QTimer::timeout, this, [this] { step(); });
   setInterval(settings::SampleEventMs);
+  connect(cityWarTimer_, &QTimer::timeout, this, [this] { cityWarTurn(); });
+  setCityWarInterval(settings::SampleCityWarMs);
 
   // The skill window asks for the list whenever it opens.
   server_.onPacket("open_windowskill", [this](const ReceivedPacket&, TestServer&) {
@@ -71,6 +73,15 @@ void WorldEvents::setInterval(int ms) {
     timer_->stop();
 }
 
+void WorldEvents::setCityWarInterval(int ms) {
+  if (ms > 0)
+    cityWarTimer_->start(ms);
+  else
+    cityWarTimer_->stop();
+}
+
+int WorldEvents::cityWarInterval() const { return cityWarTimer_->isActive() ? cityWarTimer_->interval() : 0; }
+
 void WorldEvents::say(const std::string& utf8) { server_.send("mapmsg", {platform::cp(utf8), num(LightGreen)}); }
 
 void WorldEvents::enteredGame() {
@@ -84,6 +95,7 @@ bool WorldEvents::standsAt(int x, int y) {
   if (x != RoadX) return false;
   if (y == CraftY) {
     server_.send("manu");
+    world_.openedWindowHere();
   } else if (y == SpriteY) {
     // 1: ask first.
     server_.send("spritechange", {"1"});
@@ -113,23 +125,27 @@ const WorldPlayer* WorldEvents::shooter() const {
 
 void WorldEvents::step() {
   if (!world_.inGame()) return;
-  const int turn = steps_++ % 4;
+  const int turn = steps_++ % 3;
   if (turn == 0) {
-    const char* text = Notifications[(steps_ / 4) % std::size(Notifications)];
+    const char* text = Notifications[(steps_ / 3) % std::size(Notifications)];
     // Text, item icon, colour kind.
-    server_.send("questinfo", {platform::cp(text), num(NotificationIcon), num(1 + steps_ / 4 % 3)});
+    server_.send("questinfo", {platform::cp(text), num(NotificationIcon), num(1 + steps_ / 3 % 3)});
   } else if (turn == 1) {
     // Another player on the map shoots an arrow each way.
     if (const WorldPlayer* b = shooter())
       for (int dir = 0; dir < 4; ++dir) server_.send("checkarrows", {num(b->slot), num(ArrowKind), num(dir)});
-  } else if (turn == 2) {
+  } else {
     // Another player's element flares: the screen darkens for a moment.
     if (const WorldPlayer* b = shooter()) server_.send("aktywacjazywiolu", {num(FlashElement), num(b->slot)});
-  } else {
-    // State 0 begins the war; 1 is Endurion's win, with its bonus.
-    cityWar_ = !cityWar_;
-    server_.send("wojnamiast", cityWar_ ? std::vector<std::string>{"0", "0"} : std::vector<std::string>{"1", "1"});
   }
+}
+
+void WorldEvents::cityWarTurn() {
+  // Its window would lie over the one the player uses: the war waits for the next turn.
+  if (!world_.inGame() || world_.windowOpen()) return;
+  // State 0 begins the war; 1 is Endurion's win, with its bonus.
+  cityWar_ = !cityWar_;
+  server_.send("wojnamiast", cityWar_ ? std::vector<std::string>{"0", "0"} : std::vector<std::string>{"1", "1"});
 }
 
 }  // namespace testserver

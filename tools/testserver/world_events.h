@@ -1,9 +1,9 @@
 // What else the sample world shows: the game clock on entering, the skill
 // window's list, the tiles of the road north of the crossroads (the crafting
 // table, the sprite seller, the house, a question and the web window), the
-// quest desk at the NPC with the quest mark, and on a timer in turn a
-// notification, another player's arrows, an element's flash and a city war
-// begun or won.
+// quest desk at the NPC with the quest mark, on a timer in turn a
+// notification, another player's arrows and an element's flash, and on a
+// slower one a city war begun or won.
 #pragma once
 
 #include <QObject>
@@ -45,6 +45,11 @@ class WorldEvents : public QObject {
   // The happenings on this timer; 0 stops them (tests step them by hand).
   void setInterval(int ms);
   void step();
+  // The city war's turns on this timer, 0 when stopped; a turn begins a war or ends it with a win, unless a
+  // window of the world's is open for the player.
+  void setCityWarInterval(int ms);
+  int cityWarInterval() const;
+  void cityWarTurn();
 
   int steps() const { return steps_; }
   // The city war's state as last sent: 0 none, 1 under way.
@@ -59,6 +64,7 @@ class WorldEvents : public QObject {
   TestServer& server_;
   WorldServer& world_;
   QTimer* timer_ = nullptr;
+  QTimer* cityWarTimer_ = nullptr;
   int steps_ = 0;
   bool cityWar_ = false;
   std::vector<std::string> answers_;

@@ -112,7 +112,7 @@ void WorldGuild::reset() {
   members_ = {{"", 1, platform::cp("Wojownik"), 3},
               {"Borys", 7, platform::cp("Łucznik"), 2},
               {"Wanda", 8, platform::cp("Mag"), 1},
-              // "Bor" is never online: "Borys" begins with the name but is someone else.
+              // "Bor" shows online while Borys is: an online name that begins with a member's counts.
               {"Bor", 10, platform::cp("Wojownik"), 1},
               {"Mieszko", 13, platform::cp("Kapłan"), 1}};
   treasury_ = 1250;

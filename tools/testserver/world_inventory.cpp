@@ -1,6 +1,8 @@
 // The sample world's bag and worn equipment for the connected player: a few
 // of the world's items, graded and upgraded so that the bag's tooltips show
 // their stats and bonus lines, and three of them worn.
+#include <algorithm>
+
 #include "platform/text.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
@@ -37,16 +39,24 @@ constexpr int BowSlot = 8, ArrowSlot = 9, BowItem = 8, ArrowItem = 3, Arrows = 2
 
 }  // namespace
 
-void seedBag(WorldBag& bag) {
+void seedBag(WorldBag& bag, WorldWorn& worn) {
   for (size_t s = 0; s < std::size(Bag); ++s) {
     const BagSlot& b = Bag[s];
     bag[s + 1] = {b.item, b.value, b.upgrade, b.bonus2, b.bonus3, b.rarity};
   }
+  for (size_t position = 1; position <= 14; ++position) worn[position] = Worn[position - 1];
 }
 
-void armArcher(WorldBag& bag) {
+void armArcher(WorldBag& bag, WorldWorn& worn) {
   bag[BowSlot] = {BowItem, 1};
   bag[ArrowSlot] = {ArrowItem, Arrows};
+  worn[2] = BowSlot;
+  worn[4] = ArrowSlot;
+}
+
+bool WorldServer::wears(int slot) const {
+  const WorldWorn& worn = trade_->worn();
+  return slot > 0 && std::find(worn.begin() + 1, worn.end(), slot) != worn.end();
 }
 
 // The bag as trading has left it.
@@ -57,15 +67,7 @@ void WorldServer::sendInventory() {
     for (int v : {b.item, b.value, 0, b.upgrade, b.bonus2, b.bonus3, b.rarity}) bag.push_back(num(v));
   }
   server_.send("22", bag);
-  std::vector<std::string> worn = {num(local_.slot)};
-  const bool archer = local_.look.classIndex == ArcherClass;
-  for (int position = 1; position <= 14; ++position) {
-    int slot = Worn[position - 1];
-    if (archer && position == 2) slot = BowSlot;
-    if (archer && position == 4) slot = ArrowSlot;
-    worn.push_back(num(slot));
-  }
-  server_.send("24", worn);
+  trade_->sendWorn();
 }
 
 }  // namespace testserver

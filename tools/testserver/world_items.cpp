@@ -60,4 +60,6 @@ std::vector<std::string> sampleItemFields(int n) {
 
 int sampleItemStrength(int n) { return n >= 1 && n <= sampleItemCount() ? Items[n - 1].addStr : 0; }
 
+bool sampleItemStackable(int n) { return n >= 1 && n <= sampleItemCount() && Items[n - 1].stackable; }
+
 }  // namespace testserver

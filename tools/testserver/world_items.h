@@ -16,5 +16,7 @@ int sampleItemCount();
 std::vector<std::string> sampleItemFields(int n);
 // The strength item n adds while worn (0 for an item not defined).
 int sampleItemStrength(int n);
+// Whether item n comes in stacks of many pieces.
+bool sampleItemStackable(int n);
 
 }  // namespace testserver

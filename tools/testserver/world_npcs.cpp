@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "testserver/test_server.h"
+#include "testserver/world_ground.h"
 #include "testserver/world_items.h"
 #include "testserver/world_npc_table.h"
 #include "testserver/world_server.h"
@@ -24,14 +25,13 @@ constexpr int SlimeSlot = 5;  // dies now and then and comes back
 constexpr int GuardSlot = 4;  // stands and shoots
 constexpr int Wander = 3;     // tiles from home
 constexpr int DeathEvery = 24, DeadFor = 6, RingEvery = 9, ShotEvery = 3, GuardRange = 1;
-constexpr int RingX = 14, RingY = 8, RingItem = 5;
 // Where a new character enters the meadow: kept free for it.
 constexpr int StartX = 12, StartY = 9;
 
 }  // namespace
 
-WorldNpcs::WorldNpcs(TestServer& server, const WorldServer& world, QObject* parent)
-    : QObject(parent), server_(server), world_(world), timer_(new QTimer(this)) {
+WorldNpcs::WorldNpcs(TestServer& server, const WorldServer& world, WorldGround& ground, QObject* parent)
+    : QObject(parent), server_(server), world_(world), ground_(ground), timer_(new QTimer(this)) {
   // Slot, definition, map, home, size, mage.
   const int starts[][7] = {
       {1, 1, Meadow, 15, 11, 0, 0},        {2, 2, Meadow, 8, 12, 1, 0},         {3, 3, Meadow, 21, 6, 3, 0},
@@ -81,8 +81,6 @@ void WorldNpcs::sendMapNpcs(int map) {
     list[at + 6] = num(n.size);
   }
   server_.send("mapnpcdata", list);
-  // The map's items came without the ring.
-  ringDropped_ = false;
 }
 
 void WorldNpcs::sendHp(const WorldNpc& n) {
@@ -181,11 +179,7 @@ void WorldNpcs::step() {
     }
   }
   // The ring on the road: dropped, and taken again.
-  if (playing && me.look.map == Meadow && ticks_ % RingEvery == 0) {
-    ringDropped_ = !ringDropped_;
-    server_.send(
-        "8", {num(RingSlot), num(ringDropped_ ? RingItem : 0), "1", "0", num(RingX), num(RingY), "0", "0", "0", "0"});
-  }
+  if (playing && me.look.map == Meadow && ticks_ % RingEvery == 0) ground_.ringTurn();
 }
 
 }  // namespace testserver

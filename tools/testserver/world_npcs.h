@@ -15,6 +15,7 @@ class QTimer;
 namespace testserver {
 
 class TestServer;
+class WorldGround;
 class WorldServer;
 
 struct WorldNpc {
@@ -32,7 +33,7 @@ struct WorldNpc {
 
 class WorldNpcs : public QObject {
  public:
-  WorldNpcs(TestServer& server, const WorldServer& world, QObject* parent = nullptr);
+  WorldNpcs(TestServer& server, const WorldServer& world, WorldGround& ground, QObject* parent = nullptr);
 
   // The item and NPC definitions and the map's NPC list, for the map transfer.
   void sendMapNpcs(int map);
@@ -49,9 +50,6 @@ class WorldNpcs : public QObject {
   const WorldNpc& guard() const;
   // A fight ended it (its death packets are the fight's): it comes back like the slime.
   void died(WorldNpc& n);
-  // The ring's map-item slot, and whether it lies on the road now.
-  static constexpr int RingSlot = 4;
-  bool ringDropped() const { return ringDropped_; }
 
  private:
   bool free(const WorldNpc& n, int x, int y) const;
@@ -60,11 +58,11 @@ class WorldNpcs : public QObject {
 
   TestServer& server_;
   const WorldServer& world_;
+  WorldGround& ground_;
   QTimer* timer_ = nullptr;
   std::vector<WorldNpc> npcs_;
   int ticks_ = 0;
   int deadSince_ = 0;
-  bool ringDropped_ = false;
   unsigned random_ = 20261227u;
 };
 

@@ -53,6 +53,8 @@ void WorldQuests::setInterval(int ms) {
     timer_->stop();
 }
 
+int WorldQuests::interval() const { return timer_->isActive() ? timer_->interval() : 0; }
+
 void WorldQuests::enterGame() {
   server_.send("resetquests");
   for (int i = 0; i < QuestCount; ++i)
@@ -65,7 +67,8 @@ void WorldQuests::enterGame() {
 }
 
 void WorldQuests::request() {
-  if (!world_.inGame()) return;
+  // Its dialog would lie over the window the player uses: the request waits for the next turn.
+  if (!world_.inGame() || world_.windowOpen()) return;
   const int kind = next_ % 4 + 1;
   ++next_;
   if (kind == 3)

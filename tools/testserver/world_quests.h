@@ -24,8 +24,9 @@ class WorldQuests : public QObject {
   void enterGame();
   // The next request to the player: party, trade, guild war, arena in turn.
   void request();
-  // The requests come on this timer; 0 stops them (tests ask by hand).
+  // The requests come on this timer, 0 when stopped; none while a window of the world's is open for the player.
   void setInterval(int ms);
+  int interval() const;
 
   // The sample quests' numbers.
   static constexpr int FirstQuest = 101;

@@ -10,6 +10,7 @@
 #include "testserver/test_server.h"
 #include "testserver/world_combat.h"
 #include "testserver/world_events.h"
+#include "testserver/world_ground.h"
 #include "testserver/world_npcs.h"
 #include "testserver/world_trade.h"
 
@@ -30,7 +31,6 @@ constexpr int Blocked = 1;
 
 // Game limits of the sample world, sent in "maxinfo".
 constexpr int MaxPlayers = 50;
-constexpr int MaxMapItems = 20;
 constexpr int MapNpcSlots = 100;
 
 const char* const ClassNames[] = {"Wojownik", "Łucznik", "Mnich", "Opętaniec", "Łowca", "Nekromanta"};
@@ -187,7 +187,8 @@ std::vector<std::string> WorldServer::mapDataFields(const WorldMap& m) {
 
 WorldServer::WorldServer(TestServer& server, QObject* parent)
     : QObject(parent), server_(server), botTimer_(new QTimer(this)), weatherTimer_(new QTimer(this)) {
-  npcs_ = new WorldNpcs(server_, *this, this);
+  ground_ = new WorldGround(server_, *this, this);
+  npcs_ = new WorldNpcs(server_, *this, *ground_, this);
   trade_ = new WorldTrade(server_, *this, this);
   combat_ = new WorldCombat(server_, *this, *npcs_, this);
   int slot = 2;
@@ -277,16 +278,18 @@ void WorldServer::reset() {
   characterSlot_ = 0;
   local_ = WorldPlayer{};
   nextToGuard_ = false;
+  windowAt_ = {};
   inGame_ = false;
   trade_->reset();
+  ground_->reset();
   if (combat_) combat_->reset();
 }
 
 void WorldServer::sendMaxInfo() {
   // Name; players, items, NPCs, shops, spells, maps, map items; two unread; emoticons, elements; players drawn (1),
   // big sprites; one unread; the paperdoll's body shown (0), a stored setting, party members.
-  server_.send("maxinfo", {settings::GameNameDefault, num(MaxPlayers), "100", "50", "10", "50", "45", num(MaxMapItems),
-                           "0", "0", "10", "5", "1", "1", "0", "0", "0", "4"});
+  server_.send("maxinfo", {settings::GameNameDefault, num(MaxPlayers), "100", "50", "10", "50", "45",
+                           num(WorldGround::Slots), "0", "0", "10", "5", "1", "1", "0", "0", "0", "4"});
 }
 
 void WorldServer::onLogin(const ReceivedPacket& p) {
@@ -373,7 +376,7 @@ void WorldServer::onUseChar(const ReceivedPacket& p) {
   }
   characterSlot_ = slot;
   local_.look = c;
-  if (c.classIndex == ArcherClass) armArcher(trade_->bag());
+  if (c.classIndex == ArcherClass) armArcher(trade_->bag(), trade_->worn());
   sendPlayer(local_);
   sendMapCheck();
 }
@@ -402,17 +405,7 @@ void WorldServer::sendMapCheck() {
 
 void WorldServer::sendMapContents() {
   const int mapNumber = local_.look.map;
-  // A few things lie about on the meadow: item number, amount, a stored number, x, y, three bonuses, rarity.
-  std::vector<std::string> items;
-  const int placed[][3] = {{1, 13, 10}, {2, 6, 4}, {3, 19, 10}};
-  for (int i = 0; i < MaxMapItems; ++i) {
-    const bool here = mapNumber == 1 && i < 3;
-    for (const std::string& v :
-         {num(here ? placed[i][0] : 0), num(here ? 1 : 0), std::string("0"), num(here ? placed[i][1] : 0),
-          num(here ? placed[i][2] : 0), std::string("0"), std::string("0"), std::string("0"), std::string("0")})
-      items.push_back(v);
-  }
-  server_.send("mapitemdata", items);
+  server_.send("mapitemdata", ground_->listFields(mapNumber));
   npcs_->sendMapNpcs(mapNumber);
   sendInventory();
   // The map's weather after its data, which brought none.
@@ -504,6 +497,13 @@ void WorldServer::onRequestNewMap(const ReceivedPacket& p) {
   accounts_[account_][characterSlot_ - 1] = c;
   sendPlayer(local_);
   sendMapCheck();
+}
+
+void WorldServer::openedWindowHere() { windowAt_ = {local_.look.map, local_.look.x, local_.look.y}; }
+
+bool WorldServer::windowOpen() const {
+  const Place here{local_.look.map, local_.look.x, local_.look.y};
+  return (windowAt_.map != 0 && windowAt_ == here) || trade_->trading();
 }
 
 int WorldServer::nextRandom(int below) {

@@ -21,6 +21,7 @@ class TestServer;
 class WorldChat;
 class WorldCombat;
 class WorldEvents;
+class WorldGround;
 class WorldGuild;
 class WorldNpcs;
 class WorldTrade;
@@ -118,6 +119,16 @@ class WorldServer : public QObject {
   WorldTrade& trade() { return *trade_; }
   // The fights (world_combat.cpp).
   WorldCombat& combat() { return *combat_; }
+  // world_ground.cpp: the items on the maps, picked up and dropped.
+  WorldGround& ground() { return *ground_; }
+  // Whether the player wears the item of a bag slot (world_inventory.cpp).
+  bool wears(int slot) const;
+  // The shop, the bank or the crafting window the world just opened for the player, where it stands: the world
+  // counts it open until the player walks away from there (the client tells nothing of a window it closes).
+  void openedWindowHere();
+  // A window of the world's is open for the player: one of those, or a trade. The world's happenings that open
+  // windows of their own wait meanwhile.
+  bool windowOpen() const;
   // Maps the staff account sent for the map it stands on (world_mapedit.cpp).
   int mapUploads() const { return mapUploads_; }
   // world_guild.cpp: the guild, the party and the conversation.
@@ -166,9 +177,15 @@ class WorldServer : public QObject {
   int characterSlot_ = 0;
   WorldPlayer local_;
   bool nextToGuard_ = false;  // the player's last step ended next to Miron
+  struct Place {
+    int map = 0, x = -1, y = -1;
+    bool operator==(const Place&) const = default;
+  };
+  Place windowAt_;  // where the world last opened a window; map 0: none
   bool inGame_ = false;
   std::vector<WorldPlayer> bots_;
   uint32_t random_ = 20240501u;
+  WorldGround* ground_ = nullptr;
   WorldNpcs* npcs_ = nullptr;
   WorldTrade* trade_ = nullptr;
   WorldCombat* combat_ = nullptr;

@@ -39,10 +39,13 @@ void WorldServer::installStaff() {
       {"requesteditspell", "spelleditor"},     {"requesteditemoticon", "emoticoneditor"},
       {"requesteditelement", "elementeditor"}, {"requesteditarrow", "arroweditor"},
   };
-  for (const auto& [request, chooser] : choosers)
-    server_.onPacket(request, [this, chooser](const ReceivedPacket&, TestServer&) {
+  // A plain copy, not a structured binding, in the capture: clang 14 cannot capture those.
+  for (const auto& row : choosers) {
+    const char* chooser = row.second;
+    server_.onPacket(row.first, [this, chooser](const ReceivedPacket&, TestServer&) {
       if (inGame_ && staffAccess() > 0) server_.send(chooser);
     });
+  }
   // The items the chooser lists come first.
   server_.onPacket("requestedititem", [this](const ReceivedPacket&, TestServer&) {
     if (!inGame_ || staffAccess() == 0) return;

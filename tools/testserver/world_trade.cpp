@@ -43,9 +43,27 @@ constexpr int TraderOfferSlot = 9, TraderOfferItem = 5;
 constexpr int RepairCost = 5;
 constexpr int SettleMs = 700;
 constexpr int DailyItem = 5, DailyItemPrice = 30, DailyItemStock = 2;
+constexpr int Red = 12;
 
 bool stackable(int item) { return item == 1 || item == 3 || item == 7; }
 int priceOf(int item) { return 10 * item; }  // as the item table has it
+
+// Takes from a slot: the amount of a stack, the whole of any other item.
+void take(WorldSlot& b, int amount) {
+  b.value -= amount;
+  if (b.value <= 0 || !stackable(b.item)) b = {};
+}
+
+// The slot of 1 to `last` that takes the item: the one that holds it when it stacks, else the first empty one;
+// 0 when there is none.
+int roomFor(const WorldBag& goods, int last, int item) {
+  if (stackable(item))
+    for (int s = 1; s <= last; ++s)
+      if (goods[static_cast<size_t>(s)].item == item) return s;
+  for (int s = 1; s <= last; ++s)
+    if (goods[static_cast<size_t>(s)].item == 0) return s;
+  return 0;
+}
 
 }  // namespace
 
@@ -65,7 +83,8 @@ WorldTrade::WorldTrade(TestServer& server, WorldServer& world, QObject* parent)
 
 void WorldTrade::reset() {
   bag_ = {};
-  seedBag(bag_);
+  worn_ = {};
+  seedBag(bag_, worn_);
   bank_ = {};
   bank_[1] = {Gold, 1000};
   bank_[2] = {4, 1, 2, 0, 0, 1};
@@ -104,9 +123,11 @@ void WorldTrade::standsAt(int x, int y) {
     }
     server_.send("20", f);
     server_.send("goshop", {num(ShopNumber)});
+    world_.openedWindowHere();
   } else if (x == BankX && y == BankY) {
     server_.send("openbank");
     sendBank();
+    world_.openedWindowHere();
   } else if (x == TradeX && y == TradeY && !trading_) {
     startTrade();
   } else if ((x == StallX && y == StallY) || (x == SecondStallX && y == SecondStallY)) {
@@ -122,6 +143,27 @@ void WorldTrade::sendBagSlot(int s) {
   const WorldSlot& b = bag_[static_cast<size_t>(s)];
   server_.send("30", {num(world_.localSlot()), num(s), num(b.item), num(b.value), "0", "0", num(b.upgrade),
                       num(b.bonus2), num(b.bonus3), num(b.rarity)});
+}
+
+void WorldTrade::sendWorn() {
+  std::vector<std::string> f = {num(world_.localSlot())};
+  for (int position = 1; position <= 14; ++position) f.push_back(num(worn_[static_cast<size_t>(position)]));
+  server_.send("24", f);
+}
+
+void WorldTrade::takeFromBag(int s, int amount) {
+  WorldSlot& b = bag_[static_cast<size_t>(s)];
+  take(b, amount);
+  sendBagSlot(s);
+  if (b.item != 0) return;
+  // Else the next item put into the slot would be worn without being put on.
+  bool tookOff = false;
+  for (int& w : worn_)
+    if (w == s) {
+      w = 0;
+      tookOff = true;
+    }
+  if (tookOff) sendWorn();
 }
 
 void WorldTrade::sendBank() {
@@ -169,19 +211,51 @@ void WorldTrade::takeGold(int amount) {
   sendBagSlot(s);
 }
 
+void WorldTrade::refuse(const std::string& utf8) { server_.send("mapmsg", {platform::cp(utf8), num(Red)}); }
+
+bool WorldTrade::bagFullFor(int item) {
+  if (roomFor(bag_, 48, item) != 0) return false;
+  refuse("Nie masz miejsca w plecaku.");
+  return true;
+}
+
 int WorldTrade::giveItem(int item, int amount, const WorldSlot& like) {
-  int at = 0;
-  if (stackable(item))
-    for (int s = 1; s <= 48 && at == 0; ++s)
-      if (bag_[static_cast<size_t>(s)].item == item) at = s;
-  for (int s = 1; s <= 48 && at == 0; ++s)
-    if (bag_[static_cast<size_t>(s)].item == 0) at = s;
+  const int at = roomFor(bag_, 48, item);
   if (at == 0) return 0;
   WorldSlot& b = bag_[static_cast<size_t>(at)];
   if (b.item == 0) b = {item, 0, like.upgrade, like.bonus2, like.bonus3, like.rarity};
   b.value += amount;
   sendBagSlot(at);
   return at;
+}
+
+// Amount 0 moves the whole slot; a currency moves the amount typed. The bank's slot is found before the bag's
+// is emptied.
+void WorldTrade::deposit(int s, int typed) {
+  if (s < 1 || s > 48) return;
+  const WorldSlot& b = bag_[static_cast<size_t>(s)];
+  if (b.item == 0) return;
+  const int at = roomFor(bank_, 30, b.item);
+  if (at == 0) {
+    refuse("Nie masz miejsca w banku.");
+    return;
+  }
+  const int amount = typed > 0 ? std::min(typed, b.value) : b.value;
+  WorldSlot& to = bank_[static_cast<size_t>(at)];
+  if (to.item == 0) to = {b.item, 0, b.upgrade, b.bonus2, b.bonus3, b.rarity};
+  to.value += amount;
+  takeFromBag(s, amount);
+  sendBank();
+}
+
+void WorldTrade::withdraw(int s, int typed) {
+  if (s < 1 || s > 30) return;
+  WorldSlot& b = bank_[static_cast<size_t>(s)];
+  if (b.item == 0 || bagFullFor(b.item)) return;
+  const int amount = typed > 0 ? std::min(typed, b.value) : b.value;
+  giveItem(b.item, amount, b);
+  take(b, amount);
+  sendBank();
 }
 
 void WorldTrade::startTrade() {
@@ -196,10 +270,7 @@ void WorldTrade::endTrade(bool done) {
     for (int l = 1; l <= 8; ++l) {
       const auto [s, amount] = offer_[static_cast<size_t>(l)];
       if (s < 1 || s > 48) continue;
-      WorldSlot& b = bag_[static_cast<size_t>(s)];
-      b.value -= std::max(amount, 1);
-      if (b.value <= 0 || !stackable(b.item)) b = {};
-      sendBagSlot(s);
+      takeFromBag(s, std::max(amount, 1));
     }
     giveItem(TraderOfferItem, 1, {0, 0, 0, 0, 0, 1});
   }
@@ -219,18 +290,18 @@ void WorldTrade::install() {
         index > static_cast<int>(std::size(SmithyGoods)))
       return;
     const Good g = SmithyGoods[index - 1];
-    if (gold() < g.price) return;
+    if (gold() < g.price || bagFullFor(g.item)) return;
     takeGold(g.price);
     giveItem(g.item, g.amount);
   });
   server_.onPacket("sellitem", [this](const ReceivedPacket& p, TestServer&) {
     const int item = intField(p, 1), s = intField(p, 2), amount = intField(p, 3);
     if (!world_.inGame() || intField(p, 0) != ShopNumber || s < 1 || s > 48 || item == Gold) return;
-    WorldSlot& b = bag_[static_cast<size_t>(s)];
+    const WorldSlot& b = bag_[static_cast<size_t>(s)];
     if (b.item != item || amount < 1 || amount > b.value) return;
-    b.value -= amount;
-    if (b.value == 0) b = {};
-    sendBagSlot(s);
+    // The gold needs a slot of its own unless the bag has gold already or the sale empties the sold slot.
+    if (amount < b.value && bagFullFor(Gold)) return;
+    takeFromBag(s, amount);
     giveItem(Gold, priceOf(item) / 2 * amount);
   });
   server_.onPacket("fixitem", [this, gold](const ReceivedPacket& p, TestServer&) {
@@ -240,47 +311,21 @@ void WorldTrade::install() {
       return;
     takeGold(RepairCost);
   });
-  // Amount 0 moves the whole slot; a currency moves the amount typed.
-  const auto move = [this](WorldBag& from, int s, int typed, bool toBank) {
-    if (s < 1 || s > (toBank ? 48 : 30)) return;
-    WorldSlot& b = from[static_cast<size_t>(s)];
-    if (b.item == 0) return;
-    const int amount = typed > 0 ? std::min(typed, b.value) : b.value;
-    WorldSlot moved = b;
-    moved.value = amount;
-    b.value -= amount;
-    if (b.value <= 0) b = {};
-    if (toBank) {
-      int at = 0;
-      for (int k = 1; k <= 30 && at == 0; ++k)
-        if (bank_[static_cast<size_t>(k)].item == moved.item && stackable(moved.item)) at = k;
-      for (int k = 1; k <= 30 && at == 0; ++k)
-        if (bank_[static_cast<size_t>(k)].item == 0) at = k;
-      if (at == 0) return;
-      WorldSlot& to = bank_[static_cast<size_t>(at)];
-      if (to.item == 0) to = {moved.item, 0, moved.upgrade, moved.bonus2, moved.bonus3, moved.rarity};
-      to.value += moved.value;
-      sendBagSlot(s);
-    } else {
-      giveItem(moved.item, moved.value, moved);
-    }
-    sendBank();
-  };
   // The typed amount as the client sent it: its whole part.
   const auto typed = [](const ReceivedPacket& p) {
     return p.fields.size() > 1 ? static_cast<int>(std::atof(p.fields[1].c_str())) : 0;
   };
-  server_.onPacket("bankwithdraw", [this, move, typed](const ReceivedPacket& p, TestServer&) {
-    if (world_.inGame()) move(bank_, intField(p, 0), typed(p), false);
+  server_.onPacket("bankwithdraw", [this, typed](const ReceivedPacket& p, TestServer&) {
+    if (world_.inGame()) withdraw(intField(p, 0), typed(p));
   });
-  server_.onPacket("bankdeposit", [this, move, typed](const ReceivedPacket& p, TestServer&) {
-    if (world_.inGame()) move(bag_, intField(p, 0), typed(p), true);
+  server_.onPacket("bankdeposit", [this, typed](const ReceivedPacket& p, TestServer&) {
+    if (world_.inGame()) deposit(intField(p, 0), typed(p));
   });
   server_.onPacket("pdnia", [this](const ReceivedPacket&, TestServer&) {
     if (world_.inGame()) sendDailyItem();
   });
   server_.onPacket("premiumrequest", [this](const ReceivedPacket& p, TestServer&) {
-    if (!world_.inGame() || intField(p, 0) != 1 || dailyStock_ <= 0) return;
+    if (!world_.inGame() || intField(p, 0) != 1 || dailyStock_ <= 0 || bagFullFor(DailyItem)) return;
     --dailyStock_;
     giveItem(DailyItem, 1, {0, 0, 0, 0, 0, 3});
     sendDailyItem();
@@ -300,6 +345,15 @@ void WorldTrade::install() {
   });
   server_.onPacket("swapitems", [this](const ReceivedPacket&, TestServer&) {
     if (!trading_) return;
+    // Her ring needs room in the bag as the offer leaves it; until then she does not confirm, and the player may
+    // offer more or cancel.
+    WorldBag after = bag_;
+    for (const auto& [s, amount] : offer_)
+      if (s >= 1 && s <= 48) take(after[static_cast<size_t>(s)], std::max(amount, 1));
+    if (roomFor(after, 48, TraderOfferItem) == 0) {
+      refuse("Nie masz miejsca w plecaku.");
+      return;
+    }
     server_.send("trading", {"1"});
     endTrade(true);
   });
@@ -348,7 +402,8 @@ void WorldTrade::install() {
     const int g = intField(p, 0), amount = intField(p, 1);
     if (!world_.inGame() || g < 1 || g > 48) return;
     WorldSlot& good = (*viewed_)[static_cast<size_t>(g)];
-    if (good.item == 0 || amount < 1 || amount > good.value || gold() < good.price * amount) return;
+    if (good.item == 0 || amount < 1 || amount > good.value || gold() < good.price * amount || bagFullFor(good.item))
+      return;
     takeGold(good.price * amount);
     giveItem(good.item, amount, good);
     good.value -= amount;

@@ -27,10 +27,13 @@ struct WorldSlot {
   int price = 0;  // a stall good's price of one piece
 };
 using WorldBag = std::array<WorldSlot, 49>;  // slots 1 to 48
+// The bag slot worn in each equipment position 1 to 14, 0 for none.
+using WorldWorn = std::array<int, 15>;
 
-// The bag a new character starts with (world_inventory.cpp), and what an archer has besides: a bow and arrows.
-void seedBag(WorldBag& bag);
-void armArcher(WorldBag& bag);
+// The bag a new character starts with and what it wears of it (world_inventory.cpp), and what an archer has and
+// wears besides: a bow and arrows.
+void seedBag(WorldBag& bag, WorldWorn& worn);
+void armArcher(WorldBag& bag, WorldWorn& worn);
 
 class WorldTrade : public QObject {
  public:
@@ -55,24 +58,41 @@ class WorldTrade : public QObject {
   void afterStep(int x, int y);
 
   WorldBag& bag() { return bag_; }
-  const WorldBag& bank() const { return bank_; }
+  WorldWorn& worn() { return worn_; }
+  WorldBag& bank() { return bank_; }
   const WorldBag& ownStall() const { return ownStall_; }
   const WorldBag& traderStall() const { return traderStall_; }
   const WorldBag& secondStall() const { return secondStall_; }
   bool ownStallOpen() const { return ownStallOpen_; }
+  // A trade with Wanda runs.
+  bool trading() const { return trading_; }
   // The player's offer lines 1 to 8 (bag slot, amount) as the last batch left them.
   const std::array<std::pair<int, int>, 9>& offer() const { return offer_; }
+  // Puts `amount` of `item` into the first slot that holds it (stackable) or the first empty one, and tells
+  // the client; the slot, or 0 when the bag has no room.
+  int giveItem(int item, int amount, const WorldSlot& like = {});
+  // True, after telling the player, when the bag has no room for the item: whatever would bring it is refused
+  // before anything is paid or taken for it.
+  bool bagFullFor(int item);
+  // Takes `amount` from a bag slot (the whole of an item that does not stack) and tells the client; a slot left
+  // empty is worn no more.
+  void takeFromBag(int s, int amount);
+  // Tells the client what a bag slot holds now ("30").
+  void sendBagSlot(int s);
+  // Tells the client which bag slots are worn ("24").
+  void sendWorn();
 
  private:
   void install();
   void standsAt(int x, int y);
-  void sendBagSlot(int s);
   void sendBank();
   void sendStall(const WorldBag& goods);
   void sendStallGood(const WorldBag& goods, int g);
   void sendDailyItem();
-  // Puts `amount` of `item` into the first slot that holds it (stackable) or the first empty one.
-  int giveItem(int item, int amount, const WorldSlot& like = {});
+  void deposit(int s, int typed);
+  void withdraw(int s, int typed);
+  // A red line in the chat, as the world refuses what it cannot do.
+  void refuse(const std::string& utf8);
   void takeGold(int amount);
   int goldSlot() const;
   void startTrade();
@@ -81,6 +101,7 @@ class WorldTrade : public QObject {
   TestServer& server_;
   WorldServer& world_;
   WorldBag bag_{};
+  WorldWorn worn_{};
   WorldBag bank_{};
   WorldBag ownStall_{};
   WorldBag traderStall_{};

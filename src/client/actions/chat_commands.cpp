@@ -77,7 +77,7 @@ bool level1(const Line& l, bool& keepLine) {
   if (l.starts("/info", 5, Match::AnyCase)) {
     keepLine = true;
   } else if (l.starts("/weather", 8, Match::AnyCase)) {
-    if (l.text.size() > 8) SendData(net::packet("weather", {weatherArgument(l.from(9))}));
+    if (l.text.size() > 8) SendSetWeather(weatherArgument(l.from(9)));
   } else if (l.starts("=", 1, Match::Exact)) {
     const std::string text = l.from(2);
     if (!platform::trim(text).empty()) SendAdminMsg(text);
@@ -91,7 +91,7 @@ bool level2(const Line& l, bool& keepLine) {
   if (l.starts("/mapeditor", 10, Match::AnyCase)) {
     SendRequestEditMap();
   } else if (l.starts("/mapreport", 10, Match::AnyCase)) {
-    SendData(net::packet("mapreport", {}));
+    SendMapReport();
   } else if (l.starts("/setsprite", 10, Match::AnyCase)) {
     if (l.text.size() > 11)
       if (const auto sprite = spriteNumber(platform::val(l.from(12))))
@@ -106,7 +106,7 @@ bool level2(const Line& l, bool& keepLine) {
   } else if (l.starts("/motd", 5, Match::Exact)) {
     if (l.text.size() > 6 && !platform::trim(l.from(7)).empty()) SendSetMotd(l.from(7));
   } else if (l.starts("/reboot", 7, Match::AnyCase)) {
-    SendData(net::packet("reboot", {}));
+    SendReboot();
     SendGlobalMsg("An Administrator has started a server reboot, please log off!");
   } else if (l.starts("/ban", 4, Match::AnyCase)) {
     keepLine = true;  // also "/banlist"
@@ -120,7 +120,7 @@ bool level3(const Line& l) {
   if (l.starts("/edititem", 9, Match::Exact)) {
     SendRequestEditItem();
   } else if (l.starts("/daynight", 9, Match::AnyCase)) {
-    SendData(net::packet("daynight", {}));
+    SendToggleDayNight();
   } else if (l.starts("/editemoticon", 13, Match::Exact)) {
     SendRequestEditEmoticon();
   } else if (l.starts("/editelement", 12, Match::Exact)) {

@@ -10,7 +10,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/mouse_hold.h"
-#include "net/modClientTCP.h"
+#include "net/combat_packets.h"
 #include "platform/clock.h"
 #include "platform/saturate.h"
 
@@ -124,7 +124,7 @@ void MeleeAttack() {
   }
   // While aggression runs only the current target is attacked.
   if (now < Effect27End && MyTarget != npc && MyTarget != player) return;
-  SendData(net::packet("5", {std::to_string(dir), "0", "0", std::to_string(npc), std::to_string(player)}));
+  SendMeleeAttack(dir, npc, player);
 }
 
 void CheckAttack() {

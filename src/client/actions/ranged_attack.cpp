@@ -6,15 +6,13 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
-#include "net/modClientTCP.h"
+#include "net/combat_packets.h"
 #include "platform/codepage.h"
 #include "render/screen_texts.h"
 
 namespace {
 
-void shoot(int32_t kind, int32_t target) {
-  SendData(net::packet("28", {std::to_string(CurX), std::to_string(CurY), std::to_string(kind), std::to_string(target)}));
-}
+void shoot(int32_t kind, int32_t target) { SendRangedAttack(CurX, CurY, kind, target); }
 
 bool pointerOnMap() {
   const MapRec* map = core::currentMap();

@@ -6,8 +6,8 @@
 #include "actions/action_timers.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "net/combat_packets.h"
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "render/screen_texts.h"
@@ -106,23 +106,21 @@ void Use_Skill(int32_t slot) {
   if (platform::signedTickCount() > def.CooldownEnd) {
     if (def.FaceTarget) SetDirToTarget();
     CastRoots = 1;
-    SendData(net::packet("load_skill", {std::to_string(id), std::to_string(GetPlayerX(LocalPlayerIndex)),
-                                        std::to_string(GetPlayerY(LocalPlayerIndex)),
-                                        std::to_string(GetPlayerDir(LocalPlayerIndex))}));
+    SendLoadSkill(id);
   }
-  if (id < 0 && !IsItemUseBlocked(-id)) SendData(net::packet("use_skill", {std::to_string(id), "0"}));
+  if (id < 0 && !IsItemUseBlocked(-id)) SendUseSkill(id);
 }
 
 void Zaznacz(bool, int32_t kind, int32_t index) {
   // Aggression holds the target that was chosen.
   if (platform::signedTickCount() < Effect27End) return;
   if (kind == 2) {
-    SendData(net::packet("42", {"2", std::to_string(index)}));
+    SendChooseTarget(2, index);
     if (index >= 1 && index <= MaxMapNpcs && MapNpc[static_cast<size_t>(index)].MouseOver > 0) MyTarget = index;
   } else if (kind == 1) {
     const PlayerRec* rec = core::playerSlot(index);
     if (GetPlayerAccess(LocalPlayerIndex) <= 0 && rec && rec->Hidden != 0) return;
-    SendData(net::packet("42", {"1", std::to_string(index)}));
+    SendChooseTarget(1, index);
     MyTarget = -index;
   }
 }

@@ -2,7 +2,6 @@
 
 #include "actions/action_timers.h"
 #include "actions/key_actions.h"
-#include "actions/profanity_filter.h"
 #include "actions/skills_targeting.h"
 
 namespace actions {

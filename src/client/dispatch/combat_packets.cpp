@@ -6,6 +6,7 @@
 #include "core/modGameLogic.h"
 #include "core/modSound.h"
 #include "core/modTypes.h"
+#include "dispatch/player_packets.h"
 #include "game/npc_names.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -14,14 +15,6 @@
 
 namespace dispatch {
 namespace {
-
-PlayerRec* slotOf(PacketReader& f, size_t n, int32_t& p) {
-  p = f.int32In(n, 0, MaxPlayers);
-  if (!f.ok()) return nullptr;
-  PlayerRec* rec = core::playerSlot(p);
-  f.require(rec != nullptr);
-  return rec;
-}
 
 MapNpcRec& npcAt(int32_t n) { return MapNpc[static_cast<size_t>(n)]; }
 

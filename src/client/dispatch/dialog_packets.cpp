@@ -6,9 +6,10 @@
 #include "dispatch/modHandleData.h"
 #include "dispatch/server_boxes.h"
 #include "game/game_loop.h"
+#include "gui/exit_routine.h"
 #include "gui/input_box.h"
 #include "gui/request_dialogs.h"
-#include "net/modClientTCP.h"
+#include "net/dialog_packets.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/query_box.h"
@@ -24,23 +25,23 @@ void clearQueryBox() { queryBox = {}; }
 namespace {
 
 // Yes sends the reply; a purchase the server does not ask about is replied to at once.
-void purchase(PacketReader& f, const char* title, const char* question, const char* reply) {
+void purchase(PacketReader& f, const char* title, const char* question, void (*reply)()) {
   const double ask = f.number(1);
   if (!f.ok()) return;
-  const std::string packet = net::packet(reply, {});
   if (ask != 1) {
-    SendData(packet);
+    reply();
     return;
   }
-  showServerBox(question, title, platform::MbYesNo, [packet](int answer) {
-    if (answer == platform::MbYes) SendData(packet);
+  showServerBox(question, title, platform::MbYesNo, [reply](int answer) {
+    if (answer == platform::MbYes) reply();
   });
 }
 
 }  // namespace
 
 void onQuestionQuit(PacketReader&) {
-  OpenInputBox(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), 5, false, 0);
+  OpenInputBox(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), false, 0,
+               &gui::acceptQuit);
 }
 
 void onInvitation(PacketReader& f) {
@@ -57,19 +58,17 @@ void onInvitation(PacketReader& f) {
 }
 
 void onSpriteChange(PacketReader& f) {
-  purchase(f, "Buying Sprite", "Would you like to buy this sprite?", "buysprite");
+  purchase(f, "Buying Sprite", "Would you like to buy this sprite?", &SendBuySprite);
 }
 
-void onHouseBuy(PacketReader& f) { purchase(f, "Buying House", "Would you like to buy this house?", "buyhouse"); }
+void onHouseBuy(PacketReader& f) { purchase(f, "Buying House", "Would you like to buy this house?", &SendBuyHouse); }
 
 void onPrompt(PacketReader& f) {
   const std::string question = f.trimmedText(1);
   const double key = f.number(2);
   if (!f.ok()) return;
   const std::string keyText = platform::str(key);
-  showServerBox(question, GameName, platform::MbYesNo, [keyText](int answer) {
-    SendData(net::packet("prompt", {platform::str(static_cast<long long>(answer)), keyText}));
-  });
+  showServerBox(question, GameName, platform::MbYesNo, [keyText](int answer) { SendPromptAnswer(answer, keyText); });
 }
 
 void onQueryBox(PacketReader& f) {
@@ -85,7 +84,7 @@ void onQueryBox(PacketReader& f) {
   queryBox.open = true;
   platform::queryBoxAsync({question, "Query Box"}, [key](const std::optional<std::string>& answer) {
     queryBox.open = false;
-    if (answer) SendData(net::packet("querybox", {*answer, key}));
+    if (answer) SendQueryBoxAnswer(*answer, key);
   });
 }
 

@@ -21,8 +21,6 @@ constexpr size_t FirstTileField = 17;
 
 bool inMapStore(int32_t n) { return n >= 0 && static_cast<size_t>(n) < Map.size(); }
 
-void sendNeedMap(const char* answer) { SendData(net::packet("needmap", {answer})); }
-
 std::string mapFileName(int32_t n) { return "maps\\map" + std::to_string(n) + ".dat"; }
 
 // The map N of a single-cell packet and its cell, or nullptr when either is
@@ -126,14 +124,14 @@ void onCheckForMap(PacketReader& f) {
   const bool sameRevision = GetMapRevision(n) == revision;
   // Without its file the map is always asked for: the store alone is no
   // copy, and the client would otherwise wait for ever.
-  sendNeedMap(haveFile && sameRevision ? "no" : "yes");
+  SendNeedMap(!(haveFile && sameRevision));
 }
 
 void onMapData(PacketReader& f) {
   int32_t n = 0;
   MapRec incoming;
   if (!readMapData(f, n, incoming)) {
-    sendNeedMap("yes");
+    SendNeedMap(true);
     return;
   }
   MapRec& stored = Map[static_cast<size_t>(n)];
@@ -146,7 +144,7 @@ void onMapData(PacketReader& f) {
     // The store goes back to what the file still holds.
     std::swap(stored, incoming);
     qCWarning(lcDispatch) << "map" << n << "could not be saved; asking for it again";
-    sendNeedMap("yes");
+    SendNeedMap(true);
     return;
   }
   if (n == GetPlayerMap(LocalPlayerIndex)) core::fitDoorOpen();

@@ -10,15 +10,6 @@
 namespace dispatch {
 namespace {
 
-// The slot of field n, which must lie in the player table.
-PlayerRec* slotOf(PacketReader& f, size_t n, int32_t& p) {
-  p = f.int32In(n, 0, MaxPlayers);
-  if (!f.ok()) return nullptr;
-  PlayerRec* rec = core::playerSlot(p);
-  f.require(rec != nullptr);
-  return rec;
-}
-
 // "True" or "False" in any case, or a strict number (anything but 0 is true).
 bool strictTruth(PacketReader& f, size_t n) {
   const std::string word = platform::lcase(f.text(n));
@@ -28,6 +19,14 @@ bool strictTruth(PacketReader& f, size_t n) {
 }
 
 }  // namespace
+
+PlayerRec* slotOf(PacketReader& f, size_t n, int32_t& p) {
+  p = f.int32In(n, 0, MaxPlayers);
+  if (!f.ok()) return nullptr;
+  PlayerRec* rec = core::playerSlot(p);
+  f.require(rec != nullptr);
+  return rec;
+}
 
 void onPlayerData(PacketReader& f) {
   int32_t p = 0;

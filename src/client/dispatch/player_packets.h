@@ -2,9 +2,18 @@
 // ("left"), sprite, name colour, concealment, PvP block and stall sign.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "dispatch/packet_reader.h"
 
+struct PlayerRec;
+
 namespace dispatch {
+
+// The slot field n names, which must lie in the player table: its record,
+// or none with the packet marked malformed. `p` gets the number read.
+PlayerRec* slotOf(PacketReader& fields, size_t n, int32_t& p);
 
 void onPlayerData(PacketReader& fields);  // "37"
 void onLeft(PacketReader& fields);

@@ -5,7 +5,7 @@
 #include "dispatch/modHandleData.h"
 #include "dispatch/server_boxes.h"
 #include "gui/scripted_window.h"
-#include "net/modClientTCP.h"
+#include "net/dialog_packets.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -65,7 +65,7 @@ void onReturnCustomBoxMsg(PacketReader& f) {
   const int32_t i = f.strictInt32(1);
   if (!f.require(i >= 0 && i < CustomTextBoxes)) return;
   if (!f.ok()) return;
-  SendData(net::packet("returningcustomboxmsg", {ScriptedTextBoxAnswer(i)}));
+  SendScriptedBoxAnswer(ScriptedTextBoxAnswer(i));
 }
 
 void onCloseCustomMenu(PacketReader&) { CloseScriptedWindow(); }

@@ -4,6 +4,7 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
+#include "dispatch/player_packets.h"
 #include "game/game_loop.h"
 #include "gui/aim_panel.h"
 #include "gui/craft_window.h"
@@ -31,14 +32,6 @@ void setVital(PacketReader& f, size_t n, int32_t PlayerRec::*max, void (*set)(in
   if (!f.ok() || !f.require(me != nullptr)) return;
   me->*max = m;
   set(LocalPlayerIndex, v);
-}
-
-PlayerRec* slotOf(PacketReader& f, size_t n, int32_t& p) {
-  p = f.int32In(n, 0, MaxPlayers);
-  if (!f.ok()) return nullptr;
-  PlayerRec* rec = core::playerSlot(p);
-  f.require(rec != nullptr);
-  return rec;
 }
 
 }  // namespace

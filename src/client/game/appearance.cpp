@@ -15,34 +15,23 @@ namespace {
 // random a..b: one draw, a whole number from a to b.
 uint8_t randomByte(int32_t low, int32_t high) { return static_cast<uint8_t>(RandomInt(low, high + 1)); }
 
-struct Tint {
-  uint8_t PlayerRec::*r;
-  uint8_t PlayerRec::*g;
-  uint8_t PlayerRec::*b;
-};
-constexpr Tint SkinTint{&PlayerRec::SkinR, &PlayerRec::SkinG, &PlayerRec::SkinB};
-constexpr Tint EyeTint{&PlayerRec::EyeR, &PlayerRec::EyeG, &PlayerRec::EyeB};
-constexpr Tint HairTint{&PlayerRec::HairR, &PlayerRec::HairG, &PlayerRec::HairB};
-constexpr Tint MouthTint{&PlayerRec::MouthR, &PlayerRec::MouthG, &PlayerRec::MouthB};
-constexpr Tint ExtraTint{&PlayerRec::ExtraR, &PlayerRec::ExtraG, &PlayerRec::ExtraB};
-
 // A row of the appearance grid: its first element, the style it steps and
 // that style's largest value, and the tint its "-"/"+" pairs change.
 struct StepRow {
   int first;
   uint8_t PlayerRec::*style;
   uint8_t maxStyle;
-  Tint tint;
+  gui::Tint tint;
   bool skin;  // the skin's own range instead of 10 to 239
 };
 constexpr StepRow StepRows[] = {
-    {menu::FaceRow, &PlayerRec::FaceShape, 4, SkinTint, true},
-    {menu::HairRow, &PlayerRec::HairStyle, 8, HairTint, false},
-    {menu::EyesRow, &PlayerRec::EyeStyle, 8, EyeTint, false},
-    {menu::MouthRow, &PlayerRec::MouthStyle, 9, MouthTint, false},
-    {menu::BrowsRow, &PlayerRec::BrowStyle, 9, SkinTint, true},
-    {menu::NoseRow, &PlayerRec::NoseStyle, 5, SkinTint, true},
-    {menu::ExtraRow, &PlayerRec::ExtraStyle, 18, ExtraTint, false},
+    {menu::FaceRow, &PlayerRec::FaceShape, 4, gui::SkinTint, true},
+    {menu::HairRow, &PlayerRec::HairStyle, 8, gui::HairTint, false},
+    {menu::EyesRow, &PlayerRec::EyeStyle, 8, gui::EyeTint, false},
+    {menu::MouthRow, &PlayerRec::MouthStyle, 9, gui::MouthTint, false},
+    {menu::BrowsRow, &PlayerRec::BrowStyle, 9, gui::SkinTint, true},
+    {menu::NoseRow, &PlayerRec::NoseStyle, 5, gui::SkinTint, true},
+    {menu::ExtraRow, &PlayerRec::ExtraStyle, 18, gui::ExtraTint, false},
 };
 
 void stepChannel(uint8_t& value, bool down, bool skin) {
@@ -102,7 +91,7 @@ bool applyAppearanceButton(int element) {
       if (style < row.maxStyle) ++style;
     } else {
       // Red, green and blue in turn, each a "-" then a "+".
-      const Tint& t = row.tint;
+      const gui::Tint& t = row.tint;
       const int pair = (cell - menu::RedDown) / 2;
       uint8_t PlayerRec::*channel = pair == 0 ? t.r : pair == 1 ? t.g : t.b;
       stepChannel(p->*channel, (cell - menu::RedDown) % 2 == 0, row.skin);

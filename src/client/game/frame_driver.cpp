@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "core/modTypes.h"
+#include "game/game_loop.h"
 #include "platform/clock.h"
 #include "platform/process_exit.h"
 
 namespace game {
-
-FrameHooks& frameHooks() {
-  static FrameHooks hooks;
-  return hooks;
-}
 
 FrameDriver& frameDriver() {
   static FrameDriver driver;
@@ -44,21 +40,21 @@ void FrameDriver::release() {
 void FrameDriver::tick() {
   if (!inFrame_) {
     const uint32_t now = platform::tickCount();
-    std::function<void()>* frame = nullptr;
+    void (*frame)() = nullptr;
     const uint32_t sinceLast = now - static_cast<uint32_t>(LastFrameTick);
     if (MenuRunning) {
       if (sinceLast > MenuFrameGapMs) {
         LastFrameTick = static_cast<int32_t>(now);
-        frame = &frameHooks().MenuFrame;
+        frame = &MenuFrame;
       }
     } else if (GameRunning) {
       // The game frame keeps LastFrameTick itself: its per-pass upkeep runs
       // on every call and the frame only once the gap has passed.
-      if (sinceLast >= GameFrameMs) frame = &frameHooks().GameFrame;
+      if (sinceLast >= GameFrameMs) frame = &GameFrame;
     }
-    if (frame && *frame) {
+    if (frame) {
       inFrame_ = true;
-      (*frame)();
+      frame();
       inFrame_ = false;
     }
   }

@@ -1,22 +1,14 @@
 // The frame driver in place of the menu and game loops: a precise timer that
-// runs a menu frame once more than 30 ms have passed since the last frame
-// started (LastFrameTick) while MenuRunning is set, or a game frame once at
-// least 31 ms have passed while GameRunning is set. Between frames Qt delivers the pending events.
+// runs a menu frame (MenuFrame) once more than 30 ms have passed since the
+// last frame started (LastFrameTick) while MenuRunning is set, or a game frame
+// (GameFrame) once at least 31 ms have passed while GameRunning is set. Between frames Qt delivers the pending events.
 #pragma once
 
 #include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace game {
-
-// One frame of each loop; programs/game_main.cpp puts in MenuFrame and GameFrame.
-struct FrameHooks {
-  std::function<void()> MenuFrame;
-  std::function<void()> GameFrame;
-};
-FrameHooks& frameHooks();
 
 class FrameDriver {
  public:

@@ -31,6 +31,7 @@
 #include "gui/slot_bar.h"
 #include "gui/tutorial_hints.h"
 #include "gui/window_table.h"
+#include "net/combat_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -73,25 +74,19 @@ constexpr int32_t TileAnimStepMs = 100;
 int64_t now() { return platform::signedTickCount(); }
 bool passed(int32_t since, int32_t gap) { return now() > int64_t{since} + gap; }
 
-void countDown(int32_t& time) { time = std::max(time - CountdownStepMs, 0); }
-
 void perPassUpkeep() {
   EaseTintColor();
-  if (ScreenFlashAlpha > 0) ScreenFlashAlpha = static_cast<int16_t>(ScreenFlashAlpha - 2);
   if (passed(LastCountdownTick, CountdownStepMs)) {
     LastCountdownTick = static_cast<int32_t>(now());
-    for (int32_t* time : {&PartyInviteTime, &TradeInviteTime, &GuildWarInviteTime, &ArenaInviteTime}) countDown(*time);
+    gui::countDownInvitations(CountdownStepMs);
   }
   const int64_t delta = now() - LastPassTick;
   for (int32_t i = 1; i <= MaxPlayers; ++i) {
     PlayerRec* p = core::playerSlot(i);
     if (p && p->CastElapsed < p->CastTime) p->CastElapsed = platform::saturateInt32(p->CastElapsed + delta);
   }
-  if (QuestNoticeGlow > 0) QuestNoticeGlow -= 5;
-  StepDragGlow();
-  if (DirUp || DirDown || DirLeft || DirRight) MoveHintDone = true;
-  if (InputBoxOpen && InputBoxAlpha < 160) InputBoxAlpha = static_cast<uint8_t>(InputBoxAlpha + 10);
-  if (!InputBoxOpen && InputBoxAlpha > 0) InputBoxAlpha = static_cast<uint8_t>(std::max(InputBoxAlpha - 10, 0));
+  // The flash, the quest notice, the crafting glow, the moving hint and the input box's dimming.
+  gui::stepWindows();
   LastPassTick = static_cast<int32_t>(now());
 }
 
@@ -118,27 +113,8 @@ void completeOwnCast() {
   CastRoots = 0;
   // The skill number is a byte; a queued number outside it cannot be asked for.
   if (QueuedSkill != 0) CastSkillNumber = static_cast<uint8_t>(QueuedSkill);
-  SendData(net::packet("use_skill", {std::to_string(CastSkillNumber), "0"}));
+  SendUseSkill(CastSkillNumber);
   QueuedSkill = 0;
-}
-
-void moveMarker(int32_t& drawn, int32_t target) {
-  if (target > drawn) drawn += 8;
-  if (target < drawn) drawn -= 8;
-}
-
-void easeBar(int32_t& shown, int32_t actual) {
-  if (actual > shown) shown = platform::saturateInt32(int64_t{shown} + GetEasingStep(actual, shown));
-  if (actual < shown) shown = platform::saturateInt32(int64_t{shown} - GetEasingStep(actual, shown));
-}
-
-void slideAimPanel() {
-  if (AttackChoice && AimPanelPinned)
-    AimPanelX = -135;
-  else if (AttackChoice)
-    AimPanelX = std::min(AimPanelX + 15, 10);
-  else
-    AimPanelX = std::max(AimPanelX - 15, -200);
 }
 
 void clearTarget() {
@@ -158,14 +134,14 @@ void drawOutlinedText(int32_t x, int32_t y, const std::string& text) {
 
 void mapLoadingScreen() {
   static const std::string loading = platform::cp("Ładowanie mapy...");
-  AttackChoice = false;
+  gui::closeAimPanel();
   drawOutlinedText(GuiX + 350, GuiY + 300, loading);
   DrawHud();
   DrawSlotBar();
   if (passed(MapWaitTick, MapWaitStepMs)) {
     MapWaitTick = static_cast<int32_t>(now());
     if (++MapWaitCount >= 2) {
-      SendData(net::packet("needmap", {"no"}));
+      SendNeedMap(false);
       MapWaitCount = 0;
     }
   }
@@ -182,16 +158,10 @@ void endOfLoop() {
 // One whole frame; false when the game has ended.
 bool runFrame() {
   LastFrameTick = static_cast<int32_t>(now());
-  if (ClipboardNoticeAlpha > 0) ClipboardNoticeAlpha = static_cast<uint8_t>(std::max(ClipboardNoticeAlpha - 5, 0));
   ageNotifications();
   completeOwnCast();
-  moveMarker(AimMarkerDrawX, AimMarkerX);
-  moveMarker(AimMarkerDrawY, AimMarkerY);
-  easeBar(ShownHP, GetPlayerHP(LocalPlayerIndex));
-  easeBar(ShownMP, GetPlayerMP(LocalPlayerIndex));
-  easeBar(ShownSP, GetPlayerSP(LocalPlayerIndex));
-  easeBar(ShownExp, GetPlayerExp(LocalPlayerIndex));
-  slideAimPanel();
+  // The aiming panel's bars and slide, the HUD's copy flash and bars.
+  gui::frameStepWindows();
 
   // A device lost in full screen goes on in a window.
   if (D3DDevice && D3DDevice->TestCooperativeLevel() != platform::d3d::D3D_OK) game::handleLostDevice();
@@ -260,7 +230,7 @@ void MenuLoop() {
 }
 
 void GameLoop() {
-  ActionBarOffset = 40;
+  gui::hidePlayerActionBar();
   InitGameGui();
   game::frameDriver().start();
 }

@@ -1,5 +1,5 @@
-// The menu and game loops: frame functions that the frame driver runs on its
-// timer (programs/game_main.cpp puts them into game::frameHooks()).
+// The menu and game loops: frame functions that the frame driver
+// (game/frame_driver.h) runs on its timer.
 // After "ingame" the game frames run until the game connection is found
 // closed; the program then ends through SaveAndQuit.
 #pragma once

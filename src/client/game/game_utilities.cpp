@@ -22,8 +22,8 @@ void UpdateGameClockText() {
   }
   if (ClockHour > 24) ClockHour = 1;
   const int hour = ClockHour > 12 ? ClockHour - 12 : ClockHour;
-  ClockText =
-      std::to_string(hour) + twoDigits(ClockMinute) + twoDigits(ClockSecond) + (ClockHour <= 12 ? " AM" : " PM");
+  gui::showClockText(std::to_string(hour) + twoDigits(ClockMinute) + twoDigits(ClockSecond) +
+                     (ClockHour <= 12 ? " AM" : " PM"));
 }
 
 bool IsTileHidden(int32_t, int32_t) { return false; }

@@ -37,26 +37,30 @@ constexpr int32_t LayoutUp = 5;
 int32_t argb(int a, int r, int g, int b) { return PackArgb(a, r, g, b); }
 const int32_t White = argb(255, 255, 255, 255);
 const int32_t Black = argb(255, 0, 0, 0);
-
-void text(int32_t x, int32_t y, const std::string& t, const char* face, int32_t colour, int32_t size, bool bold,
-          int32_t w, int32_t h, int32_t format) {
-  DrawD3DText(TextArgs{.X = x,
-                       .Y = y,
-                       .Text = t,
-                       .Face = face,
-                       .Colour = colour,
-                       .Size = size,
-                       .Bold = bold,
-                       .Width = w,
-                       .Height = h,
-                       .Format = format});
-}
+const std::string Arial = "Arial";
+const std::string Georgia = "Georgia";
 
 // A black copy one pixel right and down, then the text in its colour.
 void shadowed(int32_t x, int32_t y, const std::string& t, int32_t colour, int32_t size, int32_t w, int32_t h,
               int32_t format) {
-  text(x + 1, y + 1, t, "Arial", Black, size, false, w, h, format);
-  text(x, y, t, "Arial", colour, size, false, w, h, format);
+  DrawD3DText(TextArgs{.X = x + 1,
+                       .Y = y + 1,
+                       .Text = t,
+                       .Face = Arial,
+                       .Colour = Black,
+                       .Size = size,
+                       .Width = w,
+                       .Height = h,
+                       .Format = format});
+  DrawD3DText(TextArgs{.X = x,
+                       .Y = y,
+                       .Text = t,
+                       .Face = Arial,
+                       .Colour = colour,
+                       .Size = size,
+                       .Width = w,
+                       .Height = h,
+                       .Format = format});
 }
 
 void shadowedUtf8(int32_t x, int32_t y, const char* utf8, int32_t size, int32_t w, int32_t h, int32_t format) {
@@ -163,7 +167,12 @@ void drawPanel(int32_t ox, int32_t oy) {
                             .TexW = 512});
 }
 
-void drawElement(GuiElementRec& e) {
+// A field's caption is drawn 3 pixels in from its left edge, centred in a box
+// of its width, with the shadow a pixel further: this much room keeps both
+// inside the field's edges.
+constexpr int32_t FieldMargin = 10;
+
+void drawElement(int element, GuiElementRec& e) {
   const float l = static_cast<float>(e.Left), t = static_cast<float>(e.Top);
   const auto w = static_cast<int16_t>(e.Right - e.Left), h = static_cast<int16_t>(e.Bottom - e.Top);
   DrawColorRect(l, t, w, h, 100, 0, 0, 0);
@@ -179,8 +188,28 @@ void drawElement(GuiElementRec& e) {
   }
   if (e.HoverAlpha > 0 && !e.Focused) DrawColorRect(l, t, w, h, e.HoverAlpha, 0, 0, 0);
   if (!e.Caption.empty()) {
-    text(e.Left + 4, e.Top + 4, e.Caption, "Arial", Black, 12, false, w, h, Centre);
-    text(e.Left + 3, e.Top + 3, e.Caption, "Arial", White, 12, false, w, h, Centre);
+    // A field shows what fits, as a text box would: the end, where typing
+    // goes (a remembered name or password may be of any length).
+    const std::string caption =
+        game::isMenuTextField(element) ? TextEndThatFits(e.Caption, "Arial", 12, false, w - FieldMargin) : e.Caption;
+    DrawD3DText(TextArgs{.X = e.Left + 4,
+                         .Y = e.Top + 4,
+                         .Text = caption,
+                         .Face = Arial,
+                         .Colour = Black,
+                         .Size = 12,
+                         .Width = w,
+                         .Height = h,
+                         .Format = Centre});
+    DrawD3DText(TextArgs{.X = e.Left + 3,
+                         .Y = e.Top + 3,
+                         .Text = caption,
+                         .Face = Arial,
+                         .Colour = White,
+                         .Size = 12,
+                         .Width = w,
+                         .Height = h,
+                         .Format = Centre});
   }
 }
 
@@ -190,12 +219,35 @@ void drawLoginTexts(int32_t ox, int32_t oy) {
   shadowedUtf8(ox + 460, oy + 324, "Zapamiętaj:", 8, 170, 30, Left);
   shadowedUtf8(ox + 300, oy + 324, "Załóż nowe konto", 8, 170, 30, Left);
   if (CreateAccountLinkHover)
-    text(ox + 300, oy + 324, platform::cp("Załóż nowe konto"), "Arial", argb(255, 255, 255, 0), 8, false, 170, 30,
-         Left);
+    DrawD3DText(TextArgs{.X = ox + 300,
+                         .Y = oy + 324,
+                         .Text = platform::cp("Załóż nowe konto"),
+                         .Face = Arial,
+                         .Colour = argb(255, 255, 255, 0),
+                         .Size = 8,
+                         .Width = 170,
+                         .Height = 30,
+                         .Format = Left});
   if (SavePasswordOn)
-    text(ox + 529, oy + 324, "O", "Arial", White, 12, false, 170, 30, Left);
+    DrawD3DText(TextArgs{.X = ox + 529,
+                         .Y = oy + 324,
+                         .Text = "O",
+                         .Face = Arial,
+                         .Colour = White,
+                         .Size = 12,
+                         .Width = 170,
+                         .Height = 30,
+                         .Format = Left});
   else
-    text(ox + 530, oy + 324, "X", "Arial", White, 12, false, 170, 30, Left);
+    DrawD3DText(TextArgs{.X = ox + 530,
+                         .Y = oy + 324,
+                         .Text = "X",
+                         .Face = Arial,
+                         .Colour = White,
+                         .Size = 12,
+                         .Width = 170,
+                         .Height = 30,
+                         .Format = Left});
 }
 
 void drawNewAccountTexts(int32_t ox, int32_t oy) {
@@ -205,8 +257,24 @@ void drawNewAccountTexts(int32_t ox, int32_t oy) {
   shadowedUtf8(ox + 230, oy + 285, "Twój adres e-mail:", 12, 170, 30, Right);
   const std::string warning =
       platform::cp("Uwaga! Wpisanie błędnego adresu e-mail uniemożliwi korzystanie z pomocy technicznej.");
-  text(ox + 231, oy + 316, warning, "Arial", Black, 10, false, 360, 100, CentreWordBreak);
-  text(ox + 230, oy + 315, warning, "Arial", argb(255, 255, 150, 150), 10, false, 360, 100, CentreWordBreak);
+  DrawD3DText(TextArgs{.X = ox + 231,
+                       .Y = oy + 316,
+                       .Text = warning,
+                       .Face = Arial,
+                       .Colour = Black,
+                       .Size = 10,
+                       .Width = 360,
+                       .Height = 100,
+                       .Format = CentreWordBreak});
+  DrawD3DText(TextArgs{.X = ox + 230,
+                       .Y = oy + 315,
+                       .Text = warning,
+                       .Face = Arial,
+                       .Colour = argb(255, 255, 150, 150),
+                       .Size = 10,
+                       .Width = 360,
+                       .Height = 100,
+                       .Format = CentreWordBreak});
   const int32_t lightYellow = argb(255, 255, 255, 100);
   DrawD3DTextShadow(ox + 230, oy + 355, platform::cp("Tworząc konto oświadczasz, że akceptujesz"), "Arial", lightYellow,
                     10, true, false, false, 360, 100, CentreWordBreak);
@@ -297,16 +365,67 @@ void drawAppearance(int32_t ox, int32_t oy) {
 }
 
 void drawStatus() {
-  text(11, 731, platform::cp("Status serwera:"), "Arial", Black, 8, false, 170, 30, Left);
-  text(10, 730, platform::cp("Status serwera:"), "Arial", White, 8, false, 170, 30, Left);
+  DrawD3DText(TextArgs{.X = 11,
+                       .Y = 731,
+                       .Text = platform::cp("Status serwera:"),
+                       .Face = Arial,
+                       .Colour = Black,
+                       .Size = 8,
+                       .Width = 170,
+                       .Height = 30,
+                       .Format = Left});
+  DrawD3DText(TextArgs{.X = 10,
+                       .Y = 730,
+                       .Text = platform::cp("Status serwera:"),
+                       .Face = Arial,
+                       .Colour = White,
+                       .Size = 8,
+                       .Width = 170,
+                       .Height = 30,
+                       .Format = Left});
   if (OnlineText == "Online" || OnlineText == "Offline") {
-    text(96, 731, OnlineText, "Arial", Black, 8, true, 170, 30, Left);
-    text(95, 730, OnlineText, "Arial", OnlineText == "Online" ? argb(255, 0, 255, 0) : argb(255, 255, 0, 0), 8, true,
-         170, 30, Left);
+    DrawD3DText(TextArgs{.X = 96,
+                         .Y = 731,
+                         .Text = OnlineText,
+                         .Face = Arial,
+                         .Colour = Black,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 170,
+                         .Height = 30,
+                         .Format = Left});
+    DrawD3DText(TextArgs{.X = 95,
+                         .Y = 730,
+                         .Text = OnlineText,
+                         .Face = Arial,
+                         .Colour = OnlineText == "Online" ? argb(255, 0, 255, 0) : argb(255, 255, 0, 0),
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 170,
+                         .Height = 30,
+                         .Format = Left});
   }
   if (MenuStatusAlpha > 0) --MenuStatusAlpha;
-  text(480, 731, MenuStatusText, "Arial", argb(MenuStatusAlpha, 0, 0, 0), 8, true, 500, 30, Right);
-  text(480, 730, MenuStatusText, "Arial", argb(MenuStatusAlpha, 255, 255, 255), 8, true, 500, 30, Right);
+  DrawD3DText(TextArgs{.X = 480,
+                       .Y = 731,
+                       .Text = MenuStatusText,
+                       .Face = Arial,
+                       .Colour = argb(MenuStatusAlpha, 0, 0, 0),
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 500,
+                       .Height = 30,
+                       .Format = Right});
+  DrawD3DText(TextArgs{.X = 480,
+                       .Y = 730,
+                       .Text = MenuStatusText,
+                       .Face = Arial,
+                       .Colour = argb(MenuStatusAlpha, 255, 255, 255),
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 500,
+                       .Height = 30,
+                       .Format = Right});
 }
 
 }  // namespace
@@ -321,10 +440,26 @@ void DrawMenu() {
   BindTexture(0);
   game::updateMenuElementRange();
   if ((oy == LayoutUp || oy == LayoutDown) && h >= target - 15)
-    for (int32_t j = MenuFirstElement; j <= MenuLastElement; ++j) drawElement(GuiElement[static_cast<size_t>(j)]);
+    for (int32_t j = MenuFirstElement; j <= MenuLastElement; ++j) drawElement(j, GuiElement[static_cast<size_t>(j)]);
 
-  text(ox + 261, 180 - h / 4 + oy, MenuTitle, "Georgia", Black, 12, false, 300, 30, Centre);
-  text(ox + 260, 180 - h / 4 + oy, MenuTitle, "Georgia", argb(255, 255, 255, 0), 12, false, 300, 30, Centre);
+  DrawD3DText(TextArgs{.X = ox + 261,
+                       .Y = 180 - h / 4 + oy,
+                       .Text = MenuTitle,
+                       .Face = Georgia,
+                       .Colour = Black,
+                       .Size = 12,
+                       .Width = 300,
+                       .Height = 30,
+                       .Format = Centre});
+  DrawD3DText(TextArgs{.X = ox + 260,
+                       .Y = 180 - h / 4 + oy,
+                       .Text = MenuTitle,
+                       .Face = Georgia,
+                       .Colour = argb(255, 255, 255, 0),
+                       .Size = 12,
+                       .Width = 300,
+                       .Height = 30,
+                       .Format = Centre});
 
   if (oy == LayoutDown && h == 0 && OnMenuBegin) drawLoginTexts(ox, oy);
   if (OnMenuCreateAcc && oy == LayoutUp) drawNewAccountTexts(ox, oy);

@@ -102,8 +102,7 @@ void place(const LayoutRow& row) {
 void InitMenuLayout() {
   MenuOffsetY = 100;
   MenuOffsetX = 100;
-  GuiX = 113;
-  GuiY = 94;
+  gui::placeWindowOrigin(113, 94);
   ParallaxX3 = -600;
 
   for (const LayoutRow& row : MenuRows) place(row);
@@ -142,8 +141,8 @@ void EaseMenuPanel() {
 
 void ClearMenuLayout() {
   game::menuLayout = {};
-  // The in-game windows' origin is the layout's, though core holds it.
-  GuiX = GuiY = 0;
+  // The in-game windows' origin is the layout's, though gui holds it.
+  gui::placeWindowOrigin(0, 0);
   GuiElement.fill(GuiElementRec{});
   SavedPassword.clear();
   // Declared in core, since Main gives it its first text.
@@ -223,6 +222,19 @@ void setElement(int n, const std::string& caption, int32_t left, int32_t top, in
 
 bool elementHit(const GuiElementRec& e, float x, float y) {
   return x > e.Left && x < e.Right && y > e.Top && y < e.Bottom;
+}
+
+bool isMenuTextField(int element) {
+  switch (element) {
+    case menu::LoginName:
+    case menu::LoginPassword:
+    case menu::CharName:
+    case menu::AccountName:
+    case menu::AccountPassword:
+    case menu::AccountPassword2:
+    case menu::AccountEmail: return true;
+    default: return false;
+  }
 }
 
 }  // namespace game

@@ -135,4 +135,8 @@ void setElement(int n, const std::string& caption, int32_t left, int32_t top, in
 // Strictly inside: a point on the border misses, an element never laid out is never hit.
 bool elementHit(const GuiElementRec& e, float x, float y);
 
+// The elements that take typing: the login's name and password, the
+// character's name and the new account's name, passwords and e-mail.
+bool isMenuTextField(int element);
+
 }  // namespace game

@@ -73,7 +73,7 @@ void DoMenuAction(int32_t action) {
 }
 
 void EnterGame() {
-  TutorialArrowBounce = 10;
+  gui::startTutorialArrows();
   GameRunning = true;
   frmSendGetData::Unload();
   ActivateMainWindow();
@@ -82,17 +82,9 @@ void EnterGame() {
 void InitGameGui() {
   // The hidden browser's page: asked for, its answer dropped unread.
   core::requestStartPage();
-  ChatChannelNormal = true;
-  Top100ListKind = 1;
-  StallEmoticon = 0;
-  StallTitle = "Sklep " + GetPlayerName(LocalPlayerIndex);
+  // The chat tab, the list kind, the own stall, the aiming panel and the start flash.
+  gui::startWindows();
   Effect66End = 0;
-  AimPanelX = -200;
-  AimPanelY = 310;
-  AimTarget = 2;
-  AimMarkerX = 65;
-  AimMarkerY = 65;
-  ScreenFlashAlpha = 255;
   ShowHud = true;
   ShowBlocks = true;
   PlaySound("", true, false, false);

@@ -116,9 +116,7 @@ void walk() {
     WalkKeysHeld = 1;
     if (platform::signedTickCount() > WalkCloseTick + 500) {
       WalkCloseTick = platform::signedTickCount();
-      ShopWindow = 0;
-      if (InvWindow && !me().StallOpen) InvWindow = false;
-      CloseInputBox();
+      gui::closeWindowsOnWalk();
     }
   } else {
     WalkKeysHeld = 0;

@@ -24,6 +24,7 @@
 #include "gui/hud.h"
 #include "gui/screen_position.h"
 #include "gui/slot_bar.h"
+#include "net/combat_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -78,10 +79,7 @@ void animationPass(bool low) {
   }
 }
 
-void sendArrowHit(const ArrowHit& hit) {
-  SendData(net::packet("arrowhit", {std::to_string(hit.Kind), std::to_string(hit.Target), std::to_string(hit.X),
-                                    std::to_string(hit.Y)}));
-}
+void sendArrowHit(const ArrowHit& hit) { SendArrowHit(hit.Kind, hit.Target, hit.X, hit.Y); }
 
 void expireChat(int32_t i) {
   if (i < 0 || static_cast<size_t>(i) >= PlayerChat.size()) return;
@@ -137,11 +135,7 @@ void pulses() {
     if (SlotPulseAlpha >= 10) SlotPulseAlpha = static_cast<uint8_t>(SlotPulseAlpha - 10);
     if (SlotPulseAlpha == 0) SlotPulseRising = true;
   }
-  if (DragId != 0) {
-    if (DragFadeAlpha < 150) DragFadeAlpha = static_cast<uint8_t>(DragFadeAlpha + 10);
-  } else if (DragFadeAlpha > 1) {
-    DragFadeAlpha = static_cast<uint8_t>(DragFadeAlpha - 10);
-  }
+  gui::stepDragHighlight();
 }
 
 struct AttributeMark {

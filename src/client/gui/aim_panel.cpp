@@ -1,5 +1,6 @@
 #include "gui/aim_panel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -9,9 +10,48 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The aiming panel's state: only this file writes it.
+AimPanelState state;
+}  // namespace
+
 namespace gui {
 
-AimPanelState aimPanel;
+const AimPanelState& aimPanel() { return state; }
+namespace testing {
+AimPanelState& aimPanel() { return state; }
+}  // namespace testing
+
+namespace {
+void moveMarker(int32_t& drawn, int32_t target) {
+  if (target > drawn) drawn += 8;
+  if (target < drawn) drawn -= 8;
+}
+}  // namespace
+
+void stepAimPanel() {
+  moveMarker(state.AimMarkerDrawX, AimMarkerX);
+  moveMarker(state.AimMarkerDrawY, AimMarkerY);
+  if (AttackChoice && AimPanelPinned)
+    state.AimPanelX = -135;
+  else if (AttackChoice)
+    state.AimPanelX = std::min(AimPanelX + 15, 10);
+  else
+    state.AimPanelX = std::max(AimPanelX - 15, -200);
+}
+
+void startAimPanel() {
+  state.AimPanelX = -200;
+  state.AimPanelY = 310;
+  state.AimTarget = 2;
+  state.AimMarkerX = 65;
+  state.AimMarkerY = 65;
+}
+
+void followChatPanel(bool expanded) {
+  if (!expanded && AimPanelY <= 340) state.AimPanelY += 7;
+  if (expanded && AimPanelY >= 220) state.AimPanelY -= 7;
+}
 
 namespace {
 
@@ -35,11 +75,11 @@ AfterPress pressAimPanel(const Press& p) {
   if (!AttackChoice || p.Button != 1) return AfterPress::GoesOn;
   const int32_t x = AimPanelX, y = AimPanelY;
   if (inside(p.X, x + 138, x + 150) && inside(p.Y, y, y + 14)) {
-    AttackChoice = false;
+    state.AttackChoice = false;
     return AfterPress::GoesOn;
   }
   if (inside(p.X, x + 138, x + 150) && inside(p.Y, y + 14, y + 28)) {
-    AimPanelPinned = !AimPanelPinned;
+    state.AimPanelPinned = !state.AimPanelPinned;
     return AfterPress::GoesOn;
   }
   if (AimPanelPinned || !inside(p.X, x + 95, x + 127)) return AfterPress::GoesOn;
@@ -56,14 +96,14 @@ AfterPress pressAimPanel(const Press& p) {
 
 }  // namespace gui
 
-void ClearAimPanel() { gui::aimPanel = {}; }
+void ClearAimPanel() { state = {}; }
 
 void ChooseAim(int32_t choice) {
   if (choice < 1 || choice > 4) return;
   const auto& row = gui::Aims[static_cast<size_t>(choice - 1)];
-  AimTarget = choice;
-  AimMarkerX = row.power;
-  AimMarkerY = row.chance;
+  state.AimTarget = choice;
+  state.AimMarkerX = row.power;
+  state.AimMarkerY = row.chance;
   SendAttackChoice(choice);
 }
 
@@ -115,4 +155,4 @@ void DrawAimPanel() {
   DrawD3DTextAutoWidth(x + 10, y + 145, chance, "Georgia", white, 8, false, false, 0);
 }
 
-void gui::closeAimPanel() { AttackChoice = false; }
+void gui::closeAimPanel() { state.AttackChoice = false; }

@@ -28,23 +28,32 @@ struct AimPanelState {
 };
 
 namespace gui {
-extern AimPanelState aimPanel;
+// Read-only: only aim_panel.cpp writes it.
+const AimPanelState& aimPanel();
 
 // The panel is no longer wanted on screen; the game loop slides it away.
 void closeAimPanel();
+// Once a frame: the power and chance bars move toward their targets, and the
+// panel slides in while wanted (to its title strip while folded) or away.
+void stepAimPanel();
+// Its place and aim when the game interface starts.
+void startAimPanel();
+// Each HUD frame the panel climbs with the chat panel expanded and sinks with
+// it folded, within its two heights.
+void followChatPanel(bool expanded);
 // Row 23 of the press cascade: the "X", the fold arrow and the four aims.
 AfterPress pressAimPanel(const Press& press);
 }  // namespace gui
 
-inline int32_t& AimPanelX = gui::aimPanel.AimPanelX;
-inline int32_t& AimPanelY = gui::aimPanel.AimPanelY;
-inline int32_t& AimTarget = gui::aimPanel.AimTarget;
-inline int32_t& AimMarkerX = gui::aimPanel.AimMarkerX;
-inline int32_t& AimMarkerY = gui::aimPanel.AimMarkerY;
-inline bool& AttackChoice = gui::aimPanel.AttackChoice;
-inline bool& AimPanelPinned = gui::aimPanel.AimPanelPinned;
-inline int32_t& AimMarkerDrawX = gui::aimPanel.AimMarkerDrawX;
-inline int32_t& AimMarkerDrawY = gui::aimPanel.AimMarkerDrawY;
+inline const int32_t& AimPanelX = gui::aimPanel().AimPanelX;
+inline const int32_t& AimPanelY = gui::aimPanel().AimPanelY;
+inline const int32_t& AimTarget = gui::aimPanel().AimTarget;
+inline const int32_t& AimMarkerX = gui::aimPanel().AimMarkerX;
+inline const int32_t& AimMarkerY = gui::aimPanel().AimMarkerY;
+inline const bool& AttackChoice = gui::aimPanel().AttackChoice;
+inline const bool& AimPanelPinned = gui::aimPanel().AimPanelPinned;
+inline const int32_t& AimMarkerDrawX = gui::aimPanel().AimMarkerDrawX;
+inline const int32_t& AimMarkerDrawY = gui::aimPanel().AimMarkerDrawY;
 
 void ClearAimPanel();
 

@@ -1,5 +1,6 @@
 #include "gui/bag_window.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
 
 #include "core/modGameLogic.h"
@@ -29,8 +30,28 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The bag window's state: only this file writes it.
+BagWindowState state;
+}  // namespace
+
+Q_LOGGING_CATEGORY(lcBag, "tarvolis.gui.bag", QtWarningMsg)
+
 namespace gui {
-BagWindowState bagWindow;
+const BagWindowState& bagWindow() { return state; }
+namespace testing {
+BagWindowState& bagWindow() { return state; }
+}  // namespace testing
+
+void openBagWindow() { state.InvWindow = true; }
+void closeBagWindow() { state.InvWindow = false; }
+
+void closeBagOnWalk() {
+  const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
+  if (InvWindow && !(me && me->StallOpen)) state.InvWindow = false;
+}
+
+void clearBagHover() { state.HoverBagRow = 0; }
 }  // namespace gui
 
 namespace {
@@ -38,7 +59,6 @@ namespace {
 constexpr int32_t WindowSheet = 37;
 constexpr int32_t BigBackpack = 64;
 constexpr uint8_t Currency = 15;
-constexpr int32_t DropAmountMode = 8;
 constexpr int32_t SlotsPerPage = 24;
 constexpr int32_t Columns = 4;
 constexpr int32_t SlotPitch = 36;
@@ -97,10 +117,10 @@ void hoveredTooltip() {
 int32_t bagOriginX() { return GuiX + 446; }
 int32_t bagOriginY() { return GuiY + 245; }
 
-void ClearBagWindow() { gui::bagWindow = {}; }
+void ClearBagWindow() { state = {}; }
 
 void DrawBagWindow() {
-  if (BankWindow > 0) InvWindow = false;
+  if (BankWindow > 0) state.InvWindow = false;
   if (!InvWindow) return;
   const int32_t ox = bagOriginX(), oy = bagOriginY();
   BindTexture(WindowSheet);
@@ -110,21 +130,18 @@ void DrawBagWindow() {
   DrawEquipmentPlaceholders(ox, oy);
   stallCaption(ox, oy);
 
-  if (GetInventorySize() == SlotsPerPage) BagPage = 0;
+  if (GetInventorySize() == SlotsPerPage) state.BagPage = 0;
   if (BagPage == 0) {
-    BagFirstSlot = 0;
-    BagSlotEnd = SlotsPerPage;
+    state.BagFirstSlot = 0;
+    state.BagSlotEnd = SlotsPerPage;
   } else if (BagPage == 1) {
-    BagFirstSlot = SlotsPerPage;
-    BagSlotEnd = MaxInventory;
+    state.BagFirstSlot = SlotsPerPage;
+    state.BagSlotEnd = MaxInventory;
   }
   for (int32_t i = BagFirstSlot; i < BagSlotEnd; ++i) {
     const int32_t k = i - BagFirstSlot;
-    InvRowRec& row = InvRow[static_cast<size_t>(i)];
-    row.Left = ox + 190 + SlotPitch * (k % Columns);
-    row.Top = oy + 50 + SlotPitch * (k / Columns);
-    row.Right = row.Left + SlotPitch;
-    row.Bottom = row.Top + SlotPitch;
+    gui::placeInvRow(i, ox + 190 + SlotPitch * (k % Columns), oy + 50 + SlotPitch * (k / Columns), SlotPitch);
+    const InvRowRec& row = InvRow[static_cast<size_t>(i)];
     const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, i + 1);
     if (item == 0) continue;
     const auto x = static_cast<float>(row.Left), y = static_cast<float>(row.Top);
@@ -151,11 +168,6 @@ bool stallSetup() {
   return p && p->StallOpen;
 }
 
-std::string slotName(int32_t slot) {
-  return GetItemDisplayName(GetPlayerInvItemNum(LocalPlayerIndex, slot), GetPlayerInvItemRarity(LocalPlayerIndex, slot),
-                            GetPlayerInvItemBonus2(LocalPlayerIndex, slot));
-}
-
 void bookSound() { PlaySound("Book.wav", false, false, false); }
 
 // The rows of the shown page, within the table.
@@ -173,31 +185,19 @@ void clearHiddenBagHover() {
   // The page as the bag drawing will show it: a 24-slot bag has only the first.
   const int32_t first = BagPage == 1 && GetInventorySize() > SlotsPerPage ? SlotsPerPage : 0;
   for (int32_t j = 0; j < MaxInventory; ++j)
-    if (j < first || j >= first + SlotsPerPage) InvRow[static_cast<size_t>(j)].Hover = 0;
+    if (j < first || j >= first + SlotsPerPage) setInvRowHover(j, false);
 }
 
 AfterPress pressBagRows(const Press& p) {
   if (!InvWindow) return AfterPress::GoesOn;
   for (int32_t r = shownBagRowFirst(); r < shownBagRowEnd(); ++r) {
-    InvRowRec& row = InvRow[static_cast<size_t>(r)];
-    if (!overBagRow(row, p.X, p.Y)) continue;
+    if (!overBagRow(InvRow[static_cast<size_t>(r)], p.X, p.Y)) continue;
     const int32_t s = r + 1;
     if (!bagSlotHoldsItem(s)) return AfterPress::Ends;
     if (p.Button == 1 && stallSetup()) {
-      StallAddSlot = s;
-      StallAddAmount = 0;
-      StallAddPrice = 0;
-      const int32_t amount = GetPlayerInvItemValue(LocalPlayerIndex, s);
-      if (amount <= 1) {
-        StallAddAmount = 1;
-        AskStallPrice();
-      } else {
-        const std::string name = slotName(s);
-        OpenInputBox("Sprzedaj " + name,
-                     "Ile " + name + "(" + std::to_string(amount) + platform::cp(") chcesz sprzedać?"), 3, true, 0);
-      }
+      offerForStall(s);
     } else if (p.Button == 2) {
-      row.Hover = 0;
+      setInvRowHover(r, false);
       SelectedInvSlot = s;
       DropSelectedItem();
       return AfterPress::Ends;
@@ -217,7 +217,7 @@ AfterPress pressBagToDrag(const Press& p) {
   for (int32_t r = shownBagRowFirst(); r < shownBagRowEnd(); ++r) {
     if (!overBagRow(InvRow[static_cast<size_t>(r)], p.X, p.Y)) continue;
     if (!bagSlotHoldsItem(r + 1)) return AfterPress::Ends;
-    DragId = -(r + 1);
+    startDrag(-(r + 1));
     SkillDef(DragId).DragX = -100;
     SkillDef(DragId).DragY = -100;
   }
@@ -227,11 +227,11 @@ AfterPress pressBagToDrag(const Press& p) {
 AfterPress pressBagPages(const Press& p) {
   if (!InvWindow || !within(p.Y, 607, 628)) return AfterPress::GoesOn;
   if (within(p.X, 840, 865)) {
-    BagPage = 0;
+    state.BagPage = 0;
     return AfterPress::Ends;
   }
   if (within(p.X, 866, 893)) {
-    BagPage = 1;
+    state.BagPage = 1;
     return AfterPress::Ends;
   }
   return AfterPress::GoesOn;
@@ -259,13 +259,10 @@ void moveOverBag(const Press& at) {
   if (!InvWindow) return;
   // Rows of the page not shown keep no hover, so no hidden item shows a tooltip.
   for (int32_t j = 0; j < static_cast<int32_t>(InvRow.size()); ++j) {
-    InvRowRec& r = InvRow[static_cast<size_t>(j)];
-    r.Highlight = 255;
-    r.Hover = 0;
-    if (j < shownBagRowFirst() || j >= shownBagRowEnd() || !overBagRow(r, at.X, at.Y)) continue;
-    r.Highlight = 100;
-    r.Hover = 1;
-    HoverBagRow = j + 1;
+    const bool under =
+        j >= shownBagRowFirst() && j < shownBagRowEnd() && overBagRow(InvRow[static_cast<size_t>(j)], at.X, at.Y);
+    lightInvRow(j, under);
+    if (under) state.HoverBagRow = j + 1;
   }
 }
 
@@ -280,11 +277,8 @@ AfterPress releaseOnBag(const Press& at) {
     if (at.Button != 1 || !stallClosed || DragId != -s) continue;
     if (!TradeWindow) {
       SendUseItem(s);
-    } else if (GetPlayerInvItemValue(LocalPlayerIndex, s) == 1) {
-      AddTradeOffer(s, 1);
     } else {
-      TradeAmountSlot = s;
-      OpenInputBox("Handluj: " + slotName(s), platform::cp("Podaj ilość"), 6, true, 0);
+      offerForTrade(s);
     }
   }
   if (DragId >= 0 || !stallClosed) return AfterPress::GoesOn;
@@ -296,10 +290,22 @@ AfterPress releaseOnBag(const Press& at) {
   for (int32_t i = shownBagRowFirst(); i < shownBagRowEnd(); ++i) {
     const int32_t s = i + 1;
     if (!overBagRow(InvRow[static_cast<size_t>(i)], at.X, at.Y) || !bagSlotHoldsItem(s) || -DragId == s) continue;
-    SendData(net::packet("invchange", {std::to_string(-DragId), std::to_string(s)}));
+    SendMoveBagItem(-DragId, s);
     bookSound();
   }
   return AfterPress::GoesOn;
+}
+
+void acceptDropAmount(const std::string& typed) {
+  const std::optional<int32_t> amount = acceptedAmount(typed);
+  if (!amount) return;
+  if (*amount > GetPlayerInvItemValue(LocalPlayerIndex, InputBoxParam)) {
+    qCInfo(lcBag) << "input box keeps waiting: more to drop than the slot holds";
+    return;
+  }
+  endDrag();
+  SendDropItem(InputBoxParam, *amount);
+  CloseInputBox();
 }
 
 }  // namespace gui
@@ -314,13 +320,13 @@ void DropSelectedItem() {
   const ItemRec& def = Item[static_cast<size_t>(item)];
   if (def.Bound != 0) return;
   if (def.Type != Currency && def.Stackable != 1) {
-    DragId = 0;
+    gui::endDrag();
     SendDropItem(SelectedInvSlot, 1);
     return;
   }
   const std::string name = GetItemDisplayName(item, GetPlayerInvItemRarity(LocalPlayerIndex, SelectedInvSlot),
                                               GetPlayerInvItemBonus2(LocalPlayerIndex, SelectedInvSlot));
   const std::string amount = std::to_string(GetPlayerInvItemValue(LocalPlayerIndex, SelectedInvSlot));
-  OpenInputBox(platform::cp("Upuść"), "Ile " + name + "(" + amount + platform::cp(") chcesz upuścić?"), DropAmountMode,
-               true, SelectedInvSlot);
+  OpenInputBox(platform::cp("Upuść"), "Ile " + name + "(" + amount + platform::cp(") chcesz upuścić?"), true,
+               SelectedInvSlot, &gui::acceptDropAmount);
 }

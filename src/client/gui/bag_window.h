@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "gui/bank_window.h"
 #include "gui/window_table.h"
@@ -25,14 +26,22 @@ struct BagWindowState {
 };
 
 namespace gui {
-extern BagWindowState bagWindow;
+// Read-only: only bag_window.cpp writes it.
+const BagWindowState& bagWindow();
+// The window opens or closes (the HUD's bag button, the shop's and the
+// trade's openings); walking closes it unless the own stall is shown.
+void openBagWindow();
+void closeBagWindow();
+void closeBagOnWalk();
+// No bag row is under the pointer (each move starts so; a sale or repair done).
+void clearBagHover();
 }  // namespace gui
 
-inline bool& InvWindow = gui::bagWindow.InvWindow;
-inline uint8_t& BagPage = gui::bagWindow.BagPage;
-inline int32_t& BagFirstSlot = gui::bagWindow.BagFirstSlot;
-inline int32_t& BagSlotEnd = gui::bagWindow.BagSlotEnd;
-inline int32_t& HoverBagRow = gui::bagWindow.HoverBagRow;
+inline const bool& InvWindow = gui::bagWindow().InvWindow;
+inline const uint8_t& BagPage = gui::bagWindow().BagPage;
+inline const int32_t& BagFirstSlot = gui::bagWindow().BagFirstSlot;
+inline const int32_t& BagSlotEnd = gui::bagWindow().BagSlotEnd;
+inline const int32_t& HoverBagRow = gui::bagWindow().HoverBagRow;
 
 // The window's corner on the screen, from the in-game windows' origin.
 int32_t bagOriginX();
@@ -69,4 +78,8 @@ void moveOverBag(const Press& at);
 // A drop on the bag (release step 8): the dragged slot on itself is used or
 // offered in the trade, on the equipment area put on, on another slot swapped.
 AfterPress releaseOnBag(const Press& at);
+// "Zaakceptuj" on the amount DropSelectedItem asked for: a whole amount the
+// slot (the box's parameter) holds is dropped and the box closes; anything
+// else leaves it waiting.
+void acceptDropAmount(const std::string& typed);
 }  // namespace gui

@@ -5,11 +5,11 @@
 
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
-#include "gui/gui_buttons.h"
+#include "gui/input_box.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/msgbox.h"
@@ -19,8 +19,43 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The bank window's state: only this file writes it.
+BankWindowState state;
+}  // namespace
+
 namespace gui {
-BankWindowState bankWindow;
+const BankWindowState& bankWindow() { return state; }
+namespace testing {
+BankWindowState& bankWindow() { return state; }
+}  // namespace testing
+
+namespace {
+InvRowRec* invRow(int32_t row) {
+  if (row < 0 || row >= static_cast<int32_t>(state.InvRow.size())) return nullptr;
+  return &state.InvRow[static_cast<size_t>(row)];
+}
+}  // namespace
+
+void placeInvRow(int32_t row, int32_t left, int32_t top, int32_t size) {
+  InvRowRec* r = invRow(row);
+  if (!r) return;
+  r->Left = left;
+  r->Top = top;
+  r->Right = left + size;
+  r->Bottom = top + size;
+}
+
+void lightInvRow(int32_t row, bool under) {
+  InvRowRec* r = invRow(row);
+  if (!r) return;
+  r->Highlight = under ? 100 : 255;
+  r->Hover = under ? 1 : 0;
+}
+
+void setInvRowHover(int32_t row, bool over) {
+  if (InvRowRec* r = invRow(row)) r->Hover = over ? 1 : 0;
+}
 }  // namespace gui
 
 namespace {
@@ -48,29 +83,30 @@ std::string bankCaption(int32_t slot) {
 // window opens and the bank column follows (row 30 gets no caption).
 void layOut(int32_t bagRows) {
   for (int32_t i = 0; i <= bagRows && i < static_cast<int32_t>(InvRow.size()); ++i) {
-    InvRowRec& r = InvRow[static_cast<size_t>(i)];
+    InvRowRec& r = state.InvRow[static_cast<size_t>(i)];
     r.Left = 230;
     r.Right = r.Left + 100;
     r.Top = 120 + 11 * i;
     r.Bottom = r.Top + 8;
   }
-  for (int32_t i = 0; i < bagRows && i < MaxInventory; ++i) InvRow[static_cast<size_t>(i)].Caption = bagCaption(i + 1);
-  BankWindow = 1;
+  for (int32_t i = 0; i < bagRows && i < MaxInventory; ++i)
+    state.InvRow[static_cast<size_t>(i)].Caption = bagCaption(i + 1);
+  state.BankWindow = 1;
   for (int32_t i = 0; i <= MaxBank; ++i) {
-    ListRowRec& r = BankRow[static_cast<size_t>(i)];
+    ListRowRec& r = state.BankRow[static_cast<size_t>(i)];
     r.Left = 420;
     r.Top = 120 + 11 * i;
     r.Right = r.Left + 100;
     r.Bottom = r.Top + 8;
   }
-  for (int32_t i = 0; i < MaxBank; ++i) BankRow[static_cast<size_t>(i)].Caption = bankCaption(i + 1);
+  for (int32_t i = 0; i < MaxBank; ++i) state.BankRow[static_cast<size_t>(i)].Caption = bankCaption(i + 1);
 }
 
 }  // namespace
 
-void ClearBankWindow() { gui::bankWindow = {}; }
+void ClearBankWindow() { state = {}; }
 
-void CreateInvRowTable() { InvRow = {}; }
+void CreateInvRowTable() { state.InvRow = {}; }
 
 void RefreshInventoryLists() { layOut(GetInventorySize()); }
 
@@ -204,7 +240,7 @@ void InvItems() {
     if (!whole) return;
     amount = *whole;
   }
-  SendData(net::packet("bankwithdraw", {std::to_string(b), amount, ""}));
+  SendBankWithdraw(b, amount);
 }
 
 void BankItems() {
@@ -226,7 +262,7 @@ void BankItems() {
     if (!whole) return;
     amount = *whole;
   }
-  SendData(net::packet("bankdeposit", {std::to_string(s), amount, ""}));
+  SendBankDeposit(s, amount);
 }
 
 }  // namespace frmHalcyra
@@ -239,15 +275,15 @@ AfterPress pressBankWindow(const Press& p) {
   if (within(p.Y, GuiY + 467, GuiY + 489)) {
     if (within(p.X, GuiX + 390, GuiX + 460)) frmHalcyra::InvItems();
     if (within(p.X, GuiX + 307, GuiX + 377)) frmHalcyra::BankItems();
-    if (within(p.X, GuiX + 476, GuiX + 500)) BankWindow = 0;
+    if (within(p.X, GuiX + 476, GuiX + 500)) state.BankWindow = 0;
   }
   if (BankWindow <= 0) return AfterPress::GoesOn;
   const int32_t bag = std::min<int32_t>(GetInventorySize(), static_cast<int32_t>(InvRow.size()) - 1);
   for (int32_t i = 0; i <= bag; ++i) {
-    InvRowRec& r = InvRow[static_cast<size_t>(i)];
+    InvRowRec& r = state.InvRow[static_cast<size_t>(i)];
     r.Marked = inRow(p.X, p.Y, r.Left, r.Right, r.Top, r.Bottom) ? -1 : 0;
   }
-  for (ListRowRec& r : BankRow) r.Marked = inRow(p.X, p.Y, r.Left, r.Right, r.Top, r.Bottom) ? -1 : 0;
+  for (ListRowRec& r : state.BankRow) r.Marked = inRow(p.X, p.Y, r.Left, r.Right, r.Top, r.Bottom) ? -1 : 0;
   return AfterPress::GoesOn;
 }
 
@@ -255,7 +291,7 @@ void moveOverBankRows(const Press& at) {
   if (BankWindow <= 0) return;
   const int32_t last = std::min(GetInventorySize(), static_cast<int32_t>(InvRow.size()) - 1);
   for (int32_t j = 0; j <= last; ++j) {
-    InvRowRec& r = InvRow[static_cast<size_t>(j)];
+    InvRowRec& r = state.InvRow[static_cast<size_t>(j)];
     r.Hover = inside(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom + 2) ? 1 : 0;
   }
 }

@@ -46,12 +46,19 @@ struct BankWindowState {
 };
 
 namespace gui {
-extern BankWindowState bankWindow;
+// Read-only: only bank_window.cpp writes it.
+const BankWindowState& bankWindow();
+// The bag window keeps its slot squares in the bag column's rows: row `row`
+// (0 to 50) placed, under the pointer (hovered and dimmed) or not, and its
+// hover flag alone (the sell list's rows, a page not shown, a dropped slot).
+void placeInvRow(int32_t row, int32_t left, int32_t top, int32_t size);
+void lightInvRow(int32_t row, bool under);
+void setInvRowHover(int32_t row, bool over);
 }  // namespace gui
 
-inline int32_t& BankWindow = gui::bankWindow.BankWindow;
-inline std::array<InvRowRec, 51>& InvRow = gui::bankWindow.InvRow;
-inline std::array<ListRowRec, 31>& BankRow = gui::bankWindow.BankRow;
+inline const int32_t& BankWindow = gui::bankWindow().BankWindow;
+inline const std::array<InvRowRec, 51>& InvRow = gui::bankWindow().InvRow;
+inline const std::array<ListRowRec, 31>& BankRow = gui::bankWindow().BankRow;
 
 void ClearBankWindow();
 

@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
+#include <iterator>
 
 #include "core/modText.h"
 #include "core/ui_flags.h"
@@ -11,27 +13,54 @@
 #include "gui/window_table.h"
 #include "platform/codepage.h"
 
+namespace {
+// The chat panel's state: only this file writes it.
+ChatPanelState state;
+}  // namespace
+
 namespace gui {
 
-void setWhisperName(const std::string& name) { WhisperName = name; }
+const ChatPanelState& chatPanel() { return state; }
+namespace testing {
+ChatPanelState& chatPanel() { return state; }
+}  // namespace testing
 
-ChatPanelState chatPanel;
+void setWhisperName(const std::string& name) { state.WhisperName = name; }
+
+void clearChatLine() { state.MyText.clear(); }
+
+void chooseChatTab(int32_t tab) {
+  bool* const flags[] = {&state.ChatChannelNormal, &state.ChatModeGuild, &state.ChatModeGlobal, &state.ChatModePrivate,
+                         &state.WhisperNameEdit};
+  if (tab < 0 || tab >= static_cast<int32_t>(std::size(flags))) return;
+  for (bool* f : flags) *f = false;
+  *flags[tab] = true;
+}
+
+void expandChatPanel() { state.ChatPanelExpanded = 1; }
+void collapseChatPanel() { state.ChatPanelExpanded = 0; }
+
+void scrollChatLog(int32_t lines) { state.ChatScroll += lines; }
+void keepChatScrollWithin(int32_t oldest) { state.ChatScroll = std::clamp(ChatScroll, oldest, 0); }
+void scrollChatToNewest() { state.ChatScroll = 0; }
+
+void startChatPanel() { state.ChatChannelNormal = true; }
 
 void typeIntoChatLine(char c) {
-  if (ChatLineOpen == 1) (WhisperNameEdit ? WhisperName : MyText) += c;
+  if (ChatLineOpen == 1) (WhisperNameEdit ? state.WhisperName : state.MyText) += c;
 }
 
 void backspaceChatLine() {
-  if (!MyText.empty()) MyText.pop_back();
+  if (!MyText.empty()) state.MyText.pop_back();
 }
 
 void backspaceWhisperName() {
-  if (WhisperNameEdit && !WhisperName.empty()) WhisperName.pop_back();
+  if (WhisperNameEdit && !WhisperName.empty()) state.WhisperName.pop_back();
 }
 
 }  // namespace gui
 
-void ClearChatPanel() { gui::chatPanel = {}; }
+void ClearChatPanel() { state = {}; }
 
 namespace frmHalcyra {
 
@@ -49,7 +78,7 @@ void CzatDoSchowka() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard) clipboard->clear();
   const std::string text = chatCopyText();
-  ClipboardNoticeAlpha = 200;
+  gui::flashClipboardNotice();
   if (clipboard) clipboard->setText(platform::toUnicode(text));
 }
 
@@ -58,7 +87,8 @@ void CzatDoSchowka() {
 namespace gui {
 
 void moveOverChatPanel(const Press& at) {
-  ChatPanelExpanded = DragId == 0 && inside(at.X, GuiX, GuiX + 468) && inside(at.Y, GuiY + 564, GuiY + 610) ? 1 : 0;
+  state.ChatPanelExpanded =
+      DragId == 0 && inside(at.X, GuiX, GuiX + 468) && inside(at.Y, GuiY + 564, GuiY + 610) ? 1 : 0;
 }
 
 }  // namespace gui

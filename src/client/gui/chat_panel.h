@@ -26,7 +26,8 @@ struct ChatPanelState {
 };
 
 namespace gui {
-extern ChatPanelState chatPanel;
+// Read-only: only chat_panel.cpp writes it.
+const ChatPanelState& chatPanel();
 
 // Move step 26: the panel stands tall while the pointer is over it and nothing is dragged.
 void moveOverChatPanel(const Press& at);
@@ -38,17 +39,33 @@ void typeIntoChatLine(char c);
 // Backspace shortens the line even while it is closed.
 void backspaceChatLine();
 void backspaceWhisperName();
+// The chat line was sent: it empties.
+void clearChatLine();
+
+// The channel tab pressed (0 "Zwykły", 1 "Gildii", 2 "Globalny", 3 "Prywatny",
+// 4 the whisper name's field) is the one set.
+void chooseChatTab(int32_t tab);
+// The panel stands tall (drawn with the chat line) or short (the line closed).
+void expandChatPanel();
+void collapseChatPanel();
+// The log's scroll: by `lines` (below 0 older), kept between `oldest` and 0,
+// back to the newest line.
+void scrollChatLog(int32_t lines);
+void keepChatScrollWithin(int32_t oldest);
+void scrollChatToNewest();
+// The "Zwykły" tab as the game interface starts.
+void startChatPanel();
 }  // namespace gui
 
-inline bool& ChatChannelNormal = gui::chatPanel.ChatChannelNormal;
-inline int32_t& ChatPanelExpanded = gui::chatPanel.ChatPanelExpanded;
-inline bool& ChatModeGuild = gui::chatPanel.ChatModeGuild;
-inline bool& ChatModeGlobal = gui::chatPanel.ChatModeGlobal;
-inline bool& ChatModePrivate = gui::chatPanel.ChatModePrivate;
-inline bool& WhisperNameEdit = gui::chatPanel.WhisperNameEdit;
-inline std::string& WhisperName = gui::chatPanel.WhisperName;
-inline std::string& MyText = gui::chatPanel.MyText;
-inline int32_t& ChatScroll = gui::chatPanel.ChatScroll;
+inline const bool& ChatChannelNormal = gui::chatPanel().ChatChannelNormal;
+inline const int32_t& ChatPanelExpanded = gui::chatPanel().ChatPanelExpanded;
+inline const bool& ChatModeGuild = gui::chatPanel().ChatModeGuild;
+inline const bool& ChatModeGlobal = gui::chatPanel().ChatModeGlobal;
+inline const bool& ChatModePrivate = gui::chatPanel().ChatModePrivate;
+inline const bool& WhisperNameEdit = gui::chatPanel().WhisperNameEdit;
+inline const std::string& WhisperName = gui::chatPanel().WhisperName;
+inline const std::string& MyText = gui::chatPanel().MyText;
+inline const int32_t& ChatScroll = gui::chatPanel().ChatScroll;
 
 // Back to the state at program start.
 void ClearChatPanel();

@@ -1,6 +1,5 @@
 // Presses on the chat line's channel tabs and whisper-name field, on the
-// top-100 list's areas, on the emoticon window's cells and on the HUD's
-// emoticon button. The top-100 list is not drawn; its areas take presses
+// top-100 list's areas and on the HUD's emoticon button. The top-100 list is not drawn; its areas take presses
 // while it is open.
 #pragma once
 
@@ -19,21 +18,21 @@ struct Top100ListState {
 };
 
 namespace gui {
-extern Top100ListState top100List;
+// Read-only: only chat_tabs.cpp writes it.
+const Top100ListState& top100List();
+// A key pressed in the game closes the list.
+void closeTop100List();
+// The list kind as the game interface starts.
+void startTop100List();
 
 AfterPress pressChatTabs(const Press& p);        // the tabs and the whisper name; goes on
 AfterPress pressTop100List(const Press& p);      // pages, close and the two lists; goes on
-AfterPress pressEmoticonWindow(const Press& p);  // a cell picks its emoticon and ends
 // The HUD's emoticon button, left button only: the window's toggle; ends.
 AfterPress pressEmoticonButton(const Press& p);
-// Move step 14: the emoticon cell under the pointer.
-void moveOverEmoticons(const Press& at);
 }  // namespace gui
 
-inline bool& Top100Window = gui::top100List.Top100Window;
-inline int32_t& Top100Page = gui::top100List.Top100Page;
-inline int32_t& Top100ListKind = gui::top100List.Top100ListKind;
+inline const bool& Top100Window = gui::top100List().Top100Window;
+inline const int32_t& Top100Page = gui::top100List().Top100Page;
+inline const int32_t& Top100ListKind = gui::top100List().Top100ListKind;
 
-// Closes the emoticon window, or lays its cells out anew and opens it.
-void ToggleEmoticonWindow();
 void ClearTop100List();

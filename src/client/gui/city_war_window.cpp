@@ -9,8 +9,16 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The city-war window's state: only this file writes it.
+CityWarWindowState state;
+}  // namespace
+
 namespace gui {
-CityWarWindowState cityWarWindow;
+const CityWarWindowState& cityWarWindow() { return state; }
+namespace testing {
+CityWarWindowState& cityWarWindow() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -54,19 +62,19 @@ void DrawCityWarWindow() {
                .Height = 50});
 }
 
-void ClearCityWarWindow() { gui::cityWarWindow = {}; }
+void ClearCityWarWindow() { state = {}; }
 
 namespace gui {
 
 void showCityWarWindow(const std::string& text) {
-  CityWarText = text;
-  CityWarWindow = true;
+  state.CityWarText = text;
+  state.CityWarWindow = true;
 }
 
-void showCityWar(double state, bool bonus) {
-  CityWarBonus = bonus;
-  if (state == 0 && bonus) return;
-  if (state == 0) {
+void showCityWar(double phase, bool bonus) {
+  setCityWarBonus(bonus);
+  if (phase == 0 && bonus) return;
+  if (phase == 0) {
     PlaySound("VictoryMusic.wav", false, false, false);
     CityWarActive = 1;
     EventTintTarget = {100, 150, 70, 70};
@@ -76,12 +84,12 @@ void showCityWar(double state, bool bonus) {
         "które zapobiegają jego upadkowi. Twoim najważniejszym celem w tym momencie jest wsparcie swojego narodu i "
         "zniszczenie kryształów znajdujących się w mieście przeciwnika. Nie zwlekaj, gdyż wróg także jest teraz w "
         "natarciu!"));
-  } else if (state == 1 || state == 2) {
+  } else if (phase == 1 || phase == 2) {
     PlaySound("VictoryMusic.wav", false, false, false);
     CityWarActive = 0;
     EventTintTarget = {0, 0, 0, 0};
     showCityWarWindow(platform::cp(
-        state == 1 ? "Tę wojnę miast wygrało Endurion. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który "
+        phase == 1 ? "Tę wojnę miast wygrało Endurion. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który "
                      "będzie aktywny aż do następnej wojny."
                    : "Tę wojnę miast wygrał Vovurize. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który "
                      "będzie aktywny aż do następnej wojny."));
@@ -90,7 +98,7 @@ void showCityWar(double state, bool bonus) {
 
 AfterPress pressCityWarWindow(const Press& p) {
   if (CityWarWindow && inside(p.X, GuiX + 320, GuiX + 470) && inside(p.Y, GuiY + 380, GuiY + 407))
-    CityWarWindow = false;
+    state.CityWarWindow = false;
   return AfterPress::GoesOn;
 }
 

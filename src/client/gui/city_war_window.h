@@ -13,20 +13,21 @@ struct CityWarWindowState {
 };
 
 namespace gui {
-extern CityWarWindowState cityWarWindow;
+// Read-only: only city_war_window.cpp writes it.
+const CityWarWindowState& cityWarWindow();
 // Shows the window with `text`, replacing a text already shown.
 void showCityWarWindow(const std::string& text);
 // The server's "wojnamiast": `bonus` marks the player's city as the last
-// winner (the slot bar's line); state 0 starts a war (unless it only brings
+// winner (the slot bar's line); phase 0 starts a war (unless it only brings
 // the bonus), 1 and 2 end it with Endurion or Vovurize the winner. A start or
 // an end plays the victory music, sets the war and its tint, and shows its news.
-void showCityWar(double state, bool bonus);
+void showCityWar(double phase, bool bonus);
 // "Gotowe" closes the window; nothing is sent and the press goes on.
 AfterPress pressCityWarWindow(const Press& p);
 }  // namespace gui
 
-inline bool& CityWarWindow = gui::cityWarWindow.CityWarWindow;
-inline std::string& CityWarText = gui::cityWarWindow.CityWarText;
+inline const bool& CityWarWindow = gui::cityWarWindow().CityWarWindow;
+inline const std::string& CityWarText = gui::cityWarWindow().CityWarText;
 
 void DrawCityWarWindow();
 void ClearCityWarWindow();

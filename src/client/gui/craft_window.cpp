@@ -8,12 +8,12 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/bag_window.h"
-#include "gui/input_box.h"
+#include "gui/gui_buttons.h"
 #include "gui/item_icon.h"
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"
@@ -21,8 +21,23 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The crafting window's state: only this file writes it.
+CraftWindowState state;
+}  // namespace
+
 namespace gui {
-CraftWindowState craftWindow;
+const CraftWindowState& craftWindow() { return state; }
+namespace testing {
+CraftWindowState& craftWindow() { return state; }
+}  // namespace testing
+
+void closeCraftWindow() { state.CraftWindow = false; }
+
+void releaseCraftButtons() {
+  state.CraftCreatePressed = false;
+  state.CraftClearPressed = false;
+}
 }  // namespace gui
 
 namespace {
@@ -32,18 +47,17 @@ constexpr int CraftCells = 18;
 
 }  // namespace
 
-void ClearCraftWindow() { gui::craftWindow = {}; }
+void ClearCraftWindow() { state = {}; }
 
-void ToggleCraftWindow() { CraftWindow = !CraftWindow; }
+void ToggleCraftWindow() { state.CraftWindow = !state.CraftWindow; }
 
 void StepDragGlow() {
-  DragGlow = static_cast<uint8_t>(DragId != 0 ? std::min(DragGlow + 10, 150) : std::max(DragGlow - 10, 0));
+  state.DragGlow = static_cast<uint8_t>(DragId != 0 ? std::min(DragGlow + 10, 150) : std::max(DragGlow - 10, 0));
 }
 
 void DrawCraftWindow() {
   if (!CraftWindow) return;
-  PanelX = GuiX + 210;
-  PanelY = GuiY + 250;
+  gui::placeSkillPanel();
   const auto fx = [](int32_t dx) { return static_cast<float>(PanelX + dx); };
   const auto fy = [](int32_t dy) { return static_cast<float>(PanelY + dy); };
   BindTexture(CraftSheet);
@@ -155,7 +169,7 @@ std::string GetCraftResult(bool asNumber) {
   std::string result;
   // Only an upgrade or a repair sets a mode; a recipe or nothing leaves none,
   // so a recipe is never sent as an upgrade or repair.
-  CraftMode = 0;
+  state.CraftMode = 0;
   const int e = FindCraftEquipmentSlot();
   const int32_t equipSlot = e > 0 ? cellBagSlot(e) : 0;
   const int32_t equip = e > 0 ? GetPlayerInvItemNum(LocalPlayerIndex, equipSlot) : 0;
@@ -165,7 +179,7 @@ std::string GetCraftResult(bool asNumber) {
                  ? std::to_string(equipSlot)
                  : platform::cp(verb) + GetItemDisplayName(equip, GetPlayerInvItemRarity(LocalPlayerIndex, equipSlot),
                                                            GetPlayerInvItemBonus2(LocalPlayerIndex, equipSlot));
-    CraftMode = mode;
+    state.CraftMode = mode;
   };
   mend(UpgradeStone, "Ulepsz ", 1);
   mend(RepairStone, "Napraw ", 2);
@@ -181,7 +195,7 @@ std::string GetCraftResult(bool asNumber) {
     if (!all || !only) continue;
     const size_t n = static_cast<size_t>(r.result);
     result = asNumber ? std::to_string(r.result) : (n < Item.size() ? platform::trim(Item[n].Name) : std::string());
-    CraftMode = 0;
+    state.CraftMode = 0;
   }
   return result;
 }
@@ -191,18 +205,18 @@ namespace gui {
 AfterPress pressCraftButtons(const Press& p) {
   if (!CraftWindow) return AfterPress::GoesOn;
   if (inside(p.X, 396, 511) && inside(p.Y, 538, 560)) {
-    CraftClearPressed = true;
+    state.CraftClearPressed = true;
     ClearCraftGrid();
-    CraftResultText = GetCraftResult(false);
-    CraftMode = 0;
+    state.CraftResultText = GetCraftResult(false);
+    state.CraftMode = 0;
   }
   if (inside(p.X, 396, 511) && inside(p.Y, 569, 591)) {
-    CraftCreatePressed = true;
+    state.CraftCreatePressed = true;
     const std::string result = GetCraftResult(true);
-    SendData(net::packet("16", {result, std::to_string(CraftMode)}));
+    SendCraft(result, CraftMode);
     ClearCraftGrid();
-    CraftResultText.clear();
-    CraftMode = 0;
+    state.CraftResultText.clear();
+    state.CraftMode = 0;
   }
   return AfterPress::GoesOn;
 }
@@ -214,7 +228,7 @@ AfterPress dropOnCraftGrid(const Press& at) {
     if (!inCell(c.X + PanelX, c.Y + PanelY, at.X, at.Y)) continue;
     RemoveCraftIngredient(-DragId);
     c.Id = -DragId;
-    CraftResultText = GetCraftResult(false);
+    state.CraftResultText = GetCraftResult(false);
     PlaySound("Book.wav", false, false, false);
   }
   return AfterPress::GoesOn;

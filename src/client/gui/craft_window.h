@@ -25,15 +25,20 @@ struct CraftWindowState {
 };
 
 namespace gui {
-extern CraftWindowState craftWindow;
+// Read-only: only craft_window.cpp writes it.
+const CraftWindowState& craftWindow();
+// The bag's closing closes the crafting window too; the mouse's release lets
+// both buttons go.
+void closeCraftWindow();
+void releaseCraftButtons();
 }  // namespace gui
 
-inline bool& CraftWindow = gui::craftWindow.CraftWindow;
-inline uint8_t& CraftMode = gui::craftWindow.CraftMode;
-inline std::string& CraftResultText = gui::craftWindow.CraftResultText;
-inline bool& CraftClearPressed = gui::craftWindow.CraftClearPressed;
-inline bool& CraftCreatePressed = gui::craftWindow.CraftCreatePressed;
-inline uint8_t& DragGlow = gui::craftWindow.DragGlow;
+inline const bool& CraftWindow = gui::craftWindow().CraftWindow;
+inline const uint8_t& CraftMode = gui::craftWindow().CraftMode;
+inline const std::string& CraftResultText = gui::craftWindow().CraftResultText;
+inline const bool& CraftClearPressed = gui::craftWindow().CraftClearPressed;
+inline const bool& CraftCreatePressed = gui::craftWindow().CraftCreatePressed;
+inline const uint8_t& DragGlow = gui::craftWindow().DragGlow;
 
 void ClearCraftWindow();
 

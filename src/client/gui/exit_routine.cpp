@@ -8,8 +8,14 @@
 void SaveAndQuit() {
   // Downloaded quest keys still waiting go into the quest file before the end.
   quest::writeQueuedKeys();
-  SendData("savechar" + SEP + "1" + END);
+  SendSaveChar();
   CloseGameConnection();
   ReleaseDirectX();
   platform::endProcess(0);
 }
+
+namespace gui {
+
+void acceptQuit(const std::string&) { SaveAndQuit(); }
+
+}  // namespace gui

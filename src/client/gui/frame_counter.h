@@ -17,15 +17,16 @@ struct FrameCounterState {
 };
 
 namespace gui {
-extern FrameCounterState frameCounter;
+// Read-only: only frame_counter.cpp writes it.
+const FrameCounterState& frameCounter();
 // Back to program start.
 void resetFrameCounter();
 }  // namespace gui
 
-inline int32_t& FpsTick = gui::frameCounter.FpsTick;
-inline int32_t& FrameCount = gui::frameCounter.FrameCount;
-inline int32_t& FadeAlpha = gui::frameCounter.FadeAlpha;
-inline int32_t& FrameRate = gui::frameCounter.FrameRate;
+inline const int32_t& FpsTick = gui::frameCounter().FpsTick;
+inline const int32_t& FrameCount = gui::frameCounter().FrameCount;
+inline const int32_t& FadeAlpha = gui::frameCounter().FadeAlpha;
+inline const int32_t& FrameRate = gui::frameCounter().FrameRate;
 
 // Counts this frame; when a second has passed, FrameRate becomes the count of
 // that second (the frame that closes it is counted in neither).

@@ -1,7 +1,8 @@
 #include "gui/guild_window.h"
 
-#include <string_view>
+#include <string>
 
+#include "actions/chat_commands.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/screen_position.h"
@@ -13,20 +14,30 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The guild window's state: only this file writes it.
+GuildWindowState state;
+}  // namespace
+
 namespace gui {
 
-GuildWindowState guildWindow;
+const GuildWindowState& guildWindow() { return state; }
+namespace testing {
+GuildWindowState& guildWindow() { return state; }
+}  // namespace testing
+
+void closeGuildWindow() { state.GuildWindow = false; }
 
 void typeIntoGuildWindow(char c) {
   if (!GuildWindow) return;
-  if (GuildEditFocus) GuildEditText += c;
-  if (GuildNotesFocus) GuildNotes += c;
+  if (GuildEditFocus) state.GuildEditText += c;
+  if (GuildNotesFocus) state.GuildNotes += c;
 }
 
 void backspaceGuildWindow() {
   if (!GuildWindow) return;
-  if (GuildEditFocus && !GuildEditText.empty()) GuildEditText.pop_back();
-  if (GuildNotesFocus && !GuildNotes.empty()) GuildNotes.pop_back();
+  if (GuildEditFocus && !GuildEditText.empty()) state.GuildEditText.pop_back();
+  if (GuildNotesFocus && !GuildNotes.empty()) state.GuildNotes.pop_back();
 }
 
 namespace {
@@ -36,29 +47,16 @@ using gui::inside;
 // The six commands, each a rectangle of offsets from the GUI origin.
 struct GuildCommand {
   int32_t left, right, top, bottom;
-  const char* packet;
-  const char* kind;  // nullptr: the packet has the edit text alone
+  void (*send)(const std::string& editText);
 };
 constexpr GuildCommand Commands[] = {
-    {167, 210, 329, 345, "GUILDMEMBER", nullptr},    // "Przyjmij"
-    {167, 210, 349, 364, "GUILDLEAVE", nullptr},     // "Wyrzuć"
-    {231, 319, 330, 345, "gildiaranga", "2"},        // "Zwiększ rangę"
-    {231, 319, 349, 364, "gildiaranga", "1"},        // "Zmniejsz rangę"
-    {334, 380, 330, 345, "gildiawplacwyplac", "1"},  // "Wpłać"
-    {334, 380, 349, 364, "gildiawplacwyplac", "2"},  // "Wypłać"
+    {167, 210, 329, 345, &SendGuildMember},                                       // "Przyjmij"
+    {167, 210, 349, 364, &SendGuildRemove},                                       // "Wyrzuć": the edited member
+    {231, 319, 330, 345, [](const std::string& t) { SendGuildRank(2, t); }},      // "Zwiększ rangę"
+    {231, 319, 349, 364, [](const std::string& t) { SendGuildRank(1, t); }},      // "Zmniejsz rangę"
+    {334, 380, 330, 345, [](const std::string& t) { SendGuildTreasury(1, t); }},  // "Wpłać"
+    {334, 380, 349, 364, [](const std::string& t) { SendGuildTreasury(2, t); }},  // "Wypłać"
 };
-
-void sendCommand(const GuildCommand& c) {
-  const std::string_view packet = c.packet;
-  if (packet == "GUILDMEMBER") {
-    SendGuildMember(GuildEditText);
-  } else if (packet == "GUILDLEAVE") {
-    // The member to remove is the edited name, with the own slot after it.
-    SendData(net::packet("GUILDLEAVE", {GuildEditText, std::to_string(LocalPlayerIndex)}));
-  } else {
-    SendData(net::packet(packet, {c.kind, GuildEditText}));
-  }
-}
 
 }  // namespace
 
@@ -68,30 +66,30 @@ AfterPress pressGuildWindow(const Press& p) {
   const float y = p.Y - static_cast<float>(GuiY);
   for (const GuildCommand& c : Commands)
     if (inside(x, c.left, c.right) && inside(y, c.top, c.bottom)) {
-      sendCommand(c);
+      c.send(GuildEditText);
       return AfterPress::Ends;
     }
   if (inside(x, 160, 400)) {
     const bool inNotes = inside(y, 400, 500);
     if (inNotes && GetPlayerGuildAccess(LocalPlayerIndex) > 1) {
-      GuildNotesFocus = true;
-      GuildEditFocus = false;
+      state.GuildNotesFocus = true;
+      state.GuildEditFocus = false;
       return AfterPress::Ends;
     }
     if (!inNotes) {
       // Every press in the column outside the notes sends them, edited or not.
-      SendData(net::packet("gildianotatki", {GuildNotes}));
-      GuildNotesFocus = false;
+      SendGuildNotes(GuildNotes);
+      state.GuildNotesFocus = false;
     }
-    GuildEditFocus = inside(y, 306, 325);
-    if (GuildEditFocus) GuildNotesFocus = false;
+    state.GuildEditFocus = inside(y, 306, 325);
+    if (GuildEditFocus) state.GuildNotesFocus = false;
     return AfterPress::Ends;
   }
   for (int i = 1; i <= GuildMemberRows; ++i) {
-    GuildMemberRec& m = GuildMember[static_cast<size_t>(i)];
+    GuildMemberRec& m = state.GuildMember[static_cast<size_t>(i)];
     if (inside(p.X, m.RowX, m.RowX + 300) && inside(p.Y, m.RowY, m.RowY + 11)) {
       m.Highlighted = true;
-      GuildEditText = m.Name;
+      state.GuildEditText = m.Name;
       return AfterPress::Ends;
     }
   }
@@ -100,7 +98,7 @@ AfterPress pressGuildWindow(const Press& p) {
 
 }  // namespace gui
 
-void ClearGuildWindow() { gui::guildWindow = {}; }
+void ClearGuildWindow() { state = {}; }
 
 int32_t GuildAverageLevelOf(const GuildInfoRec& guild) {
   if (guild.MemberCount <= 0) return 0;
@@ -112,19 +110,19 @@ int32_t GuildAverageLevelOf(const GuildInfoRec& guild) {
 }
 
 void OpenGuildWindow(const GuildInfoRec& guild) {
-  GuildWindow = true;
-  GuildName = guild.Name;
-  GuildFounder = guild.Founder;
-  GuildRanking = guild.Ranking;
-  GuildWins = guild.Wins;
-  GuildLosses = guild.Losses;
-  GuildMemberCount = guild.MemberCount;
-  GuildTreasury = guild.Treasury;
-  GuildNotesReceived = guild.Notes;
-  GuildNotes = guild.Notes;
-  GuildAvgLevel = GuildAverageLevelOf(guild);
+  state.GuildWindow = true;
+  state.GuildName = guild.Name;
+  state.GuildFounder = guild.Founder;
+  state.GuildRanking = guild.Ranking;
+  state.GuildWins = guild.Wins;
+  state.GuildLosses = guild.Losses;
+  state.GuildMemberCount = guild.MemberCount;
+  state.GuildTreasury = guild.Treasury;
+  state.GuildNotesReceived = guild.Notes;
+  state.GuildNotes = guild.Notes;
+  state.GuildAvgLevel = GuildAverageLevelOf(guild);
   for (int i = 1; i <= GuildMemberRows; ++i) {
-    GuildMemberRec& row = GuildMember[static_cast<size_t>(i)];
+    GuildMemberRec& row = state.GuildMember[static_cast<size_t>(i)];
     const GuildMemberRec none;
     const GuildMemberRec& from = i <= guild.MemberCount ? guild.Members[static_cast<size_t>(i)] : none;
     row.Name = from.Name;
@@ -137,11 +135,8 @@ void OpenGuildWindow(const GuildInfoRec& guild) {
 }
 
 bool IsGuildMemberOnline(const std::string& name) {
-  if (name.empty()) return false;
-  const std::string wanted = platform::lcase(name);
-  for (int32_t i = 1; i <= MaxPlayers; ++i)
-    if (IsPlayerOnline(i) && platform::lcase(GetPlayerName(i)) == wanted) return true;
-  return false;
+  const int32_t slot = FindPlayerByPrefix(name);
+  return slot > 0 && IsPlayerOnline(slot);
 }
 
 namespace {
@@ -150,20 +145,6 @@ constexpr int32_t GuildPicture = 239;  // GUI\menugildii.png, 615 x 455
 const std::string Arial = "Arial";
 
 int32_t argb(int a, int r, int g, int b) { return PackArgb(a, r, g, b); }
-
-void text(int32_t x, int32_t y, const std::string& t, int32_t size, bool bold, int32_t w, int32_t h, int32_t format,
-          int32_t colour) {
-  DrawD3DText({.X = x,
-               .Y = y,
-               .Text = t,
-               .Face = Arial,
-               .Colour = colour,
-               .Size = size,
-               .Bold = bold,
-               .Width = w,
-               .Height = h,
-               .Format = format});
-}
 
 void heading(int32_t x, int32_t y, const std::string& t) {
   DrawD3DTextAutoWidth(x, y, t, "Georgia", argb(255, 255, 255, 255), 8, false, false, 0);
@@ -179,10 +160,40 @@ void drawMembers() {
     if (m.Level <= 0) continue;
     const int s = IsGuildMemberOnline(m.Name) ? 255 : 155;
     const int32_t shade = argb(255, s, s, s);
-    text(GuildX + 265, m.RowY, m.Name, 7, false, 120, 10, 0, shade);
-    text(GuildX + 390, m.RowY, std::to_string(m.Level), 7, false, 50, 10, 1, shade);
-    text(GuildX + 450, m.RowY, m.ClassName, 7, false, 60, 10, 0, shade);
-    text(GuildX + 510, m.RowY, std::to_string(m.Rank), 7, false, 50, 10, 1, shade);
+    DrawD3DText(TextArgs{.X = GuildX + 265,
+                         .Y = m.RowY,
+                         .Text = m.Name,
+                         .Face = Arial,
+                         .Colour = shade,
+                         .Size = 7,
+                         .Width = 120,
+                         .Height = 10});
+    DrawD3DText(TextArgs{.X = GuildX + 390,
+                         .Y = m.RowY,
+                         .Text = std::to_string(m.Level),
+                         .Face = Arial,
+                         .Colour = shade,
+                         .Size = 7,
+                         .Width = 50,
+                         .Height = 10,
+                         .Format = 1});
+    DrawD3DText(TextArgs{.X = GuildX + 450,
+                         .Y = m.RowY,
+                         .Text = m.ClassName,
+                         .Face = Arial,
+                         .Colour = shade,
+                         .Size = 7,
+                         .Width = 60,
+                         .Height = 10});
+    DrawD3DText(TextArgs{.X = GuildX + 510,
+                         .Y = m.RowY,
+                         .Text = std::to_string(m.Rank),
+                         .Face = Arial,
+                         .Colour = shade,
+                         .Size = 7,
+                         .Width = 50,
+                         .Height = 10,
+                         .Format = 1});
   }
 }
 
@@ -200,10 +211,24 @@ void drawInformation() {
                                  std::to_string(GuildAvgLevel),
                                  std::to_string(GuildTreasury)};
   for (int k = 0; k < 6; ++k)
-    text(GuildX + 20, GuildY + 53 + 22 * k, labels[k], 8, false, labelWidth[k], 15, 0, argb(255, 255, 255, 255));
+    DrawD3DText(TextArgs{.X = GuildX + 20,
+                         .Y = GuildY + 53 + 22 * k,
+                         .Text = labels[k],
+                         .Face = Arial,
+                         .Colour = argb(255, 255, 255, 255),
+                         .Size = 8,
+                         .Width = labelWidth[k],
+                         .Height = 15});
   for (int k = 0; k < 6; ++k) {
     const int32_t colour = k == 5 ? argb(255, 255, 200, 0) : argb(255, 200, 200, 255);
-    text(GuildX + valueX[k], GuildY + 53 + 22 * k, values[k], 8, false, valueWidth[k], 15, 0, colour);
+    DrawD3DText(TextArgs{.X = GuildX + valueX[k],
+                         .Y = GuildY + 53 + 22 * k,
+                         .Text = values[k],
+                         .Face = Arial,
+                         .Colour = colour,
+                         .Size = 8,
+                         .Width = valueWidth[k],
+                         .Height = 15});
   }
 }
 
@@ -211,10 +236,10 @@ void drawInformation() {
 
 void DrawGuildWindow() {
   if (!GuildWindow) return;
-  GuildX = GuiX + 150;
-  GuildY = GuiY + 100;
-  GuildPanelX = GuiX + 150;
-  GuildPanelY = GuiY + 115;
+  state.GuildX = GuiX + 150;
+  state.GuildY = GuiY + 100;
+  state.GuildPanelX = GuiX + 150;
+  state.GuildPanelY = GuiY + 115;
 
   BindTexture(GuildPicture);
   DrawTexturedQuad(QuadArgs{.X = static_cast<float>(GuildX - 20),
@@ -254,26 +279,52 @@ void DrawGuildWindow() {
   for (int pass = 0; pass < 2; ++pass)
     for (int k = 0; k < 4; ++k) {
       const int32_t shift = pass == 0 ? 1 : 0;
-      text(GuildX + at[k].first - shift, GuildY + at[k].second + shift, k == 0 ? members : sections[k], 9, true, 130,
-           15, 0, pass == 0 ? argb(255, 0, 0, 0) : argb(255, 255, 255, 255));
+      DrawD3DText(TextArgs{.X = GuildX + at[k].first - shift,
+                           .Y = GuildY + at[k].second + shift,
+                           .Text = k == 0 ? members : sections[k],
+                           .Face = Arial,
+                           .Colour = pass == 0 ? argb(255, 0, 0, 0) : argb(255, 255, 255, 255),
+                           .Size = 9,
+                           .Bold = true,
+                           .Width = 130,
+                           .Height = 15});
     }
 
   drawInformation();
 
   rect(GuildPanelX + 10, GuildPanelY + 190, 240, 70, 100, 0, 0, 0);
   rect(GuildPanelX + 10, GuildPanelY + 190, 240, 20, 100, GuildEditFocus ? 255 : 1, 1, 1);
-  text(GuildPanelX + 60, GuildPanelY + 193, GuildEditText, 8, false, 180, 15, 0,
-       GuildEditFocus ? argb(255, 255, 255, 255) : argb(255, 200, 200, 255));
+  DrawD3DText(TextArgs{.X = GuildPanelX + 60,
+                       .Y = GuildPanelY + 193,
+                       .Text = GuildEditText,
+                       .Face = Arial,
+                       .Colour = GuildEditFocus ? argb(255, 255, 255, 255) : argb(255, 200, 200, 255),
+                       .Size = 8,
+                       .Width = 180,
+                       .Height = 15});
   static const std::string commands[7] = {
       platform::cp("Edycja:"),        platform::cp("Przyjmij"), platform::cp("Wyrzuć"), platform::cp("Zwiększ rangę"),
       platform::cp("Zmniejsz rangę"), platform::cp("Wpłać"),    platform::cp("Wypłać")};
   constexpr std::pair<int32_t, int32_t> commandAt[7] = {{20, 193}, {20, 215},  {20, 235}, {90, 215},
                                                         {90, 235}, {190, 215}, {190, 235}};
   for (int k = 0; k < 7; ++k)
-    text(GuildPanelX + commandAt[k].first, GuildPanelY + commandAt[k].second, commands[k], 8, false, 130, 15, 0,
-         argb(255, 255, 255, 255));
-  text(GuildPanelX + 15, GuildPanelY + 290, GuildNotes, 8, false, 230, 85, 16,
-       GuildNotesFocus ? argb(255, 200, 200, 200) : argb(255, 255, 255, 255));
+    DrawD3DText(TextArgs{.X = GuildPanelX + commandAt[k].first,
+                         .Y = GuildPanelY + commandAt[k].second,
+                         .Text = commands[k],
+                         .Face = Arial,
+                         .Colour = argb(255, 255, 255, 255),
+                         .Size = 8,
+                         .Width = 130,
+                         .Height = 15});
+  DrawD3DText(TextArgs{.X = GuildPanelX + 15,
+                       .Y = GuildPanelY + 290,
+                       .Text = GuildNotes,
+                       .Face = Arial,
+                       .Colour = GuildNotesFocus ? argb(255, 200, 200, 200) : argb(255, 255, 255, 255),
+                       .Size = 8,
+                       .Width = 230,
+                       .Height = 85,
+                       .Format = 16});
 }
 
 namespace gui {
@@ -281,7 +332,7 @@ namespace gui {
 void moveOverGuildMembers(const Press& at) {
   if (!GuildWindow) return;
   for (int i = 1; i <= 30; ++i) {
-    GuildMemberRec& r = GuildMember[static_cast<size_t>(i)];
+    GuildMemberRec& r = state.GuildMember[static_cast<size_t>(i)];
     r.Highlighted = inside(at.X, r.RowX, r.RowX + 300) && inside(at.Y, r.RowY, r.RowY + 9);
   }
 }

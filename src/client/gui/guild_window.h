@@ -66,7 +66,10 @@ struct GuildWindowState {
 };
 
 namespace gui {
-extern GuildWindowState guildWindow;
+// Read-only: only guild_window.cpp writes it.
+const GuildWindowState& guildWindow();
+// The HUD's guild button closes an open window (the server opens it).
+void closeGuildWindow();
 
 void typeIntoGuildWindow(char c);
 void backspaceGuildWindow();
@@ -76,25 +79,25 @@ AfterPress pressGuildWindow(const Press& press);
 void moveOverGuildMembers(const Press& at);
 }  // namespace gui
 
-inline bool& GuildWindow = gui::guildWindow.GuildWindow;
-inline int32_t& GuildX = gui::guildWindow.GuildX;
-inline int32_t& GuildY = gui::guildWindow.GuildY;
-inline int32_t& GuildPanelX = gui::guildWindow.GuildPanelX;
-inline int32_t& GuildPanelY = gui::guildWindow.GuildPanelY;
-inline std::string& GuildName = gui::guildWindow.GuildName;
-inline std::string& GuildFounder = gui::guildWindow.GuildFounder;
-inline int32_t& GuildRanking = gui::guildWindow.GuildRanking;
-inline int32_t& GuildWins = gui::guildWindow.GuildWins;
-inline int32_t& GuildLosses = gui::guildWindow.GuildLosses;
-inline int32_t& GuildMemberCount = gui::guildWindow.GuildMemberCount;
-inline int32_t& GuildTreasury = gui::guildWindow.GuildTreasury;
-inline int32_t& GuildAvgLevel = gui::guildWindow.GuildAvgLevel;
-inline std::string& GuildNotesReceived = gui::guildWindow.GuildNotesReceived;
-inline std::string& GuildNotes = gui::guildWindow.GuildNotes;
-inline std::string& GuildEditText = gui::guildWindow.GuildEditText;
-inline bool& GuildEditFocus = gui::guildWindow.GuildEditFocus;
-inline bool& GuildNotesFocus = gui::guildWindow.GuildNotesFocus;
-inline std::array<GuildMemberRec, GuildMemberRows + 1>& GuildMember = gui::guildWindow.GuildMember;
+inline const bool& GuildWindow = gui::guildWindow().GuildWindow;
+inline const int32_t& GuildX = gui::guildWindow().GuildX;
+inline const int32_t& GuildY = gui::guildWindow().GuildY;
+inline const int32_t& GuildPanelX = gui::guildWindow().GuildPanelX;
+inline const int32_t& GuildPanelY = gui::guildWindow().GuildPanelY;
+inline const std::string& GuildName = gui::guildWindow().GuildName;
+inline const std::string& GuildFounder = gui::guildWindow().GuildFounder;
+inline const int32_t& GuildRanking = gui::guildWindow().GuildRanking;
+inline const int32_t& GuildWins = gui::guildWindow().GuildWins;
+inline const int32_t& GuildLosses = gui::guildWindow().GuildLosses;
+inline const int32_t& GuildMemberCount = gui::guildWindow().GuildMemberCount;
+inline const int32_t& GuildTreasury = gui::guildWindow().GuildTreasury;
+inline const int32_t& GuildAvgLevel = gui::guildWindow().GuildAvgLevel;
+inline const std::string& GuildNotesReceived = gui::guildWindow().GuildNotesReceived;
+inline const std::string& GuildNotes = gui::guildWindow().GuildNotes;
+inline const std::string& GuildEditText = gui::guildWindow().GuildEditText;
+inline const bool& GuildEditFocus = gui::guildWindow().GuildEditFocus;
+inline const bool& GuildNotesFocus = gui::guildWindow().GuildNotesFocus;
+inline const std::array<GuildMemberRec, GuildMemberRows + 1>& GuildMember = gui::guildWindow().GuildMember;
 
 void ClearGuildWindow();
 
@@ -106,8 +109,8 @@ void OpenGuildWindow(const GuildInfoRec& guild);
 // The average of the members' levels, rounded half to even.
 int32_t GuildAverageLevelOf(const GuildInfoRec& guild);
 
-// Whether the member is online: a player in the game whose name is the
-// member's, in any letter case.
+// Whether the member is online: a player in the game whose name begins with
+// the member's, in any letter case (FindPlayerByPrefix).
 bool IsGuildMemberOnline(const std::string& name);
 
 // Draws the guild window while it is open.

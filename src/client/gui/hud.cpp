@@ -18,20 +18,31 @@
 #include "gui/craft_window.h"
 #include "gui/face.h"
 #include "gui/guild_window.h"
+#include "gui/player_stall.h"
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
+#include "net/combat_packets.h"
 #include "net/item_packets.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
+#include "platform/saturate.h"
 #include "platform/text.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The HUD's state: only this file writes it.
+HudState state;
+}  // namespace
+
 namespace gui {
-HudState hud;
+const HudState& hud() { return state; }
+namespace testing {
+HudState& hud() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -68,23 +79,19 @@ void plainRect(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t a, uint8_t r,
                 b);
 }
 
-void text(int32_t x, int32_t y, const std::string& t, int32_t colour, int32_t size, bool bold, int32_t w, int32_t h,
-          uint32_t format, bool italic = false) {
+// A tab's label and "Nazwa gracza:".
+void tabLabel(int32_t x, int32_t y, const std::string& t) {
   DrawD3DText(TextArgs{.X = x,
                        .Y = y,
                        .Text = t,
                        .Face = Arial,
-                       .Colour = colour,
-                       .Size = size,
-                       .Bold = bold,
-                       .Italic = italic,
-                       .Width = w,
-                       .Height = h,
-                       .Format = static_cast<int32_t>(format)});
+                       .Colour = White,
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 250,
+                       .Height = 50,
+                       .Format = DtWordBreak});
 }
-
-// A tab's label and "Nazwa gracza:".
-void tabLabel(int32_t x, int32_t y, const std::string& t) { text(x, y, t, White, 8, true, 250, 50, DtWordBreak); }
 
 // A tab: its dark field, and the blue mark when chosen (the normal tab's mark
 // sits five pixels to the right).
@@ -100,8 +107,16 @@ void chatLine() {
   static const std::string whisper = "Prywatny";
   static const std::string name = "Nazwa gracza:";
   plainRect(GuiX + 3, GuiY + 470, 450, 15, 180, 1, 1, 1);
-  ChatPanelExpanded = 1;
-  text(GuiX + 8, GuiY + 470, MyText, White, 10, false, 443, 20, DtRight);
+  gui::expandChatPanel();
+  DrawD3DText(TextArgs{.X = GuiX + 8,
+                       .Y = GuiY + 470,
+                       .Text = MyText,
+                       .Face = Arial,
+                       .Colour = White,
+                       .Size = 10,
+                       .Width = 443,
+                       .Height = 20,
+                       .Format = DtRight});
   tab(GuiX + 3, GuiY + 450, ChatChannelNormal, 5);
   tabLabel(GuiX + 13, GuiY + 450, normal);
   if (!GetPlayerGuild(LocalPlayerIndex).empty()) {
@@ -115,7 +130,16 @@ void chatLine() {
     plainRect(GuiX + 223, GuiY + 450, 230, 15, 120, 0, 0, 0);
     if (WhisperNameEdit) plainRect(GuiX + 223, GuiY + 450, 230, 15, 200, 50, 50, 255);
     tabLabel(GuiX + 228, GuiY + 450, name);
-    text(GuiX + 318, GuiY + 450, WhisperName, White, 8, true, 130, 50, DtRight);
+    DrawD3DText(TextArgs{.X = GuiX + 318,
+                         .Y = GuiY + 450,
+                         .Text = WhisperName,
+                         .Face = Arial,
+                         .Colour = White,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 130,
+                         .Height = 50,
+                         .Format = DtRight});
   }
   tabLabel(GuiX + 148, GuiY + 450, whisper);
 }
@@ -123,20 +147,29 @@ void chatLine() {
 void panelBackground() {
   if (ChatPanelExpanded == 0) {
     plainRect(GuiX + 3, GuiY + 570, 450, 40, 180, 0, 0, 0);
-    if (AimPanelY <= 340) AimPanelY += 7;
+    gui::followChatPanel(false);
     return;
   }
   plainRect(GuiX + 3, GuiY + 490, 450, 120, 180, 0, 0, ClipboardNoticeAlpha);
   if (ChatLineOpen == 0) {
     plainRect(GuiX + 3, GuiY + 474, 100, 16, 180, 0, 0, ClipboardNoticeAlpha);
-    text(55, 568, ClockText, White, 8, true, 220, 30, DtCenter);
+    DrawD3DText(TextArgs{.X = 55,
+                         .Y = 568,
+                         .Text = ClockText,
+                         .Face = Arial,
+                         .Colour = White,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 220,
+                         .Height = 30,
+                         .Format = DtCenter});
   }
-  if (AimPanelY >= 220) AimPanelY -= 7;
+  gui::followChatPanel(true);
 }
 
 void emoticonWindow() {
-  if (EmoticonWindow && EmoticonSlide < EmoticonSlideFull) EmoticonSlide += EmoticonSlideStep;
-  if (!EmoticonWindow && EmoticonSlide > 0) EmoticonSlide -= EmoticonSlideStep;
+  if (EmoticonWindow && EmoticonSlide < EmoticonSlideFull) state.EmoticonSlide += EmoticonSlideStep;
+  if (!EmoticonWindow && EmoticonSlide > 0) state.EmoticonSlide -= EmoticonSlideStep;
   if (EmoticonSlide > 0)
     plainRect(GuiX + 504, GuiY + 502, EmoticonSlide - 28, 100,
               static_cast<uint8_t>(std::clamp(platform::roundHalfEven(EmoticonSlide / 2.5), 0.0, 255.0)), 0, 0, 0);
@@ -193,9 +226,9 @@ void statusBlock() {
   const int32_t maxHP = GetPlayerMaxHP(me);
   const int32_t maxMP = GetPlayerMaxMP(me);
   // A value above a lowered maximum starts again from nearly empty and glides up.
-  if (ShownExp > ExpToNextLevel) ShownExp = 1;
-  if (ShownHP > maxHP) ShownHP = 1;
-  if (ShownMP > maxMP) ShownMP = 1;
+  if (ShownExp > ExpToNextLevel) state.ShownExp = 1;
+  if (ShownHP > maxHP) state.ShownHP = 1;
+  if (ShownMP > maxMP) state.ShownMP = 1;
   const int32_t hp = HudBarPixels(ShownHP, maxHP);
   const int32_t mp = HudBarPixels(ShownMP, maxMP);
   const int32_t exp = HudBarPixels(ShownExp, ExpToNextLevel);
@@ -212,18 +245,54 @@ void statusBlock() {
   numbers(52, GetPlayerMP(me), maxMP);
   numbers(67, HudExp, ExpToNextLevel);
   const std::string name = GetPlayerName(me);
-  text(71, 16, name, Black, 11, true, 150, 250, DtCenter, true);
-  text(70, 15, name, White, 11, true, 150, 250, DtCenter, true);
+  DrawD3DText(TextArgs{.X = 71,
+                       .Y = 16,
+                       .Text = name,
+                       .Face = Arial,
+                       .Colour = Black,
+                       .Size = 11,
+                       .Bold = true,
+                       .Italic = true,
+                       .Width = 150,
+                       .Height = 250,
+                       .Format = DtCenter});
+  DrawD3DText(TextArgs{.X = 70,
+                       .Y = 15,
+                       .Text = name,
+                       .Face = Arial,
+                       .Colour = White,
+                       .Size = 11,
+                       .Bold = true,
+                       .Italic = true,
+                       .Width = 150,
+                       .Height = 250,
+                       .Format = DtCenter});
 }
 
 void optionsLabel() {
   static const std::string label = "Opcje gry";
-  text(GuiX + 631, GuiY + 653, label, Black, 7, true, 130, 150, 0);
-  text(GuiX + 630, GuiY + 652, label, HoverOptionsButton ? PackArgb(255, 255, 250, 0) : White, 7, true, 130, 150, 0);
+  DrawD3DText(TextArgs{.X = GuiX + 631,
+                       .Y = GuiY + 653,
+                       .Text = label,
+                       .Face = Arial,
+                       .Colour = Black,
+                       .Size = 7,
+                       .Bold = true,
+                       .Width = 130,
+                       .Height = 150});
+  DrawD3DText(TextArgs{.X = GuiX + 630,
+                       .Y = GuiY + 652,
+                       .Text = label,
+                       .Face = Arial,
+                       .Colour = HoverOptionsButton ? PackArgb(255, 255, 250, 0) : White,
+                       .Size = 7,
+                       .Bold = true,
+                       .Width = 130,
+                       .Height = 150});
 }
 
 void logLines() {
-  ChatScroll = std::clamp(ChatScroll, OldestScroll, 0);
+  gui::keepChatScrollWithin(OldestScroll);
   int32_t colour = 0;  // a line of colour index 0 keeps the colour of the line below it
   for (int i = 1; i <= ShownLogLines; ++i) {
     const int32_t n = i - ChatScroll;
@@ -237,8 +306,24 @@ void logLines() {
     }
     if (ChatPanelExpanded == 0 && i > 2) continue;
     const int32_t y = GuiY + 600 - 15 * i;
-    text(124, y + 1, line.Text, Black, 8, true, 430, 30, 0);
-    text(123, y, line.Text, colour, 8, true, 430, 30, 0);
+    DrawD3DText(TextArgs{.X = 124,
+                         .Y = y + 1,
+                         .Text = line.Text,
+                         .Face = Arial,
+                         .Colour = Black,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 430,
+                         .Height = 30});
+    DrawD3DText(TextArgs{.X = 123,
+                         .Y = y,
+                         .Text = line.Text,
+                         .Face = Arial,
+                         .Colour = colour,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 430,
+                         .Height = 30});
   }
 }
 
@@ -289,21 +374,36 @@ void DrawPlayerActionBar() {
   static const std::string war = "Wojna Gildii";
   const bool otherPlayer = MyTarget < 0 && -static_cast<int64_t>(MyTarget) != LocalPlayerIndex;
   if (otherPlayer) {
-    if (ActionBarOffset < 70) ActionBarOffset += 5;
+    if (ActionBarOffset < 70) state.ActionBarOffset += 5;
   } else if (ActionBarOffset > 40) {
-    ActionBarOffset -= 5;
+    state.ActionBarOffset -= 5;
   }
   if (ActionBarOffset == 40) return;
-  ActionBarX = 10;
+  state.ActionBarX = 10;
   BindTexture(0);
   plainRect(ActionBarX, ActionBarOffset, 210, 32, 120, 0, 0, 0);
   const std::string* labels[] = {&trade, &party, &war};
   const int32_t dx[] = {10, 75, 140};
   for (int k = 0; k < 3; ++k)
-    text(ActionBarX + dx[k] + 1, ActionBarOffset + 14, *labels[k], Black, 8, true, 100, 30, 0);
+    DrawD3DText(TextArgs{.X = ActionBarX + dx[k] + 1,
+                         .Y = ActionBarOffset + 14,
+                         .Text = *labels[k],
+                         .Face = Arial,
+                         .Colour = Black,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 100,
+                         .Height = 30});
   for (int k = 0; k < 3; ++k)
-    text(ActionBarX + dx[k], ActionBarOffset + 13, *labels[k],
-         ActionBarHover == k + 1 ? PackArgb(255, 200, 200, 255) : White, 8, true, 100, 30, 0);
+    DrawD3DText(TextArgs{.X = ActionBarX + dx[k],
+                         .Y = ActionBarOffset + 13,
+                         .Text = *labels[k],
+                         .Face = Arial,
+                         .Colour = ActionBarHover == k + 1 ? PackArgb(255, 200, 200, 255) : White,
+                         .Size = 8,
+                         .Bold = true,
+                         .Width = 100,
+                         .Height = 30});
 }
 
 void DrawHud() {
@@ -318,7 +418,7 @@ void DrawHud() {
   logLines();
 }
 
-void ClearHud() { gui::hud = {}; }
+void ClearHud() { state = {}; }
 
 namespace gui {
 
@@ -329,21 +429,21 @@ Q_LOGGING_CATEGORY(lcPointer, "tarvolis.gui.pointer", QtWarningMsg)
 }  // namespace
 
 AfterPress pressHudBarButtons(const Press& p) {
-  if (within(p.X, GuiX + 452, GuiX + 465) && within(p.Y, GuiY + 588, GuiY + 601)) ++ChatScroll;
-  if (within(p.X, GuiX + 452, GuiX + 465) && within(p.Y, GuiY + 572, GuiY + 584)) --ChatScroll;
+  if (within(p.X, GuiX + 452, GuiX + 465) && within(p.Y, GuiY + 588, GuiY + 601)) scrollChatLog(1);
+  if (within(p.X, GuiX + 452, GuiX + 465) && within(p.Y, GuiY + 572, GuiY + 584)) scrollChatLog(-1);
   if (within(p.X, GuiX + 676, GuiX + 696) && within(p.Y, GuiY + 631, GuiY + 652)) {
     if (InvWindow) {
-      InvWindow = false;
-      CraftWindow = false;
+      closeBagWindow();
+      closeCraftWindow();
     } else {
-      InvWindow = true;
+      openBagWindow();
     }
   }
   if (within(p.X, GuiX + 646, GuiX + 668) && within(p.Y, GuiY + 633, GuiY + 653)) {
     if (GuildWindow)
-      GuildWindow = false;
+      closeGuildWindow();
     else
-      SendData(net::packet("ShowGildia", {}));
+      SendShowGuild();
   }
   return AfterPress::GoesOn;
 }
@@ -360,7 +460,7 @@ AfterPress pressActionBar(const Press& p) {
   if (p.X > 11 && p.X <= 70) SendTradeRequest(name);
   if (inside(p.X, 70, 140)) SendPartyInvite(name);
   if (inside(p.X, 140, 220)) {
-    SendData(net::packet("wojnagildiipytanie", {std::to_string(-MyTarget)}));
+    SendGuildWarInvite(-MyTarget);
     MyTarget = 0;
   }
   return AfterPress::GoesOn;
@@ -381,18 +481,18 @@ AfterPress pressHudAndSkills(const Press& p) {
     }
   if (inside(p.X, GuiX + 583, GuiX + 597) && inside(p.Y, GuiY + 622, GuiY + 654)) {
     if (SkillWindow) {
-      SkillWindow = false;
+      closeSkillWindow();
     } else {
       for (int i = 1; i <= MaxSkillSlots; ++i) SkillList[static_cast<size_t>(i)].Id = 0;
-      SendData(net::packet("open_windowskill", {"0", "0"}));
-      SkillWindow = true;
+      SendOpenSkillWindow();
+      openSkillWindow();
     }
   }
   if (SkillWindow)
     for (int i = 1; i <= std::min(MaxPlayerSkills, MaxSkillSlots); ++i) {
       const SkillSlotRec& s = SkillList[static_cast<size_t>(i)];
       if (!inCell(s.X + PanelX, s.Y + PanelY, p.X, p.Y)) continue;
-      DragId = s.Id;
+      startDrag(s.Id);
       if (DragId > 0) {
         SkillDef(DragId).DragX = whole(p.X);
         SkillDef(DragId).DragY = whole(p.Y);
@@ -403,13 +503,13 @@ AfterPress pressHudAndSkills(const Press& p) {
       SkillSlotRec& s = SkillBar[static_cast<size_t>(i)];
       if (!inCell(s.X, s.Y, p.X, p.Y)) continue;
       if (SkillWindow && s.Id > 0) {
-        DragId = s.Id;
+        startDrag(s.Id);
         s.Id = 0;
-        SendData(net::packet("saveskill", {std::to_string(i), "0"}));
+        SendSaveSkill(i, 0);
         SkillDef(DragId).DragX = whole(p.X);
         SkillDef(DragId).DragY = whole(p.Y);
       } else if (InvWindow && s.Id < 0) {
-        DragId = s.Id;
+        startDrag(s.Id);
         s.Id = 0;
       }
     }
@@ -418,21 +518,103 @@ AfterPress pressHudAndSkills(const Press& p) {
 
 void moveOverActionBar(const Press& at) {
   if (ActionBarOffset <= 40) return;
-  ActionBarHover = 0;
+  state.ActionBarHover = 0;
   if (!inside(at.Y, ActionBarOffset, ActionBarOffset + 30)) return;
-  if (inside(at.X, 11, 71)) ActionBarHover = 1;
-  if (inside(at.X, 70, 140)) ActionBarHover = 2;
-  if (inside(at.X, 140, 220)) ActionBarHover = 3;
+  if (inside(at.X, 11, 71)) state.ActionBarHover = 1;
+  if (inside(at.X, 70, 140)) state.ActionBarHover = 2;
+  if (inside(at.X, 140, 220)) state.ActionBarHover = 3;
 }
 
 void moveOverHudButtons(const Press& at) {
   const float x = at.X, y = at.Y;
-  HoverQuestButton = inside(x, GuiX + 619, GuiX + 641) && inside(y, GuiY + 628, GuiY + 651);
-  HoverGuildButton = inside(x, GuiX + 647, GuiX + 669) && inside(y, GuiY + 628, GuiY + 651);
-  HoverBagButton = inside(x, GuiX + 675, GuiX + 697) && inside(y, GuiY + 628, GuiY + 651);
-  HoverPremiumButton = inside(x, GuiX + 701, GuiX + 772) && inside(y, GuiY + 615, GuiY + 635);
-  HoverVoteButton = inside(x, GuiX + 701, GuiX + 772) && inside(y, GuiY + 644, GuiY + 664);
-  HoverOptionsButton = inside(x, GuiX + 620, GuiX + 678) && inside(y, GuiY + 652, GuiY + 666);
+  state.HoverQuestButton = inside(x, GuiX + 619, GuiX + 641) && inside(y, GuiY + 628, GuiY + 651);
+  state.HoverGuildButton = inside(x, GuiX + 647, GuiX + 669) && inside(y, GuiY + 628, GuiY + 651);
+  state.HoverBagButton = inside(x, GuiX + 675, GuiX + 697) && inside(y, GuiY + 628, GuiY + 651);
+  state.HoverPremiumButton = inside(x, GuiX + 701, GuiX + 772) && inside(y, GuiY + 615, GuiY + 635);
+  state.HoverVoteButton = inside(x, GuiX + 701, GuiX + 772) && inside(y, GuiY + 644, GuiY + 664);
+  state.HoverOptionsButton = inside(x, GuiX + 620, GuiX + 678) && inside(y, GuiY + 652, GuiY + 666);
+}
+
+void stepHud() {
+  if (QuestNoticeGlow > 0) state.QuestNoticeGlow -= 5;
+}
+
+namespace {
+void easeBar(int32_t& shown, int32_t actual) {
+  if (actual > shown) shown = platform::saturateInt32(int64_t{shown} + GetEasingStep(actual, shown));
+  if (actual < shown) shown = platform::saturateInt32(int64_t{shown} - GetEasingStep(actual, shown));
+}
+}  // namespace
+
+void easeHud() {
+  if (ClipboardNoticeAlpha > 0)
+    state.ClipboardNoticeAlpha = static_cast<uint8_t>(std::max(ClipboardNoticeAlpha - 5, 0));
+  easeBar(state.ShownHP, GetPlayerHP(LocalPlayerIndex));
+  easeBar(state.ShownMP, GetPlayerMP(LocalPlayerIndex));
+  easeBar(state.ShownSP, GetPlayerSP(LocalPlayerIndex));
+  easeBar(state.ShownExp, GetPlayerExp(LocalPlayerIndex));
+}
+
+void hidePlayerActionBar() { state.ActionBarOffset = 40; }
+
+void flashClipboardNotice() { state.ClipboardNoticeAlpha = 200; }
+
+void flashQuestNotice(int32_t alpha) { state.QuestNoticeGlow = alpha; }
+
+void stepDragHighlight() {
+  if (DragId != 0) {
+    if (DragFadeAlpha < 150) state.DragFadeAlpha = static_cast<uint8_t>(DragFadeAlpha + 10);
+  } else if (DragFadeAlpha > 1) {
+    state.DragFadeAlpha = static_cast<uint8_t>(DragFadeAlpha - 10);
+  }
+}
+
+void setExpToNextLevel(int32_t exp) { state.ExpToNextLevel = exp; }
+
+void showClockText(const std::string& text) { state.ClockText = text; }
+
+namespace {
+bool strictlyIn(const Press& p, int32_t left, int32_t right, int32_t top, int32_t bottom) {
+  return inside(p.X, left, right) && inside(p.Y, top, bottom);
+}
+}  // namespace
+
+AfterPress pressEmoticonWindow(const Press& p) {
+  if (!EmoticonWindow) return AfterPress::GoesOn;
+  for (int i = 1; i <= EmoticonCells; ++i) {
+    EmoticonCellRec& c = state.EmoticonCell[static_cast<size_t>(i)];
+    c.Hovered = false;
+    if (!strictlyIn(p, c.X + EmoticonSlide, c.X + EmoticonSlide + 32, c.Y - 34, c.Y - 2)) continue;
+    SendShowEmoticon(i - 1);
+    state.EmoticonWindow = false;
+    setStallEmoticon(i - 1);
+    return AfterPress::Ends;
+  }
+  return AfterPress::GoesOn;
+}
+
+void moveOverEmoticons(const Press& at) {
+  if (!EmoticonWindow) return;
+  for (int i = 1; i <= EmoticonCells; ++i) {
+    EmoticonCellRec& c = state.EmoticonCell[static_cast<size_t>(i)];
+    c.Hovered = inside(at.X, static_cast<float>(c.X + EmoticonSlide), static_cast<float>(c.X + EmoticonSlide + 32)) &&
+                inside(at.Y, static_cast<float>(c.Y - 34), static_cast<float>(c.Y - 2));
+  }
 }
 
 }  // namespace gui
+
+void ToggleEmoticonWindow() {
+  if (EmoticonWindow) {
+    state.EmoticonWindow = false;
+    return;
+  }
+  static constexpr int32_t RowY[3] = {536, 568, 600};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 10; ++c) {
+      EmoticonCellRec& cell = state.EmoticonCell[static_cast<size_t>(10 * r + c + 1)];
+      cell.X = GuiX + 142 + 32 * c;
+      cell.Y = GuiY + RowY[r];
+    }
+  state.EmoticonWindow = true;
+}

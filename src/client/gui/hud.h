@@ -61,7 +61,8 @@ struct HudState {
 };
 
 namespace gui {
-extern HudState hud;
+// Read-only: only hud.cpp writes it.
+const HudState& hud();
 
 // Row 3 of the press cascade after the bag's rows: the chat log's scroll
 // arrows and the bag and guild buttons; the press goes on.
@@ -74,30 +75,53 @@ AfterPress pressHudAndSkills(const Press& press);
 // Move steps 3 and 24: the action bar's entry and the bottom bar's buttons under the pointer.
 void moveOverActionBar(const Press& at);
 void moveOverHudButtons(const Press& at);
+// Row 21: a cell of the emoticon window picks its emoticon (also the own
+// stall's) and ends; move step 14: the cell under the pointer.
+AfterPress pressEmoticonWindow(const Press& p);
+void moveOverEmoticons(const Press& at);
+
+// Each pass of the game loop the quest notice fades by 5; each frame the copy
+// flash fades by 5 and the bars ease toward the local player's values.
+void stepHud();
+void easeHud();
+// The player action bar hidden, as the game loop starts.
+void hidePlayerActionBar();
+// The chat panel's flash after a copy to the clipboard; the quest button's at `alpha`.
+void flashClipboardNotice();
+void flashQuestNotice(int32_t alpha);
+// Each world frame the slot bar's highlight grows while something is dragged and fades after.
+void stepDragHighlight();
+// From the stats packet.
+void setExpToNextLevel(int32_t exp);
+// The game clock's text under the chat panel.
+void showClockText(const std::string& text);
 }  // namespace gui
 
-inline int32_t& ShownHP = gui::hud.ShownHP;
-inline int32_t& ShownMP = gui::hud.ShownMP;
-inline int32_t& ShownSP = gui::hud.ShownSP;
-inline int32_t& ShownExp = gui::hud.ShownExp;
-inline int32_t& ExpToNextLevel = gui::hud.ExpToNextLevel;
-inline int32_t& QuestNoticeGlow = gui::hud.QuestNoticeGlow;
-inline int32_t& QuestAlert = gui::hud.QuestNoticeGlow;
-inline uint8_t& ClipboardNoticeAlpha = gui::hud.ClipboardNoticeAlpha;
-inline uint8_t& DragFadeAlpha = gui::hud.DragFadeAlpha;
-inline std::string& ClockText = gui::hud.ClockText;
-inline bool& EmoticonWindow = gui::hud.EmoticonWindow;
-inline int32_t& EmoticonSlide = gui::hud.EmoticonSlide;
-inline std::array<EmoticonCellRec, EmoticonCells + 1>& EmoticonCell = gui::hud.EmoticonCell;
-inline bool& HoverQuestButton = gui::hud.HoverQuestButton;
-inline bool& HoverGuildButton = gui::hud.HoverGuildButton;
-inline bool& HoverBagButton = gui::hud.HoverBagButton;
-inline bool& HoverPremiumButton = gui::hud.HoverPremiumButton;
-inline bool& HoverVoteButton = gui::hud.HoverVoteButton;
-inline bool& HoverOptionsButton = gui::hud.HoverOptionsButton;
-inline int32_t& ActionBarX = gui::hud.ActionBarX;
-inline int32_t& ActionBarOffset = gui::hud.ActionBarOffset;
-inline uint8_t& ActionBarHover = gui::hud.ActionBarHover;
+// Closes the emoticon window, or lays its cells out anew and opens it.
+void ToggleEmoticonWindow();
+
+inline const int32_t& ShownHP = gui::hud().ShownHP;
+inline const int32_t& ShownMP = gui::hud().ShownMP;
+inline const int32_t& ShownSP = gui::hud().ShownSP;
+inline const int32_t& ShownExp = gui::hud().ShownExp;
+inline const int32_t& ExpToNextLevel = gui::hud().ExpToNextLevel;
+inline const int32_t& QuestNoticeGlow = gui::hud().QuestNoticeGlow;
+inline const int32_t& QuestAlert = gui::hud().QuestNoticeGlow;
+inline const uint8_t& ClipboardNoticeAlpha = gui::hud().ClipboardNoticeAlpha;
+inline const uint8_t& DragFadeAlpha = gui::hud().DragFadeAlpha;
+inline const std::string& ClockText = gui::hud().ClockText;
+inline const bool& EmoticonWindow = gui::hud().EmoticonWindow;
+inline const int32_t& EmoticonSlide = gui::hud().EmoticonSlide;
+inline const std::array<EmoticonCellRec, EmoticonCells + 1>& EmoticonCell = gui::hud().EmoticonCell;
+inline const bool& HoverQuestButton = gui::hud().HoverQuestButton;
+inline const bool& HoverGuildButton = gui::hud().HoverGuildButton;
+inline const bool& HoverBagButton = gui::hud().HoverBagButton;
+inline const bool& HoverPremiumButton = gui::hud().HoverPremiumButton;
+inline const bool& HoverVoteButton = gui::hud().HoverVoteButton;
+inline const bool& HoverOptionsButton = gui::hud().HoverOptionsButton;
+inline const int32_t& ActionBarX = gui::hud().ActionBarX;
+inline const int32_t& ActionBarOffset = gui::hud().ActionBarOffset;
+inline const uint8_t& ActionBarHover = gui::hud().ActionBarHover;
 
 // Draws the HUD once, and steps its slides: the emoticon window, the aiming
 // panel's height with the chat panel, the player action bar.

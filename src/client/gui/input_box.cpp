@@ -1,7 +1,10 @@
 #include "gui/input_box.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
+#include <algorithm>
+#include <cctype>
 
 #include "gui/gui_buttons.h"
 #include "platform/codepage.h"
@@ -10,29 +13,77 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The input box's state: only this file writes it.
+InputBoxState state;
+}  // namespace
+
+Q_LOGGING_CATEGORY(lcInputBox, "tarvolis.gui.input_box", QtWarningMsg)
+
 namespace gui {
 
-InputBoxState inputBox;
+const InputBoxState& inputBox() { return state; }
+namespace testing {
+InputBoxState& inputBox() { return state; }
+}  // namespace testing
 
 void typeIntoInputBox(char c) {
-  if (InputBoxOpen && InputBoxText.size() < 8) InputBoxText += c;
+  if (InputBoxOpen && InputBoxText.size() < 8) state.InputBoxText += c;
 }
 
 void backspaceInputBox() {
-  if (InputBoxOpen && !InputBoxText.empty()) InputBoxText.pop_back();
+  if (InputBoxOpen && !InputBoxText.empty()) state.InputBoxText.pop_back();
+}
+
+void rejectInputBox() {
+  state.InputBoxCaption.clear();
+  state.InputBoxPrompt.clear();
+  state.InputBoxAccept = nullptr;
+  state.InputBoxOpen = false;
+}
+
+void acceptInputBox() {
+  if (!InputBoxOpen || !InputBoxAccept) return;
+  // The action may close the box or open another in its place, which would
+  // destroy the routine while it runs: it runs from a copy.
+  const InputBoxAction accept = InputBoxAccept;
+  accept(InputBoxText);
+}
+
+void hideInputBox() { state.InputBoxOpen = false; }
+
+void fadeInputBox() {
+  if (InputBoxOpen && InputBoxAlpha < 160) state.InputBoxAlpha = static_cast<uint8_t>(InputBoxAlpha + 10);
+  if (!InputBoxOpen && InputBoxAlpha > 0) state.InputBoxAlpha = static_cast<uint8_t>(std::max(InputBoxAlpha - 10, 0));
+}
+
+std::optional<int32_t> typedAmount(const std::string& text) {
+  const std::string t = platform::trim(text);
+  if (t.empty() || t.size() > 10) return std::nullopt;
+  for (const char c : t)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+  const int64_t n = std::stoll(t);
+  if (n < 1 || n > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(n);
+}
+
+std::optional<int32_t> acceptedAmount(const std::string& text) {
+  const std::optional<int32_t> amount = typedAmount(text);
+  if (!amount) qCInfo(lcInputBox) << "input box keeps waiting: not a whole amount of 1 or more";
+  return amount;
 }
 
 }  // namespace gui
 
-void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t mode, bool textField,
-                  int32_t parameter) {
-  InputBoxCaption = caption;
-  InputBoxPrompt = prompt;
-  InputBoxMode = mode;
-  InputBoxHasField = textField;
-  InputBoxParam = parameter;
-  InputBoxText.clear();
-  InputBoxOpen = true;
+void OpenInputBox(const std::string& caption, const std::string& prompt, bool textField, int32_t parameter,
+                  InputBoxAction accept) {
+  state.InputBoxCaption = caption;
+  state.InputBoxPrompt = prompt;
+  state.InputBoxAccept = std::move(accept);
+  state.InputBoxHasField = textField;
+  state.InputBoxParam = parameter;
+  state.InputBoxText.clear();
+  state.InputBoxOpen = true;
 }
 
 void CloseInputBox() {
@@ -40,15 +91,14 @@ void CloseInputBox() {
   InputBoxState closed;
   closed.InputBoxAlpha = InputBoxAlpha;
   closed.InputBoxParam = InputBoxParam;
-  gui::inputBox = closed;
+  state = closed;
 }
 
-void ClearInputBox() { gui::inputBox = {}; }
+void ClearInputBox() { state = {}; }
 
 namespace {
 
 constexpr int32_t LoginSheetSlot = 118;  // GUI\login.png, 512 x 1024
-constexpr int32_t WindowSheetSlot = 37;  // gui\okna.png, 1024 x 1024
 
 // A text first in black one pixel right of and below its place, then in its colour.
 void shadowed(int32_t x, int32_t y, const std::string& text, const std::string& face, int32_t colour, int32_t size,
@@ -94,24 +144,6 @@ void DrawInputBox() {
   shadowed(340, 290, InputBoxPrompt, "Arial", PackArgb(255, 255, 255, 255), 10, 340, 90, 17);
   DrawGuiButton(340, 400, platform::cp("Odrzuć"), 21);
   DrawGuiButton(550, 400, "Zaakceptuj", 22);
-}
-
-void DrawButtonFace(int32_t x, int32_t y, const std::string& caption, bool bright) {
-  BindTexture(WindowSheetSlot);
-  const uint8_t shade = bright ? 255 : 100;
-  DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x),
-                            .Y = static_cast<float>(y + 2),
-                            .W = 119,
-                            .H = 30,
-                            .SrcX = 29,
-                            .SrcY = 819,
-                            .SrcW = 119,
-                            .SrcH = 30,
-                            .Red = shade,
-                            .Green = shade,
-                            .Blue = shade});
-  const uint8_t yellow = bright ? 255 : 200;
-  shadowed(x + 10, y + 10, caption, "Arial", PackArgb(255, yellow, yellow, 0), 7, 100, 30, 1);
 }
 
 int32_t PixelsToTwips(int32_t pixels, int32_t vertical) {

@@ -2,7 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+
+// What "Zaakceptuj" does with the typed text: the routine of the window that
+// opened the box. It closes the box when it takes the answer; a refused
+// answer leaves the box waiting.
+using InputBoxAction = std::function<void(const std::string& typed)>;
 
 struct InputBoxState {
   bool InputBoxOpen = false;
@@ -11,40 +18,65 @@ struct InputBoxState {
   std::string InputBoxText;
   std::string InputBoxCaption;  // also called InputBoxTitle
   std::string InputBoxPrompt;
-  int32_t InputBoxMode = 0;
+  InputBoxAction InputBoxAccept;  // what "Zaakceptuj" does, in place of a mode number (InputBoxMode)
   bool InputBoxHasField = false;
   int32_t InputBoxParam = 0;
-  bool operator==(const InputBoxState&) const = default;
+  // An action cannot be compared: two boxes are equal when they show the
+  // same and both have one or neither.
+  bool operator==(const InputBoxState& o) const {
+    return InputBoxOpen == o.InputBoxOpen && InputBoxAlpha == o.InputBoxAlpha && InputBoxText == o.InputBoxText &&
+           InputBoxCaption == o.InputBoxCaption && InputBoxPrompt == o.InputBoxPrompt &&
+           !InputBoxAccept == !o.InputBoxAccept && InputBoxHasField == o.InputBoxHasField &&
+           InputBoxParam == o.InputBoxParam;
+  }
 };
 
 namespace gui {
-extern InputBoxState inputBox;
+// Read-only: only input_box.cpp writes it.
+const InputBoxState& inputBox();
 
 void typeIntoInputBox(char c);
 void backspaceInputBox();
+
+// "Odrzuć": caption, prompt and action go and the box closes; the typed text,
+// the field and the parameter stay until the next opening.
+void rejectInputBox();
+// "Zaakceptuj": the opener's action on the typed text, only while the box is open.
+void acceptInputBox();
+// The box goes out of sight with what it asked (a purchase it asked for was sent).
+void hideInputBox();
+// Each pass of the game loop the dimming follows the box, by 10 up to 160 or down to 0.
+void fadeInputBox();
+// Each pass of the game loop the dimming follows the box, by 10 up to 160 or down to 0.
+void fadeInputBox();
+
+// A typed amount as it may go out: whole digits only, 1 or more (blanks around
+// them allowed); nothing for anything else.
+std::optional<int32_t> typedAmount(const std::string& text);
+// The same, with a refusal logged: the box it was typed into stays open.
+std::optional<int32_t> acceptedAmount(const std::string& text);
 }  // namespace gui
 
-inline bool& InputBoxOpen = gui::inputBox.InputBoxOpen;
-inline uint8_t& InputBoxAlpha = gui::inputBox.InputBoxAlpha;
-inline std::string& InputBoxText = gui::inputBox.InputBoxText;
-inline std::string& InputBoxCaption = gui::inputBox.InputBoxCaption;
-inline std::string& InputBoxPrompt = gui::inputBox.InputBoxPrompt;
-inline int32_t& InputBoxMode = gui::inputBox.InputBoxMode;
-inline bool& InputBoxHasField = gui::inputBox.InputBoxHasField;
-inline int32_t& InputBoxParam = gui::inputBox.InputBoxParam;
+inline const bool& InputBoxOpen = gui::inputBox().InputBoxOpen;
+inline const uint8_t& InputBoxAlpha = gui::inputBox().InputBoxAlpha;
+inline const std::string& InputBoxText = gui::inputBox().InputBoxText;
+inline const std::string& InputBoxCaption = gui::inputBox().InputBoxCaption;
+inline const std::string& InputBoxPrompt = gui::inputBox().InputBoxPrompt;
+inline const InputBoxAction& InputBoxAccept = gui::inputBox().InputBoxAccept;
+inline const bool& InputBoxHasField = gui::inputBox().InputBoxHasField;
+inline const int32_t& InputBoxParam = gui::inputBox().InputBoxParam;
 
-// Opens the question box over the game screen; its buttons act by the mode.
-void OpenInputBox(const std::string& caption, const std::string& prompt, int32_t mode, bool textField,
-                  int32_t parameter);
-// Closes the box and empties its texts and mode; the parameter and the fade stay.
+// Opens the question box over the game screen, with a text field or as a
+// yes-or-no question; "Zaakceptuj" runs `accept`. A box already open is replaced.
+void OpenInputBox(const std::string& caption, const std::string& prompt, bool textField, int32_t parameter,
+                  InputBoxAction accept);
+// Closes the box and empties its texts and action; the parameter and the fade stay.
 void CloseInputBox();
 
 void ClearInputBox();
 
 // Draws the dimming and, while the box is open, the box with its two buttons.
 void DrawInputBox();
-// One push button at (x, y): bright at rest, dim while pressed.
-void DrawButtonFace(int32_t x, int32_t y, const std::string& caption, bool bright);
 // A length in screen pixels in 1/1440 inch, by the screen's logical pixels per
 // inch along y when `vertical` is not 0, else along x.
 int32_t PixelsToTwips(int32_t pixels, int32_t vertical);

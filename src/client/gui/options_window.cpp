@@ -9,7 +9,7 @@
 #include "core/modSound.h"
 #include "core/modTypes.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -18,8 +18,16 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The options window's state: only this file writes it.
+OptionsWindowState state;
+}  // namespace
+
 namespace gui {
-OptionsWindowState optionsWindow;
+const OptionsWindowState& optionsWindow() { return state; }
+namespace testing {
+OptionsWindowState& optionsWindow() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -122,7 +130,7 @@ void DrawOptionsWindow() {
   label(platform::cp("Przeloguj się"), ReloginDy, PackArgb(255, 200, 255, 200), 9, 15);
 }
 
-void ClearOptionsWindow() { gui::optionsWindow = {}; }
+void ClearOptionsWindow() { state = {}; }
 
 namespace gui {
 
@@ -137,8 +145,8 @@ AfterPress pressOptionsWindow(const Press& p) {
     if (s.setting == &MusicOn && MusicOn) PlaySound("game_music.wav", true, false, false);
   }
   if (onRow(p, ReloginDy)) {
-    SendData(net::packet("przeloguj", {"0", "0", "0"}));
-    OptionsWindow = false;
+    SendRelogin();
+    state.OptionsWindow = false;
   }
   return AfterPress::GoesOn;
 }

@@ -13,7 +13,8 @@ struct OptionsWindowState {
 };
 
 namespace gui {
-extern OptionsWindowState optionsWindow;
+// Read-only: only options_window.cpp writes it.
+const OptionsWindowState& optionsWindow();
 // The switches and "Przeloguj się" while the window is shown; the press goes on.
 AfterPress pressOptionsWindow(const Press& p);
 // The HUD label "Opcje gry": starts the settings program from the program
@@ -21,7 +22,7 @@ AfterPress pressOptionsWindow(const Press& p);
 AfterPress pressSettingsProgram(const Press& p);
 }  // namespace gui
 
-inline bool& OptionsWindow = gui::optionsWindow.OptionsWindow;
+inline const bool& OptionsWindow = gui::optionsWindow().OptionsWindow;
 
 void DrawOptionsWindow();
 void ClearOptionsWindow();

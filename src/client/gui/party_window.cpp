@@ -10,9 +10,17 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The party window's state: only this file writes it.
+PartyWindowState state;
+}  // namespace
+
 namespace gui {
 
-PartyWindowState partyWindow;
+const PartyWindowState& partyWindow() { return state; }
+namespace testing {
+PartyWindowState& partyWindow() { return state; }
+}  // namespace testing
 
 namespace {
 using gui::inside;
@@ -21,24 +29,24 @@ using gui::inside;
 AfterPress pressPartyWindow(const Press& p) {
   if (!PartyWindow || p.Button != 1) return AfterPress::GoesOn;
   const bool onStrip = inside(p.Y, GuiY + 22, GuiY + 36);
-  if (onStrip && inside(p.X, GuiX + 745, GuiX + 893)) PartyWindowExpanded = !PartyWindowExpanded;
+  if (onStrip && inside(p.X, GuiX + 745, GuiX + 893)) state.PartyWindowExpanded = !state.PartyWindowExpanded;
   // The "X" lies inside the strip: the press has folded or unfolded the rows first.
   if (onStrip && inside(p.X, GuiX + 880, GuiX + 893)) {
     SendLeaveParty();
-    PartyWindow = false;
+    state.PartyWindow = false;
   }
   return AfterPress::GoesOn;
 }
 
 }  // namespace gui
 
-void ClearPartyWindow() { gui::partyWindow = {}; }
+void ClearPartyWindow() { state = {}; }
 
 void SetPartyWindow(const PartyListRec& party) {
-  PartyNames = party.Names;
-  PartyBar1 = party.Red;
-  PartyBar2 = party.Blue;
-  PartyWindow = party.Shown;
+  state.PartyNames = party.Names;
+  state.PartyBar1 = party.Red;
+  state.PartyBar2 = party.Blue;
+  state.PartyWindow = party.Shown;
 }
 
 int16_t PartyBarLength(const std::string& value) {

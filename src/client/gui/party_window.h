@@ -26,17 +26,18 @@ struct PartyWindowState {
 };
 
 namespace gui {
-extern PartyWindowState partyWindow;
+// Read-only: only party_window.cpp writes it.
+const PartyWindowState& partyWindow();
 
 // Part of row 26 of the press cascade: the title strip and its "X".
 AfterPress pressPartyWindow(const Press& press);
 }  // namespace gui
 
-inline bool& PartyWindow = gui::partyWindow.PartyWindow;
-inline bool& PartyWindowExpanded = gui::partyWindow.PartyWindowExpanded;
-inline std::array<std::string, PartyRows + 1>& PartyNames = gui::partyWindow.PartyNames;
-inline std::array<std::string, PartyRows + 1>& PartyBar1 = gui::partyWindow.PartyBar1;
-inline std::array<std::string, PartyRows + 1>& PartyBar2 = gui::partyWindow.PartyBar2;
+inline const bool& PartyWindow = gui::partyWindow().PartyWindow;
+inline const bool& PartyWindowExpanded = gui::partyWindow().PartyWindowExpanded;
+inline const std::array<std::string, PartyRows + 1>& PartyNames = gui::partyWindow().PartyNames;
+inline const std::array<std::string, PartyRows + 1>& PartyBar1 = gui::partyWindow().PartyBar1;
+inline const std::array<std::string, PartyRows + 1>& PartyBar2 = gui::partyWindow().PartyBar2;
 
 void ClearPartyWindow();
 

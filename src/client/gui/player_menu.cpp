@@ -7,15 +7,25 @@
 #include "core/modTypes.h"
 #include "gui/screen_position.h"
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The player menu's state: only this file writes it.
+PlayerMenuState state;
+}  // namespace
+
 namespace gui {
-PlayerMenuState playerMenu;
+const PlayerMenuState& playerMenu() { return state; }
+namespace testing {
+PlayerMenuState& playerMenu() { return state; }
+}  // namespace testing
+
+void openPlayerMenu() { state.PlayerMenuOpen = true; }
+void closePlayerMenu() { state.PlayerMenuOpen = false; }
 }  // namespace gui
 
 namespace {
@@ -53,7 +63,7 @@ namespace gui {
 
 void layoutPlayerMenu(float x, float y) {
   for (int r = 0; r < RowCount; ++r) {
-    PlayerMenuRowRec& row = PlayerMenuRow[static_cast<size_t>(r)];
+    PlayerMenuRowRec& row = state.PlayerMenuRow[static_cast<size_t>(r)];
     row.Left = whole(x + static_cast<float>(GuiX));
     row.Top = whole(y + static_cast<float>(RowStep * r) + static_cast<float>(GuiY));
     row.Right = row.Left + GuiX + 100;
@@ -82,7 +92,7 @@ AfterPress pressPlayerMenuRows(const Press& p) {
     if (!found) continue;
     if (r == 1) SendTradeRequest(GetPlayerName(j));
     if (r == 2) SendPartyInvite(GetPlayerName(j));
-    if (r == 3) SendData(net::packet("wojnagildiipytanie", {std::to_string(j)}));
+    if (r == 3) SendGuildWarInvite(j);
     return AfterPress::Ends;
   }
   return AfterPress::GoesOn;
@@ -90,7 +100,7 @@ AfterPress pressPlayerMenuRows(const Press& p) {
 
 void moveOverPlayerMenu(const Press& at) {
   if (!PlayerMenuOpen) return;
-  for (PlayerMenuRowRec& r : PlayerMenuRow) {
+  for (PlayerMenuRowRec& r : state.PlayerMenuRow) {
     r.Hover = false;
     if (within(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom)) {
       r.Hover = true;
@@ -138,4 +148,4 @@ void DrawPlayerMenu() {
   }
 }
 
-void ClearPlayerMenu() { gui::playerMenu = {}; }
+void ClearPlayerMenu() { state = {}; }

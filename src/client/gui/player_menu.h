@@ -28,7 +28,11 @@ struct PlayerMenuState {
 };
 
 namespace gui {
-extern PlayerMenuState playerMenu;
+// Read-only: only player_menu.cpp writes it.
+const PlayerMenuState& playerMenu();
+// The map's presses: the right button on a targeted player opens the menu, the left closes it.
+void openPlayerMenu();
+void closePlayerMenu();
 
 // Lays the six rows out from a press at (x, y), open or not.
 void layoutPlayerMenu(float x, float y);
@@ -46,8 +50,8 @@ AfterPress pressPlayerMenuRows(const Press& p);
 void moveOverPlayerMenu(const Press& at);
 }  // namespace gui
 
-inline bool& PlayerMenuOpen = gui::playerMenu.PlayerMenuOpen;
-inline std::array<PlayerMenuRowRec, 6>& PlayerMenuRow = gui::playerMenu.PlayerMenuRow;
+inline const bool& PlayerMenuOpen = gui::playerMenu().PlayerMenuOpen;
+inline const std::array<PlayerMenuRowRec, 6>& PlayerMenuRow = gui::playerMenu().PlayerMenuRow;
 
 // The rows 1 to 3 with their labels over the laid-out menu, while it is open.
 void DrawPlayerMenu();

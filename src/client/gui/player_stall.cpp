@@ -5,14 +5,13 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
-#include "gui/chat_tabs.h"
+#include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
 #include "gui/screen_position.h"
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/msgbox.h"
@@ -21,16 +20,24 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The player stall's state: only this file writes it.
+PlayerStallState state;
+}  // namespace
+
 namespace gui {
 
-PlayerStallState playerStall;
+const PlayerStallState& playerStall() { return state; }
+namespace testing {
+PlayerStallState& playerStall() { return state; }
+}  // namespace testing
 
 void typeIntoStallTitle(char c) {
-  if (StallTitleFocus && StallTitle.size() < 25) StallTitle += c;
+  if (StallTitleFocus && StallTitle.size() < 25) state.StallTitle += c;
 }
 
 void backspaceStallTitle() {
-  if (StallTitleFocus && !StallTitle.empty()) StallTitle.pop_back();
+  if (StallTitleFocus && !StallTitle.empty()) state.StallTitle.pop_back();
 }
 
 namespace {
@@ -39,28 +46,28 @@ using gui::inside;
 
 // Asks whether to buy good i of the viewed stall: a yes/no for a single piece, else the amount.
 void askStallPurchase(const StallItemRec& g, int32_t i) {
-  StallBuySlot = static_cast<uint8_t>(i);
+  state.StallBuySlot = static_cast<uint8_t>(i);
   const std::string name = GetItemDisplayName(g.Num, g.Rarity, g.Bonus2);
   if (g.Amount == 1)
-    OpenInputBox(name, platform::cp("Czy na pewno chcesz kupić ") + name + "?", 1, false, 0);
+    OpenInputBox(name, platform::cp("Czy na pewno chcesz kupić ") + name + "?", false, 0, &gui::acceptStallGoodOne);
   else
-    OpenInputBox(name, "Ile " + name + platform::cp(" chcesz kupić?"), 2, true, 0);
+    OpenInputBox(name, "Ile " + name + platform::cp(" chcesz kupić?"), true, 0, &gui::acceptStallGoodAmount);
 }
 
 }  // namespace
 
 AfterPress pressStallWindow(const Press& p) {
-  StallHoverSlot = 0;
+  state.StallHoverSlot = 0;
   PlayerRec* me = core::playerSlot(LocalPlayerIndex);
   if (!me || !(me->StallOpen || StallViewOpen)) return AfterPress::GoesOn;
   const int32_t n = std::min(GetInventorySize(), MaxStallItems);
   for (int32_t i = 1; i <= n; ++i) {
     const StallItemRec& g = me->Stall[static_cast<size_t>(i)];
     if (!inside(p.X, g.X, g.X + 32) || !inside(p.Y, g.Y, g.Y + 32)) continue;
-    StallHoverSlot = static_cast<uint8_t>(i);
+    state.StallHoverSlot = static_cast<uint8_t>(i);
     if (!StallViewOpen) {
       // The list changes when the server's stall packets come back.
-      SendData(net::packet("usunzesklepu", {std::to_string(i), "0", "0"}));
+      SendRemoveFromStall(i);
     } else if (g.Num > 0 && g.Amount >= 1) {
       askStallPurchase(g, i);
       return AfterPress::Ends;
@@ -69,26 +76,25 @@ AfterPress pressStallWindow(const Press& p) {
   if (!me->StallOpen || StallViewOpen) return AfterPress::GoesOn;
   const bool column = inside(p.X, GuiX + 320, GuiX + 438);
   const auto row = [&](int32_t top, int32_t bottom) { return column && inside(p.Y, GuiY + top, GuiY + bottom); };
-  StallTitleFocus = row(275, 291);
+  state.StallTitleFocus = row(275, 291);
   if (row(296, 308)) {
     ToggleEmoticonWindow();
     return AfterPress::Ends;
   }
-  const std::string past = std::to_string(n + 1);
-  if (row(317, 330)) SendData(net::packet("usunwszystkozesklepu", {past, "0", "0"}));
-  if (row(337, 351)) SendData(net::packet("otworzsklepik", {StallTitle, std::to_string(StallEmoticon), "0"}));
-  if (row(357, 371)) SendData(net::packet("zamknijsklepik", {past, "0", "0"}));
+  if (row(317, 330)) SendClearStall(n + 1);
+  if (row(337, 351)) SendOpenStall(StallTitle, StallEmoticon);
+  if (row(357, 371)) SendCloseStall(n + 1);
   return AfterPress::GoesOn;
 }
 
 void moveOverStall(const Press& at) {
-  StallHoverSlot = 0;
+  state.StallHoverSlot = 0;
   const PlayerRec* me = core::playerSlot(LocalPlayerIndex);
   if (!me || !(me->StallOpen || StallViewOpen)) return;
   const int32_t n = std::min(GetInventorySize(), MaxStallItems);
   for (int32_t i = 1; i <= n; ++i) {
     const StallItemRec& g = me->Stall[static_cast<size_t>(i)];
-    if (inCell(g.X, g.Y, at.X, at.Y)) StallHoverSlot = static_cast<uint8_t>(i);
+    if (inCell(g.X, g.Y, at.X, at.Y)) state.StallHoverSlot = static_cast<uint8_t>(i);
   }
 }
 
@@ -127,7 +133,7 @@ void setStallGood(int32_t n, const StallItemRec& good) {
 
 }  // namespace gui
 
-void ClearPlayerStall() { gui::playerStall = {}; }
+void ClearPlayerStall() { state = {}; }
 
 namespace {
 
@@ -158,8 +164,8 @@ void DrawItemIconAt(int32_t x, int32_t y, int32_t item) {
 void DrawStallWindow() {
   PlayerRec* me = core::playerSlot(LocalPlayerIndex);
   if (!me || !(me->StallOpen || StallViewOpen)) return;
-  StallX = GuiX + 160;
-  StallY = GuiY + 260;
+  state.StallX = GuiX + 160;
+  state.StallY = GuiY + 260;
   const auto fx = [](int32_t dx) { return static_cast<float>(StallX + dx); };
   const auto fy = [](int32_t dy) { return static_cast<float>(StallY + dy); };
   BindTexture(0);
@@ -217,7 +223,8 @@ void AskStallPrice() {
   const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, StallAddSlot);
   const std::string name = GetItemDisplayName(item, GetPlayerInvItemRarity(LocalPlayerIndex, StallAddSlot),
                                               GetPlayerInvItemBonus2(LocalPlayerIndex, StallAddSlot));
-  OpenInputBox(platform::cp("Cena ") + name, platform::cp("Podaj swoją cenę dla 1 sztuki ") + name, 4, true, 0);
+  OpenInputBox(platform::cp("Cena ") + name, platform::cp("Podaj swoją cenę dla 1 sztuki ") + name, true, 0,
+               &gui::acceptStallPrice);
 }
 
 void AddItemToStall() {
@@ -234,10 +241,10 @@ void AddItemToStall() {
 namespace {
 
 void sendStallPurchase(int32_t amount) {
-  SendData(net::packet("kupsklepik", {std::to_string(StallBuySlot), std::to_string(amount), "0"}));
-  StallBuyAmount = 0;
-  StallBuySlot = 0;
-  InputBoxOpen = false;
+  SendBuyFromStall(StallBuySlot, amount);
+  state.StallBuyAmount = 0;
+  state.StallBuySlot = 0;
+  gui::hideInputBox();
 }
 
 }  // namespace
@@ -250,3 +257,64 @@ void BuyStallGoodOne() {
 }
 
 void BuyStallGoodAmount() { sendStallPurchase(StallBuyAmount); }
+
+namespace gui {
+
+void offerForStall(int32_t slot) {
+  state.StallAddSlot = slot;
+  state.StallAddAmount = 0;
+  state.StallAddPrice = 0;
+  const int32_t amount = GetPlayerInvItemValue(LocalPlayerIndex, slot);
+  if (amount <= 1) {
+    state.StallAddAmount = 1;
+    AskStallPrice();
+    return;
+  }
+  const std::string name =
+      GetItemDisplayName(GetPlayerInvItemNum(LocalPlayerIndex, slot), GetPlayerInvItemRarity(LocalPlayerIndex, slot),
+                         GetPlayerInvItemBonus2(LocalPlayerIndex, slot));
+  OpenInputBox("Sprzedaj " + name, "Ile " + name + "(" + std::to_string(amount) + platform::cp(") chcesz sprzedać?"),
+               true, 0, &acceptStallAmount);
+}
+
+void setStallEmoticon(int32_t emoticon) { state.StallEmoticon = emoticon; }
+
+void leaveStallTitle() { state.StallTitleFocus = false; }
+
+void startPlayerStall() {
+  state.StallEmoticon = 0;
+  state.StallTitle = "Sklep " + GetPlayerName(LocalPlayerIndex);
+}
+
+void acceptStallGoodOne(const std::string&) { BuyStallGoodOne(); }
+
+void acceptStallGoodAmount(const std::string& typed) {
+  const std::optional<int32_t> amount = acceptedAmount(typed);
+  if (!amount) return;
+  state.StallBuyAmount = *amount;
+  BuyStallGoodAmount();
+}
+
+bool takeOfferedAmount(const std::string& typed, int32_t slot) {
+  const std::optional<int32_t> amount = acceptedAmount(typed);
+  if (!amount) return false;
+  state.StallAddAmount = *amount;
+  rejectInputBox();
+  if (StallAddAmount > GetPlayerInvItemValue(LocalPlayerIndex, slot)) {
+    platform::messageBox(platform::cp("Wprowadzona wartość jest za duża"), GameName);
+    return false;
+  }
+  return true;
+}
+
+void acceptStallAmount(const std::string& typed) {
+  if (takeOfferedAmount(typed, StallAddSlot)) AskStallPrice();
+}
+
+void acceptStallPrice(const std::string& typed) {
+  state.StallAddPrice = platform::clampInt32(platform::val(typed));
+  AddItemToStall();
+  rejectInputBox();
+}
+
+}  // namespace gui

@@ -33,7 +33,8 @@ struct PlayerStallState {
 };
 
 namespace gui {
-extern PlayerStallState playerStall;
+// Read-only: only player_stall.cpp writes it.
+const PlayerStallState& playerStall();
 
 void typeIntoStallTitle(char c);
 void backspaceStallTitle();
@@ -49,21 +50,43 @@ void viewStall();
 // ("wyslijprzedmiotsklepik"); each good keeps its place in the window.
 void setStallGoods(const std::array<StallItemRec, MaxStallItems + 1>& goods);
 void setStallGood(int32_t n, const StallItemRec& good);
+
+// "Zaakceptuj" on the boxes the stalls ask: a single piece of a viewed stall's
+// good bought, or the typed amount of pieces; the amount of a bag slot offered
+// for the own stall, then its price asked; the unit price, with which the good
+// goes into the own stall.
+void acceptStallGoodOne(const std::string& typed);
+void acceptStallGoodAmount(const std::string& typed);
+void acceptStallAmount(const std::string& typed);
+void acceptStallPrice(const std::string& typed);
+// Bag slot `slot` offered for the own stall (the bag's left press while the
+// stall is filled): a single piece asks its price at once, more ask the amount first.
+void offerForStall(int32_t slot);
+// The emoticon the own stall opens with (the emoticon window's pick).
+void setStallEmoticon(int32_t emoticon);
+// Enter leaves the title field.
+void leaveStallTitle();
+// The own stall's title and emoticon as the game interface starts.
+void startPlayerStall();
+// An amount typed for the own stall or for a trade offer, kept as
+// StallAddAmount: a whole amount closes the box, and one above what bag slot
+// `slot` holds is refused with a message box. Whether it was taken.
+bool takeOfferedAmount(const std::string& typed, int32_t slot);
 }  // namespace gui
 
-inline std::string& StallTitle = gui::playerStall.StallTitle;
-inline bool& StallTitleFocus = gui::playerStall.StallTitleFocus;
-inline int32_t& StallEmoticon = gui::playerStall.StallEmoticon;
-inline int32_t& StallAddSlot = gui::playerStall.StallAddSlot;
-inline int32_t& StallAddAmount = gui::playerStall.StallAddAmount;
-inline int32_t& StallAddPrice = gui::playerStall.StallAddPrice;
-inline uint8_t& StallBuySlot = gui::playerStall.StallBuySlot;
-inline int32_t& StallBuyAmount = gui::playerStall.StallBuyAmount;
-inline int32_t& StallX = gui::playerStall.StallX;
-inline int32_t& StallY = gui::playerStall.StallY;
-inline uint8_t& StallHoverSlot = gui::playerStall.StallHoverSlot;
+inline const std::string& StallTitle = gui::playerStall().StallTitle;
+inline const bool& StallTitleFocus = gui::playerStall().StallTitleFocus;
+inline const int32_t& StallEmoticon = gui::playerStall().StallEmoticon;
+inline const int32_t& StallAddSlot = gui::playerStall().StallAddSlot;
+inline const int32_t& StallAddAmount = gui::playerStall().StallAddAmount;
+inline const int32_t& StallAddPrice = gui::playerStall().StallAddPrice;
+inline const uint8_t& StallBuySlot = gui::playerStall().StallBuySlot;
+inline const int32_t& StallBuyAmount = gui::playerStall().StallBuyAmount;
+inline const int32_t& StallX = gui::playerStall().StallX;
+inline const int32_t& StallY = gui::playerStall().StallY;
+inline const uint8_t& StallHoverSlot = gui::playerStall().StallHoverSlot;
 
-// Asks the unit price of the good in StallAddSlot (the input box's price mode).
+// Asks the unit price of the good in StallAddSlot in the input box (acceptStallPrice).
 void AskStallPrice();
 // Puts StallAddAmount of StallAddSlot at StallAddPrice into the own stall.
 void AddItemToStall();

@@ -7,7 +7,7 @@
 #include "gui/item_icon.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"
@@ -15,35 +15,58 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The premium shop's state: only this file writes it.
+PremiumShopState state;
+}  // namespace
+
 namespace gui {
 
-PremiumShopState premiumShop;
+const PremiumShopState& premiumShop() { return state; }
+namespace testing {
+PremiumShopState& premiumShop() { return state; }
+}  // namespace testing
 
 }  // namespace gui
 
-void ClearPremiumShop() { gui::premiumShop = {}; }
+void ClearPremiumShop() { state = {}; }
 
 namespace gui {
 
+namespace {
+constexpr int32_t TeleportPage = 13;
+}  // namespace
+
+void nextPremiumPage() { ++state.PremiumPage; }
+void previousPremiumPage() { --state.PremiumPage; }
+void showPremiumFirstPage() { state.PremiumPage = 0; }
+void showPremiumTeleports() { state.PremiumPage = TeleportPage; }
+void closePremiumShop() { state.PremiumWindow = false; }
+
+void buyPremiumTeleport(int32_t option) {
+  SendPremiumRequest(option);
+  closePremiumShop();
+}
+
 void setDailyItem(const DailyItemRec& item) {
-  DailyItemNum = item.Num;
-  DailyItemUpgrade = item.Upgrade;
-  DailyItemBonus1 = item.Bonus1;
-  DailyItemBonus2 = item.Bonus2;
-  DailyItemRarity = item.Rarity;
-  DailyItemStock = item.Stock;
-  DailyItemPrice = item.Price;
+  state.DailyItemNum = item.Num;
+  state.DailyItemUpgrade = item.Upgrade;
+  state.DailyItemBonus1 = item.Bonus1;
+  state.DailyItemBonus2 = item.Bonus2;
+  state.DailyItemRarity = item.Rarity;
+  state.DailyItemStock = item.Stock;
+  state.DailyItemPrice = item.Price;
 }
 
 void moveOverPremiumOptions(const Press& at) {
   if (!PremiumWindow) return;
   for (int i = 1; i <= 25; ++i) {
-    PremiumHoverOption = 0;
+    state.PremiumHoverOption = 0;
     const HoverCellRec& c = PremiumOption[static_cast<size_t>(i)];
     if (c.X > 0 && within(at.X, c.X + 3, c.X + 200) && within(at.Y, c.Y + 3, c.Y + 30)) {
-      PremiumHoverOption = i;
-      PremiumHoverX = whole(at.X);
-      PremiumHoverY = whole(at.Y);
+      state.PremiumHoverOption = i;
+      state.PremiumHoverX = whole(at.X);
+      state.PremiumHoverY = whole(at.Y);
       return;
     }
   }
@@ -120,7 +143,7 @@ std::string dailyItemName() { return GetItemDisplayName(DailyItemNum, DailyItemR
 }  // namespace
 
 void ResetPremiumButtons() {
-  for (HoverCellRec& c : PremiumOption) {
+  for (HoverCellRec& c : state.PremiumOption) {
     c.X = 0;
     c.Y = 0;
   }
@@ -128,8 +151,8 @@ void ResetPremiumButtons() {
 
 void DrawPremiumOptionButton(int32_t x, int32_t y, int32_t icon, const std::string& caption, int32_t n) {
   if (n >= 1 && n < static_cast<int32_t>(PremiumOption.size())) {
-    PremiumOption[static_cast<size_t>(n)].X = x;
-    PremiumOption[static_cast<size_t>(n)].Y = y;
+    state.PremiumOption[static_cast<size_t>(n)].X = x;
+    state.PremiumOption[static_cast<size_t>(n)].Y = y;
   }
   // The item of the day's row is dark red.
   const uint8_t red = n == 1 ? 80 : 0;
@@ -146,8 +169,8 @@ void DrawPremiumOptionButton(int32_t x, int32_t y, int32_t icon, const std::stri
 void DrawPremiumShop() {
   if (!PremiumWindow) return;
   ResetPremiumButtons();
-  PremiumX = 270;
-  PremiumY = 160;
+  state.PremiumX = 270;
+  state.PremiumY = 160;
   const int32_t x = PremiumX, y = PremiumY;
   BindTexture(PremiumSheet);
   DrawTexturedQuad(QuadArgs{.X = static_cast<float>(x - 10),
@@ -186,7 +209,7 @@ void DrawPremiumShop() {
     DrawGuiButton(x + 46, y + 360, "Zamknij", 8);
   } else if (PremiumPage == 1) {
     DrawGuiButton(x + 46, y + 360, "Poprzednia", 9);
-  } else if (PremiumPage == 13) {
+  } else if (PremiumPage == gui::TeleportPage) {
     twice(x + 56, y + 51, platform::cp("Gdzie chcesz się teleportować?") + "\r\n", White,
           {"Arial", 10, false, 340, 50, Wrapped});
     DrawGuiButton(x + 173, y + 80, "Vovurize", 26);
@@ -232,18 +255,18 @@ void DrawPremiumOptionInfo() {
 
 void TogglePremiumShop() {
   if (PremiumWindow) {
-    PremiumWindow = false;
+    state.PremiumWindow = false;
     return;
   }
   // The item of the day is asked for afresh at every opening.
-  DailyItemNum = 0;
-  DailyItemUpgrade = 0;
-  DailyItemBonus1 = 0;
-  DailyItemBonus2 = 0;
-  DailyItemRarity = 0;
-  DailyItemStock = 0;
-  DailyItemPrice = 0;
-  PremiumPage = 0;
-  PremiumWindow = true;
-  SendData(net::packet("pdnia", {}));
+  state.DailyItemNum = 0;
+  state.DailyItemUpgrade = 0;
+  state.DailyItemBonus1 = 0;
+  state.DailyItemBonus2 = 0;
+  state.DailyItemRarity = 0;
+  state.DailyItemStock = 0;
+  state.DailyItemPrice = 0;
+  state.PremiumPage = 0;
+  state.PremiumWindow = true;
+  SendGetDailyItem();
 }

@@ -56,25 +56,26 @@ struct PremiumShopState {
 };
 
 namespace gui {
-extern PremiumShopState premiumShop;
+// Read-only: only premium_shop.cpp writes it.
+const PremiumShopState& premiumShop();
 }  // namespace gui
 
-inline bool& PremiumWindow = gui::premiumShop.PremiumWindow;
-inline int32_t& PremiumPage = gui::premiumShop.PremiumPage;
-inline std::array<HoverCellRec, 26>& PremiumOption = gui::premiumShop.PremiumOption;
-inline int32_t& PremiumHoverOption = gui::premiumShop.PremiumHoverOption;
-inline int32_t& PremiumHoverX = gui::premiumShop.PremiumHoverX;
-inline int32_t& PremiumHoverY = gui::premiumShop.PremiumHoverY;
+inline const bool& PremiumWindow = gui::premiumShop().PremiumWindow;
+inline const int32_t& PremiumPage = gui::premiumShop().PremiumPage;
+inline const std::array<HoverCellRec, 26>& PremiumOption = gui::premiumShop().PremiumOption;
+inline const int32_t& PremiumHoverOption = gui::premiumShop().PremiumHoverOption;
+inline const int32_t& PremiumHoverX = gui::premiumShop().PremiumHoverX;
+inline const int32_t& PremiumHoverY = gui::premiumShop().PremiumHoverY;
 
-inline int32_t& DailyItemNum = gui::premiumShop.DailyItemNum;
-inline int32_t& DailyItemUpgrade = gui::premiumShop.DailyItemUpgrade;
-inline int32_t& DailyItemBonus1 = gui::premiumShop.DailyItemBonus1;
-inline int32_t& DailyItemBonus2 = gui::premiumShop.DailyItemBonus2;
-inline uint8_t& DailyItemRarity = gui::premiumShop.DailyItemRarity;
-inline uint8_t& DailyItemStock = gui::premiumShop.DailyItemStock;
-inline int32_t& DailyItemPrice = gui::premiumShop.DailyItemPrice;
-inline int32_t& PremiumX = gui::premiumShop.PremiumX;
-inline int32_t& PremiumY = gui::premiumShop.PremiumY;
+inline const int32_t& DailyItemNum = gui::premiumShop().DailyItemNum;
+inline const int32_t& DailyItemUpgrade = gui::premiumShop().DailyItemUpgrade;
+inline const int32_t& DailyItemBonus1 = gui::premiumShop().DailyItemBonus1;
+inline const int32_t& DailyItemBonus2 = gui::premiumShop().DailyItemBonus2;
+inline const uint8_t& DailyItemRarity = gui::premiumShop().DailyItemRarity;
+inline const uint8_t& DailyItemStock = gui::premiumShop().DailyItemStock;
+inline const int32_t& DailyItemPrice = gui::premiumShop().DailyItemPrice;
+inline const int32_t& PremiumX = gui::premiumShop().PremiumX;
+inline const int32_t& PremiumY = gui::premiumShop().PremiumY;
 
 void ClearPremiumShop();
 
@@ -91,6 +92,16 @@ void DrawPremiumOptionInfo();
 // first page and asks for the item of the day afresh.
 void TogglePremiumShop();
 namespace gui {
+// The page buttons: "Następna", "Poprzednia", "Wróć" to the first page, and
+// the teleport offer's "Kup!", which opens the page of places.
+void nextPremiumPage();
+void previousPremiumPage();
+void showPremiumFirstPage();
+void showPremiumTeleports();
+// "Zamknij".
+void closePremiumShop();
+// A place of the teleport page asked for (option 10 to 12): the shop closes.
+void buyPremiumTeleport(int32_t option);
 // The item of the day as the server sent it ("pdnia").
 void setDailyItem(const DailyItemRec& item);
 // The option cell under the pointer (move step 8).

@@ -3,13 +3,23 @@
 #include "core/ui_flags.h"
 #include "gui/hud.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The quest log's state: only this file writes it.
+QuestLogState state;
+}  // namespace
+
 namespace gui {
-QuestLogState questLog;
+const QuestLogState& questLog() { return state; }
+namespace testing {
+QuestLogState& questLog() { return state; }
+}  // namespace testing
+
+void toggleQuestLog() { state.QuestLogOpen = !state.QuestLogOpen; }
 }  // namespace gui
 
 namespace {
@@ -31,13 +41,13 @@ using gui::inside;
 void DrawQuestLog() {
   if (CustomWindow || !QuestLogOpen) return;
   for (int i = 1; i <= QuestLogEntries; ++i) {
-    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    QuestLogRec& q = state.QuestLog[static_cast<size_t>(i)];
     q.X = GuiX + 600;
     q.Y = GuiY + 600 - 30 * i;
   }
   // Lower entries last, so that their strips lie over the higher cards.
   for (int i = QuestLogEntries; i >= 1; --i) {
-    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    QuestLogRec& q = state.QuestLog[static_cast<size_t>(i)];
     if (q.Title.empty()) continue;
     const int32_t top = q.Y - q.Slide;
     const uint8_t shade = q.Selected ? 255 : 180;
@@ -64,7 +74,7 @@ void DrawQuestLog() {
   }
 }
 
-void ClearQuestLog() { gui::questLog = {}; }
+void ClearQuestLog() { state = {}; }
 
 namespace gui {
 
@@ -75,7 +85,7 @@ constexpr int32_t QuestAlertStart = 200;
 
 void receiveQuest(int32_t number, const std::string& title, const std::string& description) {
   // The alert shows for every quest sent, also one the log does not take.
-  QuestAlert = QuestAlertStart;
+  flashQuestNotice(QuestAlertStart);
   addQuest(number, title, description);
 }
 
@@ -83,7 +93,7 @@ void addQuest(int32_t number, const std::string& title, const std::string& descr
   for (int i = 1; i <= QuestLogFilled; ++i)
     if (!title.empty() && QuestLog[static_cast<size_t>(i)].Title == title) return;
   for (int i = 1; i <= QuestLogFilled; ++i) {
-    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    QuestLogRec& q = state.QuestLog[static_cast<size_t>(i)];
     if (!q.Title.empty()) continue;
     q.Description = description;
     q.Title = title;
@@ -94,7 +104,7 @@ void addQuest(int32_t number, const std::string& title, const std::string& descr
 
 void resetQuests() {
   for (int i = 1; i <= QuestLogFilled; ++i) {
-    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    QuestLogRec& q = state.QuestLog[static_cast<size_t>(i)];
     q.Title.clear();
     q.Description.clear();
     q.QuestNumber = 0;
@@ -104,7 +114,7 @@ void resetQuests() {
 void markQuest(double number) {
   if (number < 0) return;
   for (int i = 1; i <= QuestLogFilled; ++i) {
-    QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
+    QuestLogRec& q = state.QuestLog[static_cast<size_t>(i)];
     q.Selected = number > 0 && q.QuestNumber == number;
   }
 }
@@ -114,10 +124,10 @@ AfterPress pressQuestLog(const Press& p) {
   for (int i = 1; i <= QuestLogEntries; ++i) {
     const QuestLogRec& q = QuestLog[static_cast<size_t>(i)];
     if (!(inside(p.X, q.X, q.X + 188) && inside(p.Y, q.Y, q.Y + 30)) || q.Title.empty()) continue;
-    for (QuestLogRec& other : QuestLog) other.Selected = false;
-    QuestLog[static_cast<size_t>(i)].Selected = true;
+    for (QuestLogRec& other : state.QuestLog) other.Selected = false;
+    state.QuestLog[static_cast<size_t>(i)].Selected = true;
     if (CustomWindow) return AfterPress::Ends;
-    SendData(net::packet("aktywujzadanie", {std::to_string(q.QuestNumber)}));
+    SendActivateQuest(q.QuestNumber);
   }
   return AfterPress::GoesOn;
 }
@@ -129,7 +139,7 @@ namespace gui {
 void moveOverQuestLog(const Press& at) {
   if (!QuestLogOpen) return;
   for (int i = 1; i <= 10; ++i) {
-    QuestLogRec& e = QuestLog[static_cast<size_t>(i)];
+    QuestLogRec& e = state.QuestLog[static_cast<size_t>(i)];
     e.Hovered = inside(at.X, e.X, e.X + 188) && inside(at.Y, e.Y, e.Y + 30);
   }
 }

@@ -35,7 +35,10 @@ struct QuestLogState {
 };
 
 namespace gui {
-extern QuestLogState questLog;
+// Read-only: only quest_log.cpp writes it.
+const QuestLogState& questLog();
+// The HUD's quest button opens or closes the log.
+void toggleQuestLog();
 
 // A quest from the server into the first free entry of 1 to 8, unless an
 // entry already has its (non-empty) title or none is free.
@@ -54,8 +57,8 @@ AfterPress pressQuestLog(const Press& p);
 void moveOverQuestLog(const Press& at);
 }  // namespace gui
 
-inline bool& QuestLogOpen = gui::questLog.QuestLogOpen;
-inline std::array<QuestLogRec, QuestLogEntries + 1>& QuestLog = gui::questLog.QuestLog;
+inline const bool& QuestLogOpen = gui::questLog().QuestLogOpen;
+inline const std::array<QuestLogRec, QuestLogEntries + 1>& QuestLog = gui::questLog().QuestLog;
 
 void DrawQuestLog();
 void ClearQuestLog();

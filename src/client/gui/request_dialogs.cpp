@@ -1,17 +1,25 @@
 #include "gui/request_dialogs.h"
 
+#include <algorithm>
 #include <array>
 
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The request dialogs' state: only this file writes it.
+RequestDialogsState state;
+}  // namespace
+
 namespace gui {
-RequestDialogsState requestDialogs;
+const RequestDialogsState& requestDialogs() { return state; }
+namespace testing {
+RequestDialogsState& requestDialogs() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -50,16 +58,13 @@ struct Answer {
   void (*no)();
 };
 
-void acceptArena() { SendData(net::packet("pvptp", {""})); }
-void acceptGuildWar() { SendData(net::packet("wojnagildiiakceptacja", {"nic"})); }
-
 // Topmost first: the reverse of the drawing order (party, trade, arena, then
 // the guild war after the trade window). The arena's "Nie" sends nothing.
 const std::array<Answer, 4>& answers() {
-  static const std::array<Answer, 4> rows{{{&GuildWarInviteTime, &acceptGuildWar, &SendDeclineTrade},
-                                           {&ArenaInviteTime, &acceptArena, nullptr},
-                                           {&TradeInviteTime, &SendAcceptTrade, &SendDeclineTrade},
-                                           {&PartyInviteTime, &SendJoinParty, &SendLeaveParty}}};
+  static const std::array<Answer, 4> rows{{{&state.GuildWarInviteTime, &SendAcceptGuildWar, &SendDeclineTrade},
+                                           {&state.ArenaInviteTime, &SendAcceptArena, nullptr},
+                                           {&state.TradeInviteTime, &SendAcceptTrade, &SendDeclineTrade},
+                                           {&state.PartyInviteTime, &SendJoinParty, &SendLeaveParty}}};
   return rows;
 }
 
@@ -85,25 +90,31 @@ void DrawGuildWarInvite() {
              "Czy akceptujesz wyzwanie?");
 }
 
-void ClearRequestDialogs() { gui::requestDialogs = {}; }
+void ClearRequestDialogs() { state = {}; }
 
 namespace gui {
+
+void countDownInvitations(int32_t ms) {
+  for (int32_t* time :
+       {&state.PartyInviteTime, &state.TradeInviteTime, &state.GuildWarInviteTime, &state.ArenaInviteTime})
+    *time = std::max(*time - ms, 0);
+}
 
 void openRequestDialog(int32_t kind, const std::string& name) {
   switch (static_cast<RequestKind>(kind)) {
     case RequestKind::Party:
-      PartyInviterName = name;
-      PartyInviteTime = ShownFor;
+      state.PartyInviterName = name;
+      state.PartyInviteTime = ShownFor;
       break;
     case RequestKind::Trade:
-      TradeRequesterName = name;
-      TradeInviteTime = ShownFor;
+      state.TradeRequesterName = name;
+      state.TradeInviteTime = ShownFor;
       break;
     case RequestKind::GuildWar:
-      GuildWarChallenger = name;
-      GuildWarInviteTime = ShownFor;
+      state.GuildWarChallenger = name;
+      state.GuildWarInviteTime = ShownFor;
       break;
-    case RequestKind::Arena: ArenaInviteTime = ShownFor; break;
+    case RequestKind::Arena: state.ArenaInviteTime = ShownFor; break;
     default: break;
   }
 }

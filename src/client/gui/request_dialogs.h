@@ -26,7 +26,8 @@ struct RequestDialogsState {
 };
 
 namespace gui {
-extern RequestDialogsState requestDialogs;
+// Read-only: only request_dialogs.cpp writes it.
+const RequestDialogsState& requestDialogs();
 
 // The request kinds in the order the server numbers them.
 enum class RequestKind { Party = 1, Trade = 2, GuildWar = 3, Arena = 4 };
@@ -34,6 +35,8 @@ enum class RequestKind { Party = 1, Trade = 2, GuildWar = 3, Arena = 4 };
 // a dialog of that kind already shown; the arena takes no name; another kind
 // changes nothing.
 void openRequestDialog(int32_t kind, const std::string& name);
+// One step of the four countdowns: each lower by `ms`, held at 0.
+void countDownInvitations(int32_t ms);
 // The shown dialog drawn last, which a press on the buttons answers alone.
 // 0 when none is shown.
 int32_t topmostRequestDialog();
@@ -41,20 +44,20 @@ int32_t topmostRequestDialog();
 AfterPress pressRequestDialogs(const Press& p);
 }  // namespace gui
 
-inline int32_t& PartyInviteTime = gui::requestDialogs.PartyInviteTime;
-inline int32_t& TradeInviteTime = gui::requestDialogs.TradeInviteTime;
-inline int32_t& GuildWarInviteTime = gui::requestDialogs.GuildWarInviteTime;
-inline int32_t& ArenaInviteTime = gui::requestDialogs.ArenaInviteTime;
-inline int32_t& PartyInviteCountdown = gui::requestDialogs.PartyInviteTime;
-inline int32_t& TradeRequestCountdown = gui::requestDialogs.TradeInviteTime;
-inline int32_t& GuildWarCountdown = gui::requestDialogs.GuildWarInviteTime;
-inline int32_t& ArenaInviteCountdown = gui::requestDialogs.ArenaInviteTime;
-inline std::string& PartyInviterName = gui::requestDialogs.PartyInviterName;
-inline std::string& TradeRequesterName = gui::requestDialogs.TradeRequesterName;
-inline std::string& GuildWarChallenger = gui::requestDialogs.GuildWarChallenger;
-inline std::string& PartyInviteName = gui::requestDialogs.PartyInviterName;
-inline std::string& TradeInviteName = gui::requestDialogs.TradeRequesterName;
-inline std::string& GuildWarInviteName = gui::requestDialogs.GuildWarChallenger;
+inline const int32_t& PartyInviteTime = gui::requestDialogs().PartyInviteTime;
+inline const int32_t& TradeInviteTime = gui::requestDialogs().TradeInviteTime;
+inline const int32_t& GuildWarInviteTime = gui::requestDialogs().GuildWarInviteTime;
+inline const int32_t& ArenaInviteTime = gui::requestDialogs().ArenaInviteTime;
+inline const int32_t& PartyInviteCountdown = gui::requestDialogs().PartyInviteTime;
+inline const int32_t& TradeRequestCountdown = gui::requestDialogs().TradeInviteTime;
+inline const int32_t& GuildWarCountdown = gui::requestDialogs().GuildWarInviteTime;
+inline const int32_t& ArenaInviteCountdown = gui::requestDialogs().ArenaInviteTime;
+inline const std::string& PartyInviterName = gui::requestDialogs().PartyInviterName;
+inline const std::string& TradeRequesterName = gui::requestDialogs().TradeRequesterName;
+inline const std::string& GuildWarChallenger = gui::requestDialogs().GuildWarChallenger;
+inline const std::string& PartyInviteName = gui::requestDialogs().PartyInviterName;
+inline const std::string& TradeInviteName = gui::requestDialogs().TradeRequesterName;
+inline const std::string& GuildWarInviteName = gui::requestDialogs().GuildWarChallenger;
 
 void DrawPartyInvite();
 void DrawTradeInvite();

@@ -9,10 +9,15 @@ struct ScreenFlashState {
 };
 
 namespace gui {
-extern ScreenFlashState screenFlash;
+// Read-only: only screen_flash.cpp writes it.
+const ScreenFlashState& screenFlash();
+// The flash at full strength, as the game interface starts.
+void startScreenFlash();
+// Each pass of the game loop it fades by 2.
+void fadeScreenFlash();
 }  // namespace gui
 
-inline int16_t& ScreenFlashAlpha = gui::screenFlash.ScreenFlashAlpha;
+inline const int16_t& ScreenFlashAlpha = gui::screenFlash().ScreenFlashAlpha;
 
 // Over the whole screen while its opacity is above 0.
 void DrawScreenFlash();

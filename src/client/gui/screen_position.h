@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "gui/window_table.h"
+
 struct ScreenPositionState {
   // Origin of the in-game windows.
   int32_t GuiX = 0;
@@ -16,12 +18,16 @@ struct ScreenPositionState {
 };
 
 namespace gui {
-extern ScreenPositionState screenPosition;
+// Read-only: only screen_position.cpp writes it.
+const ScreenPositionState& screenPosition();
+// The windows' origin (the menu layout's) and the pointer as the moves keep it (move step 1).
+void placeWindowOrigin(int32_t x, int32_t y);
+void keepPointer(const Press& at);
 // Back to program start.
 void resetScreenPosition();
 }  // namespace gui
 
-inline int32_t& GuiX = gui::screenPosition.GuiX;
-inline int32_t& GuiY = gui::screenPosition.GuiY;
-inline int32_t& MouseX = gui::screenPosition.MouseX;
-inline int32_t& MouseY = gui::screenPosition.MouseY;
+inline const int32_t& GuiX = gui::screenPosition().GuiX;
+inline const int32_t& GuiY = gui::screenPosition().GuiY;
+inline const int32_t& MouseX = gui::screenPosition().MouseX;
+inline const int32_t& MouseY = gui::screenPosition().MouseY;

@@ -9,7 +9,7 @@
 #include "core/modTypes.h"
 #include "gui/face.h"
 #include "gui/tutorial_hints.h"
-#include "net/modClientTCP.h"
+#include "net/dialog_packets.h"
 #include "platform/text.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
@@ -17,22 +17,38 @@
 #include "tarvolis_settings.h"
 
 namespace {
+// The scripted window's state: only this file writes it.
+ScriptedWindowState state;
+}  // namespace
+
+namespace {
 Q_LOGGING_CATEGORY(lcScripted, "tarvolis.gui.scripted", QtWarningMsg)
 }  // namespace
 
 namespace gui {
 
-ScriptedWindowState scriptedWindow;
+const ScriptedWindowState& scriptedWindow() { return state; }
+namespace testing {
+ScriptedWindowState& scriptedWindow() { return state; }
+}  // namespace testing
+
+void dragScriptedWindow(const Press& at) {
+  if (!CustomWindow || at.Button != 1 || !state.TrzymaOkienko) return;
+  state.CustomX = std::max(whole(at.X - static_cast<float>(frmHalcyra::OdlegloscBelkiX)), 1);
+  state.CustomY = std::max(whole(at.Y - static_cast<float>(frmHalcyra::OdlegloscBelkiY)), 1);
+}
+
+void letGoScriptedWindow() { state.TrzymaOkienko = false; }
 
 void typeIntoScriptedWindow(char c) {
   if (!CustomWindow) return;
-  for (CustomTextBoxRec& box : CustomTextBox)
+  for (CustomTextBoxRec& box : state.CustomTextBox)
     if (box.Focused) box.Text += c;
 }
 
 void backspaceScriptedWindow() {
   if (!CustomWindow) return;
-  for (CustomTextBoxRec& box : CustomTextBox)
+  for (CustomTextBoxRec& box : state.CustomTextBox)
     if (box.Focused && !box.Text.empty()) box.Text.pop_back();
 }
 
@@ -48,10 +64,10 @@ int32_t coord(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -(
 // The hidden copy is made on first use, its fields holding their design text.
 CustomMirrorRec& mirror() {
   if (!CustomMirror.Loaded) {
-    CustomMirror.Loaded = true;
-    CustomMirror.TextBox.fill("Text1");
+    state.CustomMirror.Loaded = true;
+    state.CustomMirror.TextBox.fill("Text1");
   }
-  return CustomMirror;
+  return state.CustomMirror;
 }
 
 }  // namespace
@@ -59,12 +75,12 @@ CustomMirrorRec& mirror() {
 AfterPress pressScriptedWindow(const Press& p) {
   if (!CustomWindow || p.Button != 1) return AfterPress::GoesOn;
   if (inside(p.X, CustomX, CustomX + CustomWidth) && inside(p.Y, CustomY - 15, CustomY)) {
-    frmHalcyra::OdlegloscBelkiX = whole(p.X - static_cast<float>(CustomX));
-    frmHalcyra::OdlegloscBelkiY = whole(p.Y - static_cast<float>(CustomY));
-    frmHalcyra::TrzymaOkienko = true;
+    state.OdlegloscBelkiX = whole(p.X - static_cast<float>(CustomX));
+    state.OdlegloscBelkiY = whole(p.Y - static_cast<float>(CustomY));
+    state.TrzymaOkienko = true;
   }
-  for (CustomTextBoxRec& box : CustomTextBox) box.Focused = false;
-  for (CustomTextBoxRec& box : CustomTextBox) {
+  for (CustomTextBoxRec& box : state.CustomTextBox) box.Focused = false;
+  for (CustomTextBoxRec& box : state.CustomTextBox) {
     const int32_t x = CustomX + box.X, y = CustomY + box.Y;
     if (box.Shown && inside(p.X, x, x + box.Width) && inside(p.Y, y, y + 16)) {
       box.Focused = true;
@@ -123,7 +139,7 @@ std::optional<std::string> scriptedPictureName(const std::string& name) {
 }  // namespace gui
 
 void ClearScriptedWindow() {
-  gui::scriptedWindow = {};
+  state = {};
   CustomWindow = false;
   CustomWindowName.clear();
 }
@@ -132,24 +148,24 @@ bool OpenScriptedWindow(const std::string& name, const std::string& background, 
   int32_t width = 0, height = 0;
   if (!LoadPictureIntoSlot(background, CustomBackgroundSlot, width, height)) return false;
   gui::mirror();
-  for (CustomPictureRec& p : CustomPicture) p.Shown = false;
-  for (CustomLabelRec& l : CustomLabel) l.Shown = false;
-  for (CustomTextBoxRec& t : CustomTextBox) t.Shown = false;
+  for (CustomPictureRec& p : state.CustomPicture) p.Shown = false;
+  for (CustomLabelRec& l : state.CustomLabel) l.Shown = false;
+  for (CustomTextBoxRec& t : state.CustomTextBox) t.Shown = false;
   CustomWindowName = name;
-  CustomCloseMode = closeMode;
-  CustomWidth = width;
-  CustomHeight = height;
-  CustomX = static_cast<int32_t>(platform::roundHalfEven(500.0 - width / 2.0));
-  CustomY = static_cast<int32_t>(platform::roundHalfEven(335.0 - height / 2.0));
+  state.CustomCloseMode = closeMode;
+  state.CustomWidth = width;
+  state.CustomHeight = height;
+  state.CustomX = static_cast<int32_t>(platform::roundHalfEven(500.0 - width / 2.0));
+  state.CustomY = static_cast<int32_t>(platform::roundHalfEven(335.0 - height / 2.0));
   CustomWindow = true;
-  TalkHintStep = 2;
+  gui::noteConversationOpened();
   return true;
 }
 
 void SetScriptedPicture(int32_t i, const std::optional<std::string>& file, int32_t x, int32_t y) {
   if (i < 0 || i >= CustomPictures) return;
   gui::mirror();
-  CustomPictureRec& p = CustomPicture[static_cast<size_t>(i)];
+  CustomPictureRec& p = state.CustomPicture[static_cast<size_t>(i)];
   int32_t width = 0, height = 0;
   if (!file || !FileExistsRel(*file) || !LoadPictureIntoSlot(*file, CustomPictureSlot + i, width, height)) {
     p.Shown = false;
@@ -162,7 +178,7 @@ void SetScriptedLabel(int32_t i, const std::string& text, int32_t x, int32_t y, 
                       int32_t align, int32_t width, int32_t height) {
   if (i < 0 || i >= CustomLabels) return;
   gui::mirror();
-  CustomLabelRec& l = CustomLabel[static_cast<size_t>(i)];
+  CustomLabelRec& l = state.CustomLabel[static_cast<size_t>(i)];
   l.Text = text;
   l.X = gui::coord(x);
   l.Y = gui::coord(y);
@@ -177,7 +193,7 @@ void SetScriptedLabel(int32_t i, const std::string& text, int32_t x, int32_t y, 
 void SetScriptedTextBox(int32_t i, int32_t x, int32_t width, int32_t y, const std::string& text) {
   if (i < 0 || i >= CustomTextBoxes) return;
   gui::mirror().TextBox[static_cast<size_t>(i)] = text;
-  CustomTextBoxRec& t = CustomTextBox[static_cast<size_t>(i)];
+  CustomTextBoxRec& t = state.CustomTextBox[static_cast<size_t>(i)];
   t.Text = text;
   t.Y = gui::coord(y);
   t.X = gui::coord(x);
@@ -188,7 +204,7 @@ void SetScriptedTextBox(int32_t i, int32_t x, int32_t width, int32_t y, const st
 void CloseScriptedWindow() {
   CustomWindowName = "CLOSED";
   if (CustomCloseMode == 1) {
-    CustomMirror = {};
+    state.CustomMirror = {};
   } else if (CustomMirror.Loaded) {
     // The hidden copy refuses to go and would show itself on the desktop; it
     // stays hidden here, and its fields keep what the server loaded.
@@ -208,8 +224,7 @@ namespace {
 
 void sendClick(int32_t index, int32_t kind, const std::string& text) {
   // One more separator closes the packet.
-  SendData(net::packet("custommenuclick", {std::to_string(LocalPlayerIndex), std::to_string(index), CustomWindowName,
-                                           std::to_string(kind), text, ""}));
+  SendScriptedWindowClick(index, CustomWindowName, kind, text);
 }
 
 }  // namespace
@@ -319,7 +334,7 @@ namespace gui {
 void moveOverScriptedLabels(const Press& at) {
   if (!CustomWindow) return;
   for (int i = 0; i < CustomHoverLabels; ++i) {
-    CustomLabelRec& l = CustomLabel[static_cast<size_t>(i)];
+    CustomLabelRec& l = state.CustomLabel[static_cast<size_t>(i)];
     if (!l.Shown) continue;
     l.Hovered = inside(at.X, static_cast<float>(CustomX + l.X), static_cast<float>(CustomX + l.X + l.Width)) &&
                 inside(at.Y, static_cast<float>(CustomY + l.Y), static_cast<float>(CustomY + l.Y + l.Height));

@@ -88,7 +88,12 @@ struct ScriptedWindowState {
 };
 
 namespace gui {
-extern ScriptedWindowState scriptedWindow;
+// Read-only: only scripted_window.cpp writes it.
+const ScriptedWindowState& scriptedWindow();
+// Move step 16: the window follows a held title bar, never above or left of
+// (1, 1); release step 2: the title bar is let go.
+void dragScriptedWindow(const Press& at);
+void letGoScriptedWindow();
 
 void typeIntoScriptedWindow(char c);
 void backspaceScriptedWindow();
@@ -106,19 +111,19 @@ void moveOverScriptedLabels(const Press& at);
 std::optional<std::string> scriptedPictureName(const std::string& name);
 }  // namespace gui
 
-inline std::array<CustomPictureRec, CustomPictures>& CustomPicture = gui::scriptedWindow.CustomPicture;
-inline std::array<CustomLabelRec, CustomLabels>& CustomLabel = gui::scriptedWindow.CustomLabel;
-inline std::array<CustomTextBoxRec, CustomTextBoxes>& CustomTextBox = gui::scriptedWindow.CustomTextBox;
-inline int32_t& CustomX = gui::scriptedWindow.CustomX;
-inline int32_t& CustomY = gui::scriptedWindow.CustomY;
-inline int32_t& CustomWidth = gui::scriptedWindow.CustomWidth;
-inline int32_t& CustomHeight = gui::scriptedWindow.CustomHeight;
-inline int32_t& CustomCloseMode = gui::scriptedWindow.CustomCloseMode;
-inline CustomMirrorRec& CustomMirror = gui::scriptedWindow.CustomMirror;
+inline const std::array<CustomPictureRec, CustomPictures>& CustomPicture = gui::scriptedWindow().CustomPicture;
+inline const std::array<CustomLabelRec, CustomLabels>& CustomLabel = gui::scriptedWindow().CustomLabel;
+inline const std::array<CustomTextBoxRec, CustomTextBoxes>& CustomTextBox = gui::scriptedWindow().CustomTextBox;
+inline const int32_t& CustomX = gui::scriptedWindow().CustomX;
+inline const int32_t& CustomY = gui::scriptedWindow().CustomY;
+inline const int32_t& CustomWidth = gui::scriptedWindow().CustomWidth;
+inline const int32_t& CustomHeight = gui::scriptedWindow().CustomHeight;
+inline const int32_t& CustomCloseMode = gui::scriptedWindow().CustomCloseMode;
+inline const CustomMirrorRec& CustomMirror = gui::scriptedWindow().CustomMirror;
 namespace frmHalcyra {
-inline int32_t& OdlegloscBelkiX = gui::scriptedWindow.OdlegloscBelkiX;
-inline int32_t& OdlegloscBelkiY = gui::scriptedWindow.OdlegloscBelkiY;
-inline bool& TrzymaOkienko = gui::scriptedWindow.TrzymaOkienko;
+inline const int32_t& OdlegloscBelkiX = gui::scriptedWindow().OdlegloscBelkiX;
+inline const int32_t& OdlegloscBelkiY = gui::scriptedWindow().OdlegloscBelkiY;
+inline const bool& TrzymaOkienko = gui::scriptedWindow().TrzymaOkienko;
 }  // namespace frmHalcyra
 
 void ClearScriptedWindow();

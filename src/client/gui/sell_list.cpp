@@ -13,8 +13,16 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The sell list's state: only this file writes it.
+SellListState state;
+}  // namespace
+
 namespace gui {
-SellListState sellList;
+const SellListState& sellList() { return state; }
+namespace testing {
+SellListState& sellList() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -39,7 +47,7 @@ std::string sellStatus(int32_t slot) {
 
 }  // namespace
 
-void ClearSellList() { gui::sellList = {}; }
+void ClearSellList() { state = {}; }
 
 void DrawSellList() {
   if (SellWindowOpen <= 0) return;
@@ -74,7 +82,7 @@ namespace frmHalcyra {
 void DodajDoSklepu(const std::string& Nazwa) {
   const int32_t last = std::min<int32_t>(GetInventorySize(), static_cast<int32_t>(SellRow.size()) - 1);
   for (int32_t i = 0; i <= last; ++i) {
-    SellRowRec& r = SellRow[static_cast<size_t>(i)];
+    SellRowRec& r = state.SellRow[static_cast<size_t>(i)];
     if (!r.Caption.empty()) continue;
     r.Caption = Nazwa;
     return;
@@ -85,7 +93,7 @@ void PokazSprzedaz() {
   const int32_t bag = std::min<int32_t>(GetInventorySize(), static_cast<int32_t>(SellRow.size()));
   const int32_t me = LocalPlayerIndex;
   for (int32_t i = 0; i < static_cast<int32_t>(SellRow.size()); ++i) {
-    SellRowRec& r = SellRow[static_cast<size_t>(i)];
+    SellRowRec& r = state.SellRow[static_cast<size_t>(i)];
     const int32_t s = i + 1;
     if (s > bag) {
       // A row past the bag keeps no name from a bigger bag before.
@@ -101,8 +109,8 @@ void PokazSprzedaz() {
                 (n > 0 ? GetItemDisplayName(n, GetPlayerInvItemRarity(me, s), GetPlayerInvItemBonus2(me, s))
                        : std::string("Pusty"));
   }
-  ShopWindow = 0;
-  SellWindowOpen = 1;
+  gui::closeShop();
+  state.SellWindowOpen = 1;
 }
 
 }  // namespace frmHalcyra
@@ -119,14 +127,14 @@ AfterPress pressSellList(const Press& p) {
       frmHalcyra::PokazSprzedaz();
     }
     if (inside(p.X, sx + 170, sx + 194)) {
-      SellWindowOpen = 0;
-      for (SellRowRec& r : SellRow) r.Caption.clear();
+      state.SellWindowOpen = 0;
+      for (SellRowRec& r : state.SellRow) r.Caption.clear();
     }
   }
   for (int32_t j = 0; j < SellRows; ++j) {
     const SellRowRec& r = SellRow[static_cast<size_t>(j)];
     if (!inside(p.X, r.Left, r.Right) || !within(p.Y, r.Top, r.Bottom + 2)) continue;
-    for (int32_t i = 0; i < SellRows; ++i) SellRow[static_cast<size_t>(i)].Selected = i == j ? -1 : 0;
+    for (int32_t i = 0; i < SellRows; ++i) state.SellRow[static_cast<size_t>(i)].Selected = i == j ? -1 : 0;
     break;
   }
   return AfterPress::GoesOn;
@@ -136,7 +144,7 @@ void moveOverSellList(const Press& at) {
   if (SellWindowOpen <= 0) return;
   for (int j = 0; j < SellRows; ++j) {
     const SellRowRec& r = SellRow[static_cast<size_t>(j)];
-    InvRow[static_cast<size_t>(j)].Hover = inside(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom + 2) ? 1 : 0;
+    setInvRowHover(j, inside(at.X, r.Left, r.Right) && within(at.Y, r.Top, r.Bottom + 2));
   }
 }
 

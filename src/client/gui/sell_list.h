@@ -29,11 +29,12 @@ struct SellListState {
 };
 
 namespace gui {
-extern SellListState sellList;
+// Read-only: only sell_list.cpp writes it.
+const SellListState& sellList();
 }  // namespace gui
 
-inline int32_t& SellWindowOpen = gui::sellList.SellWindowOpen;
-inline std::array<SellRowRec, 49>& SellRow = gui::sellList.SellRow;
+inline const int32_t& SellWindowOpen = gui::sellList().SellWindowOpen;
+inline const std::array<SellRowRec, 49>& SellRow = gui::sellList().SellRow;
 
 void ClearSellList();
 

@@ -9,15 +9,26 @@
 #include "gui/item_icon.h"
 #include "gui/item_tooltip.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The shop window's state: only this file writes it.
+ShopWindowState state;
+}  // namespace
+
 namespace gui {
-ShopWindowState shopWindow;
+const ShopWindowState& shopWindow() { return state; }
+namespace testing {
+ShopWindowState& shopWindow() { return state; }
+}  // namespace testing
+
+void closeShop() { state.ShopWindow = 0; }
+void clearShopHover() { state.ShopSelected = 0; }
 }  // namespace gui
 
 namespace {
@@ -60,18 +71,19 @@ constexpr int32_t GoodRows[GoodsPerPage][2] = {{160, 191}, {217, 248}, {273, 305
 
 }  // namespace
 
-void ClearShopWindow() { gui::shopWindow = {}; }
+void ClearShopWindow() { state = {}; }
 
 void OpenShop(int16_t shop) {
   OpenShopWindow(shop);
-  SellShopNum = shop;
+  state.SellShopNum = shop;
 }
 
 bool OpenShopWindow(int32_t shop) {
-  ShopWindow = 1;
-  ShopNum = shop;
-  ShopPage = 0;
-  ShopBuys = shop >= 1 && static_cast<size_t>(shop) < Shop.size() && Shop[static_cast<size_t>(shop)].BuysItems == 1;
+  state.ShopWindow = 1;
+  state.ShopNum = shop;
+  state.ShopPage = 0;
+  state.ShopBuys =
+      shop >= 1 && static_cast<size_t>(shop) < Shop.size() && Shop[static_cast<size_t>(shop)].BuysItems == 1;
   return ShopBuys;
 }
 
@@ -147,9 +159,7 @@ void DrawSellRepairHint() {
 
 namespace frmHalcyra {
 
-void Buy(int32_t shopItemIndex) {
-  SendData(net::packet("buy", {std::to_string(ShopNum), std::to_string(shopItemIndex)}));
-}
+void Buy(int32_t shopItemIndex) { SendBuyItem(ShopNum, shopItemIndex); }
 
 void Sprzedaj(int32_t row) {
   const int32_t s = row + 1;
@@ -159,14 +169,14 @@ void Sprzedaj(int32_t row) {
   // Currency is never sold, and an item without a price is not for sale.
   if (item.Type == 15 || item.Price < 1) return;
   if (item.Stackable != 1) {
-    SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(n), std::to_string(s), "1"}));
+    SendSellItem(SellShopNum, n, s, 1);
     return;
   }
-  SellAmountItem = n;
-  SellAmountSlot = s;
+  state.SellAmountItem = n;
+  state.SellAmountSlot = s;
   const std::string name = GetItemDisplayName(n, GetPlayerInvItemRarity(LocalPlayerIndex, s),
                                               GetPlayerInvItemBonus2(LocalPlayerIndex, s));
-  OpenInputBox("Sprzedaj", "Ile " + name + platform::cp(" chciałbyś sprzedać?"), 7, true, 0);
+  OpenInputBox("Sprzedaj", "Ile " + name + platform::cp(" chciałbyś sprzedać?"), true, 0, &gui::acceptSellAmount);
 }
 
 }  // namespace frmHalcyra
@@ -178,26 +188,38 @@ AfterPress pressShopWindow(const Press& p) {
   const auto at = [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
     return inside(p.X, GuiX + x0, GuiX + x1) && inside(p.Y, GuiY + y0, GuiY + y1);
   };
-  if (at(262, 282, 430, 450) && ShopPage > 0) --ShopPage;
-  if (at(447, 489, 430, 450) && ShopPage < LastPage) ++ShopPage;
-  if (at(495, 515, 147, 167)) ShopWindow = 0;
+  if (at(262, 282, 430, 450) && ShopPage > 0) --state.ShopPage;
+  if (at(447, 489, 430, 450) && ShopPage < LastPage) ++state.ShopPage;
+  if (at(495, 515, 147, 167)) state.ShopWindow = 0;
   // Each icon buys the good the pointer last rested on, also an empty one.
   for (const auto& r : GoodRows)
     if (at(261, 291, r[0], r[1])) frmHalcyra::Buy(ShopSelectedIndex);
   return AfterPress::GoesOn;
 }
 
-void sellAskedAmount(int32_t amount) {
-  SellAmount = amount;
-  SendData(net::packet("sellitem", {std::to_string(SellShopNum), std::to_string(SellAmountItem),
-                                    std::to_string(SellAmountSlot), std::to_string(SellAmount)}));
+void acceptSellAmount(const std::string& typed) {
+  const std::optional<int32_t> amount = acceptedAmount(typed);
+  if (!amount) return;
+  state.SellAmount = *amount;
+  SendSellItem(SellShopNum, SellAmountItem, SellAmountSlot, SellAmount);
+  CloseInputBox();
+}
+
+void startSelling() {
+  state.SellMode = true;
+  openBagWindow();
+}
+
+void startRepairing() {
+  state.RepairMode = true;
+  openBagWindow();
 }
 
 AfterPress pressInSellMode(const Press&) {
   if (!SellMode) return AfterPress::GoesOn;
   const int32_t slot = HoverBagRow;
-  SellMode = false;
-  HoverBagRow = 0;
+  state.SellMode = false;
+  clearBagHover();
   if (slot <= 0) return AfterPress::GoesOn;
   frmHalcyra::Sprzedaj(slot - 1);
   return AfterPress::Ends;
@@ -206,10 +228,10 @@ AfterPress pressInSellMode(const Press&) {
 AfterPress pressInRepairMode(const Press&) {
   if (!RepairMode) return AfterPress::GoesOn;
   const int32_t slot = HoverBagRow;
-  RepairMode = false;
-  HoverBagRow = 0;
+  state.RepairMode = false;
+  clearBagHover();
   if (slot <= 0) return AfterPress::GoesOn;
-  SendData(net::packet("fixitem", {std::to_string(SellShopNum), std::to_string(slot)}));
+  SendFixItem(SellShopNum, slot);
   return AfterPress::Ends;
 }
 
@@ -217,10 +239,10 @@ void moveOverShopEntries(const Press& at) {
   if (ShopWindow <= 0 || !inside(at.X, GuiX + 261, GuiX + 291)) return;
   for (int k = 0; k < GoodsPerPage; ++k) {
     if (!inside(at.Y, GuiY + GoodRows[k][0], GuiY + GoodRows[k][1])) continue;
-    ShopSelectedIndex = ShopPage * GoodsPerPage + k + 1;
-    ShopSelected = 0;
+    state.ShopSelectedIndex = ShopPage * GoodsPerPage + k + 1;
+    state.ShopSelected = 0;
     if (ShopNum >= 1 && ShopNum <= MaxShops && ShopSelectedIndex <= MaxShopItems)
-      ShopSelected = Shop[static_cast<size_t>(ShopNum)].TradeItem[static_cast<size_t>(ShopSelectedIndex)].ItemNum;
+      state.ShopSelected = Shop[static_cast<size_t>(ShopNum)].TradeItem[static_cast<size_t>(ShopSelectedIndex)].ItemNum;
   }
 }
 

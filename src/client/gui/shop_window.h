@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "gui/window_table.h"
 
@@ -24,24 +25,34 @@ struct ShopWindowState {
   int32_t SellAmount = 0;
   int32_t SellAmountItem = 0;
   int32_t SellAmountSlot = 0;
+  // The next press on a bag slot sells it, or repairs it, at the shop.
+  bool SellMode = false;
+  bool RepairMode = false;
 
   bool operator==(const ShopWindowState&) const = default;
 };
 
 namespace gui {
-extern ShopWindowState shopWindow;
+// Read-only: only shop_window.cpp writes it.
+const ShopWindowState& shopWindow();
+// The close box, walking, and the sell list's close shut the window.
+void closeShop();
+// No good is under the pointer (each move starts so).
+void clearShopHover();
 }  // namespace gui
 
-inline int32_t& ShopWindow = gui::shopWindow.ShopWindow;
-inline int32_t& ShopNum = gui::shopWindow.ShopNum;
-inline int32_t& ShopPage = gui::shopWindow.ShopPage;
-inline bool& ShopBuys = gui::shopWindow.ShopBuys;
-inline int16_t& SellShopNum = gui::shopWindow.SellShopNum;
-inline int32_t& ShopSelected = gui::shopWindow.ShopSelected;
-inline int32_t& ShopSelectedIndex = gui::shopWindow.ShopSelectedIndex;
-inline int32_t& SellAmount = gui::shopWindow.SellAmount;
-inline int32_t& SellAmountItem = gui::shopWindow.SellAmountItem;
-inline int32_t& SellAmountSlot = gui::shopWindow.SellAmountSlot;
+inline const int32_t& ShopWindow = gui::shopWindow().ShopWindow;
+inline const int32_t& ShopNum = gui::shopWindow().ShopNum;
+inline const int32_t& ShopPage = gui::shopWindow().ShopPage;
+inline const bool& ShopBuys = gui::shopWindow().ShopBuys;
+inline const int16_t& SellShopNum = gui::shopWindow().SellShopNum;
+inline const int32_t& ShopSelected = gui::shopWindow().ShopSelected;
+inline const int32_t& ShopSelectedIndex = gui::shopWindow().ShopSelectedIndex;
+inline const int32_t& SellAmount = gui::shopWindow().SellAmount;
+inline const int32_t& SellAmountItem = gui::shopWindow().SellAmountItem;
+inline const int32_t& SellAmountSlot = gui::shopWindow().SellAmountSlot;
+inline const bool& SellMode = gui::shopWindow().SellMode;
+inline const bool& RepairMode = gui::shopWindow().RepairMode;
 
 void ClearShopWindow();
 
@@ -69,8 +80,13 @@ void Sprzedaj(int32_t row);
 namespace gui {
 // The shop's pages, close and goods (row 31 of the press cascade).
 AfterPress pressShopWindow(const Press& p);
-// The amount that Sprzedaj asked for was typed: the sale goes to the shop.
-void sellAskedAmount(int32_t amount);
+// "Zaakceptuj" on the amount Sprzedaj asked for: a whole amount of 1 or more
+// goes to the shop and closes the box; anything else leaves it waiting.
+void acceptSellAmount(const std::string& typed);
+// The buttons "Sprzedaj" and "Napraw": the bag opens and its next press sells,
+// or repairs.
+void startSelling();
+void startRepairing();
 // The bag's sell and repair modes: the next press sells, or repairs, the slot
 // under the pointer at the shop (rows 7 and 8).
 AfterPress pressInSellMode(const Press& press);

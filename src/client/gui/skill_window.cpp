@@ -8,8 +8,24 @@
 #include "render/modQuads.h"
 #include "render/modTextures.h"
 
+namespace {
+// The skill window's state: only this file writes it.
+SkillWindowState state;
+}  // namespace
+
 namespace gui {
-SkillWindowState skillWindow;
+const SkillWindowState& skillWindow() { return state; }
+namespace testing {
+SkillWindowState& skillWindow() { return state; }
+}  // namespace testing
+
+void openSkillWindow() { state.SkillWindow = true; }
+void closeSkillWindow() { state.SkillWindow = false; }
+
+void placeSkillPanel() {
+  state.PanelX = GuiX + 210;
+  state.PanelY = GuiY + 250;
+}
 }  // namespace gui
 
 namespace {
@@ -18,12 +34,11 @@ constexpr int32_t WindowSheet = 37;
 constexpr int FramedEntries = 36;
 }  // namespace
 
-void ClearSkillWindow() { gui::skillWindow = {}; }
+void ClearSkillWindow() { state = {}; }
 
 void DrawCraftSlots() {
   if (!SkillWindow) return;
-  PanelX = GuiX + 210;
-  PanelY = GuiY + 250;
+  gui::placeSkillPanel();
   BindTexture(WindowSheet);
   DrawTexturedQuad(QuadArgs{.X = static_cast<float>(PanelX - 15),
                             .Y = static_cast<float>(PanelY - 10),

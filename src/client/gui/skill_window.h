@@ -14,12 +14,19 @@ struct SkillWindowState {
 };
 
 namespace gui {
-extern SkillWindowState skillWindow;
+// Read-only: only skill_window.cpp writes it.
+const SkillWindowState& skillWindow();
+// The HUD's skill button: the window opens (its list asked for anew by the
+// button) or closes.
+void openSkillWindow();
+void closeSkillWindow();
+// The common corner below the windows' origin, where the crafting and skill windows stand.
+void placeSkillPanel();
 }  // namespace gui
 
-inline bool& SkillWindow = gui::skillWindow.SkillWindow;
-inline int32_t& PanelX = gui::skillWindow.PanelX;
-inline int32_t& PanelY = gui::skillWindow.PanelY;
+inline const bool& SkillWindow = gui::skillWindow().SkillWindow;
+inline const int32_t& PanelX = gui::skillWindow().PanelX;
+inline const int32_t& PanelY = gui::skillWindow().PanelY;
 
 void ClearSkillWindow();
 // The skill window (also called DrawSkillWindow), drawn in the game loop

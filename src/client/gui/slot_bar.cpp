@@ -11,7 +11,7 @@
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/window_table.h"
-#include "net/modClientTCP.h"
+#include "net/combat_packets.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
@@ -20,8 +20,20 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The slot bar's state: only this file writes it.
+SlotBarState state;
+}  // namespace
+
 namespace gui {
-SlotBarState slotBar;
+const SlotBarState& slotBar() { return state; }
+namespace testing {
+SlotBarState& slotBar() { return state; }
+}  // namespace testing
+
+void startDrag(int32_t id) { state.DragId = id; }
+void endDrag() { state.DragId = 0; }
+void setCityWarBonus(bool bonus) { state.CityWarBonus = bonus; }
 }  // namespace gui
 
 namespace {
@@ -70,21 +82,6 @@ void cell(int32_t x, int32_t y, float srcX, float srcY, uint8_t a, uint8_t r, ui
                             .TexH = SheetSize});
 }
 
-void text(int32_t x, int32_t y, const std::string& t, int32_t colour, int32_t size, bool bold, bool italic, int32_t w,
-          int32_t h, uint32_t format) {
-  DrawD3DText(TextArgs{.X = x,
-                       .Y = y,
-                       .Text = t,
-                       .Face = Arial,
-                       .Colour = colour,
-                       .Size = size,
-                       .Bold = bold,
-                       .Italic = italic,
-                       .Width = w,
-                       .Height = h,
-                       .Format = static_cast<int32_t>(format)});
-}
-
 bool inSkillTable(int32_t skill) { return skill >= SkillDefLow && skill <= SkillDefHigh; }
 
 void itemShortcuts() {
@@ -101,8 +98,24 @@ void itemShortcuts() {
     const int32_t amount = GetPlayerInvItemValue(LocalPlayerIndex, slot);
     if (item == UncountedItem || amount <= 1) continue;
     const std::string shown = std::to_string(amount);
-    text(s.X + 5, s.Y + 21, shown, Black, 8, false, false, 32, 50, platform::d3d::DtRight);
-    text(s.X + 4, s.Y + 20, shown, White, 8, false, false, 32, 50, platform::d3d::DtRight);
+    DrawD3DText(TextArgs{.X = s.X + 5,
+                         .Y = s.Y + 21,
+                         .Text = shown,
+                         .Face = Arial,
+                         .Colour = Black,
+                         .Size = 8,
+                         .Width = 32,
+                         .Height = 50,
+                         .Format = platform::d3d::DtRight});
+    DrawD3DText(TextArgs{.X = s.X + 4,
+                         .Y = s.Y + 20,
+                         .Text = shown,
+                         .Face = Arial,
+                         .Colour = White,
+                         .Size = 8,
+                         .Width = 32,
+                         .Height = 50,
+                         .Format = platform::d3d::DtRight});
   }
 }
 
@@ -118,19 +131,38 @@ void effectRow() {
 void cityWarLine() {
   static const std::string line = platform::cp("Zwycięskie miasto +10% Dośw.");
   const int32_t y = GuiY - (CurrentEvent > 0 ? 40 : 55);
-  for (int32_t colour : {Black, White}) text(GuiX + 785, y, line, colour, 5, true, true, 110, 20, 0);
+  for (int32_t colour : {Black, White})
+    DrawD3DText(TextArgs{.X = GuiX + 785,
+                         .Y = y,
+                         .Text = line,
+                         .Face = Arial,
+                         .Colour = colour,
+                         .Size = 5,
+                         .Bold = true,
+                         .Italic = true,
+                         .Width = 110,
+                         .Height = 20});
 }
 
 void eventBanner() {
   BindTexture(0);
   // The strip runs six pixels past the screen's right edge.
   DrawColorRect(770, 0, 260, 16, 130, 0, 0, 0);
-  text(780, 0, GetEventName(CurrentEvent), White, 8, true, false, 220, 30, platform::d3d::DtCenter);
+  DrawD3DText(TextArgs{.X = 780,
+                       .Y = 0,
+                       .Text = GetEventName(CurrentEvent),
+                       .Face = Arial,
+                       .Colour = White,
+                       .Size = 8,
+                       .Bold = true,
+                       .Width = 220,
+                       .Height = 30,
+                       .Format = platform::d3d::DtCenter});
 }
 
 }  // namespace
 
-void ClearSlotBar() { gui::slotBar = {}; }
+void ClearSlotBar() { state = {}; }
 
 void DrawSlotIcon(int32_t x, int32_t y, int32_t skill, uint8_t tint, int32_t alpha, bool noCooldown, uint8_t count) {
   const Tint frame = tint < Tints.size() ? Tints[tint] : Tint{0, 0, 0, 0};
@@ -145,9 +177,30 @@ void DrawSlotIcon(int32_t x, int32_t y, int32_t skill, uint8_t tint, int32_t alp
   if (!noCooldown && platform::signedTickCount() < def.CooldownEnd) cell(x, y, 0, FrameCellY, 150, 0, 0, 0);
   if (count > 0) {
     const std::string shown = std::to_string(count);
-    text(x + 22, y + 16, shown, Black, 8, false, false, 170, 30, 0);
-    text(x + 24, y + 18, shown, Black, 8, false, false, 170, 30, 0);
-    text(x + 23, y + 17, shown, White, 8, false, false, 170, 30, 0);
+    DrawD3DText(TextArgs{.X = x + 22,
+                         .Y = y + 16,
+                         .Text = shown,
+                         .Face = Arial,
+                         .Colour = Black,
+                         .Size = 8,
+                         .Width = 170,
+                         .Height = 30});
+    DrawD3DText(TextArgs{.X = x + 24,
+                         .Y = y + 18,
+                         .Text = shown,
+                         .Face = Arial,
+                         .Colour = Black,
+                         .Size = 8,
+                         .Width = 170,
+                         .Height = 30});
+    DrawD3DText(TextArgs{.X = x + 23,
+                         .Y = y + 17,
+                         .Text = shown,
+                         .Face = Arial,
+                         .Colour = White,
+                         .Size = 8,
+                         .Width = 170,
+                         .Height = 30});
   }
 }
 
@@ -223,7 +276,7 @@ AfterPress dropOnSkillBar(const Press& at) {
       if (!inCell(s.X, s.Y, at.X, at.Y)) continue;
       s.Id = DragId;
       s.Kind = SkillDef(DragId).Kind;
-      SendData(net::packet("saveskill", {std::to_string(i), std::to_string(DragId)}));
+      SendSaveSkill(i, DragId);
       PlaySound("Book.wav", false, false, false);
     }
   }
@@ -232,7 +285,7 @@ AfterPress dropOnSkillBar(const Press& at) {
       SkillSlotRec& s = SkillBar[static_cast<size_t>(i)];
       if (!inCell(s.X, s.Y, at.X, at.Y)) continue;
       s.Id = DragId;
-      SendData(net::packet("saveskill", {std::to_string(i), std::to_string(DragId)}));
+      SendSaveSkill(i, DragId);
       PlaySound("Book.wav", false, false, false);
     }
   }

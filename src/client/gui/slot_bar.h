@@ -25,7 +25,13 @@ struct SlotBarState {
 };
 
 namespace gui {
-extern SlotBarState slotBar;
+// Read-only: only slot_bar.cpp writes it.
+const SlotBarState& slotBar();
+// A skill (above 0) or minus a bag slot picked up to drag; the drag ended.
+void startDrag(int32_t id);
+void endDrag();
+// The server's "wojnamiast": whether the player's city won the last war.
+void setCityWarBonus(bool bonus);
 // Move step 9: the filled bar slot under the pointer lights up.
 void moveOverSkillBar(const Press& at);
 // Move step 10: the dragged icon follows the pointer.
@@ -34,9 +40,9 @@ void moveDraggedIcon(const Press& at);
 AfterPress dropOnSkillBar(const Press& at);
 }  // namespace gui
 
-inline bool& CityWarBonus = gui::slotBar.CityWarBonus;
-inline uint8_t& HintBlinkAlpha = gui::slotBar.HintBlinkAlpha;
-inline int32_t& DragId = gui::slotBar.DragId;
+inline const bool& CityWarBonus = gui::slotBar().CityWarBonus;
+inline const uint8_t& HintBlinkAlpha = gui::slotBar().HintBlinkAlpha;
+inline const int32_t& DragId = gui::slotBar().DragId;
 
 void ClearSlotBar();
 

@@ -5,20 +5,31 @@
 #include <climits>
 #include <string>
 
+#include "actions/skills_targeting.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/sell_list.h"
+#include "net/combat_packets.h"
 #include "net/item_packets.h"
+#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The statistics window's state: only this file writes it.
+StatsWindowState state;
+}  // namespace
+
 namespace gui {
-StatsWindowState statsWindow;
+const StatsWindowState& statsWindow() { return state; }
+namespace testing {
+StatsWindowState& statsWindow() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -115,36 +126,36 @@ void gui::showStats(const StatsRec& stats) {
     magic = static_cast<int32_t>(sums[2]);
     speed = static_cast<int32_t>(sums[3]);
   }
-  if (stats.Strength) StrengthText = withBonus(*stats.Strength, str);
-  if (stats.Defence) DefenceText = withBonus(*stats.Defence, def);
-  if (stats.Magic) MagicText = withBonus(*stats.Magic, magic);
-  if (stats.Speed) SpeedText = withBonus(*stats.Speed, speed);
+  if (stats.Strength) state.StrengthText = withBonus(*stats.Strength, str);
+  if (stats.Defence) state.DefenceText = withBonus(*stats.Defence, def);
+  if (stats.Magic) state.MagicText = withBonus(*stats.Magic, magic);
+  if (stats.Speed) state.SpeedText = withBonus(*stats.Speed, speed);
   if (stats.Level) SetPlayerLevel(LocalPlayerIndex, *stats.Level);
-  if (stats.ExpToNext) ExpToNextLevel = *stats.ExpToNext;
+  if (stats.ExpToNext) gui::setExpToNextLevel(*stats.ExpToNext);
   if (stats.Exp) {
     HudExp = *stats.Exp;
     me->Exp = *stats.Exp;
   }
-  if (stats.Accuracy) AccuracyText = std::to_string(*stats.Accuracy);
-  if (stats.Dodge) DodgeText = std::to_string(*stats.Dodge);
-  if (stats.Vitality) VitalityText = std::to_string(*stats.Vitality);
+  if (stats.Accuracy) state.AccuracyText = std::to_string(*stats.Accuracy);
+  if (stats.Dodge) state.DodgeText = std::to_string(*stats.Dodge);
+  if (stats.Vitality) state.VitalityText = std::to_string(*stats.Vitality);
   if (stats.AncientCoins) me->AncientCoins = *stats.AncientCoins;
 }
 
 void gui::showStatPoints(int32_t points) {
-  StatPointsAvailable = GetPlayerPoints(LocalPlayerIndex) >= 1;
-  PointsText = std::to_string(points);
+  state.StatPointsAvailable = GetPlayerPoints(LocalPlayerIndex) >= 1;
+  state.PointsText = std::to_string(points);
 }
 
 void EmptyDrawHook(int32_t, int32_t) {}
 
-void ClearStatsWindow() { gui::statsWindow = {}; }
+void ClearStatsWindow() { state = {}; }
 
 namespace gui {
 
 AfterPress pressStatsWindow(const Press& p) {
   if (within(p.X, 15, 60) && within(p.Y, 28, 70)) {
-    StatsWindow = StatsWindow <= 0 ? 1 : 0;
+    state.StatsWindow = state.StatsWindow <= 0 ? 1 : 0;
     return AfterPress::Ends;
   }
   // The sell list's presses follow in the same block, with or without the window.
@@ -160,10 +171,18 @@ AfterPress pressStatsWindow(const Press& p) {
                  platform::cp("Właczając blokadę PVP inni gracze nie będą mogli Cię atakować, jednak będziesz "
                               "otrzymywać jedynie 70% doświadczenia z zabitych potworów. Blokady nie będzie można "
                               "wyłączyć przez 30 minut. Na pewno aktywować?"),
-                 9, false, 0);
+                 false, 0, &acceptPvpLock);
     return AfterPress::Ends;
   }
   return pressSellList(p);
+}
+
+void acceptPvpLock(const std::string&) {
+  SendLoadSkill(65);
+  // Queued, so that a skill used meanwhile does not take the report of the
+  // cast the server starts: the game loop sends 65 when it ends.
+  QueuedSkill = 65;
+  CloseInputBox();
 }
 
 }  // namespace gui

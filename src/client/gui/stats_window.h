@@ -45,7 +45,8 @@ struct StatsRec {
 };
 
 namespace gui {
-extern StatsWindowState statsWindow;
+// Read-only: only stats_window.cpp writes it.
+const StatsWindowState& statsWindow();
 // The own statistics from "11": the texts with the bonuses of the worn items,
 // the level, the experience and the coins; a field that failed leaves its value.
 void showStats(const StatsRec& stats);
@@ -53,18 +54,21 @@ void showStats(const StatsRec& stats);
 void showStatPoints(int32_t points);
 // The HUD portrait's toggle, the stat "+" buttons and the PvP lock's "+".
 AfterPress pressStatsWindow(const Press& p);
+// "Zaakceptuj" on the PvP lock's question: the lock is asked for as skill 65
+// where the player stands, and the box closes.
+void acceptPvpLock(const std::string& typed);
 }  // namespace gui
 
-inline int32_t& StatsWindow = gui::statsWindow.StatsWindow;
-inline std::string& StrengthText = gui::statsWindow.StrengthText;
-inline std::string& DefenceText = gui::statsWindow.DefenceText;
-inline std::string& SpeedText = gui::statsWindow.SpeedText;
-inline std::string& MagicText = gui::statsWindow.MagicText;
-inline std::string& AccuracyText = gui::statsWindow.AccuracyText;
-inline std::string& DodgeText = gui::statsWindow.DodgeText;
-inline std::string& VitalityText = gui::statsWindow.VitalityText;
-inline std::string& PointsText = gui::statsWindow.PointsText;
-inline bool& StatPointsAvailable = gui::statsWindow.StatPointsAvailable;
+inline const int32_t& StatsWindow = gui::statsWindow().StatsWindow;
+inline const std::string& StrengthText = gui::statsWindow().StrengthText;
+inline const std::string& DefenceText = gui::statsWindow().DefenceText;
+inline const std::string& SpeedText = gui::statsWindow().SpeedText;
+inline const std::string& MagicText = gui::statsWindow().MagicText;
+inline const std::string& AccuracyText = gui::statsWindow().AccuracyText;
+inline const std::string& DodgeText = gui::statsWindow().DodgeText;
+inline const std::string& VitalityText = gui::statsWindow().VitalityText;
+inline const std::string& PointsText = gui::statsWindow().PointsText;
+inline const bool& StatPointsAvailable = gui::statsWindow().StatPointsAvailable;
 
 void DrawStatsWindow();
 // Called right after the statistics window with two numbers; draws nothing.

@@ -4,11 +4,13 @@
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
 #include "gui/bag_window.h"
+#include "gui/gui_buttons.h"
 #include "gui/input_box.h"
 #include "gui/item_rules.h"
 #include "gui/item_tooltip.h"
+#include "gui/player_stall.h"
 #include "gui/screen_position.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/d3dx_font.h"
 #include "platform/text.h"
@@ -16,39 +18,59 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The trade window's state: only this file writes it.
+TradeWindowState state;
+}  // namespace
+
 namespace gui {
 
-TradeWindowState tradeWindow;
+const TradeWindowState& tradeWindow() { return state; }
+namespace testing {
+TradeWindowState& tradeWindow() { return state; }
+}  // namespace testing
+
+void offerForTrade(int32_t slot) {
+  if (GetPlayerInvItemValue(LocalPlayerIndex, slot) == 1) {
+    AddTradeOffer(slot, 1);
+    return;
+  }
+  state.TradeAmountSlot = slot;
+  const std::string name =
+      GetItemDisplayName(GetPlayerInvItemNum(LocalPlayerIndex, slot), GetPlayerInvItemRarity(LocalPlayerIndex, slot),
+                         GetPlayerInvItemBonus2(LocalPlayerIndex, slot));
+  OpenInputBox("Handluj: " + name, platform::cp("Podaj ilość"), true, 0, &acceptTradeAmount);
+}
 
 void beginTrade(const std::string& partner) {
   // A new trade starts from empty offers, whatever the last one left.
-  TradeOffer = {};
-  PartnerOffer = {};
-  TradeWindow = true;
-  InvWindow = true;
-  TradeState = 0;
-  TradeSwapSent = false;
-  TradePartnerName = partner;
+  state.TradeOffer = {};
+  state.PartnerOffer = {};
+  state.TradeWindow = true;
+  openBagWindow();
+  state.TradeState = 0;
+  state.TradeSwapSent = false;
+  state.TradePartnerName = partner;
 }
 
 void setPartnerOffer(int32_t line, const TradeOfferRec& offer) {
   if (line < 1 || line > TradeOfferLines) return;
   // A changed offer takes back the local confirmation.
-  TradeSwapSent = false;
-  PartnerOffer[static_cast<size_t>(line)] = offer.BagSlot > 0 ? offer : TradeOfferRec{};
+  state.TradeSwapSent = false;
+  state.PartnerOffer[static_cast<size_t>(line)] = offer.BagSlot > 0 ? offer : TradeOfferRec{};
 }
 
-void setTradeState(uint8_t state) { TradeState = state; }
+void setTradeState(uint8_t to) { state.TradeState = to; }
 
-void endTrade() { TradeWindow = false; }
+void endTrade() { state.TradeWindow = false; }
 
 void moveOverTradeRows(const Press& at) {
   // Cleared also without a trade, so a new trade shows no old tooltip.
-  TradeHoverRow = 0;
+  state.TradeHoverRow = 0;
   if (!TradeWindow) return;
   for (int j = 1; j <= TradeOfferLines; ++j)
     if (inside(at.X, GuiX + 236, GuiX + 432) && inside(at.Y, GuiY + 300 + 15 * j, GuiY + 315 + 15 * j))
-      TradeHoverRow = j;
+      state.TradeHoverRow = j;
 }
 
 namespace {
@@ -91,16 +113,20 @@ AfterPress pressTradeWindow(const Press& p) {
     if (inside(p.X, GuiX + 44, GuiX + 159) && TradeSelected != 0) RemoveTradeOffer(TradeSelected);
     if (inside(p.X, GuiX + 173, GuiX + 286)) {
       // Sent again at every click, also while the button is drawn disabled.
-      SendData(net::packet("swapitems", {}));
-      TradeConfirmed = true;
+      SendConfirmTrade();
+      state.TradeSwapSent = true;
     }
     // The window stays until the server ends the trade.
-    if (inside(p.X, GuiX + 303, GuiX + 417)) SendData(net::packet("qtrade", {}));
+    if (inside(p.X, GuiX + 303, GuiX + 417)) SendQuitTrade();
   }
   for (int i = 1; i <= TradeOfferLines; ++i)
     if (inside(p.X, GuiX + 40, GuiX + 200) && inside(p.Y, GuiY + 300 + 15 * i, GuiY + 315 + 15 * i))
-      TradeSelected = static_cast<uint8_t>(i);
+      state.SelectedOwnOffer = static_cast<uint8_t>(i);
   return AfterPress::GoesOn;
+}
+
+void acceptTradeAmount(const std::string& typed) {
+  if (takeOfferedAmount(typed, TradeAmountSlot)) AddTradeOffer(TradeAmountSlot, StallAddAmount);
 }
 
 }  // namespace gui
@@ -149,7 +175,7 @@ void DrawTradeWindow() {
                   GetBonusAttributeText(l.Bonus3), desc, 150, 0, 0, 0);
 }
 
-void ClearTradeWindow() { gui::tradeWindow = {}; }
+void ClearTradeWindow() { state = {}; }
 
 void AddTradeOffer(int32_t slot, int32_t amount) {
   if (!TradeWindow || !InvWindow) return;
@@ -157,7 +183,7 @@ void AddTradeOffer(int32_t slot, int32_t amount) {
   for (int l = 1; l <= TradeOfferLines; ++l) offered = offered || TradeOffer[static_cast<size_t>(l)].BagSlot == slot;
   if (offered) return;
   for (int l = 1; l <= TradeOfferLines; ++l) {
-    TradeOfferRec& o = TradeOffer[static_cast<size_t>(l)];
+    TradeOfferRec& o = state.TradeOffer[static_cast<size_t>(l)];
     if (o.BagSlot != 0) continue;
     const int32_t me = LocalPlayerIndex;
     o.BagSlot = slot;
@@ -175,7 +201,7 @@ void AddTradeOffer(int32_t slot, int32_t amount) {
 
 void RemoveTradeOffer(uint8_t line) {
   if (line < 1 || line > TradeOfferLines) return;
-  TradeOffer[line] = {};
+  state.TradeOffer[line] = {};
   SendTradeOffer();
 }
 
@@ -184,6 +210,6 @@ void SendTradeOffer() {
     // Each line is read as its own packet is built: a packet handled between
     // two sends may change the lines.
     const TradeOfferRec& o = TradeOffer[static_cast<size_t>(l)];
-    SendData(net::packet("updatetradeinv", {std::to_string(l), std::to_string(o.BagSlot), std::to_string(o.Amount)}));
+    SendTradeOfferLine(l, o.BagSlot, o.Amount);
   }
 }

@@ -46,7 +46,11 @@ struct TradeWindowState {
 };
 
 namespace gui {
-extern TradeWindowState tradeWindow;
+// Read-only: only trade_window.cpp writes it.
+const TradeWindowState& tradeWindow();
+// A bag slot offered by a press on it while trading: one piece goes into the
+// offer at once, more ask the amount first.
+void offerForTrade(int32_t slot);
 
 // A new trade with `partner`: both offers empty, the trade and bag windows shown.
 void beginTrade(const std::string& partner);
@@ -61,21 +65,24 @@ void endTrade();
 std::string tradeLineText(const TradeOfferRec& line);
 // The buttons "Usuń", "Wymiana" and "Anuluj" and the own lines; the press goes on.
 AfterPress pressTradeWindow(const Press& p);
+// "Zaakceptuj" on the amount asked for bag slot TradeAmountSlot: offered when
+// the slot holds it (the amount kept as the own stall's StallAddAmount).
+void acceptTradeAmount(const std::string& typed);
 // The offer row under the pointer (move step 18).
 void moveOverTradeRows(const Press& at);
 }  // namespace gui
 
-inline bool& TradeWindow = gui::tradeWindow.TradeWindow;
-inline int32_t& TradeAmountSlot = gui::tradeWindow.TradeAmountSlot;
-inline int32_t& TradeHoverRow = gui::tradeWindow.TradeHoverRow;
-inline std::array<TradeOfferRec, TradeOfferLines + 1>& TradeOffer = gui::tradeWindow.TradeOffer;
-inline std::array<TradeOfferRec, TradeOfferLines + 1>& PartnerOffer = gui::tradeWindow.PartnerOffer;
-inline std::string& TradePartnerName = gui::tradeWindow.TradePartnerName;
-inline uint8_t& TradeState = gui::tradeWindow.TradeState;
-inline bool& TradeSwapSent = gui::tradeWindow.TradeSwapSent;
-inline uint8_t& SelectedOwnOffer = gui::tradeWindow.SelectedOwnOffer;
-inline uint8_t& TradeSelected = gui::tradeWindow.SelectedOwnOffer;
-inline bool& TradeConfirmed = gui::tradeWindow.TradeSwapSent;
+inline const bool& TradeWindow = gui::tradeWindow().TradeWindow;
+inline const int32_t& TradeAmountSlot = gui::tradeWindow().TradeAmountSlot;
+inline const int32_t& TradeHoverRow = gui::tradeWindow().TradeHoverRow;
+inline const std::array<TradeOfferRec, TradeOfferLines + 1>& TradeOffer = gui::tradeWindow().TradeOffer;
+inline const std::array<TradeOfferRec, TradeOfferLines + 1>& PartnerOffer = gui::tradeWindow().PartnerOffer;
+inline const std::string& TradePartnerName = gui::tradeWindow().TradePartnerName;
+inline const uint8_t& TradeState = gui::tradeWindow().TradeState;
+inline const bool& TradeSwapSent = gui::tradeWindow().TradeSwapSent;
+inline const uint8_t& SelectedOwnOffer = gui::tradeWindow().SelectedOwnOffer;
+inline const uint8_t& TradeSelected = gui::tradeWindow().SelectedOwnOffer;
+inline const bool& TradeConfirmed = gui::tradeWindow().TradeSwapSent;
 
 // Offers `amount` of bag slot `slot` in the first empty own line (while the
 // trade and bag windows are shown; a slot already offered is not offered

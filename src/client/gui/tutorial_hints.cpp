@@ -1,5 +1,6 @@
 #include "gui/tutorial_hints.h"
 
+#include "actions/key_actions.h"
 #include "core/modConfig.h"
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
@@ -12,8 +13,16 @@
 #include "render/modText.h"
 #include "render/modTextures.h"
 
+namespace {
+// The tutorial hints' state: only this file writes it.
+TutorialHintsState state;
+}  // namespace
+
 namespace gui {
-TutorialHintsState tutorialHints;
+const TutorialHintsState& tutorialHints() { return state; }
+namespace testing {
+TutorialHintsState& tutorialHints() { return state; }
+}  // namespace testing
 }  // namespace gui
 
 namespace {
@@ -85,11 +94,11 @@ void arrow(int32_t x, int32_t y) {
 
 void bounce() {
   if (TutorialArrowRising) {
-    ++TutorialArrowOffset;
-    if (TutorialArrowOffset > 29) TutorialArrowRising = false;
+    ++state.TutorialArrowBounce;
+    if (TutorialArrowOffset > 29) state.TutorialArrowRising = false;
   } else {
-    --TutorialArrowOffset;
-    if (TutorialArrowOffset == 0) TutorialArrowRising = true;
+    --state.TutorialArrowBounce;
+    if (TutorialArrowOffset == 0) state.TutorialArrowRising = true;
   }
 }
 
@@ -189,8 +198,20 @@ void DrawTutorialHints() {
   }
 }
 
-void ClearTutorialHints() { gui::tutorialHints = {}; }
+void ClearTutorialHints() { state = {}; }
 
 void gui::noteMapItemSeen() {
-  if (PickUpHintState == 0) PickUpHintState = 1;
+  if (PickUpHintState == 0) state.PickUpHintState = 1;
+}
+
+void gui::notePickUpAsked() {
+  if (PickUpHintState == 1) state.PickUpHintState = 2;
+}
+
+void gui::noteConversationOpened() { state.TalkHintStep = 2; }
+
+void gui::startTutorialArrows() { state.TutorialArrowBounce = 10; }
+
+void gui::stepTutorialHints() {
+  if (DirUp || DirDown || DirLeft || DirRight) state.MoveHintDone = true;
 }

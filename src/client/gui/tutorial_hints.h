@@ -23,17 +23,18 @@ struct TutorialHintsState {
 };
 
 namespace gui {
-extern TutorialHintsState tutorialHints;
+// Read-only: only tutorial_hints.cpp writes it.
+const TutorialHintsState& tutorialHints();
 }  // namespace gui
 
-inline uint8_t& TutorialArrowBounce = gui::tutorialHints.TutorialArrowBounce;
-inline bool& TutorialArrowRising = gui::tutorialHints.TutorialArrowRising;
-inline bool& MoveHintDone = gui::tutorialHints.MoveHintDone;
-inline uint8_t& TalkHintStep = gui::tutorialHints.TalkHintStep;
-inline uint8_t& PickUpHintState = gui::tutorialHints.PickUpHintState;
+inline const uint8_t& TutorialArrowBounce = gui::tutorialHints().TutorialArrowBounce;
+inline const bool& TutorialArrowRising = gui::tutorialHints().TutorialArrowRising;
+inline const bool& MoveHintDone = gui::tutorialHints().MoveHintDone;
+inline const uint8_t& TalkHintStep = gui::tutorialHints().TalkHintStep;
+inline const uint8_t& PickUpHintState = gui::tutorialHints().PickUpHintState;
 // Also called TutorialArrowOffset and PickUpHintStep.
-inline uint8_t& TutorialArrowOffset = TutorialArrowBounce;
-inline uint8_t& PickUpHintStep = PickUpHintState;
+inline const uint8_t& TutorialArrowOffset = TutorialArrowBounce;
+inline const uint8_t& PickUpHintStep = PickUpHintState;
 
 // The map where new characters start and the hints show.
 inline constexpr int32_t TutorialMap = 6;
@@ -41,6 +42,14 @@ inline constexpr int32_t TutorialMap = 6;
 namespace gui {
 // An item was seen on a map: the pick-up hint may show from now on, unless it already did.
 void noteMapItemSeen();
+// A pick-up was asked for: the pick-up hint, if showing, is done.
+void notePickUpAsked();
+// A conversation (a scripted window) was opened: the talking hint is done.
+void noteConversationOpened();
+// The arrows start bouncing as the game is entered.
+void startTutorialArrows();
+// Each pass of the game loop: a movement key held finishes the walking hint.
+void stepTutorialHints();
 }  // namespace gui
 
 void DrawTutorialHints();

@@ -31,6 +31,7 @@
 #include "gui/stats_window.h"
 #include "gui/trade_window.h"
 #include "gui/tutorial_hints.h"
+#include "net/item_packets.h"
 
 namespace gui {
 
@@ -44,12 +45,12 @@ void drawStatsWindow() {
 
 const WindowRow Table[] = {
     {.name = "gui buttons", .draw = &ResetGuiButtons},
-    {.name = "crafting window", .draw = &DrawCraftWindow},
+    {.name = "crafting window", .draw = &DrawCraftWindow, .step = &StepDragGlow},
     {.name = "city-war window", .draw = &DrawCityWarWindow},
-    {.name = "shop window", .draw = &DrawShopWindow},
-    {.name = "player stall", .draw = &DrawStallWindow},
+    {.name = "shop window", .draw = &DrawShopWindow, .closeOnWalk = &closeShop},
+    {.name = "player stall", .draw = &DrawStallWindow, .start = &startPlayerStall},
     {.name = "bag page hover", .draw = &clearHiddenBagHover},
-    {.name = "bag window", .draw = &DrawBagWindow},
+    {.name = "bag window", .draw = &DrawBagWindow, .closeOnWalk = &closeBagOnWalk},
     // The skill window, drawn under its other name.
     {.name = "skill window", .draw = &DrawCraftSlots},
     {.name = "sell list", .draw = &DrawSellList},
@@ -63,7 +64,7 @@ const WindowRow Table[] = {
     {.name = "trade window", .draw = &DrawTradeWindow},
     {.name = "guild-war challenge", .draw = &DrawGuildWarInvite},
     {.name = "party window", .draw = &DrawPartyWindow},
-    {.name = "aiming panel", .draw = &DrawAimPanel},
+    {.name = "aiming panel", .draw = &DrawAimPanel, .frameStep = &stepAimPanel, .start = &startAimPanel},
     {.name = "guild window", .draw = &DrawGuildWindow},
     {.name = "quest log", .draw = &DrawQuestLog},
     {.name = "notifications", .draw = &DrawNotifications},
@@ -73,19 +74,53 @@ const WindowRow Table[] = {
     {.name = "scripted window", .draw = &DrawScriptedWindow},
     // The HUD also draws the action bar, the emoticon window, the chat panel
     // and the "Opcje gry" label.
-    {.name = "hud", .draw = &DrawHud, .withHud = true},
+    {.name = "hud", .draw = &DrawHud, .withHud = true, .step = &stepHud, .frameStep = &easeHud},
+    // Drawn by the HUD; their starting values only.
+    {.name = "chat panel", .start = &startChatPanel},
+    {.name = "top-100 list", .start = &startTop100List},
     {.name = "slot bar", .draw = &DrawSlotBar, .withHud = true},
     {.name = "dragged icon", .draw = &DrawDraggedIcon, .withHud = true},
-    {.name = "tutorial hints", .draw = &DrawTutorialHints},
+    {.name = "tutorial hints", .draw = &DrawTutorialHints, .step = &stepTutorialHints},
     {.name = "player menu", .draw = &DrawPlayerMenu},
-    {.name = "input box", .draw = &DrawInputBox},
-    {.name = "screen flash", .draw = &DrawScreenFlash, .overFlash = true},
+    {.name = "input box", .draw = &DrawInputBox, .step = &fadeInputBox, .closeOnWalk = &CloseInputBox},
+    {.name = "screen flash",
+     .draw = &DrawScreenFlash,
+     .overFlash = true,
+     .step = &fadeScreenFlash,
+     .start = &startScreenFlash},
     {.name = "sell and repair hint", .draw = &DrawSellRepairHint, .overFlash = true},
+};
+
+const GuiCommandRow Commands[] = {
+    {1, "premium: buy the item of the day", [] { SendPremiumRequest(1); }},
+    {2, "premium: buy double experience", [] { SendPremiumRequest(2); }},
+    {3, "premium: buy more luck", [] { SendPremiumRequest(3); }},
+    {4, "premium: buy picking up", [] { SendPremiumRequest(4); }},
+    {5, "premium: buy points exchange", [] { SendPremiumRequest(5); }},
+    {6, "premium: buy gold", [] { SendPremiumRequest(6); }},
+    {7, "premium: next page", &nextPremiumPage},
+    {8, "premium: close", &closePremiumShop},
+    {9, "premium: previous page", &previousPremiumPage},
+    {11, "premium: back to the first page", &showPremiumFirstPage},
+    {18, "premium: the teleport page", &showPremiumTeleports},
+    {19, "premium: buy the large backpack", [] { SendPremiumRequest(9); }},
+    {20, "premium: buy full healing", [] { SendPremiumRequest(7); }},
+    {21, "input box: reject", &rejectInputBox},
+    {22, "input box: accept", &acceptInputBox},
+    {23, "shop: sell from the bag", &startSelling},
+    {24, "shop: repair from the bag", &startRepairing},
+    {26, "premium: teleport to Vovurize", [] { buyPremiumTeleport(10); }},
+    {27, "premium: teleport to Endurion", [] { buyPremiumTeleport(11); }},
+    {28, "premium: teleport to the middle lands", [] { buyPremiumTeleport(12); }},
 };
 
 }  // namespace
 
 std::span<const WindowRow> windowTable() { return Table; }
+
+std::span<const GuiCommandRow> guiCommands() { return Commands; }
+
+bool guiButtonsLive() { return PremiumWindow || InputBoxOpen || ShopWindow > 0; }
 
 void drawWindows() {
   for (const WindowRow& row : Table)
@@ -96,5 +131,18 @@ void drawOverFlash() {
   for (const WindowRow& row : Table)
     if (row.draw && row.overFlash) row.draw();
 }
+
+namespace {
+// One column's routines, row by row.
+void runColumn(void (*WindowRow::*column)()) {
+  for (const WindowRow& row : Table)
+    if (row.*column) (row.*column)();
+}
+}  // namespace
+
+void stepWindows() { runColumn(&WindowRow::step); }
+void frameStepWindows() { runColumn(&WindowRow::frameStep); }
+void startWindows() { runColumn(&WindowRow::start); }
+void closeWindowsOnWalk() { runColumn(&WindowRow::closeOnWalk); }
 
 }  // namespace gui

@@ -1,7 +1,9 @@
 // The in-game windows and HUD parts, one row each. The game loop draws the
-// rows in the table's order (later rows cover earlier ones). A window's
-// presses, moves, releases, typing and Backspace stand in the orders of the
-// main window's events, and its state in gui's owners table, one entry each.
+// rows in the table's order (later rows cover earlier ones) and runs their
+// steps, the game's start their starting values, and walking their closing.
+// A window's presses, moves, releases, typing and Backspace stand in the
+// orders of the main window's events, and its state in gui's owners table,
+// one entry each.
 #pragma once
 
 #include <cstdint>
@@ -41,14 +43,41 @@ struct WindowRow {
   bool withHud = false;
   // Drawn after the white screen flash instead of before it.
   bool overFlash = false;
+  // Its fades and timers, once every pass of the game loop.
+  void (*step)() = nullptr;
+  // What moves once every frame before the frame is drawn (slides, eased bars).
+  void (*frameStep)() = nullptr;
+  // Its starting values when the game interface starts (InitGameGui).
+  void (*start)() = nullptr;
+  // What walking closes of it (the movement keys held, at most every half second).
+  void (*closeOnWalk)() = nullptr;
 };
 
 // The table, in drawing order.
 std::span<const WindowRow> windowTable();
 
+// A push button's command: its number (1 to 30, the GuiButton slot it is
+// drawn in), what it is, and what a press on it does, a routine of the
+// window that draws it. HandleGuiCommand runs the row of its number.
+struct GuiCommandRow {
+  int32_t number;
+  const char* name;
+  void (*run)();
+};
+
+// The buttons in use, by number.
+std::span<const GuiCommandRow> guiCommands();
+// Whether any window that draws these buttons is up.
+bool guiButtonsLive();
+
 // Every row's draw before the screen flash, in order.
 void drawWindows();
 // The rows drawn over the flash.
 void drawOverFlash();
+// Every row's step, frame step, start and walking close, in order.
+void stepWindows();
+void frameStepWindows();
+void startWindows();
+void closeWindowsOnWalk();
 
 }  // namespace gui

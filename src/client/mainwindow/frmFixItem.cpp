@@ -7,7 +7,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "gui/shop_window.h"
-#include "net/modClientTCP.h"
+#include "net/item_packets.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 
@@ -82,7 +82,7 @@ void Form_Load() {
 void picFix_Click() {
   // With no line chosen the row is -1, and slot 0 goes out as the window always sent it.
   const int row = form().lstItems.currentRow();
-  SendData(net::packet("fixitem", {std::to_string(SellShopNum), std::to_string(row + 1)}));
+  SendFixItem(SellShopNum, row + 1);
 }
 
 }  // namespace frmFixItem

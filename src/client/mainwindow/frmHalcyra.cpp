@@ -12,8 +12,12 @@
 #include "core/background_pages.h"
 #include "core/modConfig.h"
 #include "core/modTypes.h"
+#include "game/game_utilities.h"
 #include "gui/exit_routine.h"
 #include "mainwindow/input_adapter.h"
+#include "mainwindow/keyboard_events.h"
+#include "mainwindow/mouse_down.h"
+#include "mainwindow/mouse_pointer.h"
 #include "net/file_transfer.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
@@ -39,11 +43,6 @@ bool& attemptStarted = windowState.attemptStarted;
 uint8_t fadedAlpha(uint8_t alpha) { return alpha > 5 ? static_cast<uint8_t>(alpha - 5) : 0; }
 
 }  // namespace
-
-EventHooks& eventHooks() {
-  static EventHooks hooks;
-  return hooks;
-}
 
 namespace keeper {
 
@@ -81,7 +80,7 @@ void Timer2_Timer() {
     }
   }
   if (connected && !MaxInfoReceived) {
-    SendData("givemethemax" + END);
+    SendGetGameLimits();
     return;
   }
   if (connected) {
@@ -124,9 +123,7 @@ void Timer1_Timer() {
   }
 }
 
-void tmrGameClock_Timer() {
-  if (eventHooks().UpdateGameClockText) eventHooks().UpdateGameClockText();
-}
+void tmrGameClock_Timer() { UpdateGameClockText(); }
 
 void txtChat_GotFocus() {}
 
@@ -215,11 +212,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
   if (vk != 0) {
     platform::setKeyDown(vk, true);
     int16_t code = static_cast<int16_t>(vk);
-    if (eventHooks().KeyDown) eventHooks().KeyDown(code, shift);
+    Form_KeyDown(code, shift);
   }
   if (const auto byte = mainwindow::typedByte(*event)) {
     int16_t ascii = *byte;
-    if (eventHooks().KeyPress) eventHooks().KeyPress(ascii);
+    Form_KeyPress(ascii);
   }
 }
 
@@ -229,32 +226,29 @@ void Window::keyReleaseEvent(QKeyEvent* event) {
   if (vk == 0) return;
   platform::setKeyDown(vk, false);
   int16_t code = static_cast<int16_t>(vk);
-  if (eventHooks().KeyUp) eventHooks().KeyUp(code, mainwindow::shiftBits(event->modifiers()));
+  Form_KeyUp(code, mainwindow::shiftBits(event->modifiers()));
 }
 
 void Window::mousePressEvent(QMouseEvent* event) {
   const QPointF at = designPosition(event->position());
   const int16_t button = mainwindow::buttonNumber(event->button());
   if (button == 0) return;
-  if (eventHooks().MouseDown)
-    eventHooks().MouseDown(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
-                           static_cast<float>(at.y()));
+  Form_MouseDown(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
+                 static_cast<float>(at.y()));
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = designPosition(event->position());
-  if (eventHooks().MouseMove)
-    eventHooks().MouseMove(mainwindow::buttonBits(event->buttons()), mainwindow::shiftBits(event->modifiers()),
-                           static_cast<float>(at.x()), static_cast<float>(at.y()));
+  Form_MouseMove(mainwindow::buttonBits(event->buttons()), mainwindow::shiftBits(event->modifiers()),
+                 static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF at = designPosition(event->position());
   const int16_t button = mainwindow::buttonNumber(event->button());
   if (button == 0) return;
-  if (eventHooks().MouseUp)
-    eventHooks().MouseUp(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
-                         static_cast<float>(at.y()));
+  Form_MouseUp(button, mainwindow::shiftBits(event->modifiers()), static_cast<float>(at.x()),
+               static_cast<float>(at.y()));
 }
 
 // The second press of a double click was never a press for the screens: a

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/main_window_state.h"
@@ -36,20 +35,6 @@ inline int32_t& BrowserTimerTicks = frmHalcyra::windowState.BrowserTimerTicks;
 namespace frmHalcyra {
 
 inline int32_t& RefreshTime = windowState.RefreshTime;
-
-// Where the window's events go; the keyboard, mouse and game-clock handlers
-// fill them in. Key codes are virtual-key codes, Shift the bits 1 Shift,
-// 2 Ctrl, 4 Alt; positions are on the design screen.
-struct EventHooks {
-  std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown;
-  std::function<void(int16_t& KeyAscii)> KeyPress;
-  std::function<void(int16_t& KeyCode, int16_t Shift)> KeyUp;
-  std::function<void(int16_t Button, int16_t Shift, float X, float Y)> MouseDown;
-  std::function<void(int16_t Button, int16_t Shift, float X, float Y)> MouseMove;
-  std::function<void(int16_t Button, int16_t Shift, float X, float Y)> MouseUp;
-  std::function<void()> UpdateGameClockText;
-};
-EventHooks& eventHooks();
 
 // Timer intervals, as the window was designed.
 inline constexpr int Timer2Interval = 500;
@@ -89,6 +74,10 @@ class Window : public QWidget {
 
  protected:
   bool focusNextPrevChild(bool next) override;
+  // The key and mouse events go to Form_KeyDown, Form_KeyPress, Form_KeyUp
+  // (keyboard_events.h), Form_MouseDown (mouse_down.h), Form_MouseMove and
+  // Form_MouseUp (mouse_pointer.h): keys as virtual-key codes, Shift as the
+  // bits 1 Shift, 2 Ctrl, 4 Alt, positions on the design screen.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

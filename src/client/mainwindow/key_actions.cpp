@@ -7,6 +7,7 @@
 #include "core/ui_flags.h"
 #include "gui/chat_panel.h"
 #include "gui/chat_tabs.h"
+#include "gui/exit_routine.h"
 #include "gui/input_box.h"
 #include "gui/tutorial_hints.h"
 #include "mapeditor/map_editor.h"
@@ -25,8 +26,6 @@ constexpr int16_t VkLeft = 37;
 constexpr int16_t VkUp = 38;
 constexpr int16_t VkRight = 39;
 constexpr int16_t VkDown = 40;
-// The quit question's mode: accepting it saves and quits.
-constexpr int32_t QuitQuestionMode = 10;
 // A worn weapon of this item number takes no Ctrl attack.
 constexpr int32_t NoMeleeWeaponItem = 2;
 constexpr int32_t SlideSoundEveryMs = 1000;
@@ -71,7 +70,7 @@ bool keyDown(int16_t key, PlayerRec* me) {
   CustomWindow = false;
   CancelCast();
   // The typed text stays for the next opening of the line.
-  ChatPanelExpanded = 0;
+  gui::collapseChatPanel();
   ChatLineOpen = 0;
   return true;
 }
@@ -79,10 +78,10 @@ bool keyDown(int16_t key, PlayerRec* me) {
 }  // namespace
 
 void HandleKeyUpDown(bool down, int16_t keyCode, int16_t) {
-  Top100Window = false;
+  gui::closeTop100List();
   if (keyCode == VkEscape)
-    OpenInputBox(platform::cp("Wyjście"), platform::cp("Czy na pewno chcesz wyjść teraz z Tarvolis?"),
-                 QuitQuestionMode, false, 0);
+    OpenInputBox(platform::cp("Wyjście"), platform::cp("Czy na pewno chcesz wyjść teraz z Tarvolis?"), false, 0,
+                 &gui::acceptQuit);
   if (AwaitingMap) {
     if (keyCode == VkShift) ShiftDown = false;
     if (keyCode == VkControl) ControlDown = false;
@@ -103,6 +102,6 @@ void RequestPickUp() {
   const int32_t now = platform::signedTickCount();
   if (now <= int64_t{me->PickUpTick} + PickUpEveryMs) return;
   me->PickUpTick = now;
-  SendData(net::packet("mapgetitem", {}));
-  if (PickUpHintState == 1) PickUpHintState = 2;
+  SendPickUpItem();
+  gui::notePickUpAsked();
 }

@@ -32,11 +32,11 @@ bool onPlayer(int32_t i, const PlayerRec& p, float x, float y, bool withSpriteSh
 
 gui::AfterPress pressOnMap(const gui::Press& p) {
   if (!CustomWindow && !InMapEditor) {
-    if (p.Button == LeftButton) PlayerMenuOpen = false;
+    if (p.Button == LeftButton) gui::closePlayerMenu();
     if (p.Button == RightButton) {
       for (int32_t i = 1; i <= MaxPlayers; ++i)
         if (const PlayerRec* pl = core::playerSlot(i); pl && pl->Targeted && onPlayer(i, *pl, p.X, p.Y, false))
-          PlayerMenuOpen = true;
+          gui::openPlayerMenu();
       gui::layoutPlayerMenu(p.X, p.Y);
     }
     if (p.Shift == ShiftAlone && GetPlayerAccess(LocalPlayerIndex) > 1) SendLocalWarp(CurX, CurY);

@@ -204,7 +204,7 @@ NameCheck checkCharacterName(const char* controlCharText) {
     SetMenuStatus(platform::cp("Twoja nazwa może zawierać tylko znaki alfanumeryczne!"));
     return NameCheck::Refused;
   }
-  SendData(net::packet("checkname", {name}));
+  SendCheckName(name);
   return NameCheck::Sent;
 }
 

@@ -97,7 +97,7 @@ AfterPress hudWindowButtons(const Press& press) {
     for (const QuestLogRec& q : QuestLog) any = any || q.QuestNumber > 0;
     // The log opens also when empty; the message only says so.
     if (!any) AddScreenMessage(platform::cp("Aktualnie nie jesteś w trakcie wykonywania żadnego zadania."), 12);
-    QuestLogOpen = !QuestLogOpen;
+    gui::toggleQuestLog();
     return AfterPress::Ends;
   }
   return AfterPress::GoesOn;

@@ -46,12 +46,6 @@ using gui::inside;
 using gui::whole;
 int32_t floorTile(float v) { return platform::clampInt32(std::floor(v / 32.0)); }
 
-AfterPress keepPointer(const Press& at) {
-  MouseX = whole(at.X);
-  MouseY = whole(at.Y);
-  return AfterPress::GoesOn;
-}
-
 AfterPress menuHover(const Press& at) {
   if (!MenuRunning) return AfterPress::GoesOn;
   const int32_t last = std::min<int32_t>(MenuLastElement, static_cast<int32_t>(GuiElement.size()) - 1);
@@ -68,16 +62,8 @@ AfterPress menuHover(const Press& at) {
 AfterPress menuEnds(const Press&) { return MenuRunning ? AfterPress::Ends : AfterPress::GoesOn; }
 
 AfterPress clearShopAndBagHover(const Press&) {
-  ShopSelected = 0;
-  HoverBagRow = 0;
-  return AfterPress::GoesOn;
-}
-
-// The scripted window follows a held title bar; it never goes above or left of (1, 1).
-AfterPress dragScriptedWindow(const Press& at) {
-  if (!CustomWindow || at.Button != 1 || !TrzymaOkienko) return AfterPress::GoesOn;
-  CustomX = std::max(whole(at.X - static_cast<float>(OdlegloscBelkiX)), 1);
-  CustomY = std::max(whole(at.Y - static_cast<float>(OdlegloscBelkiY)), 1);
+  gui::clearShopHover();
+  gui::clearBagHover();
   return AfterPress::GoesOn;
 }
 
@@ -142,7 +128,7 @@ AfterPress playersUnderPointer(const Press& at) {
 
 // The move's steps, in order; no step but the menus' stop ends the ones after it.
 const PointerStep MoveOrder[] = {
-    {1, "pointer position", &keepPointer},
+    {1, "pointer position", &gui::keepPointer},
     {2, "menu hover", &menuHover},
     {3, "action bar", &gui::moveOverActionBar},
     {4, "menus stop here", &menuEnds},
@@ -157,7 +143,7 @@ const PointerStep MoveOrder[] = {
     {13, "quest log", &gui::moveOverQuestLog},
     {14, "emoticon window", &gui::moveOverEmoticons},
     {15, "guild window", &gui::moveOverGuildMembers},
-    {16, "scripted window drag", &dragScriptedWindow},
+    {16, "scripted window drag", &gui::dragScriptedWindow},
     {17, "tile under the pointer", &tileUnderPointer},
     {18, "trade window", &gui::moveOverTradeRows},
     {19, "map editor painting", &editorPainting},
@@ -173,9 +159,8 @@ const PointerStep MoveOrder[] = {
 };
 
 AfterPress letGo(const Press&) {
-  TrzymaOkienko = false;
-  CraftCreatePressed = false;
-  CraftClearPressed = false;
+  gui::letGoScriptedWindow();
+  gui::releaseCraftButtons();
   return AfterPress::GoesOn;
 }
 
@@ -188,7 +173,7 @@ AfterPress heldButtonsUp(const Press&) {
 }
 
 AfterPress dragEnds(const Press&) {
-  DragId = 0;
+  gui::endDrag();
   return AfterPress::GoesOn;
 }
 

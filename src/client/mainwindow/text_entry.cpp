@@ -163,11 +163,11 @@ void sendSlashLine() {
     const std::string command = platform::trim(Emoticons[i].Command);
     if (command == "/") continue;
     if (command == line) {
-      SendData(net::packet("checkemoticons", {std::to_string(i)}));
+      SendShowEmoticon(static_cast<int32_t>(i));
       return;
     }
   }
-  SendData(net::packet("checkcommands", {MyText}));
+  SendServerCommand(MyText);
 }
 
 // Sends the open chat line by its channel; false when the line is kept.
@@ -177,14 +177,14 @@ bool sendChatLine() {
     // Commands belong to the normal channel; elsewhere the line waits.
     if (startsWith(MyText, '/')) return false;
     if (ChatModeGuild)
-      SendData(net::packet("guildmsg", {GetPlayerGuild(LocalPlayerIndex), MyText}));
+      SendGuildMsg(MyText);
     else if (ChatModeGlobal)
       SendBroadcastMsg(MyText);
     else
       SendPlayerMsg(MyText, WhisperName);
     return true;
   }
-  ChatScroll = 0;
+  gui::scrollChatToNewest();
   if (facingSign()) {
     AddText("The Sign Reads:", 0, true);
     return false;
@@ -224,14 +224,14 @@ void enter() {
             frmHalcyra::NameCheck::Refused)
       return;
   }
-  StallTitleFocus = false;
+  gui::leaveStallTitle();
   if (ChatLineOpen == 0) {
     ChatLineOpen = 1;
-    SendData(net::packet("checkemoticons", {"7"}));
+    SendShowEmoticon(7);
     return;
   }
   ChatLineOpen = 0;
-  if (sendChatLine()) MyText.clear();
+  if (sendChatLine()) gui::clearChatLine();
 }
 
 }  // namespace

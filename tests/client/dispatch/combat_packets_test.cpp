@@ -220,7 +220,41 @@ TEST_F(CombatPackets, SpellAnimChangesARunningAnimation) {
   send("spellanim", {"1", "12", "70", "3", "", "", "", "", "1", "0"});
   EXPECT_EQ(std::tuple(started()[0].anim, started()[0].frameTime, Spell[1].SpellDone, Spell[1].Big),
             std::tuple(12, 70, 3, 1));
-  send("spellanim", {"41", "12", "70", "3", "", "", "", "", "1", "0"});
+  // A spell outside 1 to MaxSpells is a malformed packet: no record changes, the animation runs on.
+  const size_t made = Spell.made();
+  for (const char* s : {"41", "0", "x"}) {
+    send("spellanim", {s, "13", "80", "4", "", "", "", "", "0", "1"});
+    EXPECT_EQ(Spell.made(), made) << s;
+    EXPECT_EQ(std::tuple(started()[0].anim, started()[0].frameTime, Spell[1].SpellDone, Spell[1].Big, Spell[1].Huge),
+              std::tuple(12, 70, 3, 1, 0))
+        << s;
+  }
+}
+
+TEST_F(CombatPackets, SpellEffectTurnsTheCasterAndSendsItsEffectAtTheTarget) {
+  MapNpc[4].Num = 1;
+  MapNpc[4].X = 8;
+  MapNpc[4].Y = 2;
+  // Kind 4 flies sheet 6 from the caster (2*32-10-16, 3*32-30-16) to the NPC's (8*32-16, 2*32-32).
+  send("35", {"4", "3", "4", "2"});
+  EXPECT_EQ(int(Player[3].Dir), 2);
+  EXPECT_EQ(started(), (std::vector<Started>{{6, 0, 1, 38, 50, 0, true, true, 240, 32, 0, false}}));
+  // Every field a strict number: a field that spells none, or one missing, starts nothing and turns no one.
+  const struct {
+    const char* what;
+    std::vector<std::string> fields;
+  } malformed[] = {{"kind", {"4x", "3", "4", "1"}},
+                   {"caster", {"4", "", "4", "1"}},
+                   {"target", {"4", "3", "n4", "1"}},
+                   {"direction", {"4", "3", "4", "lewo"}},
+                   {"no direction", {"4", "3", "4"}}};
+  for (const auto& m : malformed) {
+    CreateAnimationTable();
+    Player[3].Dir = 2;
+    send("35", m.fields);
+    EXPECT_TRUE(started().empty()) << m.what;
+    EXPECT_EQ(int(Player[3].Dir), 2) << m.what;
+  }
 }
 
 TEST_F(CombatPackets, ScriptAnimationSizesLayersAndTheFullList) {

@@ -8,16 +8,23 @@
 
 #include <functional>
 
+#include "core/modConfig.h"
+#include "core/modSound.h"
 #include "core/world_state.h"
 #include "dispatch_fixture.h"
 #include "game/game_loop.h"
+#include "gui/city_war_window.h"
+#include "gui/exit_routine.h"
 #include "gui/input_box.h"
 #include "gui/slot_bar.h"
 #include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/query_box.h"
 #include "platform/shell.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
+#include "support/recording_sound.h"
+#include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
 namespace {
@@ -84,11 +91,12 @@ class ServerDialogs : public DispatchTest {
   size_t handled = 0;
 };
 
-TEST_F(ServerDialogs, TheQuitQuestionOpensTheInGameBoxInItsQuitMode) {
+TEST_F(ServerDialogs, TheQuitQuestionOpensTheInGameBoxThatQuitsOnAccept) {
   arrive("question_quit");
   EXPECT_TRUE(InputBoxOpen);
-  EXPECT_EQ(std::tuple(InputBoxCaption, InputBoxPrompt, InputBoxMode, InputBoxHasField),
-            std::tuple(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), 5, false));
+  EXPECT_EQ(
+      std::tuple(InputBoxCaption, InputBoxPrompt, guitest::inputBoxAccepts(&gui::acceptQuit), InputBoxHasField),
+      std::tuple(platform::cp("Wyjście z gry"), platform::cp("Czy na pewno chcesz opuścić Tarvolis?"), true, false));
 }
 
 TEST_F(ServerDialogs, InvitationsSetTheirNameAndStartTheirCountdown) {
@@ -100,10 +108,10 @@ TEST_F(ServerDialogs, InvitationsSetTheirNameAndStartTheirCountdown) {
             std::tuple(std::string("Ola"), std::string("Jan"), std::string("Smoki")));
   EXPECT_EQ((std::array{PartyInviteTime, TradeInviteTime, GuildWarInviteTime, ArenaInviteTime}),
             (std::array{10000, 10000, 10000, 10000}));
-  PartyInviteTime = 300;
+  gui::testing::requestDialogs().PartyInviteTime = 300;
   arrive("okno", {"1", "Ewa"});
   EXPECT_EQ(std::tuple(PartyInviteName, PartyInviteTime), std::tuple(std::string("Ewa"), 10000));
-  PartyInviteTime = TradeInviteTime = 0;
+  gui::testing::requestDialogs().PartyInviteTime = gui::testing::requestDialogs().TradeInviteTime = 0;
   arrive("okno", {"5", "Nikt"});
   arrive("okno", {"1"});           // no name
   arrive("okno", {"1x", "Ktos"});  // a kind is a strict number
@@ -227,6 +235,51 @@ TEST_F(ServerDialogs, TheCityWarBeginsAndEndsWithItsTintAndBonusLine) {
     EXPECT_EQ(CityWarActive, r.active) << r.state << r.bonus;
     EXPECT_EQ(EventTintTarget, r.tint) << r.state << r.bonus;
   }
+}
+
+TEST_F(ServerDialogs, TheCityWarsStartAndEndShowTheirNewsWithTheVictoryMusic) {
+  testsupport::TempProgramFolder folder;
+  folder.write(
+      "sfx/VictoryMusic.wav",
+      std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44));
+  platform::RecordingSoundDevice* device = nullptr;
+  testsupport::useRecordingSoundDevice(device);
+  SoundOn = true;
+  InitDirectSound();
+  ASSERT_NE(device, nullptr);
+  NextSoundBuffer = 2;  // past the music buffer, which the first sound after start takes
+  const auto musicPlays = [&device] {
+    for (int b = 0; b <= 7; ++b)
+      if (device->sounding(b) == "VictoryMusic.wav") return true;
+    return false;
+  };
+  const char* begun =
+      "W tej chwili trwa wojna pomiędzy  miastami Vovurize i Endurion. Wojna przybrała tak ogromne skutki, że nawet "
+      "wszystkie bestie pochowały się by w niej nie uczestniczyć. W każdym mieście pojawiły się ochronne kryształy, "
+      "które zapobiegają jego upadkowi. Twoim najważniejszym celem w tym momencie jest wsparcie swojego narodu i "
+      "zniszczenie kryształów znajdujących się w mieście przeciwnika. Nie zwlekaj, gdyż wróg także jest teraz w "
+      "natarciu!";
+  const char* endurion =
+      "Tę wojnę miast wygrało Endurion. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który będzie aktywny "
+      "aż do następnej wojny.";
+  const char* vovurize =
+      "Tę wojnę miast wygrał Vovurize. Jego mieszkańcy otrzymują bonus do doświadczenia +10%, który będzie aktywny "
+      "aż do następnej wojny.";
+  const struct {
+    const char *state, *bonus;
+    const char* news;  // none: the window stays closed, and no music
+  } rows[] = {{"0", "0", begun},    {"0", "1", nullptr}, {"1", "1", endurion},
+              {"2", "0", vovurize}, {"3", "0", nullptr}, {"x", "0", nullptr}};
+  for (const auto& r : rows) {
+    ClearCityWarWindow();
+    for (int b = 0; b <= 7; ++b) device->stop(b);
+    arrive("wojnamiast", {r.state, r.bonus});
+    EXPECT_EQ(CityWarWindow, r.news != nullptr) << r.state << r.bonus;
+    EXPECT_EQ(CityWarText, r.news ? platform::cp(r.news) : "") << r.state << r.bonus;
+    EXPECT_EQ(musicPlays(), r.news != nullptr) << r.state << r.bonus;
+  }
+  core::resetSound();
+  platform::setSoundDeviceFactory(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui/screen_position.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -139,8 +140,8 @@ TEST_F(GameLimits, AMalformedMaxInfoChangesNoLimitOrTable) {
 }
 
 TEST_F(GameLimits, MaxInfoFillsTheSkillTableAndPlacesTheQuickBarFromTheWindowsOrigin) {
-  GuiX = 113;
-  GuiY = 94;
+  gui::testing::screenPosition().GuiX = 113;
+  gui::testing::screenPosition().GuiY = 94;
   SkillDef(8).CooldownEnd = 5000;  // a cooldown already running outlives it
   HandleData(inbound("maxinfo", maxInfoFields()));
   EXPECT_EQ(SkillDef(8).Name, platform::cp("Podwójny Strzał"));

@@ -13,6 +13,7 @@
 #include "gui/tutorial_hints.h"
 #include "platform/codepage.h"
 #include "platform/sound_device.h"
+#include "support/gui_state.h"
 #include "support/recording_sound.h"
 #include "support/temp_folder.h"
 #include "support/walk_world.h"
@@ -127,8 +128,8 @@ TEST_F(InventoryPackets, TheBankWindowOpensAndItsRowsFollowThePackets) {
   SetPlayerInvItemNum(1, 1, 3);
   SetPlayerInvItemRarity(1, 1, 3);
   SetPlayerInvItemNum(1, 48, 4);
-  InvRow[48].Caption = "stare";
-  BankRow[30].Caption = "stare";
+  gui::testing::bankWindow().InvRow[48].Caption = "stare";
+  gui::testing::bankWindow().BankRow[30].Caption = "stare";
   HandleData(inbound("openbank"));
   EXPECT_EQ(BankWindow, 1);
   EXPECT_EQ(InvRow[0].Caption, platform::cp("Legendarny Miecz"));
@@ -146,16 +147,16 @@ TEST_F(InventoryPackets, TheBankWindowOpensAndItsRowsFollowThePackets) {
   EXPECT_EQ(bank(30), std::tuple(4, 1, 0, 2, 0, 0, 2));
   EXPECT_EQ(BankRow[29].Caption, platform::cp("Mityczny Tarcza"));
   // Slot 31 lies past the bank: no slot changes, the rows are renewed.
-  BankRow[29].Caption = "x";
+  gui::testing::bankWindow().BankRow[29].Caption = "x";
   HandleData(inbound("playerbankupdate", {"31", "3", "1", "0", "0", "0", "0", "0"}));
   EXPECT_EQ(BankRow[29].Caption, platform::cp("Mityczny Tarcza"));
   // Slot 0 is malformed.
-  BankRow[29].Caption = "x";
+  gui::testing::bankWindow().BankRow[29].Caption = "x";
   HandleData(inbound("playerbankupdate", {"0", "3", "1", "0", "0", "0", "0", "0"}));
   EXPECT_EQ(BankRow[29].Caption, "x");
 
   // Closed, the slot changes and the window stays closed and as it was.
-  BankWindow = 0;
+  gui::testing::bankWindow().BankWindow = 0;
   HandleData(inbound("playerbankupdate", {"1", "3", "1", "0", "0", "0", "0", "0"}));
   EXPECT_EQ(std::get<0>(bank(1)), 3);
   EXPECT_EQ(BankWindow, 0);
@@ -166,7 +167,7 @@ TEST_F(InventoryPackets, TheBankWindowOpensAndItsRowsFollowThePackets) {
   HandleData(inbound("23", list));
   EXPECT_EQ(BankWindow, 0);
   EXPECT_EQ(BankRow[1].Caption, "Pusty");
-  BankWindow = 1;
+  gui::testing::bankWindow().BankWindow = 1;
   HandleData(inbound("23", list));
   EXPECT_EQ(BankRow[1].Caption, "Tarcza");  // rarity 4 has no prefix
 
@@ -218,11 +219,11 @@ TEST_F(InventoryPackets, AnItemPutOnTheMapBouncesAndATakenOneVanishes) {
   }
 
   // A negative item changes nothing but the hint; the hint is not reset.
-  PickUpHintState = 0;
+  gui::testing::tutorialHints().PickUpHintState = 0;
   HandleData(inbound("8", {"4", "-1", "1", "0", "1", "1", "0", "0", "0", "0"}));
   EXPECT_EQ(MapItem[4].Num, 0);
   EXPECT_EQ(PickUpHintState, 1);
-  PickUpHintState = 2;
+  gui::testing::tutorialHints().PickUpHintState = 2;
   HandleData(inbound("8", {"4", "3", "1", "0", "1", "1", "0", "0", "0", "0"}));
   EXPECT_EQ(PickUpHintState, 2);
   // A slot past MaxMapItems or a tile past 255 is malformed.

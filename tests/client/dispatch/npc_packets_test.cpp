@@ -10,6 +10,7 @@
 #include "dispatch/dispatch_fixture.h"
 #include "game/game_loop.h"
 #include "render/animations.h"
+#include "support/gui_state.h"
 #include "support/walk_world.h"
 
 namespace {
@@ -178,7 +179,7 @@ TEST_F(NpcPackets, DeathPlaysAndClearsEveryTarget) {
     CreateAnimationTable();
     npc(6).Targeted = c.targeted;
     MyTarget = c.myTarget;
-    AttackChoice = c.choiceBefore;
+    gui::testing::aimPanel().AttackChoice = c.choiceBefore;
     HandleData(inbound("sendnpcdeath", {"6"}));
     EXPECT_EQ(npc(6).Targeted, 0) << c.what;
     EXPECT_EQ(MyTarget, 0) << c.what;

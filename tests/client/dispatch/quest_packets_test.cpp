@@ -7,6 +7,7 @@
 #include "dispatch/dispatch_fixture.h"
 #include "gui/hud.h"
 #include "gui/quest_log.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class QuestPackets : public dispatchtest::DispatchTest {
 
 TEST_F(QuestPackets, QuestsFillEntriesOneToEightAndANinthIsNotAddedButAlerts) {
   for (int n = 1; n <= 8; ++n) quest(std::to_string(10 + n), "Q" + std::to_string(n));
-  QuestAlert = 0;
+  gui::testing::hud().QuestNoticeGlow = 0;
   quest("99", "Q9");
   EXPECT_EQ(titles(), (std::vector<std::string>{"Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "Q7", "Q8", "", ""}));
   EXPECT_EQ(entry(3).QuestNumber, 13);
@@ -38,7 +39,7 @@ TEST_F(QuestPackets, QuestsFillEntriesOneToEightAndANinthIsNotAddedButAlerts) {
 
 TEST_F(QuestPackets, ASameTitleIsNotAddedAgainAndTheFirstKeepsItsNumberAndText) {
   quest("5", "Wilki", "pierwszy");
-  QuestAlert = 0;
+  gui::testing::hud().QuestNoticeGlow = 0;
   quest("6", "Wilki", "drugi");
   quest("7", "wilki", "inna litera");  // the comparison minds the letter case
   EXPECT_EQ(entry(1).QuestNumber, 5);
@@ -76,7 +77,7 @@ TEST_F(QuestPackets, ResetEmptiesTheEntriesButKeepsTheirMarks) {
 TEST_F(QuestPackets, MarksFollowTheQuestNumber) {
   quest("5", "A");
   quest("6", "B");
-  QuestLog[3].QuestNumber = 6;  // an entry without a title but with the number
+  gui::testing::questLog().QuestLog[3].QuestNumber = 6;  // an entry without a title but with the number
   const struct {
     const char* number;
     bool first, second, third;

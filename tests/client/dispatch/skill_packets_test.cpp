@@ -13,6 +13,7 @@
 #include "gui/frame_counter.h"
 #include "platform/text.h"
 #include "render/animations.h"
+#include "support/gui_state.h"
 #include "support/walk_world.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(SkillPackets, ActivationDarkensAndOnlyKnownElementsFlash) {
   EXPECT_EQ(Player[3].Element, 0);
   for (size_t i = 1; i < Animation.size(); ++i) EXPECT_EQ(Animation[i].Active, 0);
 
-  FadeAlpha = 0;
+  gui::testing::frameCounter().FadeAlpha = 0;
   send("aktywacjazywiolu", {"2", "3"});
   EXPECT_EQ(FadeAlpha, 130);
   EXPECT_EQ(Player[3].Element, 2);

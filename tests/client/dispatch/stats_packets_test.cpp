@@ -14,6 +14,7 @@
 #include "gui/craft_window.h"
 #include "gui/hud.h"
 #include "gui/stats_window.h"
+#include "support/gui_state.h"
 #include "support/walk_world.h"
 
 namespace {
@@ -79,7 +80,8 @@ TEST_F(StatsPackets, BonusSumsStayWithin32Bits) {
 }
 
 TEST_F(StatsPackets, ShortOrBrokenStatsKeepWhatFails) {
-  AccuracyText = DodgeText = VitalityText = "old";
+  gui::testing::statsWindow().AccuracyText = gui::testing::statsWindow().DodgeText =
+      gui::testing::statsWindow().VitalityText = "old";
   me().AncientCoins = 77;
   send("11", dispatchtest::take(stats(), 7));
   EXPECT_EQ(texts(), std::tuple("25", "18", "12", "30"));
@@ -140,7 +142,7 @@ TEST_F(StatsPackets, StateCodes) {
   const Case cases[] = {{"2", 1, 0, false, true},  {"4", 1, 1, false, true}, {"12", 1, 1, true, true},
                         {"9", 1, 1, true, false},  {"6", 1, 1, true, false}, {"13", 1, 1, true, false},
                         {"3", 0, 1, true, false},  {"5", 0, 0, true, false}, {"11", 0, 0, false, false}};
-  AttackChoice = true;
+  gui::testing::aimPanel().AttackChoice = true;
   for (const Case& c : cases) {
     send("sendinfo", {c.code});
     EXPECT_EQ(std::tuple(me().Slowed, int(me().Hasted), me().MoveBlocked, AttackChoice),

@@ -11,6 +11,7 @@
 #include "gui/premium_shop.h"
 #include "gui/shop_window.h"
 #include "gui/trade_window.h"
+#include "support/gui_state.h"
 #include "support/walk_world.h"
 
 namespace {
@@ -44,7 +45,7 @@ class TradePackets : public testsupport::WalkWorld {
 
 TEST_F(TradePackets, GoShopOpensTheShopOnItsFirstPage) {
   Shop[3].BuysItems = 1;
-  ShopPage = 2;
+  gui::testing::shopWindow().ShopPage = 2;
   HandleData(inbound("goshop", {"3"}));
   EXPECT_EQ(ShopWindow, 1);
   EXPECT_EQ(ShopNum, 3);
@@ -125,11 +126,11 @@ TEST_F(TradePackets, TheItemOfTheDayTakesOnlyStrictNumbers) {
 }
 
 TEST_F(TradePackets, ANewTradeStartsFromEmptyOffers) {
-  TradeOffer[3] = {5, 6, 7, 1, 1, 1, 1};
-  PartnerOffer[8] = {2, 2, 2, 2, 2, 2, 2};
-  TradeState = 1;
-  TradeSwapSent = true;
-  InvWindow = false;
+  gui::testing::tradeWindow().TradeOffer[3] = {5, 6, 7, 1, 1, 1, 1};
+  gui::testing::tradeWindow().PartnerOffer[8] = {2, 2, 2, 2, 2, 2, 2};
+  gui::testing::tradeWindow().TradeState = 1;
+  gui::testing::tradeWindow().TradeSwapSent = true;
+  gui::testing::bagWindow().InvWindow = false;
   HandleData(inbound("pptrading", {" Ala "}));
   EXPECT_TRUE(TradeWindow);
   EXPECT_TRUE(InvWindow);
@@ -147,7 +148,7 @@ TEST_F(TradePackets, PartnerOfferLines) {
   HandleData(inbound("updatetradeitem", {"8", "12", "5", "3", "1", "2", "4", "7"}));
   EXPECT_EQ(line(PartnerOffer[8]), std::tuple(12, 5, 3, 1, 2, 4, 7));
   // A changed offer takes back the local confirmation.
-  TradeSwapSent = true;
+  gui::testing::tradeWindow().TradeSwapSent = true;
   HandleData(inbound("updatetradeitem", {"2", "4", "9", "1", "0", "0", "0", "0"}));
   EXPECT_FALSE(TradeSwapSent);
   // Bag slot 0 (or below) empties the line, whatever item it names.
@@ -156,7 +157,7 @@ TEST_F(TradePackets, PartnerOfferLines) {
     EXPECT_EQ(line(PartnerOffer[8]), line({})) << slot;
   }
   // Malformed: a line outside 1 to 8, a lenient item number, a missing rarity.
-  TradeSwapSent = true;
+  gui::testing::tradeWindow().TradeSwapSent = true;
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
            {"0", "4", "9", "1", "0", "0", "0", "0"},
            {"9", "4", "9", "1", "0", "0", "0", "0"},

@@ -54,14 +54,12 @@ class EnteringTheGame : public ::testing::Test {
     core::createMapStore();
     std::filesystem::create_directories(folder.file("maps"));
     platform::setEndProcessHandler([this](int code) { ended = code; });
-    game::frameHooks() = {&MenuFrame, &GameFrame};
     ASSERT_TRUE(server.listen());
     InitGameConnection();
     PacketSeed.clear();
     Socket().RemotePort = server.port();
   }
   void TearDown() override {
-    game::frameHooks() = {};
     net::clientHooks() = {};
     platform::setEndProcessHandler({});
     Socket().close();

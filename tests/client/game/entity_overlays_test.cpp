@@ -2,8 +2,11 @@
 // health bars, the item pop, emoticons and arrows with the hit they report.
 #include "render/entity_overlays.h"
 
+#include <algorithm>
+
 #include "game/world_drawing.h"
 #include "net/modClientTCP.h"
+#include "sample_world/sample_graphics.h"
 #include "support/loopback.h"
 #include "testserver/test_server.h"
 #include "world_fixture.h"
@@ -419,6 +422,33 @@ TEST_F(Arrows, AnArrowTypeOutsideTheTableDrawsNothing) {
     EXPECT_TRUE(quads.empty()) << num;
     EXPECT_EQ(a.Active, 0) << num;
   }
+}
+
+TEST_F(Arrows, AFlyingArrowIsDrawnFromTheArrowSheet) {
+  // The sample world's sheet in the program folder, as an installation has it.
+  const auto& pictures = samples::samplePictures();
+  const auto sheet = std::find_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.slot == 5; });
+  ASSERT_NE(sheet, pictures.end());
+  std::string error;
+  ASSERT_TRUE(samples::writeSamplePicture(folder.path(), *sheet, error)) << error;
+
+  Arrow[1].Pic = 0;
+  shoot(2, 1, 40, 45, 2);  // flying right, still in its first cell
+  constexpr uint32_t Ground = 0xFF306020u;
+  D3DDevice->Clear(Ground);
+  DrawPlayerArrows(2);
+  int drawn = 0, white = 0;
+  for (int y = sy(45); y < sy(45) + 32; ++y)
+    for (int x = sx(40); x < sx(40) + 32; ++x) {
+      const uint32_t c = D3DDevice->pixel(x, y) & 0xFFFFFFu;
+      drawn += c != (Ground & 0xFFFFFFu);
+      white += c == 0xFFFFFFu;
+    }
+  // The arrow's shape, with the ground seen around it: not a plain square.
+  EXPECT_GT(drawn, 40);
+  EXPECT_LT(drawn, 32 * 32 / 3);
+  EXPECT_EQ(white, 0);
+  EXPECT_EQ(D3DDevice->pixel(sx(40) + 2, sy(45) + 2) & 0xFFFFFFu, Ground & 0xFFFFFFu) << "the cell's clear corner";
 }
 
 class ArrowsLoopback : public Arrows {

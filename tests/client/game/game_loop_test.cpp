@@ -27,6 +27,7 @@
 #include "platform/process_exit.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
@@ -73,7 +74,6 @@ class GameLoopTest : public ::testing::Test {
   }
   void TearDown() override {
     game::frameDriver().stop();
-    game::frameHooks() = {};
     Socket().close();
     setCooperativeLevelSource({});
     setPresenter({});
@@ -102,10 +102,8 @@ class GameLoopTest : public ::testing::Test {
   int ended = -1;
 };
 
-// "ingame" through the dispatcher, with the frame driver and the real frame
-// functions, as the program has them.
+// "ingame" through the dispatcher, with the frame driver, as the program has it.
 void enterThroughTheDriver() {
-  game::frameHooks() = {&MenuFrame, &GameFrame};
   MenuRunning = false;
   GameRunning = false;
   HandleData("1234ingame");
@@ -140,8 +138,8 @@ TEST_F(GameLoopTest, TheFrameTimerRunsTheGameFramesFromTheEventLoop) {
 }
 
 TEST_F(GameLoopTest, InvitationsCountDownInStepsOf100AndStopAtZero) {
-  PartyInviteTime = 10000;
-  TradeInviteTime = 50;
+  gui::testing::requestDialogs().PartyInviteTime = 10000;
+  gui::testing::requestDialogs().TradeInviteTime = 50;
   clock.advance(101);
   GameFrame();
   EXPECT_EQ(PartyInviteTime, 9900);
@@ -193,25 +191,25 @@ TEST_F(GameLoopTest, ACastBarGrowsByTheTimeBetweenPasses) {
 }
 
 TEST_F(GameLoopTest, TheAimingPanelSlidesOrJumpsWhenPinned) {
-  AimPanelX = -200;
-  AttackChoice = true;
+  gui::testing::aimPanel().AimPanelX = -200;
+  gui::testing::aimPanel().AttackChoice = true;
   frame(13);
   EXPECT_EQ(AimPanelX, -5);
   frame();
   EXPECT_EQ(AimPanelX, 10);
   frame();
   EXPECT_EQ(AimPanelX, 10);
-  AimPanelPinned = true;
+  gui::testing::aimPanel().AimPanelPinned = true;
   frame();
   EXPECT_EQ(AimPanelX, -135);
-  AttackChoice = false;
+  gui::testing::aimPanel().AttackChoice = false;
   frame(5);
   EXPECT_EQ(AimPanelX, -200);
 }
 
 TEST_F(GameLoopTest, TheMarkerStepsByEightAndStopsShort) {
-  AimMarkerX = 20;
-  AimMarkerY = -5;
+  gui::testing::aimPanel().AimMarkerX = 20;
+  gui::testing::aimPanel().AimMarkerY = -5;
   frame(4);
   EXPECT_EQ(AimMarkerDrawX, 16);  // 4 short of the target: stays
   EXPECT_EQ(AimMarkerDrawY, -8);  // from above it settles just below
@@ -250,7 +248,7 @@ TEST_F(GameLoopTest, TheTileAnimationCyclesOneToSix) {
 
 TEST_F(GameLoopTest, WhileAMapIsAwaitedNeedmapIsRepeatedEveryTenSeconds) {
   AwaitingMap = true;
-  AttackChoice = true;
+  gui::testing::aimPanel().AttackChoice = true;
   const int frames = 30000 / 31;
   frame(frames);
   EXPECT_FALSE(AttackChoice);

@@ -11,6 +11,7 @@
 #include "gui/shop_window.h"
 #include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(OpenShop, OpensOnThePageOneAndKnowsWhetherTheShopBuys) {
   MaxShops = 3;
   core::createLimitTables();
   Shop[2].BuysItems = 1;
-  ShopPage = 4;
+  gui::testing::shopWindow().ShopPage = 4;
   OpenShop(2);
   EXPECT_EQ(ShopWindow, 1);
   EXPECT_EQ(ShopNum, 2);

@@ -9,7 +9,9 @@
 #include "game/menu_requests.h"
 #include "game/modDeviceUpkeep.h"
 #include "mainwindow/client_state.h"
+#include "platform/random.h"
 #include "render/modDirect3D.h"
+#include "render/modText.h"
 #include "render/modTextures.h"
 #include "support/temp_folder.h"
 
@@ -45,6 +47,19 @@ class MenuDrawing : public ::testing::Test {
     D3DDevice->Clear(0);
     DrawMenu();
     return D3DDevice->pixel(x, y);
+  }
+  // The first login-screen frame, always from the same start, with `caption`
+  // in the element: the whole back buffer.
+  std::vector<uint32_t> loginFrame(int element, const std::string& caption) {
+    ResetClientState();
+    platform::setRandomSource({});  // the particles' sequence from its start
+    InitMenuLayout();
+    OnMenuBegin = true;
+    GuiElement[static_cast<size_t>(element)].Caption = caption;
+    D3DDevice->Clear(0);
+    DrawMenu();
+    const uint32_t* p = D3DDevice->backBuffer();
+    return {p, p + static_cast<size_t>(D3DDevice->width()) * static_cast<size_t>(D3DDevice->height())};
   }
   testsupport::TempProgramFolder folder;
 };
@@ -112,6 +127,49 @@ TEST_F(MenuDrawing, ElementsShowOnlyOnceTheLayoutAndThePanelHaveSettled) {
   const uint32_t sliding = pixelAfterFrame(x, y);
   EXPECT_NE(shown, sliding);
   EXPECT_GT(shown & 0xFF, (shown >> 16) & 0xFF) << "a focused element is shaded blue";
+}
+
+// A remembered name or password can be of any length (the saved password
+// gives a bullet per character): the field shows only what fits its box.
+TEST_F(MenuDrawing, AFieldDrawsOnlyInsideItsBoxWhateverTheLengthOfItsText) {
+  for (const int element : {menu::LoginName, menu::LoginPassword}) {
+    const std::vector<uint32_t> empty = loginFrame(element, "");
+    const std::vector<uint32_t> full = loginFrame(element, std::string(65535, '\x95'));
+    const GuiElementRec& e = GuiElement[static_cast<size_t>(element)];
+    int inside = 0, outside = 0;
+    for (int y = 0; y < D3DDevice->height(); ++y)
+      for (int x = 0; x < D3DDevice->width(); ++x) {
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(D3DDevice->width()) + static_cast<size_t>(x);
+        if (empty[i] == full[i]) continue;
+        (x >= e.Left && x <= e.Right && y >= e.Top && y <= e.Bottom ? inside : outside)++;
+      }
+    EXPECT_EQ(outside, 0) << element;
+    EXPECT_GT(inside, 0) << "the field shows its bullets; element " << element;
+  }
+}
+
+TEST_F(MenuDrawing, AFieldTooShortForItsTextShowsTheEndWhereTypingGoes) {
+  std::vector<render::DrawnText> texts;
+  const auto drawnCaption = [&](int element, const std::string& caption) {
+    texts.clear();
+    render::recordTexts(&texts);
+    loginFrame(element, caption);
+    render::recordTexts(nullptr);
+    const GuiElementRec& e = GuiElement[static_cast<size_t>(element)];
+    for (const render::DrawnText& t : texts)
+      if (t.left == e.Left + 3) return t.text;
+    return std::string("(none)");
+  };
+  const std::string longName = "Poczatek" + std::string(500, 'x') + "Koniec";
+  const std::string shown = drawnCaption(menu::LoginName, longName);
+  EXPECT_GT(shown.size(), 10u);
+  EXPECT_LT(shown.size(), 60u);
+  EXPECT_EQ(longName.substr(longName.size() - shown.size()), shown);
+  // What fits is drawn whole.
+  EXPECT_EQ(drawnCaption(menu::LoginName, "Wojmir"), "Wojmir");
+  EXPECT_EQ(drawnCaption(menu::LoginPassword, std::string(21, '\x95')), std::string(21, '\x95'));
+  // A button is no field: its caption is its own.
+  EXPECT_EQ(drawnCaption(menu::LoginButton, longName), longName);
 }
 
 TEST_F(MenuDrawing, ALostDeviceIsWaitedForThenMadeAgainWithTheMenuSlotsToLoadAgain) {

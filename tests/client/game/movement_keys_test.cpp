@@ -6,6 +6,7 @@
 
 #include "gui/bag_window.h"
 #include "gui/shop_window.h"
+#include "support/gui_state.h"
 #include "support/walk_world.h"
 
 namespace {
@@ -180,23 +181,22 @@ TEST_F(MovementKeys, NothingMovesWhileTheChatLineIsOpenOrAnEffectHolds) {
 }
 
 TEST_F(MovementKeys, WalkingClosesTheShopTheBagAndTheInputBoxAtMostEveryHalfSecond) {
-  ShopWindow = 1;
-  InvWindow = true;
-  InputBoxOpen = true;
-  InputBoxMode = 7;
+  gui::testing::shopWindow().ShopWindow = 1;
+  gui::testing::bagWindow().InvWindow = true;
+  OpenInputBox("Sprzedaj", "Ile?", true, 0, &gui::acceptSellAmount);
   hold(VkRight);
   frame();
   EXPECT_EQ(ShopWindow, 0);
   EXPECT_FALSE(InvWindow);
   EXPECT_FALSE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 0);
+  EXPECT_FALSE(InputBoxAccept);
 
-  ShopWindow = 1;
+  gui::testing::shopWindow().ShopWindow = 1;
   frame();
   EXPECT_EQ(ShopWindow, 1);
   clock.advance(500);
   me().StallOpen = true;
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   frame();
   EXPECT_EQ(ShopWindow, 0);
   EXPECT_TRUE(InvWindow);  // the own stall keeps the bag open

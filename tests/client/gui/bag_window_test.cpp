@@ -18,6 +18,7 @@
 #include "gui/slot_bar.h"
 #include "mainwindow/client_state.h"
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 
 namespace {
@@ -33,9 +34,9 @@ class Bag : public worldtest::World {
  protected:
   void SetUp() override {
     World::SetUp();
-    GuiX = 113;
-    GuiY = 94;
-    InvWindow = true;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
+    gui::testing::bagWindow().InvWindow = true;
     // Bag slots past MaxItems read as empty, so the limit covers the bag.
     MaxItems = 50;
     Item.create(51);
@@ -89,7 +90,7 @@ TEST_F(Bag, SlotRectanglesOfBothPagesFillTheSameGrid) {
   } rows[] = {{false, 0, 0, 24, 0}, {false, 1, 0, 24, 0}, {true, 0, 0, 24, 0}, {true, 1, 24, 48, 1}};
   for (const auto& r : rows) {
     ActiveEffect[3].EffectId = r.big ? 64 : 0;
-    BagPage = r.page;
+    gui::testing::bagWindow().BagPage = r.page;
     draw();
     EXPECT_EQ(std::tuple(BagFirstSlot, BagSlotEnd, BagPage), std::tuple(r.first, r.end, r.pageAfter))
         << r.big << int(r.page);
@@ -104,7 +105,7 @@ TEST_F(Bag, SlotRectanglesOfBothPagesFillTheSameGrid) {
     }
   }
   // The rows of the page not shown keep what the last frame that showed it left.
-  InvRow[0].Left = 7;
+  gui::testing::bankWindow().InvRow[0].Left = 7;
   draw();
   EXPECT_EQ(std::tuple(InvRow[0].Left, InvRow[24].Left), std::tuple(7, Ox + 190));
 }
@@ -187,11 +188,11 @@ TEST_F(Bag, TheStallCaptionFollowsTheOwnStallWindow) {
 
 TEST_F(Bag, TheBankWindowClosesTheBagAndAClosedBagDrawsNothing) {
   give(1, 2);
-  BankWindow = 1;
+  gui::testing::bankWindow().BankWindow = 1;
   draw();
   EXPECT_FALSE(InvWindow);
   EXPECT_TRUE(quads.empty());
-  BankWindow = 0;
+  gui::testing::bankWindow().BankWindow = 0;
   draw();
   EXPECT_TRUE(quads.empty()) << "it stays closed";
 }
@@ -206,7 +207,7 @@ TEST_F(Bag, AHoveredSlotGetsTheTooltipOfItsItem) {
   draw();
   EXPECT_TRUE(texts.size() == 2) << "only the stall caption without a hovered slot";
   // The hidden page's flag left at 1 still shows its tooltip.
-  InvRow[29].Hover = 1;
+  gui::testing::bankWindow().InvRow[29].Hover = 1;
   draw();
   const auto has = [&](int32_t x, int32_t y, const std::string& text) {
     return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
@@ -226,7 +227,7 @@ TEST_F(Bag, AnItemNumberPastTheLimitGetsNoIconAndNoTooltip) {
   MaxItems = 8;  // the server's limit; the table is larger
   Item[9] = Item[2];
   give(1, 9);
-  InvRow[0].Hover = 1;
+  gui::testing::bankWindow().InvRow[0].Hover = 1;
   draw();
   EXPECT_EQ(rectsAt(Ox + 190, Oy + 50).size(), 1u) << "the slot is taken";
   EXPECT_TRUE(iconsAt(Ox + 190, Oy + 50).empty());
@@ -269,7 +270,7 @@ class DropItem : public ::testing::Test {
 };
 
 TEST_F(DropItem, ASinglePieceGoesAtOnceAndHeapsAskHowMany) {
-  DragId = -1;
+  gui::testing::slotBar().DragId = -1;
   SelectedInvSlot = 1;
   DropSelectedItem();
   ASSERT_TRUE(server.waitForPackets(1, 1000));
@@ -279,12 +280,12 @@ TEST_F(DropItem, ASinglePieceGoesAtOnceAndHeapsAskHowMany) {
   EXPECT_FALSE(InputBoxOpen);
 
   for (int slot : {2, 3}) {  // stackable and currency, even an amount of 1
-    InputBoxOpen = false;
+    gui::testing::inputBox().InputBoxOpen = false;
     SelectedInvSlot = slot;
     DropSelectedItem();
     EXPECT_TRUE(InputBoxOpen) << slot;
     EXPECT_EQ(InputBoxCaption, platform::cp("Upuść"));
-    EXPECT_EQ(InputBoxMode, 8);
+    EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptDropAmount));
     EXPECT_TRUE(InputBoxHasField);
     EXPECT_EQ(InputBoxParam, slot);
   }

@@ -10,6 +10,7 @@
 #include "gui/craft_window.h"
 #include "mainwindow/client_state.h"
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(Crafting, TheFixedRecipes) {
   };
   for (const Case& c : cases) {
     fill(c.grid);
-    CraftMode = 1;
+    gui::testing::craftWindow().CraftMode = 1;
     EXPECT_EQ(GetCraftResult(true), c.made) << ::testing::PrintToString(c.grid);
     // A recipe or nothing is never an upgrade or a repair.
     EXPECT_EQ(CraftMode, 0) << ::testing::PrintToString(c.grid);

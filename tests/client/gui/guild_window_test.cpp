@@ -15,6 +15,7 @@
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
+#include "support/gui_state.h"
 #include "window_fixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(GuildWindowTest, TheAverageLevelIsTheExactQuotientRoundedHalfToEven) {
 }
 
 TEST_F(GuildWindowTest, AGuildFillsTheWindowAndLaysOutItsRows) {
-  GuildNotes = "unsent edit";
+  gui::testing::guildWindow().GuildNotes = "unsent edit";
   show(guildFields({"10", "13"}));
   EXPECT_TRUE(GuildWindow);
   EXPECT_EQ(std::tuple(GuildName, GuildFounder, GuildRanking, GuildWins, GuildLosses, GuildMemberCount, GuildTreasury),
@@ -118,7 +119,7 @@ TEST_F(GuildWindowTest, TheCommandsSendTheEditedNameEvenWhenEmpty) {
     at(r.dx, r.dy);
     EXPECT_EQ(sent(), r.packets) << r.dx << "," << r.dy;
   }
-  GuildEditText = "Ola";
+  gui::testing::guildWindow().GuildEditText = "Ola";
   at(168, 330);
   EXPECT_EQ(sent(), (Strings{"GUILDMEMBER|Ola"}));
   // On a button's edge the press misses it and lands in the column, which sends the notes.
@@ -129,7 +130,7 @@ TEST_F(GuildWindowTest, TheCommandsSendTheEditedNameEvenWhenEmpty) {
 TEST_F(GuildWindowTest, TheColumnMovesTheFocusAndSendsTheNotes) {
   show(guildFields({"10"}));
   SetPlayerGuildAccess(1, 1);
-  GuildEditFocus = true;
+  gui::testing::guildWindow().GuildEditFocus = true;
   at(200, 450);  // the notes box, with too low a rank
   EXPECT_FALSE(GuildNotesFocus);
   EXPECT_FALSE(GuildEditFocus);
@@ -145,7 +146,7 @@ TEST_F(GuildWindowTest, TheColumnMovesTheFocusAndSendsTheNotes) {
   EXPECT_FALSE(GuildNotesFocus);
   EXPECT_EQ(sent(), (Strings{"gildianotatki|notatki"}));
 
-  GuildNotes = "nowe";
+  gui::testing::guildWindow().GuildNotes = "nowe";
   at(200, 347);  // between the buttons
   EXPECT_FALSE(GuildEditFocus || GuildNotesFocus);
   EXPECT_EQ(sent(), (Strings{"gildianotatki|nowe"}));
@@ -162,27 +163,32 @@ TEST_F(GuildWindowTest, AMemberRowCopiesItsNameAndOtherPressesGoOn) {
   EXPECT_EQ(GuildEditText, "m2");
   // It reaches the map, which targets the players standing on tile (0, 0).
   EXPECT_EQ(sent(), (Strings{"42|1|1", "42|1|2", "42|1|3", "42|1|4"}));
-  GuildWindow = false;
+  gui::testing::guildWindow().GuildWindow = false;
   at(168, 330);
   EXPECT_TRUE(sent().empty()) << "a closed window takes no press";
 }
 
-TEST_F(GuildWindowTest, AMemberIsOnlineOnlyUnderExactlyItsNameInAnyCase) {
+TEST_F(GuildWindowTest, AMemberIsOnlineWhileAnOnlineNameBeginsWithItsNameInAnyCase) {
   MaxPlayers = 4;
   Player[2].Name = "Kotek";
   Player[3].Name = "OLA";
   // A player shows online while its slot holds a name.
-  EXPECT_FALSE(IsGuildMemberOnline("Kot")) << "a prefix of an online name is someone else";
-  EXPECT_TRUE(IsGuildMemberOnline("kotek"));
-  EXPECT_TRUE(IsGuildMemberOnline("Ola"));
-  EXPECT_FALSE(IsGuildMemberOnline(""));
+  const struct {
+    const char* member;
+    bool online;
+  } rows[] = {{"Kot", true},  // Kotek's name begins with it
+              {"kotek", true},    {"Ola", true},  {" ola ", true},
+              {"Kotecek", false}, {"Ala", false}, {"", true}};  // the first online player
+  for (const auto& r : rows) EXPECT_EQ(IsGuildMemberOnline(r.member), r.online) << r.member;
+  for (int p = 1; p <= MaxPlayers; ++p) Player[static_cast<size_t>(p)].Name.clear();
+  EXPECT_FALSE(IsGuildMemberOnline("")) << "no one online";
 }
 
 TEST_F(GuildWindowTest, RowsAreDrawnInTheOnlineShadeAndEmptyRowsOnlyHighlighted) {
   startDevice();
   Player[2].Name = "m1";
   show(guildFields({"10", "11"}));
-  GuildMember[5].Highlighted = true;
+  gui::testing::guildWindow().GuildMember[5].Highlighted = true;
   std::vector<render::DrawnText> texts;
   std::vector<render::DrawnQuad> quads;
   render::recordTexts(&texts);

@@ -11,10 +11,12 @@
 #include "game/world_fixture.h"  // tests/game
 #include "gui/aim_panel.h"
 #include "gui/chat_panel.h"
+#include "gui/face.h"
 #include "gui/frame_counter.h"
 #include "gui/notifications.h"
 #include "gui/screen_position.h"
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -26,10 +28,10 @@ class Hud : public worldtest::World {
  protected:
   void SetUp() override {
     World::SetUp();
-    GuiX = 113;
-    GuiY = 94;
-    AimPanelY = 310;
-    ChatChannelNormal = true;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
+    gui::testing::aimPanel().AimPanelY = 310;
+    gui::testing::chatPanel().ChatChannelNormal = true;
   }
   // The texts drawn with their left edge at x.
   std::vector<DrawnText> textsAt(int32_t left) const {
@@ -70,7 +72,7 @@ TEST_F(Hud, LogLinesStandFromTheBottomAndTheShortPanelShowsTwo) {
   } rows[] = {{0, {GuiY + 585, GuiY + 570}},
               {1, {GuiY + 585, GuiY + 570, GuiY + 555, GuiY + 540, GuiY + 525, GuiY + 510, GuiY + 495}}};
   for (const Row& r : rows) {
-    ChatPanelExpanded = r.expanded;
+    gui::testing::chatPanel().ChatPanelExpanded = r.expanded;
     draw();
     std::vector<int32_t> tops;
     for (const DrawnText& t : textsAt(123)) tops.push_back(t.top - 1);
@@ -80,7 +82,7 @@ TEST_F(Hud, LogLinesStandFromTheBottomAndTheShortPanelShowsTwo) {
 }
 
 TEST_F(Hud, ALineOfColourZeroTakesTheColourOfTheLineBelowAndIsInvisibleAtTheBottom) {
-  ChatPanelExpanded = 1;
+  gui::testing::chatPanel().ChatPanelExpanded = 1;
   AddText("szara", 7, true);
   AddText("bez koloru", 0, true);
   AddText("czerwona", 12, true);
@@ -92,7 +94,7 @@ TEST_F(Hud, ALineOfColourZeroTakesTheColourOfTheLineBelowAndIsInvisibleAtTheBott
 }
 
 TEST_F(Hud, TheScrollStaysWithinTheLog) {
-  ChatPanelExpanded = 1;
+  gui::testing::chatPanel().ChatPanelExpanded = 1;
   for (int i = 1; i <= ChatLogLines; ++i) AddText("linia " + std::to_string(i), 15, true);
   struct Row {
     int32_t scroll, kept;
@@ -104,7 +106,7 @@ TEST_F(Hud, TheScrollStaysWithinTheLog) {
       {-100000, -249, "linia 7"},  // no further than the log goes
   };
   for (const Row& r : rows) {
-    ChatScroll = r.scroll;
+    gui::testing::chatPanel().ChatScroll = r.scroll;
     draw();
     EXPECT_EQ(ChatScroll, r.kept) << r.scroll;
     ASSERT_EQ(textsAt(123).size(), 7u) << r.scroll;
@@ -126,7 +128,7 @@ TEST_F(Hud, BarsAreEmptyAtZeroHalfAtHalfFullAtTheMaximumAndStartAgainAboveIt) {
   };
   for (const Row& r : rows) {
     Player[1].MaxHP = r.maximum;
-    ShownHP = r.shown;
+    gui::testing::hud().ShownHP = r.shown;
     draw();
     const DrawnQuad* bar = rectAt(65, 39, 7);
     ASSERT_NE(bar, nullptr) << r.what;
@@ -137,25 +139,43 @@ TEST_F(Hud, BarsAreEmptyAtZeroHalfAtHalfFullAtTheMaximumAndStartAgainAboveIt) {
     EXPECT_TRUE(drewText("80 / " + std::to_string(r.maximum))) << r.what;
   }
   // Experience measures against the next level, which the stats packet sends.
-  ExpToNextLevel = 200;
-  ShownExp = 100;
+  gui::testing::hud().ExpToNextLevel = 200;
+  gui::testing::hud().ShownExp = 100;
   HudExp = 150;
   draw();
   EXPECT_EQ(rectAt(65, 69, 7)->w, 76);
   EXPECT_TRUE(drewText("150 / 200"));
 }
 
+TEST_F(Hud, ThePortraitIsAWhiteSquareThenTheFaceAndTheStatusFrameOverBoth) {
+  draw();
+  int square = -1, frame = -1;
+  std::vector<int> face;
+  for (int i = 0; i < static_cast<int>(quads.size()); ++i) {
+    const DrawnQuad& q = quads[static_cast<size_t>(i)];
+    if (!q.textured && q.x == 15 && q.y == 28 && q.w == 48 && q.h == 48 &&
+        static_cast<uint32_t>(q.argb) == argb(255, 255, 255, 255))
+      square = i;
+    if (q.textured && q.slot == FaceSheetSlot && q.x == 15 && q.y == 28 && q.w == 48 && q.h == 48) face.push_back(i);
+    if (q.textured && q.slot == 37 && q.x == 0 && q.y == 10 && q.w == 276 && q.h == 82) frame = i;
+  }
+  ASSERT_EQ(face.size(), 7u) << "the face's seven layers";
+  EXPECT_NE(square, -1);
+  EXPECT_LT(square, face.front());
+  EXPECT_LT(face.back(), frame);
+}
+
 TEST_F(Hud, TheChatLineShowsItsTabsTheWhisperFieldOnlyForPrivateAndTheClockOnlyWhileClosed) {
   static const std::string nameLabel = "Nazwa gracza:";
-  ClockText = "7:01:00 AM";
-  ChatPanelExpanded = 1;
+  gui::testing::hud().ClockText = "7:01:00 AM";
+  gui::testing::chatPanel().ChatPanelExpanded = 1;
   draw();
   EXPECT_TRUE(drewText("7:01:00 AM"));
   EXPECT_FALSE(drewText("Globalny"));
 
   ChatLineOpen = 1;
-  ChatPanelExpanded = 0;
-  MyText = "hej";
+  gui::testing::chatPanel().ChatPanelExpanded = 0;
+  gui::testing::chatPanel().MyText = "hej";
   draw();
   EXPECT_EQ(ChatPanelExpanded, 1);
   EXPECT_FALSE(drewText("7:01:00 AM"));
@@ -174,12 +194,12 @@ TEST_F(Hud, TheChatLineShowsItsTabsTheWhisperFieldOnlyForPrivateAndTheClockOnlyW
       {"editing the name", false, false, false, false, true, true},
   };
   for (const Row& r : rows) {
-    ChatChannelNormal = r.normal;
-    ChatModeGuild = r.guild;
-    ChatModeGlobal = r.global;
-    ChatModePrivate = r.whisper;
-    WhisperNameEdit = r.edit;
-    WhisperName = "Ola";
+    gui::testing::chatPanel().ChatChannelNormal = r.normal;
+    gui::testing::chatPanel().ChatModeGuild = r.guild;
+    gui::testing::chatPanel().ChatModeGlobal = r.global;
+    gui::testing::chatPanel().ChatModePrivate = r.whisper;
+    gui::testing::chatPanel().WhisperNameEdit = r.edit;
+    gui::testing::chatPanel().WhisperName = "Ola";
     draw();
     EXPECT_TRUE(drewText("Gildii")) << r.channel;
     EXPECT_EQ(drewText(nameLabel), r.nameField) << r.channel;
@@ -191,7 +211,7 @@ TEST_F(Hud, TheChatLineShowsItsTabsTheWhisperFieldOnlyForPrivateAndTheClockOnlyW
 
 TEST_F(Hud, TheOptionsLabelIsYellowOnlyUnderThePointer) {
   for (const bool hover : {false, true}) {
-    HoverOptionsButton = hover;
+    gui::testing::hud().HoverOptionsButton = hover;
     draw();
     const std::vector<DrawnText> label = textsAt(GuiX + 630);
     ASSERT_EQ(label.size(), 1u);
@@ -204,11 +224,11 @@ TEST_F(Hud, TheAimingPanelAndTheEmoticonWindowSlideOneStepPerDraw) {
   EXPECT_EQ(AimPanelY, 317);
   for (int i = 0; i < 10; ++i) draw();
   EXPECT_EQ(AimPanelY, 345);  // rises while at most 340
-  ChatPanelExpanded = 1;
+  gui::testing::chatPanel().ChatPanelExpanded = 1;
   for (int i = 0; i < 30; ++i) draw();
   EXPECT_EQ(AimPanelY, 219);  // falls while at least 220
 
-  EmoticonWindow = true;
+  gui::testing::hud().EmoticonWindow = true;
   draw();
   EXPECT_EQ(EmoticonSlide, 30);
   const DrawnQuad* background = rectAt(GuiX + 504, GuiY + 502, 100);
@@ -217,13 +237,13 @@ TEST_F(Hud, TheAimingPanelAndTheEmoticonWindowSlideOneStepPerDraw) {
   EXPECT_EQ(static_cast<uint32_t>(background->argb) >> 24, 12u);
   for (int i = 0; i < 20; ++i) draw();
   EXPECT_EQ(EmoticonSlide, 360);
-  EmoticonWindow = false;
+  gui::testing::hud().EmoticonWindow = false;
   for (int i = 0; i < 20; ++i) draw();
   EXPECT_EQ(EmoticonSlide, 0);
 }
 
 TEST_F(Hud, TheActionBarSlidesInForAnotherPlayerOnlyAndBackFromWhereItIs) {
-  ActionBarOffset = 40;
+  gui::testing::hud().ActionBarOffset = 40;
   const auto heights = [this](int frames) {
     std::vector<int32_t> out;
     for (int i = 0; i < frames; ++i) {
@@ -246,7 +266,7 @@ TEST_F(Hud, TheActionBarSlidesInForAnotherPlayerOnlyAndBackFromWhereItIs) {
   EXPECT_FALSE(drewText("Handel")) << "never drawn at 40";
   MyTarget = -2;
   EXPECT_EQ(heights(8), (std::vector<int32_t>{45, 50, 55, 60, 65, 70, 70, 70}));
-  ActionBarHover = 2;
+  gui::testing::hud().ActionBarHover = 2;
   draw();
   for (const DrawnText& t : texts)
     if (t.left == ActionBarX + 75) EXPECT_EQ(static_cast<uint32_t>(t.colour), argb(255, 200, 200, 255));
@@ -300,12 +320,12 @@ TEST_F(Hud, TheFrameCounterShowsTheFramesOfTheLastFullSecondLessTheOneThatClosed
 }
 
 TEST_F(Hud, TheFadeOverlayDarkensSixteenFramesFromItsStartAndThenNothing) {
-  FadeAlpha = 130;
+  gui::testing::frameCounter().FadeAlpha = 130;
   std::vector<int> alphas;
   for (int frame = 0; frame < 24; ++frame) {
     clear();
     DrawFadeOverlay();
-    if (frame == 5) FadeAlpha = 130;  // a new activation restarts it
+    if (frame == 5) gui::testing::frameCounter().FadeAlpha = 130;  // a new activation restarts it
     for (const DrawnQuad& q : quads) alphas.push_back(static_cast<int>(static_cast<uint32_t>(q.argb) >> 24));
   }
   std::vector<int> expected{122, 114, 106, 98, 90, 82};
@@ -313,7 +333,7 @@ TEST_F(Hud, TheFadeOverlayDarkensSixteenFramesFromItsStartAndThenNothing) {
   EXPECT_EQ(alphas, expected);
   EXPECT_EQ(FadeAlpha, 0);
   clear();
-  FadeAlpha = 0;
+  gui::testing::frameCounter().FadeAlpha = 0;
   DrawFadeOverlay();
   EXPECT_TRUE(quads.empty());
   EXPECT_EQ(FadeAlpha, 0);

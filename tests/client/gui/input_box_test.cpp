@@ -6,11 +6,13 @@
 #include <QScreen>
 
 #include "game/world_fixture.h"  // tests/game
+#include "gui/bag_window.h"
 #include "gui/gui_buttons.h"
 #include "gui/screen_position.h"
 #include "gui/shop_window.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ class InputBoxDrawing : public worldtest::World {
 };
 
 TEST_F(InputBoxDrawing, TheDimmingOutlivesTheBoxAndThePanelIsTwoQuadsOfUnequalWidth) {
-  InputBoxAlpha = 60;
+  gui::testing::inputBox().InputBoxAlpha = 60;
   draw();
   ASSERT_EQ(quads.size(), 1u) << "a closed box draws only the fading dimming";
   EXPECT_EQ(quads[0].w, 1024);
@@ -44,9 +46,9 @@ TEST_F(InputBoxDrawing, TheDimmingOutlivesTheBoxAndThePanelIsTwoQuadsOfUnequalWi
   EXPECT_EQ(colour(quads[0].argb), 0x3C000000u);
   EXPECT_FALSE(GuiButton[22].Shown);
 
-  InputBoxAlpha = 0;
-  OpenInputBox("Upu\x9c\xe6", "Ile?", 8, true, 3);
-  InputBoxText = "12";
+  gui::testing::inputBox().InputBoxAlpha = 0;
+  OpenInputBox("Upu\x9c\xe6", "Ile?", true, 3, &gui::acceptDropAmount);
+  gui::testing::inputBox().InputBoxText = "12";
   draw();
   const std::vector<DrawnQuad> panel = quadsOn(118);
   ASSERT_EQ(panel.size(), 2u);
@@ -75,7 +77,7 @@ TEST_F(InputBoxDrawing, TheDimmingOutlivesTheBoxAndThePanelIsTwoQuadsOfUnequalWi
   EXPECT_EQ(GuiButton[22].Y, 400);
 
   // Without a field no field text is drawn, even with text typed.
-  InputBoxHasField = false;
+  gui::testing::inputBox().InputBoxHasField = false;
   draw();
   EXPECT_EQ(texts[0].text, "Upu\x9c\xe6");
 }
@@ -92,8 +94,8 @@ TEST_F(InputBoxDrawing, AButtonIsBrightAtRestLitWhenHoveredAndDimWhilePressed) {
   for (const auto& r : rows) {
     quads.clear();
     texts.clear();
-    GuiButton[7].Hover = r.hover;
-    GuiButton[7].Pressed = r.pressed;
+    gui::testing::guiButtons().GuiButton[7].Hover = r.hover;
+    gui::testing::guiButtons().GuiButton[7].Pressed = r.pressed;
     DrawGuiButton(100, 200, "Dalej", 7);
     const std::vector<DrawnQuad> face = quadsOn(37);
     ASSERT_EQ(face.size(), 1u);
@@ -117,7 +119,7 @@ TEST_F(InputBoxDrawing, AButtonIsBrightAtRestLitWhenHoveredAndDimWhilePressed) {
 }
 
 TEST_F(InputBoxDrawing, TheSellAndRepairHintsFollowThePointer) {
-  MouseX = 50, MouseY = 10;
+  gui::testing::screenPosition().MouseX = 50, gui::testing::screenPosition().MouseY = 10;
   const struct {
     bool sell, repair;
     std::vector<std::string> whiteTexts;
@@ -129,7 +131,7 @@ TEST_F(InputBoxDrawing, TheSellAndRepairHintsFollowThePointer) {
                 platform::cp("Kliknij na przedmiot, który chcesz naprawić.")}}};
   for (const auto& r : rows) {
     texts.clear();
-    SellMode = r.sell, RepairMode = r.repair;
+    gui::testing::shopWindow().SellMode = r.sell, gui::testing::shopWindow().RepairMode = r.repair;
     DrawSellRepairHint();
     ASSERT_EQ(texts.size(), 2 * r.whiteTexts.size());
     for (size_t i = 0; i < r.whiteTexts.size(); ++i) {

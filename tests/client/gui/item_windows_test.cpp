@@ -19,6 +19,7 @@
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ class ItemWindows : public worldtest::World {
  protected:
   void SetUp() override {
     World::SetUp();
-    GuiX = 113;
-    GuiY = 94;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
     Shop.assign(3, ShopRec{});
     MaxShops = 2;
     Item[1].Name = platform::cp("Złoto");
@@ -65,8 +66,8 @@ class ItemWindows : public worldtest::World {
 };
 
 TEST_F(ItemWindows, ShopShowsItsPageGoodsAndOnlyTheButtonsItOffers) {
-  ShopWindow = 1;
-  ShopNum = 2;
+  gui::testing::shopWindow().ShopWindow = 1;
+  gui::testing::shopWindow().ShopNum = 2;
   Shop[2].CurrencyItem = 1;
   Shop[2].FixesItems = 1;
   Shop[2].TradeItem[13] = {.ItemNum = 3, .Price = 25, .Amount = 4};
@@ -83,9 +84,9 @@ TEST_F(ItemWindows, ShopShowsItsPageGoodsAndOnlyTheButtonsItOffers) {
   EXPECT_EQ(std::pair(GuiButton[24].X, GuiButton[24].Y), std::pair(wx + 174, wy + 368));
   EXPECT_FALSE(hasText("Miecz"));
   // Page 2's third good, with the currency's name.
-  ShopPage = 2;
-  ShopSelected = 3;
-  ShopSelectedIndex = 13;
+  gui::testing::shopWindow().ShopPage = 2;
+  gui::testing::shopWindow().ShopSelected = 3;
+  gui::testing::shopWindow().ShopSelectedIndex = 13;
   draw(DrawShopWindow);
   EXPECT_TRUE(textAt("Miecz", wx + 114, wy + 17 + 56 * 3));
   EXPECT_TRUE(textAt(platform::cp("Cena przedmiotu: 25 Złoto"), wx + 114, wy + 35 + 56 * 3));
@@ -93,20 +94,21 @@ TEST_F(ItemWindows, ShopShowsItsPageGoodsAndOnlyTheButtonsItOffers) {
   // The tooltip shows the good's amount and the item's value.
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                           [](const DrawnText& t) { return t.text.find(platform::cp("Ilość: ")) == 0; }));
-  ShopWindow = 0;
+  gui::testing::shopWindow().ShopWindow = 0;
   draw(DrawShopWindow);
   EXPECT_TRUE(quads.empty() && texts.empty());
 }
 
 TEST_F(ItemWindows, SellListStatusFollowsTheChosenRow) {
-  SellWindowOpen = 1;
+  gui::testing::sellList().SellWindowOpen = 1;
   Player[1].Inv[1] = {.Num = 3, .Value = 1};
   Player[1].Inv[2] = {.Num = 4, .Value = 1};
   Player[1].Inv[3] = {.Num = 1, .Value = 90};
   Player[1].Inv[4] = {.Num = 5, .Value = 1};
   Item[5].Price = 0;
   Player[1].EquipSlot1 = 2;  // the shield is worn
-  for (int i = 0; i < 25; ++i) SellRow[static_cast<size_t>(i)] = {.Left = 433, .Right = 533, .Top = 194 + 11 * i};
+  for (int i = 0; i < 25; ++i)
+    gui::testing::sellList().SellRow[static_cast<size_t>(i)] = {.Left = 433, .Right = 533, .Top = 194 + 11 * i};
   const struct {
     int row;
     const char* status;
@@ -116,8 +118,8 @@ TEST_F(ItemWindows, SellListStatusFollowsTheChosenRow) {
               {3, "Nie na sprzedaż."},
               {9, "Nieprawidłowy wybór!"}};
   for (const auto& r : rows) {
-    for (auto& s : SellRow) s.Selected = 0;
-    SellRow[static_cast<size_t>(r.row)].Selected = -1;
+    for (auto& s : gui::testing::sellList().SellRow) s.Selected = 0;
+    gui::testing::sellList().SellRow[static_cast<size_t>(r.row)].Selected = -1;
     draw(DrawSellList);
     EXPECT_TRUE(textAt(platform::cp(r.status), GuiX + 250 + 80, GuiY + 30 + 403)) << r.status;
     // The worn row's green bar, and the chosen row's red one over it.
@@ -129,7 +131,7 @@ TEST_F(ItemWindows, BankDrawsBothColumnsItsButtonsAndTheHoveredBagTooltip) {
   Player[1].Inv[1] = {.Num = 3, .Value = 1, .Bonus1 = 5, .Bonus2 = 412};
   Player[1].Bank[3] = {.Num = 4, .Value = 1};
   RefreshInventoryLists();
-  InvRow[1].Hover = 1;  // an empty slot: no tooltip
+  gui::testing::bankWindow().InvRow[1].Hover = 1;  // an empty slot: no tooltip
   draw(DrawBankWindow);
   EXPECT_TRUE(textAt("Tarcza", 420, 120 + 22));
   EXPECT_TRUE(textAt("Pusty", 230, 120 + 11));
@@ -142,14 +144,14 @@ TEST_F(ItemWindows, BankDrawsBothColumnsItsButtonsAndTheHoveredBagTooltip) {
   for (const char* caption : {"Wpłać", "Wypłać", "X"}) EXPECT_TRUE(hasText(platform::cp(caption))) << caption;
   EXPECT_FALSE(rectsAt(GuiX + 390, GuiY + 467).empty());
   EXPECT_FALSE(hasText("Miecz +5"));
-  InvRow[1].Hover = 0;
-  InvRow[0].Hover = 1;
-  BankRow[3].Marked = -1;
+  gui::testing::bankWindow().InvRow[1].Hover = 0;
+  gui::testing::bankWindow().InvRow[0].Hover = 1;
+  gui::testing::bankWindow().BankRow[3].Marked = -1;
   draw(DrawBankWindow);
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                           [](const DrawnText& t) { return t.text.find(platform::cp(" Siły")) != std::string::npos; }));
   EXPECT_EQ(rectsAt(420, 120 + 33 + 2).size(), 1u);  // the marked bank row's bar
-  BankWindow = 0;
+  gui::testing::bankWindow().BankWindow = 0;
   draw(DrawBankWindow);
   EXPECT_TRUE(quads.empty() && texts.empty());
 }
@@ -187,9 +189,11 @@ TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {
   EXPECT_FALSE(hasText("Zamknij sklep"));
   EXPECT_EQ(rectsAt(sx + 160, sy + 15).size(), 0u);
   EXPECT_EQ(rectsAt(sx + 8, sy + 14).size(), 1u);
-  // The tooltip ends in the price of one piece; an empty good has none.
+  // The tooltip ends in the price of one piece, not the item's worth; an empty good has none.
+  const std::string price = platform::cp("Cena: 15 zł."), worth = platform::cp("Wartość: 40 zł.");
   draw([] { DrawStallGoodTooltip(1); });
-  EXPECT_FALSE(texts.empty());
+  EXPECT_TRUE(hasText(price));
+  EXPECT_FALSE(hasText(worth));
   draw([] { DrawStallGoodTooltip(2); });
   EXPECT_TRUE(texts.empty() && quads.empty());
   // Walking away closes the view, and the good's tooltip goes with it, though
@@ -200,18 +204,18 @@ TEST_F(ItemWindows, StallDrawsItsLinesByStateAndPlacesItsGoods) {
   // The own stall shows its goods' tooltips while it is shown, and not after.
   Player[1].StallOpen = true;
   draw([] { DrawStallGoodTooltip(1); });
-  EXPECT_FALSE(texts.empty());
+  EXPECT_TRUE(hasText(price));
   Player[1].StallOpen = false;
   draw([] { DrawStallGoodTooltip(1); });
   EXPECT_TRUE(texts.empty() && quads.empty());
 }
 
 TEST_F(ItemWindows, CraftCellsGlowWhileSomethingIsDragged) {
-  CraftWindow = true;
+  gui::testing::craftWindow().CraftWindow = true;
   LayoutSkillSlots(GuiX, GuiY);
   CraftSlot[1].Id = 1;
   Player[1].Inv[1] = {.Num = 3, .Value = 1};
-  CraftResultText = "Ulepsz Miecz";
+  gui::testing::craftWindow().CraftResultText = "Ulepsz Miecz";
   const auto cellBlue = [&] {
     const auto cells = rectsAt(GuiX + 210 + CraftSlot[2].X, GuiY + 250 + CraftSlot[2].Y);
     return cells.empty() ? -1 : static_cast<int>(static_cast<uint32_t>(cells[0].argb) & 0xFF);
@@ -220,12 +224,12 @@ TEST_F(ItemWindows, CraftCellsGlowWhileSomethingIsDragged) {
   EXPECT_EQ(cellBlue(), 0);
   EXPECT_EQ(std::pair(PanelX, PanelY), std::pair(GuiX + 210, GuiY + 250));
   EXPECT_TRUE(hasText("Ulepsz Miecz"));
-  DragId = -1;
+  gui::testing::slotBar().DragId = -1;
   for (int i = 0; i < 20; ++i) StepDragGlow();
   EXPECT_EQ(DragGlow, 150);
   draw(DrawCraftWindow);
   EXPECT_EQ(cellBlue(), 100);
-  DragId = 0;
+  gui::testing::slotBar().DragId = 0;
   StepDragGlow();
   EXPECT_EQ(DragGlow, 140);
   draw(DrawCraftWindow);
@@ -233,7 +237,7 @@ TEST_F(ItemWindows, CraftCellsGlowWhileSomethingIsDragged) {
 }
 
 TEST_F(ItemWindows, PremiumShopBeforeAndAfterTheItemOfTheDay) {
-  PremiumWindow = true;
+  gui::testing::premiumShop().PremiumWindow = true;
   draw(DrawPremiumShop);
   EXPECT_TRUE(hasText("Sklepik Premium"));
   EXPECT_FALSE(std::any_of(texts.begin(), texts.end(),
@@ -241,10 +245,10 @@ TEST_F(ItemWindows, PremiumShopBeforeAndAfterTheItemOfTheDay) {
   EXPECT_EQ(std::pair(PremiumOption[1].X, PremiumOption[1].Y), std::pair(320, 230));
   EXPECT_EQ(PremiumOption[20].X, 0);  // the other page's rows are not registered
   EXPECT_TRUE(GuiButton[7].Shown && GuiButton[8].Shown && !GuiButton[9].Shown);
-  DailyItemNum = 3;
-  DailyItemPrice = 20;
-  DailyItemStock = 0;
-  PremiumPage = 1;
+  gui::testing::premiumShop().DailyItemNum = 3;
+  gui::testing::premiumShop().DailyItemPrice = 20;
+  gui::testing::premiumShop().DailyItemStock = 0;
+  gui::testing::premiumShop().PremiumPage = 1;
   draw(DrawPremiumShop);
   const auto sold = std::find_if(texts.begin(), texts.end(),
                                  [](const DrawnText& t) { return t.text == "Przedmiot dnia. WYPRZEDANE"; });
@@ -253,18 +257,18 @@ TEST_F(ItemWindows, PremiumShopBeforeAndAfterTheItemOfTheDay) {
   EXPECT_EQ(PremiumOption[2].X, 0);
   EXPECT_EQ(PremiumOption[20].X, 320);
   // The hovered row's panel, and nothing for no row.
-  PremiumHoverOption = 18;
-  PremiumHoverX = 500;
-  PremiumHoverY = 400;
+  gui::testing::premiumShop().PremiumHoverOption = 18;
+  gui::testing::premiumShop().PremiumHoverX = 500;
+  gui::testing::premiumShop().PremiumHoverY = 400;
   draw(DrawPremiumOptionInfo);
   EXPECT_TRUE(hasText("Koszt: 2 AM"));
-  PremiumHoverOption = 0;
+  gui::testing::premiumShop().PremiumHoverOption = 0;
   draw(DrawPremiumOptionInfo);
   EXPECT_TRUE(texts.empty() && quads.empty());
   // The item of the day's tooltip: "pdnia"'s second field is its upgrade level
   // (after the name), the amount is the one piece bought, the price in AM.
-  DailyItemUpgrade = 3;
-  PremiumHoverOption = 1;
+  gui::testing::premiumShop().DailyItemUpgrade = 3;
+  gui::testing::premiumShop().PremiumHoverOption = 1;
   draw(DrawPremiumOptionInfo);
   EXPECT_TRUE(hasText("Miecz +3"));
   EXPECT_TRUE(hasText(platform::cp("Ilość: 1")));
@@ -272,7 +276,7 @@ TEST_F(ItemWindows, PremiumShopBeforeAndAfterTheItemOfTheDay) {
 }
 
 TEST_F(ItemWindows, TradeRequestShowsItsAskerAndABarThatShrinks) {
-  TradeRequesterName = "Wanda";
+  gui::testing::requestDialogs().TradeRequesterName = "Wanda";
   const auto barWidth = [&] {
     for (const DrawnQuad& q : quads)
       if (!q.textured && q.x == 10.0f && q.y == 188.0f) return q.w;
@@ -283,7 +287,7 @@ TEST_F(ItemWindows, TradeRequestShowsItsAskerAndABarThatShrinks) {
     int bar;
   } rows[] = {{10000, 200}, {5050, 101}, {100, 2}, {0, -1}};
   for (const auto& r : rows) {
-    TradeRequestCountdown = r.countdown;
+    gui::testing::requestDialogs().TradeInviteTime = r.countdown;
     draw(DrawTradeInvite);
     EXPECT_EQ(barWidth(), r.bar) << r.countdown;
     EXPECT_EQ(textAt("Gracz: Wanda", 16, 120), r.countdown > 0) << r.countdown;

@@ -14,6 +14,7 @@
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
+#include "support/gui_state.h"
 #include "window_fixture.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(PartyWindowTest, RowsDrawNamesAndBarsRoundedHalfToEven) {
   record();
   DrawPartyWindow();
   EXPECT_EQ(quads.size(), 1u) << "folded: the strip alone";
-  PartyWindowExpanded = true;
+  gui::testing::partyWindow().PartyWindowExpanded = true;
   record();
   DrawPartyWindow();
   // The strip, five rows, and two bars for each named member with a length above 0.
@@ -132,10 +133,10 @@ TEST_F(PartyWindowTest, TheAimingPanelStaysParkedAndItsPressesNeedAttackChoice) 
   EXPECT_FALSE(quads.empty()) << "drawn every frame at its parked place";
   for (const auto& q : quads) EXPECT_LT(q.x, -40.0f);
   // A press where the panel would be does nothing while AttackChoice is off.
-  AimPanelX = 10;
+  gui::testing::aimPanel().AimPanelX = 10;
   down(10 + 100.0f, AimPanelY + 85.0f);
   EXPECT_EQ(AimTarget, 2);
-  AttackChoice = true;
+  gui::testing::aimPanel().AttackChoice = true;
   down(10 + 100.0f, AimPanelY + 85.0f);
   EXPECT_EQ(std::tuple(AimTarget, AimMarkerX, AimMarkerY), std::tuple(4, 19, 110));
   EXPECT_EQ(sent(), (Strings{"wyborataku|4"}));
@@ -146,10 +147,10 @@ TEST_F(PartyWindowTest, TheAimingPanelStaysParkedAndItsPressesNeedAttackChoice) 
 }
 
 TEST_F(PartyWindowTest, TheAimingPanelDrawsTheChoiceAndNothingAtZero) {
-  AimPanelX = 10;
-  AimPanelY = 300;
-  AimTarget = 1;
-  AimMarkerDrawX = 112;
+  gui::testing::aimPanel().AimPanelX = 10;
+  gui::testing::aimPanel().AimPanelY = 300;
+  gui::testing::aimPanel().AimTarget = 1;
+  gui::testing::aimPanel().AimMarkerDrawX = 112;
   record();
   DrawAimPanel();
   int pressed = 0;
@@ -159,11 +160,11 @@ TEST_F(PartyWindowTest, TheAimingPanelDrawsTheChoiceAndNothingAtZero) {
   bool bar = false;
   for (const auto& q : quads) bar |= !q.textured && q.y == 440.0f && q.w == 112;
   EXPECT_TRUE(bar);
-  AimTarget = 7;
+  gui::testing::aimPanel().AimTarget = 7;
   record();
   DrawAimPanel();
   for (const auto& q : quads) EXPECT_NE(q.srcY, 192) << "no choice outside 1 to 4";
-  AimPanelX = 0;
+  gui::testing::aimPanel().AimPanelX = 0;
   record();
   DrawAimPanel();
   EXPECT_TRUE(quads.empty());

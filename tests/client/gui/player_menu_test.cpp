@@ -6,6 +6,7 @@
 #include "game/world_fixture.h"  // tests/game
 #include "gui/screen_position.h"
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ class PlayerMenu : public worldtest::World {
  protected:
   void SetUp() override {
     World::SetUp();
-    GuiX = 113;
-    GuiY = 94;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
   }
   // The labels drawn in colour, without their shadows.
   std::vector<DrawnText> labels() const {
@@ -33,7 +34,7 @@ TEST_F(PlayerMenu, LabelsStandInTheBandsTheHoverCanReach) {
   DrawPlayerMenu();
   EXPECT_TRUE(texts.empty() && quads.empty()) << "closed";
 
-  PlayerMenuOpen = true;
+  gui::testing::playerMenu().PlayerMenuOpen = true;
   DrawPlayerMenu();
   const std::vector<DrawnText> shown = labels();
   ASSERT_EQ(shown.size(), 3u);
@@ -57,13 +58,13 @@ TEST_F(PlayerMenu, LabelsStandInTheBandsTheHoverCanReach) {
   EXPECT_EQ(quads[0].h, 18 * 5 + 105);
 
   // The hovered row's label brightens; row 0 hovered marks nothing.
-  PlayerMenuRow[2].Hover = true;
+  gui::testing::playerMenu().PlayerMenuRow[2].Hover = true;
   clear();
   DrawPlayerMenu();
   EXPECT_EQ(static_cast<uint32_t>(labels()[1].colour), argb(255, 200, 200, 255));
   EXPECT_EQ(static_cast<uint32_t>(labels()[0].colour), argb(255, 255, 255, 255));
-  PlayerMenuRow[2].Hover = false;
-  PlayerMenuRow[0].Hover = true;
+  gui::testing::playerMenu().PlayerMenuRow[2].Hover = false;
+  gui::testing::playerMenu().PlayerMenuRow[0].Hover = true;
   clear();
   DrawPlayerMenu();
   for (const DrawnText& t : labels()) EXPECT_EQ(static_cast<uint32_t>(t.colour), argb(255, 255, 255, 255));

@@ -15,6 +15,7 @@
 #include "gui/screen_position.h"
 #include "gui/stats_window.h"
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ class WindowDrawing : public worldtest::World {
  protected:
   void SetUp() override {
     World::SetUp();
-    GuiX = 113;
-    GuiY = 94;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
   }
   void draw(void (*routine)()) {
     clear();
@@ -55,13 +56,13 @@ class WindowDrawing : public worldtest::World {
 };
 
 TEST_F(WindowDrawing, StatsWindowDrawsFromOneUpAndItsPlusButtonsOnlyWithPoints) {
-  StatsWindow = -1;
+  gui::testing::statsWindow().StatsWindow = -1;
   draw(&DrawStatsWindow);
   EXPECT_TRUE(quads.empty());
   EXPECT_TRUE(texts.empty());
-  StatsWindow = 1;
-  StrengthText = "";
-  DefenceText = "12 (+3)";
+  gui::testing::statsWindow().StatsWindow = 1;
+  gui::testing::statsWindow().StrengthText = "";
+  gui::testing::statsWindow().DefenceText = "12 (+3)";
   Player[1].PvpWins = 4;
   Player[1].PvpLosses = 2;
   draw(&DrawStatsWindow);
@@ -74,7 +75,7 @@ TEST_F(WindowDrawing, StatsWindowDrawsFromOneUpAndItsPlusButtonsOnlyWithPoints) 
   };
   EXPECT_EQ(plusCount(), 1);
   ASSERT_EQ(plainAt(108, 283).size(), 1u);
-  StatPointsAvailable = true;
+  gui::testing::statsWindow().StatPointsAvailable = true;
   draw(&DrawStatsWindow);
   EXPECT_EQ(plusCount(), 8);
   EXPECT_EQ(plainAt(108, 118).size(), 1u);
@@ -83,7 +84,7 @@ TEST_F(WindowDrawing, StatsWindowDrawsFromOneUpAndItsPlusButtonsOnlyWithPoints) 
 
 TEST_F(WindowDrawing, ARequestDialogsBarShrinksWithItsCountdownAndIsGoneAtZero) {
   for (const auto& [countdown, width] : {std::pair(10000, 200), std::pair(5050, 101), std::pair(100, 2)}) {
-    PartyInviteTime = countdown;
+    gui::testing::requestDialogs().PartyInviteTime = countdown;
     draw(&DrawPartyInvite);
     const auto bar = plainAt(10, 188);
     ASSERT_EQ(bar.size(), 1u) << countdown;
@@ -92,7 +93,7 @@ TEST_F(WindowDrawing, ARequestDialogsBarShrinksWithItsCountdownAndIsGoneAtZero) 
     ASSERT_EQ(plainAt(10, 192).size(), 1u);
     EXPECT_EQ(plainAt(10, 192)[0].w, 216);
   }
-  PartyInviteTime = 0;
+  gui::testing::requestDialogs().PartyInviteTime = 0;
   draw(&DrawPartyInvite);
   EXPECT_TRUE(quads.empty());
 }
@@ -147,7 +148,7 @@ TEST_F(WindowDrawing, TheCityWarTextIsWrappedInItsBox) {
 TEST_F(WindowDrawing, OptionLabelsAreWhileOnAndRedWhileOff) {
   draw(&DrawOptionsWindow);
   EXPECT_TRUE(texts.empty());
-  OptionsWindow = true;
+  gui::testing::optionsWindow().OptionsWindow = true;
   ShadowsOn = true;
   SoundOn = false;
   draw(&DrawOptionsWindow);
@@ -165,13 +166,13 @@ TEST_F(WindowDrawing, OptionLabelsAreWhileOnAndRedWhileOff) {
 }
 
 TEST_F(WindowDrawing, TheQuestLogDrawsItsQuestsAndRaisesTheHoveredCard) {
-  QuestLogOpen = true;
+  gui::testing::questLog().QuestLogOpen = true;
   draw(&DrawQuestLog);
   EXPECT_TRUE(quads.empty());  // no quests
   gui::addQuest(1, "Wilki", "Zabij wilki");
   gui::addQuest(2, "Ryby", platform::cp("Złów ryby"));
-  QuestLog[2].Hovered = true;
-  QuestLog[1].Selected = true;
+  gui::testing::questLog().QuestLog[2].Hovered = true;
+  gui::testing::questLog().QuestLog[1].Selected = true;
   draw(&DrawQuestLog);
   EXPECT_EQ(QuestLog[1].X, GuiX + 600);
   EXPECT_EQ(QuestLog[2].Y, GuiY + 540);
@@ -190,7 +191,7 @@ TEST_F(WindowDrawing, TheQuestLogDrawsItsQuestsAndRaisesTheHoveredCard) {
   EXPECT_EQ(QuestLog[2].Slide, 80);
   // Under a scripted window nothing is drawn and the slide stays.
   CustomWindow = true;
-  QuestLog[2].Hovered = false;
+  gui::testing::questLog().QuestLog[2].Hovered = false;
   draw(&DrawQuestLog);
   EXPECT_TRUE(quads.empty());
   EXPECT_EQ(QuestLog[2].Slide, 80);

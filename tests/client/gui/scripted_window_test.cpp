@@ -17,6 +17,7 @@
 #include "render/modDirect3D.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
+#include "support/gui_state.h"
 #include "support/temp_folder.h"
 #include "tarvolis_settings.h"
 #include "window_fixture.h"
@@ -122,7 +123,7 @@ TEST_F(ScriptedWindowTest, ElementsAreSetOneByOneAndANewWindowHidesThem) {
 TEST_F(ScriptedWindowTest, TheFieldsTextGoesBackFromTheDrawnFieldWhileShownElseFromTheHiddenCopy) {
   open("0");
   packet("loadtextboxcustommenu", {"0", "10", "100", "50", "z serwera"});
-  CustomTextBox[0].Text = "wpisane";
+  gui::testing::scriptedWindow().CustomTextBox[0].Text = "wpisane";
   packet("returncustomboxmsg", {"0"});
   EXPECT_EQ(answers(), (Strings{"returningcustomboxmsg|wpisane"}));
   packet("closecustommenu");

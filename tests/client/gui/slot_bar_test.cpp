@@ -13,6 +13,7 @@
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ class SlotBar : public worldtest::World {
  protected:
   void SetUp() override {
     World::SetUp();
-    GuiX = 113;
-    GuiY = 94;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
     InitSkillTable();
     LayoutSkillSlots(GuiX, GuiY);
   }
@@ -115,7 +116,7 @@ TEST_F(SlotBar, TheSkillBarCountsItsSkillsAndHighlightsTheHoveredOne) {
 }
 
 TEST_F(SlotBar, TheButtonPulsesRedWhileLearnedSkillsAreNotOnTheBar) {
-  HintBlinkAlpha = 90;
+  gui::testing::slotBar().HintBlinkAlpha = 90;
   const float bx = GuiX + 575, by = GuiY + 622;
   const auto pulse = std::tuple(bx, by, 0.0f, 64.0f, argb(90, 255, 0, 0));
   const auto has = [&](const auto& q) {
@@ -197,7 +198,7 @@ TEST_F(SlotBar, EffectsKeepTheirPlacesAndMoveDownDuringAnEvent) {
 
 TEST_F(SlotBar, TheCityWarLineAndTheEventBanner) {
   const std::string line = platform::cp("Zwycięskie miasto +10% Dośw.");
-  CityWarBonus = true;
+  gui::testing::slotBar().CityWarBonus = true;
   const struct {
     uint8_t event;
     int32_t lineY;
@@ -227,7 +228,7 @@ TEST_F(SlotBar, TheCityWarLineAndTheEventBanner) {
     EXPECT_EQ(std::tuple(banner->text, banner->format, banner->right - banner->left),
               std::tuple(platform::cp(r.banner), 1, 220));
   }
-  CityWarBonus = false;
+  gui::testing::slotBar().CityWarBonus = false;
   CurrentEvent = 0;
   clear();
   DrawSlotBar();
@@ -248,7 +249,7 @@ TEST_F(SlotBar, TheDraggedSkillOrItemIsCentredOnThePointer) {
   SkillDef(46).DragX = 300;
   SkillDef(46).DragY = 200;
   SkillDef(46).CooldownEnd = 900000;
-  DragId = 46;
+  gui::testing::slotBar().DragId = 46;
   DrawDraggedIcon();
   EXPECT_EQ(iconQuads(),
             (std::vector<std::tuple<float, float, float, float, uint32_t>>{
@@ -257,7 +258,7 @@ TEST_F(SlotBar, TheDraggedSkillOrItemIsCentredOnThePointer) {
   SetPlayerInvItemNum(1, 7, 2);
   SkillDef(-7).DragX = 100;
   SkillDef(-7).DragY = 120;
-  DragId = -7;
+  gui::testing::slotBar().DragId = -7;
   clear();
   DrawDraggedIcon();
   ASSERT_EQ(on(ItemIcons).size(), 1u);
@@ -273,7 +274,7 @@ class SkillWindowDraw : public SlotBar {};
 TEST_F(SkillWindowDraw, ThirtySixFramesAndTheLearnedSkillsAtTheirPlaces) {
   DrawCraftSlots();
   EXPECT_TRUE(quads.empty()) << "closed";
-  SkillWindow = true;
+  gui::testing::skillWindow().SkillWindow = true;
   ASSERT_TRUE(AddSkillSlot(46, 1, 0));
   ASSERT_TRUE(AddSkillSlot(60, 38, 4));  // a row without frames still shows its skill
   SkillList[2].Id = 0;

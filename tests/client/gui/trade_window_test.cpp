@@ -7,6 +7,7 @@
 #include "core/modTypes.h"
 #include "game/world_fixture.h"  // tests/game
 #include "gui/screen_position.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ class TradeWindowDrawing : public worldtest::World {
  protected:
   void SetUp() override {
     World::SetUp();
-    GuiX = 113;
-    GuiY = 94;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
     Item[3].Name = "Miecz";
     Item[4].Name = "Tarcza";
     gui::beginTrade("Ola");
@@ -52,7 +53,7 @@ TEST_F(TradeWindowDrawing, OfferBoxesFollowTheTradesState) {
     uint32_t colour;
   } rows[] = {{0, 1, argb(100, 0, 0, 0)}, {1, 1, argb(100, 0, 100, 0)}, {2, 0, 0}};
   for (const auto& r : rows) {
-    TradeState = r.state;
+    gui::testing::tradeWindow().TradeState = r.state;
     draw();
     for (int32_t dx : {30, 235}) {
       const auto boxes = rectsAt(dx, 313);
@@ -66,10 +67,10 @@ TEST_F(TradeWindowDrawing, OfferBoxesFollowTheTradesState) {
 }
 
 TEST_F(TradeWindowDrawing, LinesShowTheAmountAboveOneAndTheSelectionBar) {
-  TradeOffer[1] = {5, 3, 1, 0, 0, 0, 0};
-  TradeOffer[8] = {6, 4, 5, 0, 0, 0, 0};
-  PartnerOffer[2] = {9, 4, 12, 0, 0, 0, 0};
-  SelectedOwnOffer = 8;
+  gui::testing::tradeWindow().TradeOffer[1] = {5, 3, 1, 0, 0, 0, 0};
+  gui::testing::tradeWindow().TradeOffer[8] = {6, 4, 5, 0, 0, 0, 0};
+  gui::testing::tradeWindow().PartnerOffer[2] = {9, 4, 12, 0, 0, 0, 0};
+  gui::testing::tradeWindow().SelectedOwnOffer = 8;
   draw();
   EXPECT_EQ(whiteAt(40, 315), std::vector<std::string>{"Miecz"});
   EXPECT_EQ(whiteAt(40, 420), std::vector<std::string>{"Tarcza (5)"});
@@ -79,7 +80,7 @@ TEST_F(TradeWindowDrawing, LinesShowTheAmountAboveOneAndTheSelectionBar) {
   ASSERT_EQ(bar.size(), 1u);
   EXPECT_EQ(static_cast<uint32_t>(bar[0].argb), argb(100, 0, 50, 200));
   // Nothing at all once the trade is over.
-  TradeWindow = false;
+  gui::testing::tradeWindow().TradeWindow = false;
   draw();
   EXPECT_TRUE(quads.empty());
   EXPECT_TRUE(texts.empty());
@@ -87,7 +88,7 @@ TEST_F(TradeWindowDrawing, LinesShowTheAmountAboveOneAndTheSelectionBar) {
 
 TEST_F(TradeWindowDrawing, WymianaIsDimmedWhileTheConfirmationStands) {
   for (const bool confirmed : {false, true}) {
-    TradeSwapSent = confirmed;
+    gui::testing::tradeWindow().TradeSwapSent = confirmed;
     draw();
     // The button face of "Wymiana" at (170, 470): drawn 2 lower on the window sheet.
     const auto it = std::find_if(quads.begin(), quads.end(), [&](const DrawnQuad& q) {

@@ -11,6 +11,7 @@
 #include "gui/skill_window.h"
 #include "gui/stats_window.h"
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ class TutorialHints : public worldtest::World {
     me.Exp = 0;
     me.X = 30;
     me.Y = 5;
-    TutorialArrowOffset = 10;
-    TutorialArrowRising = true;  // the next frame draws the arrows at offset 11
+    gui::testing::tutorialHints().TutorialArrowBounce = 10;
+    gui::testing::tutorialHints().TutorialArrowRising = true;  // the next frame draws the arrows at offset 11
   }
   void draw() {
     clear();
@@ -52,12 +53,12 @@ TEST_F(TutorialHints, WithTheStatsWindowOpenTheSkillArrowTakesTheFirstPlace) {
   Player[1].Level = 2;
   Player[1].Points = 3;
   SkillList[1].Id = 5;
-  StatsWindow = 1;
+  gui::testing::statsWindow().StatsWindow = 1;
   draw();
   EXPECT_FALSE(shows("drugi poziom"));
   EXPECT_TRUE(shows("Sprawdź co to za umiejętność."));
   EXPECT_EQ(arrows(), (std::vector<std::pair<float, float>>{{710 + 11, 725}}));
-  SkillWindow = true;
+  gui::testing::skillWindow().SkillWindow = true;
   draw();
   EXPECT_EQ(arrows(), (std::vector<std::pair<float, float>>{{210 + 12, 725}}));
 }
@@ -71,11 +72,11 @@ TEST_F(TutorialHints, TwoLevelHintsTogetherMoveTheSecondArrowRightAndUp) {
   EXPECT_EQ(arrows(), (std::vector<std::pair<float, float>>{{50 + 11, 50}, {760 + 11, 675}}));
   // With one skill on the bar and the window open, the last step; none once it is closed.
   SkillBar[1].Id = 5;
-  SkillWindow = true;
+  gui::testing::skillWindow().SkillWindow = true;
   Player[1].Points = 0;
   draw();
   EXPECT_TRUE(shows("Doskonale!"));
-  SkillWindow = false;
+  gui::testing::skillWindow().SkillWindow = false;
   draw();
   EXPECT_TRUE(texts.empty());
 }
@@ -92,7 +93,7 @@ TEST_F(TutorialHints, TheAttackHintFollowsTheClass) {
 }
 
 TEST_F(TutorialHints, ExperienceHidesTheFirstStepsButNotThePickUpHint) {
-  PickUpHintStep = 1;
+  gui::testing::tutorialHints().PickUpHintState = 1;
   Player[1].X = 53;
   Player[1].Y = 18;
   Player[1].Exp = 2;
@@ -107,7 +108,7 @@ TEST_F(TutorialHints, ExperienceHidesTheFirstStepsButNotThePickUpHint) {
   WsadOn = true;
   draw();
   EXPECT_TRUE(shows("Poruszanie się postaci: WSAD."));
-  MoveHintDone = true;
+  gui::testing::tutorialHints().MoveHintDone = true;
   draw();
   EXPECT_FALSE(shows("Poruszanie się postaci"));
 }
@@ -115,8 +116,8 @@ TEST_F(TutorialHints, ExperienceHidesTheFirstStepsButNotThePickUpHint) {
 TEST_F(TutorialHints, TheGlowFadesOutAtTheBottomOfTheSwingAndStopsOffTheStartMap) {
   Player[1].Level = 2;
   Player[1].Points = 1;
-  TutorialArrowOffset = 1;
-  TutorialArrowRising = false;
+  gui::testing::tutorialHints().TutorialArrowBounce = 1;
+  gui::testing::tutorialHints().TutorialArrowRising = false;
   draw();
   EXPECT_EQ(TutorialArrowOffset, 0);
   EXPECT_TRUE(TutorialArrowRising);

@@ -8,16 +8,18 @@
 
 #include "core/ui_flags.h"
 #include "gui/chat_panel.h"
+#include "gui/gui_buttons.h"
 #include "gui/guild_window.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/screen_flash.h"
 #include "gui/scripted_window.h"
 #include "gui/shop_window.h"
-#include "gui/state_owners.h"
 #include "gui/slot_bar.h"
+#include "gui/state_owners.h"
 #include "mainwindow/client_state.h"
 #include "render/modQuads.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -28,6 +30,18 @@ TEST(WindowTable, NoTwoRowsShareANameAndNoneIsDrawnTwoWays) {
   for (const gui::WindowRow& row : gui::windowTable()) {
     EXPECT_TRUE(names.insert(row.name).second) << row.name;
     EXPECT_FALSE(row.withHud && row.overFlash) << row.name;
+  }
+}
+
+TEST(WindowTable, TheButtonCommandsStandInTheirNumbersOrderOncePerSlot) {
+  std::set<std::string> names;
+  int32_t last = 0;
+  for (const gui::GuiCommandRow& command : gui::guiCommands()) {
+    EXPECT_GT(command.number, last) << command.name;
+    EXPECT_LE(command.number, GuiButtonCount) << command.name;
+    EXPECT_TRUE(command.run) << command.name;
+    EXPECT_TRUE(names.insert(command.name).second) << command.name;
+    last = command.number;
   }
 }
 
@@ -48,7 +62,7 @@ TEST_F(WindowTableDrawing, TheStartFlashIsDrawnOverTheWindowsWhileItLasts) {
   gui::drawWindows();
   gui::drawOverFlash();
   EXPECT_TRUE(quads.empty());
-  ScreenFlashAlpha = 300;  // more than a byte: drawn fully white
+  gui::testing::screenFlash().ScreenFlashAlpha = 300;  // more than a byte: drawn fully white
   gui::drawWindows();
   EXPECT_TRUE(quads.empty());
   gui::drawOverFlash();
@@ -60,18 +74,18 @@ TEST_F(WindowTableDrawing, TheStartFlashIsDrawnOverTheWindowsWhileItLasts) {
 }
 
 TEST(WindowTableClear, EveryWindowsStateIsBackToProgramStart) {
-  GuildWindow = GuildEditFocus = true;
-  GuildNotes = "notes";
-  OpenInputBox("a", "b", 3, true, 9);
-  InputBoxAlpha = 160;
+  gui::testing::guildWindow().GuildWindow = gui::testing::guildWindow().GuildEditFocus = true;
+  gui::testing::guildWindow().GuildNotes = "notes";
+  OpenInputBox("a", "b", true, 9, &gui::acceptStallAmount);
+  gui::testing::inputBox().InputBoxAlpha = 160;
   CustomWindow = true;
-  CustomTextBox[2].Text = "x";
-  StallTitle = "stall";
-  MyText = "line";
-  WhisperName = "who";
-  ChatModeGuild = true;
-  ShopWindow = 1;
-  DragId = -4;
+  gui::testing::scriptedWindow().CustomTextBox[2].Text = "x";
+  gui::testing::playerStall().StallTitle = "stall";
+  gui::testing::chatPanel().MyText = "line";
+  gui::testing::chatPanel().WhisperName = "who";
+  gui::testing::chatPanel().ChatModeGuild = true;
+  gui::testing::shopWindow().ShopWindow = 1;
+  gui::testing::slotBar().DragId = -4;
   gui::clearOwners();
   EXPECT_FALSE(GuildWindow || GuildEditFocus || InputBoxOpen || CustomWindow || ChatModeGuild);
   EXPECT_EQ(GuildNotes + InputBoxCaption + CustomTextBox[2].Text + StallTitle + MyText + WhisperName, "");
@@ -83,13 +97,13 @@ TEST(WindowTableClear, EveryWindowsStateIsBackToProgramStart) {
 
 TEST(InputBox, ClosingKeepsTheFadeAndTheParameterAndEmptiesTheRest) {
   ClearInputBox();
-  OpenInputBox("Wyjście", "?", 2, true, 41);
-  InputBoxText = "abc";
-  InputBoxAlpha = 120;
+  OpenInputBox("Wyjście", "?", true, 41, &gui::acceptStallGoodAmount);
+  gui::testing::inputBox().InputBoxText = "abc";
+  gui::testing::inputBox().InputBoxAlpha = 120;
   CloseInputBox();
   EXPECT_FALSE(InputBoxOpen);
   EXPECT_EQ(InputBoxCaption + InputBoxPrompt + InputBoxText, "");
-  EXPECT_EQ(InputBoxMode, 0);
+  EXPECT_FALSE(InputBoxAccept);
   EXPECT_FALSE(InputBoxHasField);
   EXPECT_EQ(InputBoxAlpha, 120);
   EXPECT_EQ(InputBoxParam, 41);

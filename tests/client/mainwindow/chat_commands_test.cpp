@@ -9,6 +9,7 @@
 #include "core/modText.h"
 #include "mainwindow/menu_fixture.h"  // tests/mainwindow
 #include "mainwindow/text_entry.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -23,12 +24,12 @@ class ChatCommands : public MenuTest {
     Player.assign(4, PlayerRec{});
     LocalPlayerIndex = 1;
     SetPlayerName(1, "Gracz");
-    ChatChannelNormal = true;
+    gui::testing::chatPanel().ChatChannelNormal = true;
   }
   // The line sent from the open chat line with Enter.
   void enterLine(const std::string& line) {
     ChatLineOpen = 1;
-    MyText = line;
+    gui::testing::chatPanel().MyText = line;
     HandleKeyPresses(13);
   }
 };
@@ -144,18 +145,18 @@ TEST_F(ChatCommands, TheSayEmoteBroadcastAndPrivateLinesGoOutFilteredTheOthersAs
   BadWords = {"zupa"};
   SetPlayerGuild(1, "Smoki");
   SetPlayerAccess(1, 1);
-  WhisperName = "Ola";
+  gui::testing::chatPanel().WhisperName = "Ola";
   enterLine("zupa tu");
   enterLine("'zupa tu");
   enterLine("-zupa tu");
   enterLine("!Ola zupa tu");
   enterLine("Zupa tu");
   enterLine("=zupa tu");  // the staff's message goes unfiltered
-  ChatChannelNormal = false;
-  ChatModeGuild = true;
+  gui::testing::chatPanel().ChatChannelNormal = false;
+  gui::testing::chatPanel().ChatModeGuild = true;
   enterLine("zupa tu");
-  ChatModeGuild = false;
-  ChatModePrivate = true;
+  gui::testing::chatPanel().ChatModeGuild = false;
+  gui::testing::chatPanel().ChatModePrivate = true;
   enterLine("zupa tu");
   EXPECT_EQ(sent(), (Strings{"saymsg|**** tu", "broadcastmsg|**** tu", "emotemsg|**** tu", "39|Ola|**** tu",
                              "saymsg|[cenzura]", "adminmsg|zupa tu", "guildmsg|Smoki|zupa tu", "39|Ola|**** tu"}));

@@ -138,18 +138,26 @@ TEST(ClientReset, AfterAPlayedRoadEveryListedOwnerIsAsAFreshOne) {
     }
 }
 
-// A namespace-scope `extern T name;` of a header, comments and literals
-// left out, with the namespaces around it: every state object of a folder.
-std::vector<std::string> declaredStateObjects(const std::filesystem::path& header) {
-  std::ifstream in(header);
+// A source file's text without its comments and with its literals emptied.
+std::string codeOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
   std::stringstream whole;
   whole << in.rdbuf();
   std::string text = whole.str();
   text = std::regex_replace(text, std::regex(R"(//[^\n]*)"), "");
   text = std::regex_replace(text, std::regex(R"(/\*[\s\S]*?\*/)"), "");
-  text = std::regex_replace(text, std::regex(R"("(\\.|[^"\\\n])*")"), "\"\"");
+  return std::regex_replace(text, std::regex(R"("(\\.|[^"\\\n])*")"), "\"\"");
+}
+
+// A namespace-scope `extern T name;` of a header, or the read-only view
+// `const TState& name();` of an object only its owner's file holds, comments
+// and literals left out, with the namespaces around it: every state object of
+// a folder.
+std::vector<std::string> declaredStateObjects(const std::filesystem::path& header) {
+  const std::string text = codeOf(header);
   static const std::regex token(
-      R"(namespace\s+([\w:]+)\s*\{|\{|\}|\bextern\s+(?!"|const\b|constexpr\b)[^;{}()=]+?\s(\w+)\s*;)");
+      R"(namespace\s+([\w:]+)\s*\{|\{|\}|\bextern\s+(?!"|const\b|constexpr\b)[^;{}()=]+?\s(\w+)\s*;)"
+      R"(|\bconst\s+\w+State\s*&\s*(\w+)\s*\(\s*\)\s*;)");
   std::vector<std::string> scope, found;
   for (std::sregex_iterator it(text.begin(), text.end(), token), end; it != end; ++it) {
     const std::smatch& m = *it;
@@ -164,7 +172,7 @@ std::vector<std::string> declaredStateObjects(const std::filesystem::path& heade
       std::string name;
       for (const std::string& s : scope)
         if (!s.empty()) name += s + "::";
-      found.push_back(name + m.str(2));
+      found.push_back(name + (m[2].matched ? m.str(2) : m.str(3)));
     }
   }
   return found;
@@ -198,6 +206,36 @@ TEST(ClientReset, EveryStateObjectTheHeadersDeclareIsOnItsFoldersListAndEveryLis
       EXPECT_TRUE(declared.count(name)) << name << " is listed but no header declares it";
     }
   }
+}
+
+// A window's header gives a read-only view of its state; the one writable
+// access outside the window's own file is the tests' accessor, which that
+// file defines beside the view and nothing under src/ names.
+TEST(ClientReset, OnlyAWindowsOwnFileDefinesAWritableAccessToItsState) {
+  static const std::regex accessor(
+      R"(namespace\s+testing\s*\{\s*(\w+)\s*&\s*(\w+)\s*\(\s*\)\s*\{\s*return\s+state\s*;)");
+  static const std::regex block(R"(\bnamespace\s+testing\b)");
+  size_t accessors = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(TARVOLIS_SOURCE_DIR)) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".h" && path.extension() != ".cpp") continue;
+    const std::string code = codeOf(path);
+    const std::string file = path.filename().string();
+    EXPECT_EQ(code.find("testing::"), std::string::npos) << file << " reaches a test-only accessor";
+    const auto blocks = std::distance(std::sregex_iterator(code.begin(), code.end(), block), std::sregex_iterator());
+    std::smatch m;
+    if (blocks == 0) continue;
+    EXPECT_EQ(blocks, 1) << file << " holds more than one test-only accessor";
+    EXPECT_EQ(path.extension(), ".cpp") << file << " declares a test-only accessor";
+    ASSERT_TRUE(std::regex_search(code, m, accessor))
+        << file << ": a test-only block that is no accessor of the file's state";
+    const std::regex view("const\\s+" + m.str(1) + "\\s*&\\s*" + m.str(2) +
+                          "\\s*\\(\\s*\\)\\s*\\{\\s*return\\s+state\\s*;");
+    EXPECT_TRUE(std::regex_search(code, view))
+        << file << ": " << m.str(2) << " is not the view of the file's own state";
+    ++accessors;
+  }
+  EXPECT_GE(accessors, 29u) << "the windows' files were not read";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "support/gui_state.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(FixItem, LinesNameEachSlotWithTheCurrencyAmountAndTheWornMark) {
 
 TEST_F(FixItem, TheRepairAsksForTheChosenLinesSlotAndCancelClosesTheWindow) {
   connect();
-  SellShopNum = 3;
+  gui::testing::shopWindow().SellShopNum = 3;
   frmFixItem::form().lstItems.setCurrentRow(6);
   frmFixItem::picFix_Click();
   EXPECT_EQ(sent(), Strings{"fixitem|3|7"});

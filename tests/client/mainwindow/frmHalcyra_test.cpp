@@ -10,13 +10,20 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "actions/key_actions.h"
 #include "core/main_window_state.h"
 #include "core/modConfig.h"
+#include "core/modGameLogic.h"
+#include "core/modGeneral.h"
 #include "core/modTypes.h"
+#include "core/mouse_hold.h"
 #include "dispatch/modHandleData.h"
 #include "game/game_utilities.h"
+#include "game/menu_layout.h"
 #include "game/modDeviceUpkeep.h"
 #include "gui/exit_routine.h"
+#include "gui/player_menu.h"
+#include "gui/screen_position.h"
 #include "mainwindow/client_state.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
@@ -212,7 +219,6 @@ class WindowTimers : public ::testing::Test {
   }
   void TearDown() override {
     Socket().close();
-    frmHalcyra::eventHooks() = {};
     frmHalcyra::destroy();
     resetWindowState();
   }
@@ -268,7 +274,6 @@ TEST_F(WindowTimers, TheHiddenBrowsersCountStartsOverEveryThirteenMinutes) {
 }
 
 TEST_F(WindowTimers, TheGameClockGoesWithTheSecondsOnlyOnceTheServerStartsIt) {
-  frmHalcyra::eventHooks().UpdateGameClockText = &UpdateGameClockText;
   QTimer& gameClock = frmHalcyra::window().tmrGameClock;
   EXPECT_FALSE(gameClock.isActive());
   ClockHour = 7;
@@ -287,32 +292,37 @@ TEST_F(WindowTimers, TheGameClockGoesWithTheSecondsOnlyOnceTheServerStartsIt) {
 
 // ---- Input through the window --------------------------------------------
 
+// The window's events reach the main window's own handlers, on the login
+// screen unless a test leaves it: what they leave shows what reached them (the
+// key timing, the typed name, the field a press focuses, the pointer and the
+// held buttons).
 class WindowInput : public ::testing::Test {
  protected:
   void SetUp() override {
     resetWindowState();
     platform::releaseAllKeys();
     FullScreen = false;
-    auto& e = frmHalcyra::eventHooks();
-    e.KeyDown = [this](int16_t& code, int16_t shift) { seen.push_back("down " + num(code) + "/" + num(shift)); };
-    e.KeyPress = [this](int16_t& ascii) { seen.push_back("press " + num(ascii)); };
-    e.KeyUp = [this](int16_t& code, int16_t shift) { seen.push_back("up " + num(code) + "/" + num(shift)); };
-    auto mouse = [this](const char* kind) {
-      return [this, kind](int16_t button, int16_t shift, float x, float y) {
-        seen.push_back(std::string(kind) + " " + num(button) + "/" + num(shift) + " " + num(static_cast<int>(x)) + "," +
-                       num(static_cast<int>(y)));
-      };
-    };
-    e.MouseDown = mouse("mdown");
-    e.MouseMove = mouse("move");
-    e.MouseUp = mouse("mup");
+    clock.set(5000);
+    InitMenuLayout();
+    MenuRunning = true;
+    SetMenuScreen("Menu_Begin");
+    game::updateMenuElementRange();
+    name().Focused = true;
   }
   void TearDown() override {
-    frmHalcyra::eventHooks() = {};
     frmHalcyra::destroy();
     FullScreen = false;
+    resetWindowState();
   }
-  static std::string num(int v) { return std::to_string(v); }
+  static GuiElementRec& name() { return GuiElement[menu::LoginName]; }
+  // The name field laid over the design-screen box from (left, top) to (right, bottom), its bounds outside it.
+  static void nameFieldAt(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    name().Left = left;
+    name().Top = top;
+    name().Right = right;
+    name().Bottom = bottom;
+    name().Focused = false;
+  }
   void key(QEvent::Type type, int qtKey, const QString& text = {}, bool autoRepeat = false,
            Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent e(type, qtKey, mods, text, autoRepeat);
@@ -323,21 +333,38 @@ class WindowInput : public ::testing::Test {
     QMouseEvent e(type, at, at, button, held, mods);
     QApplication::sendEvent(&frmHalcyra::window(), &e);
   }
-  std::vector<std::string> seen;
+  platform::FakeClock clock;
 };
 
 TEST_F(WindowInput, AHeldKeyRepeatsItsDownAndIsReleasedOnce) {
+  // D walks right, the way the player faces: its release is kept as the walk key's.
+  MaxPlayers = 1;
+  core::createLimitTables();
+  LocalPlayerIndex = 1;
+  MoveKeyRight = 68;
+  SetPlayerDir(1, 3);
+
   key(QEvent::KeyPress, Qt::Key_D, "d");
   EXPECT_TRUE(platform::keyIsDown(68));
+  EXPECT_EQ(LastKeyDown, 68);
+  EXPECT_EQ(name().Caption, "d");
+  clock.advance(30);
   key(QEvent::KeyRelease, Qt::Key_D, "d", true);
   key(QEvent::KeyPress, Qt::Key_D, "d", true);
   EXPECT_TRUE(platform::keyIsDown(68));
+  EXPECT_EQ(WalkKeyUpTick, 0);       // the repeat's release never came
+  EXPECT_EQ(LastKeyDownTick, 5030);  // the repeated down did
+  EXPECT_EQ(name().Caption, "dd");
+  clock.advance(30);
   key(QEvent::KeyRelease, Qt::Key_D, "d");
   EXPECT_FALSE(platform::keyIsDown(68));
-  key(QEvent::KeyPress, Qt::Key_Tab, "\t");
+  EXPECT_EQ(WalkKeyUpTick, 5060);
+  key(QEvent::KeyPress, Qt::Key_Tab, "\t");  // a key down and a typed Tab: the next field
+  EXPECT_EQ(LastKeyDown, 9);
+  EXPECT_TRUE(GuiElement[menu::LoginPassword].Focused);
   key(QEvent::KeyPress, Qt::Key_F5, "", false, Qt::ShiftModifier | Qt::ControlModifier);
-  EXPECT_EQ(seen, (std::vector<std::string>{"down 68/0", "press 100", "down 68/0", "press 100", "up 68/0", "down 9/0",
-                                            "press 9", "down 116/3"}));
+  EXPECT_EQ(LastKeyDown, 116);
+  EXPECT_EQ(name().Caption, "dd");
 }
 
 TEST_F(WindowInput, LosingTheFocusLetsGoOfEveryHeldKey) {
@@ -350,16 +377,43 @@ TEST_F(WindowInput, LosingTheFocusLetsGoOfEveryHeldKey) {
 }
 
 TEST_F(WindowInput, MousePositionsReachTheHandlersOnTheDesignScreen) {
+  // In the game, a staff player: a right press on the map lays the player
+  // menu out at the press, and Shift alone warps there.
+  TestServer server;
+  ASSERT_TRUE(server.listen());
+  ASSERT_TRUE(testsupport::connectToTestServer(server));
+  MaxPlayers = 1;
+  core::createLimitTables();
+  LocalPlayerIndex = 1;
+  SetPlayerAccess(1, 2);
+  MenuRunning = false;
   frmHalcyra::window().resize(504, 383);  // half the design screen
   ASSERT_EQ(frmHalcyra::window().size(), QSize(504, 383));
   mouse(QEvent::MouseButtonPress, {250, 175.75}, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+  EXPECT_EQ(PlayerMenuRow[0].Left - GuiX, 500);
+  EXPECT_EQ(PlayerMenuRow[0].Top - GuiY, 352);  // 351.5, to even
+  EXPECT_TRUE(RightMouseHeld);
+  EXPECT_TRUE(waitFor([&] {
+    const auto& got = server.received();
+    return std::any_of(got.begin(), got.end(), [](const auto& p) { return p.name == "localwarp"; });
+  }));
   mouse(QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(MouseX, 10);
+  EXPECT_EQ(MouseY, 10);
   mouse(QEvent::MouseButtonRelease, {5, 5}, Qt::MiddleButton, Qt::NoButton, Qt::AltModifier);
+  EXPECT_FALSE(RightMouseHeld);
+  EXPECT_FALSE(MouseHeld);
+  Socket().close();
+
+  // On the login screen in full screen, a left press focuses the field under it.
+  MenuRunning = true;
   FullScreen = true;
   frmHalcyra::window().resize(512, 384);
+  nameFieldAt(1022, 767, 1024, 768);  // round (1023.5, 767.5)
   mouse(QEvent::MouseButtonPress, {511.75, 383.75}, Qt::LeftButton, Qt::LeftButton);
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{"mdown 2/1 500,351", "move 3/0 10,10", "mup 4/4 10,10", "mdown 1/0 1023,767"}));
+  EXPECT_TRUE(name().Focused);
+  EXPECT_TRUE(MouseHeld);
+  EXPECT_FALSE(RightMouseHeld);
 }
 
 TEST_F(WindowInput, AWindowedClickHitsWhatIsDrawnThereUpToTheFramesEdges) {
@@ -386,12 +440,10 @@ TEST_F(WindowInput, AWindowedClickHitsWhatIsDrawnThereUpToTheFramesEdges) {
     const QPoint at = e.center() + QPoint(3, 3);
     SCOPED_TRACE(e.y());
     EXPECT_EQ(shown.pixel(at), qRgb(255, 0, 0));
-    seen.clear();
+    // The name field where the element is drawn takes the press.
+    nameFieldAt(e.left(), e.top(), e.left() + e.width(), e.top() + e.height());
     mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    ASSERT_EQ(seen.size(), 1u);
-    int x = 0, y = 0;
-    ASSERT_EQ(std::sscanf(seen[0].c_str(), "mdown 1/0 %d,%d", &x, &y), 2) << seen[0];
-    EXPECT_TRUE(e.contains(x, y)) << seen[0];
+    EXPECT_TRUE(name().Focused);
   }
   platform::d3d::setPresenter({});
   platform::d3d::setClientSizeSource({});

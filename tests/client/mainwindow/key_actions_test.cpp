@@ -10,10 +10,12 @@
 #include "core/ui_flags.h"
 #include "gui/chat_panel.h"
 #include "gui/chat_tabs.h"
+#include "gui/exit_routine.h"
 #include "gui/input_box.h"
 #include "gui/tutorial_hints.h"
 #include "mainwindow/menu_fixture.h"
 #include "platform/clock.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -47,12 +49,12 @@ TEST_F(KeyActions, EscAsksWhetherToQuitOnDownAndUpAlsoInTheMenus) {
   EXPECT_TRUE(InputBoxOpen);
   EXPECT_EQ(InputBoxCaption, platform::cp("Wyjście"));
   EXPECT_EQ(InputBoxPrompt, platform::cp("Czy na pewno chcesz wyjść teraz z Tarvolis?"));
-  EXPECT_EQ(InputBoxMode, 10);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptQuit));
   EXPECT_FALSE(InputBoxHasField);
   CloseInputBox();
   up(Esc);
   EXPECT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 10);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptQuit));
   // During a map transfer the key-down still asks.
   CloseInputBox();
   AwaitingMap = true;
@@ -62,12 +64,12 @@ TEST_F(KeyActions, EscAsksWhetherToQuitOnDownAndUpAlsoInTheMenus) {
 
 TEST_F(KeyActions, SpaceSendsTheTileAndPicksUpAtMostEvery250MsWithAnEmptyChatLine) {
   connect();
-  PickUpHintState = 1;
-  MyText = "czesc";
+  gui::testing::tutorialHints().PickUpHintState = 1;
+  gui::testing::chatPanel().MyText = "czesc";
   down(Space);
   EXPECT_EQ(sent(), (Strings{"xy|4|6"}));
   EXPECT_EQ(PickUpHintState, 1);
-  MyText = "  ";  // blanks count as empty
+  gui::testing::chatPanel().MyText = "  ";  // blanks count as empty
   down(Space);
   EXPECT_EQ(sent(), (Strings{"xy|4|6", "mapgetitem"}));
   EXPECT_EQ(PickUpHintState, 2);
@@ -116,8 +118,8 @@ TEST_F(KeyActions, AnArrowKeyHoldsItsDirectionAndClosesTheChatLineAndWindows) {
   for (const Row& r : rows) {
     actions::resetKeyActions();
     ChatLineOpen = 1;
-    ChatPanelExpanded = 1;
-    MyText = "tekst";
+    gui::testing::chatPanel().ChatPanelExpanded = 1;
+    gui::testing::chatPanel().MyText = "tekst";
     CustomWindow = true;
     CustomWindowName = "okno";
     StallViewOpen = true;
@@ -219,7 +221,7 @@ TEST_F(KeyActions, EveryKeyDownOrUpClosesTheTop100List) {
   const int16_t keys[] = {Left, Space, Shift, Ctrl, Esc};
   for (const int16_t key : keys) {
     for (const bool pressed : {true, false}) {
-      Top100Window = true;
+      gui::testing::top100List().Top100Window = true;
       AwaitingMap = pressed && key == Shift;  // a key-down also while a map is on its way
       pressed ? down(key) : up(key);
       EXPECT_FALSE(Top100Window) << key << (pressed ? " down" : " up");

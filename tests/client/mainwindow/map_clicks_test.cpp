@@ -9,6 +9,7 @@
 #include "core/ui_flags.h"
 #include "gui/player_menu.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "support/gui_state.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(MapClicks, TheMenuRowsActOnlyInTheBandsWhereTheyAreHovered) {
               {94 + 36 + 104 + 5, "wojnagildiipytanie|2"},
               {94 + 54 + 104 + 5, ""}};
   for (const Row& r : rows) {
-    PlayerMenuOpen = true;
+    gui::testing::playerMenu().PlayerMenuOpen = true;
     const float px = x + 113 + 100, py = y + r.dy;
     move(px, py);
     frmHalcyra::Form_MouseDown(1, 0, px, py);
@@ -159,7 +160,7 @@ TEST_F(MapClicks, TheMenuRowsActOnlyInTheBandsWhereTheyAreHovered) {
   }
   // With no confirmed target a row sends nothing and the press goes on.
   Player[2].Targeted = false;
-  PlayerMenuOpen = true;
+  gui::testing::playerMenu().PlayerMenuOpen = true;
   move(x + 200, y + 94 + 110);
   frmHalcyra::Form_MouseDown(1, 0, x + 200, y + 94 + 110);
   EXPECT_TRUE(sent().empty());

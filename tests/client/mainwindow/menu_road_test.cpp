@@ -45,20 +45,9 @@ class MenuRoad : public MenuTest {
     MenuTest::SetUp();
     InitDirect3D(64);
     InitMenuLayout();
-    frmHalcyra::EventHooks& e = frmHalcyra::eventHooks();
-    e.KeyDown = &frmHalcyra::Form_KeyDown;
-    e.KeyPress = &frmHalcyra::Form_KeyPress;
-    e.KeyUp = &frmHalcyra::Form_KeyUp;
-    e.MouseDown = &frmHalcyra::Form_MouseDown;
-    game::frameHooks().MenuFrame = [this] {
-      ++menuFrames;
-      MenuFrame();
-    };
   }
   void TearDown() override {
     game::frameDriver().stop();
-    game::frameHooks() = {};
-    frmHalcyra::eventHooks() = {};
     frmHalcyra::destroy();
     D3DDevice.reset();
     MenuTest::TearDown();
@@ -91,8 +80,6 @@ class MenuRoad : public MenuTest {
   }
   // Lets frames run and the server's answers come in.
   void settle() { TestServer::pump(120); }
-
-  int menuFrames = 0;
 };
 
 TEST_F(MenuRoad, ALoginACharacterInFiveStepsAndThePickEndTheMenu) {
@@ -147,9 +134,10 @@ TEST_F(MenuRoad, ALoginACharacterInFiveStepsAndThePickEndTheMenu) {
 
   click(12);
   EXPECT_FALSE(MenuRunning);
-  const int framesAtTheEnd = menuFrames;
+  // The frame driver marks the start of every menu frame.
+  const int32_t lastMenuFrame = LastFrameTick;
   settle();
-  EXPECT_EQ(menuFrames, framesAtTheEnd) << "no menu frame after the pick";
+  EXPECT_EQ(LastFrameTick, lastMenuFrame) << "no menu frame after the pick";
 
   ASSERT_TRUE(waitFor([this] {
     const auto& r = server.received();

@@ -20,6 +20,7 @@
 #include "gui/trade_window.h"
 #include "gui/window_table.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "support/gui_state.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(InGame, MenuElementsAndTheNewAccountLinkHoverInsideTheirBoundsOnly) {
 TEST_F(InGame, OnTheMenusOnlyThePointerTheMenuAndTheActionBarFollow) {
   MenuRunning = true;
   CurX = 7;
-  ActionBarOffset = 70;
+  gui::testing::hud().ActionBarOffset = 70;
   move(GuiX + 680.0f, GuiY + 640.0f);  // over the bag button
   EXPECT_EQ(MouseX, 793);
   EXPECT_EQ(CurX, 7);
@@ -71,7 +72,7 @@ TEST_F(InGame, OnTheMenusOnlyThePointerTheMenuAndTheActionBarFollow) {
 }
 
 TEST_F(InGame, TheActionBarsLaterEntryWinsTheSharedPixelAndAHiddenBarKeepsItsHover) {
-  ActionBarOffset = 70;
+  gui::testing::hud().ActionBarOffset = 70;
   const struct {
     float x, y;
     int hover;
@@ -82,13 +83,13 @@ TEST_F(InGame, TheActionBarsLaterEntryWinsTheSharedPixelAndAHiddenBarKeepsItsHov
     EXPECT_EQ(ActionBarHover, r.hover) << r.x << "," << r.y;
   }
   move(50, 80);
-  ActionBarOffset = 40;
+  gui::testing::hud().ActionBarOffset = 40;
   move(500, 500);
   EXPECT_EQ(ActionBarHover, 1);
 }
 
 TEST_F(InGame, BagRowsHoverStrictlyInsideAndRowsOfTheHiddenPageAreCleared) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   const struct {
     float x, y;
     int slot;
@@ -103,21 +104,21 @@ TEST_F(InGame, BagRowsHoverStrictlyInsideAndRowsOfTheHiddenPageAreCleared) {
   }
   // Row 24 shares its cell with row 0; on the first page it is never hovered,
   // and a hover it kept from the second page goes.
-  BagFirstSlot = 24, BagSlotEnd = 48;
+  gui::testing::bagWindow().BagFirstSlot = 24, gui::testing::bagWindow().BagSlotEnd = 48;
   move(610, 210);
   EXPECT_EQ(HoverBagRow, 25);
-  BagFirstSlot = 0, BagSlotEnd = 24;
+  gui::testing::bagWindow().BagFirstSlot = 0, gui::testing::bagWindow().BagSlotEnd = 24;
   move(610, 210);
   EXPECT_EQ(HoverBagRow, 1);
   EXPECT_EQ(InvRow[24].Hover, 0);
 }
 
 TEST_F(InGame, GuiButtonsHoverFromTheirCornerAndTheFirstHitStopsTheSearch) {
-  InputBoxOpen = true;
+  gui::testing::inputBox().InputBoxOpen = true;
   for (int i : {2, 5}) {
-    GuiButton[static_cast<size_t>(i)].X = 300;
-    GuiButton[static_cast<size_t>(i)].Y = 100 * i;
-    GuiButton[static_cast<size_t>(i)].Shown = true;
+    gui::testing::guiButtons().GuiButton[static_cast<size_t>(i)].X = 300;
+    gui::testing::guiButtons().GuiButton[static_cast<size_t>(i)].Y = 100 * i;
+    gui::testing::guiButtons().GuiButton[static_cast<size_t>(i)].Shown = true;
   }
   const struct {
     float x, y;
@@ -135,10 +136,10 @@ TEST_F(InGame, GuiButtonsHoverFromTheirCornerAndTheFirstHitStopsTheSearch) {
   move(10, 10);
   EXPECT_FALSE(GuiButton[5].Hover);
   // A pressed or an undrawn button is not lit.
-  GuiButton[2].Pressed = true;
+  gui::testing::guiButtons().GuiButton[2].Pressed = true;
   move(310, 210);
   EXPECT_FALSE(GuiButton[2].Hover);
-  GuiButton[5].Shown = false;
+  gui::testing::guiButtons().GuiButton[5].Shown = false;
   move(310, 510);
   EXPECT_FALSE(GuiButton[5].Hover);
 }
@@ -183,8 +184,8 @@ TEST_F(InGame, TheTileUnderThePointerCountsTheViewAndTheOwnWalkOffset) {
 
 TEST_F(InGame, TheScriptedWindowFollowsItsHeldBarButNeverPastTheTopLeftCorner) {
   CustomWindow = true;
-  frmHalcyra::TrzymaOkienko = true;
-  frmHalcyra::OdlegloscBelkiX = 20, frmHalcyra::OdlegloscBelkiY = 10;
+  gui::testing::scriptedWindow().TrzymaOkienko = true;
+  gui::testing::scriptedWindow().OdlegloscBelkiX = 20, gui::testing::scriptedWindow().OdlegloscBelkiY = 10;
   const struct {
     float x, y;
     int16_t buttons;
@@ -200,8 +201,8 @@ TEST_F(InGame, TheScriptedWindowFollowsItsHeldBarButNeverPastTheTopLeftCorner) {
     EXPECT_EQ(CustomY, r.customY) << r.y;
   }
   // Labels hover relative to the window, strictly inside.
-  CustomX = 100, CustomY = 100;
-  CustomLabel[4] = {.Shown = true, .X = 10, .Y = 20, .Width = 50, .Height = 10};
+  gui::testing::scriptedWindow().CustomX = 100, gui::testing::scriptedWindow().CustomY = 100;
+  gui::testing::scriptedWindow().CustomLabel[4] = {.Shown = true, .X = 10, .Y = 20, .Width = 50, .Height = 10};
   move(111, 125);
   EXPECT_TRUE(CustomLabel[4].Hovered);
   move(110, 125);
@@ -213,13 +214,13 @@ TEST_F(InGame, HudButtonsAndTheChatPanelHoverStrictlyAndADragKeepsThePanelShort)
     float x, y;
     bool* flag;
     bool hit;
-  } rows[] = {{GuiX + 620.0f, GuiY + 629.0f, &HoverQuestButton, true},
-              {GuiX + 619.0f, GuiY + 629.0f, &HoverQuestButton, false},
-              {GuiX + 668.0f, GuiY + 650.0f, &HoverGuildButton, true},
-              {GuiX + 697.0f, GuiY + 640.0f, &HoverBagButton, false},
-              {GuiX + 771.0f, GuiY + 616.0f, &HoverPremiumButton, true},
-              {GuiX + 750.0f, GuiY + 664.0f, &HoverVoteButton, false},
-              {GuiX + 621.0f, GuiY + 653.0f, &HoverOptionsButton, true}};
+  } rows[] = {{GuiX + 620.0f, GuiY + 629.0f, &gui::testing::hud().HoverQuestButton, true},
+              {GuiX + 619.0f, GuiY + 629.0f, &gui::testing::hud().HoverQuestButton, false},
+              {GuiX + 668.0f, GuiY + 650.0f, &gui::testing::hud().HoverGuildButton, true},
+              {GuiX + 697.0f, GuiY + 640.0f, &gui::testing::hud().HoverBagButton, false},
+              {GuiX + 771.0f, GuiY + 616.0f, &gui::testing::hud().HoverPremiumButton, true},
+              {GuiX + 750.0f, GuiY + 664.0f, &gui::testing::hud().HoverVoteButton, false},
+              {GuiX + 621.0f, GuiY + 653.0f, &gui::testing::hud().HoverOptionsButton, true}};
   for (const auto& r : rows) {
     move(r.x, r.y);
     EXPECT_EQ(*r.flag, r.hit) << r.x << "," << r.y;
@@ -228,13 +229,13 @@ TEST_F(InGame, HudButtonsAndTheChatPanelHoverStrictlyAndADragKeepsThePanelShort)
   EXPECT_EQ(ChatPanelExpanded, 1);
   move(GuiX + 468.0f, GuiY + 600.0f);
   EXPECT_EQ(ChatPanelExpanded, 0);
-  DragId = 3;
+  gui::testing::slotBar().DragId = 3;
   move(GuiX + 200.0f, GuiY + 600.0f);
   EXPECT_EQ(ChatPanelExpanded, 0);
 }
 
 TEST_F(InGame, ADraggedIconFollowsThePointerAndLitSkillSlotsNeedASkill) {
-  DragId = -4;
+  gui::testing::slotBar().DragId = -4;
   move(100.5f, 201.5f);
   EXPECT_EQ(SkillDef(-4).DragX, 100);  // halves go to the even neighbour
   EXPECT_EQ(SkillDef(-4).DragY, 202);
@@ -250,7 +251,7 @@ TEST_F(InGame, ADraggedIconFollowsThePointerAndLitSkillSlotsNeedASkill) {
 }
 
 TEST_F(InGame, TradeShopAndBankRowsUnderThePointer) {
-  TradeWindow = true;
+  gui::testing::tradeWindow().TradeWindow = true;
   move(GuiX + 300.0f, GuiY + 316.0f);
   EXPECT_EQ(TradeHoverRow, 1);
   move(GuiX + 300.0f, GuiY + 434.0f);
@@ -258,7 +259,8 @@ TEST_F(InGame, TradeShopAndBankRowsUnderThePointer) {
   move(GuiX + 236.0f, GuiY + 320.0f);
   EXPECT_EQ(TradeHoverRow, 0);
 
-  ShopWindow = 1, ShopNum = 2, ShopPage = 1;
+  gui::testing::shopWindow().ShopWindow = 1, gui::testing::shopWindow().ShopNum = 2,
+  gui::testing::shopWindow().ShopPage = 1;
   Shop[2].TradeItem[8].ItemNum = 9;
   move(GuiX + 270.0f, GuiY + 300.0f);  // the third entry of page 1
   EXPECT_EQ(ShopSelectedIndex, 8);
@@ -267,9 +269,9 @@ TEST_F(InGame, TradeShopAndBankRowsUnderThePointer) {
   EXPECT_EQ(ShopSelected, 0) << "between entries nothing is chosen";
 
   // With a 24-slot bag the bank tests rows 0 to 24, down to two below each row.
-  ShopWindow = 0;
-  BankWindow = 1;
-  InvRow[25].Hover = 1;
+  gui::testing::shopWindow().ShopWindow = 0;
+  gui::testing::bankWindow().BankWindow = 1;
+  gui::testing::bankWindow().InvRow[25].Hover = 1;
   move(midX(24), cellY(24) + 33.5f);
   EXPECT_EQ(InvRow[24].Hover, 1);
   EXPECT_EQ(InvRow[25].Hover, 1) << "row 25 is not tested";
@@ -298,9 +300,9 @@ TEST_F(InGame, AStallGoodIsUnderThePointerOnlyWhileAStallIsShownAndTheBagReaches
 }
 
 TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
-  PremiumWindow = true;
-  PremiumOption[3] = {.X = 100, .Y = 100};
-  PremiumOption[4] = {.X = 100, .Y = 100};
+  gui::testing::premiumShop().PremiumWindow = true;
+  gui::testing::premiumShop().PremiumOption[3] = {.X = 100, .Y = 100};
+  gui::testing::premiumShop().PremiumOption[4] = {.X = 100, .Y = 100};
   const struct {
     float x, y;
     int option;
@@ -313,17 +315,17 @@ TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
   EXPECT_EQ(PremiumHoverX, 200);
   EXPECT_EQ(PremiumHoverY, 110);
 
-  QuestLogOpen = true;
-  QuestLog[10].X = 50;
-  QuestLog[10].Y = 60;
+  gui::testing::questLog().QuestLogOpen = true;
+  gui::testing::questLog().QuestLog[10].X = 50;
+  gui::testing::questLog().QuestLog[10].Y = 60;
   move(50, 70);
   EXPECT_FALSE(QuestLog[10].Hovered) << "the left edge is outside";
   move(237, 89);
   EXPECT_TRUE(QuestLog[10].Hovered);
 
-  GuildWindow = true;
-  GuildMember[30].RowX = 10;
-  GuildMember[30].RowY = 300;
+  gui::testing::guildWindow().GuildWindow = true;
+  gui::testing::guildWindow().GuildMember[30].RowX = 10;
+  gui::testing::guildWindow().GuildMember[30].RowY = 300;
   move(11, 308.5f);
   EXPECT_TRUE(GuildMember[30].Highlighted);
   move(11, 309);
@@ -331,9 +333,9 @@ TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
 
   // The first player-menu row that holds the pointer wins, bounds included;
   // rows after it keep what they had.
-  PlayerMenuOpen = true;
-  PlayerMenuRow[1] = {.Left = 10, .Right = 60, .Top = 10, .Bottom = 20};
-  PlayerMenuRow[2] = {.Left = 10, .Right = 60, .Top = 20, .Bottom = 30, .Hover = true};
+  gui::testing::playerMenu().PlayerMenuOpen = true;
+  gui::testing::playerMenu().PlayerMenuRow[1] = {.Left = 10, .Right = 60, .Top = 10, .Bottom = 20};
+  gui::testing::playerMenu().PlayerMenuRow[2] = {.Left = 10, .Right = 60, .Top = 20, .Bottom = 30, .Hover = true};
   move(10, 20);
   EXPECT_TRUE(PlayerMenuRow[1].Hover);
   EXPECT_TRUE(PlayerMenuRow[2].Hover);
@@ -342,8 +344,8 @@ TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
   EXPECT_TRUE(PlayerMenuRow[2].Hover);
 
   // A sell-list row marks the bag row of its index, down to two below it.
-  SellWindowOpen = 1;
-  SellRow[7] = {.Left = 400, .Right = 500, .Top = 100, .Bottom = 108};
+  gui::testing::sellList().SellWindowOpen = 1;
+  gui::testing::sellList().SellRow[7] = {.Left = 400, .Right = 500, .Top = 100, .Bottom = 108};
   move(401, 110);
   EXPECT_EQ(InvRow[7].Hover, 1);
   move(400, 105);
@@ -351,21 +353,21 @@ TEST_F(InGame, PremiumQuestGuildPlayerMenuAndSellRowsUnderThePointer) {
 }
 
 TEST_F(InGame, EachFrameTheHiddenPagesRowsLoseTheirHover) {
-  InvWindow = true;
-  InvRow[3].Hover = InvRow[30].Hover = 1;
+  gui::testing::bagWindow().InvWindow = true;
+  gui::testing::bankWindow().InvRow[3].Hover = gui::testing::bankWindow().InvRow[30].Hover = 1;
   ShowHud = true;
   gui::drawWindows();
   EXPECT_EQ(InvRow[3].Hover, 1);
   EXPECT_EQ(InvRow[30].Hover, 0);
   // The second page of a 24-slot bag is never shown: its first page stays.
-  InvRow[30].Hover = 1;
-  BagPage = 1;
+  gui::testing::bankWindow().InvRow[30].Hover = 1;
+  gui::testing::bagWindow().BagPage = 1;
   gui::clearHiddenBagHover();
   EXPECT_EQ(InvRow[3].Hover, 1);
   EXPECT_EQ(InvRow[30].Hover, 0);
   // With the bag closed the bank's rows are left alone.
-  InvWindow = false;
-  InvRow[30].Hover = 1;
+  gui::testing::bagWindow().InvWindow = false;
+  gui::testing::bankWindow().InvRow[30].Hover = 1;
   gui::clearHiddenBagHover();
   EXPECT_EQ(InvRow[30].Hover, 1);
 }

@@ -6,15 +6,21 @@
 #include <QGuiApplication>
 
 #include "core/modText.h"
+#include "gui/bag_window.h"
 #include "gui/chat_panel.h"
+#include "gui/exit_routine.h"
 #include "gui/guild_window.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/player_stall.h"
 #include "gui/screen_position.h"
+#include "gui/shop_window.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
+#include "gui/stats_window.h"
+#include "gui/trade_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "support/gui_state.h"
 
 namespace {
 
@@ -37,7 +43,7 @@ class Presses : public InGame {
 };
 
 TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
-  CraftWindow = true;
+  gui::testing::craftWindow().CraftWindow = true;
   const struct {
     float x, y;
     Strings packets;
@@ -48,10 +54,10 @@ TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
       {396, 580, {}, false, false}, {397, 580, {"16||0"}, true, false}, {510.5f, 590.5f, {"16||0"}, true, false},
       {511, 580, {}, false, false}, {450, 539, {}, false, true},        {450, 560, {}, false, false}};
   for (const auto& r : rows) {
-    CraftCreatePressed = CraftClearPressed = false;
+    gui::testing::craftWindow().CraftCreatePressed = gui::testing::craftWindow().CraftClearPressed = false;
     CraftSlot[1].Id = 3;
-    CraftMode = 2;
-    CraftResultText = "x";
+    gui::testing::craftWindow().CraftMode = 2;
+    gui::testing::craftWindow().CraftResultText = "x";
     down(r.x, r.y);
     EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
     EXPECT_EQ(CraftCreatePressed, r.create);
@@ -64,26 +70,26 @@ TEST_F(Presses, TheCraftingButtonsTakePressesStrictlyInside) {
 }
 
 TEST_F(Presses, AGuiButtonTakesAPressFromItsCornerOnlyWhileDrawn) {
-  ShopWindow = 1;
-  GuiButton[23] = {.X = 300, .Y = 100, .Shown = true};
+  gui::testing::shopWindow().ShopWindow = 1;
+  gui::testing::guiButtons().GuiButton[23] = {.X = 300, .Y = 100, .Shown = true};
   down(302, 103);
   EXPECT_FALSE(SellMode);
   down(303, 103);
   EXPECT_TRUE(SellMode && InvWindow && GuiButton[23].Pressed);
   // After a frame that did not draw it, it takes nothing.
-  SellMode = false;
+  gui::testing::shopWindow().SellMode = false;
   ResetGuiButtons();
   down(310, 110);
   EXPECT_FALSE(SellMode);
   // "Napraw" sets its mode and leaves the other.
-  SellMode = true;
-  GuiButton[24] = {.X = 300, .Y = 200, .Shown = true};
+  gui::testing::shopWindow().SellMode = true;
+  gui::testing::guiButtons().GuiButton[24] = {.X = 300, .Y = 200, .Shown = true};
   down(310, 210);
   EXPECT_TRUE(RepairMode && SellMode);
 }
 
 TEST_F(Presses, TheInputBoxTakesItsButtonsAndLetsOtherPressesThrough) {
-  OpenInputBox("T", "P", 10, false, 0);
+  OpenInputBox("T", "P", false, 0, &gui::acceptQuit);
   ResetGuiButtons();
   DrawInputBox();
   // A press beside the buttons reaches the bag button below the dimming.
@@ -91,7 +97,8 @@ TEST_F(Presses, TheInputBoxTakesItsButtonsAndLetsOtherPressesThrough) {
   EXPECT_TRUE(InvWindow);
   EXPECT_TRUE(InputBoxOpen);
   // One on a button ends there: the bag button under it is not pressed.
-  GuiButton[22].X = GuiX + 670, GuiButton[22].Y = GuiY + 625;
+  gui::testing::guiButtons().GuiButton[22].X = gui::testing::screenPosition().GuiX + 670,
+  gui::testing::guiButtons().GuiButton[22].Y = gui::testing::screenPosition().GuiY + 625;
   down(GuiX + 680.0f, GuiY + 640.0f);
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(InvWindow);
@@ -101,63 +108,73 @@ TEST_F(Presses, TheInputBoxTakesItsButtonsAndLetsOtherPressesThrough) {
   EXPECT_EQ(quits, 1);
 }
 
-TEST_F(Presses, EveryInputBoxModeAcceptsWhatItMayAndRefusesTheRest) {
+TEST_F(Presses, EveryInputBoxAcceptsWhatItMayAndRefusesTheRest) {
   give(5, 3, 7);
-  StallAddSlot = 5;
-  TradeAmountSlot = 5;
-  SellShopNum = 2, SellAmountItem = 3, SellAmountSlot = 5;
+  gui::testing::playerStall().StallAddSlot = 5;
+  gui::testing::tradeWindow().TradeAmountSlot = 5;
+  gui::testing::shopWindow().SellShopNum = 2, gui::testing::shopWindow().SellAmountItem = 3,
+  gui::testing::shopWindow().SellAmountSlot = 5;
   Player[1].X = 4, Player[1].Y = 6, Player[1].Dir = 3;
+  using Accept = void (*)(const std::string&);
+  const Accept one = &gui::acceptStallGoodOne, pieces = &gui::acceptStallGoodAmount,
+               stallAmount = &gui::acceptStallAmount, price = &gui::acceptStallPrice, quit = &gui::acceptQuit,
+               tradeAmount = &gui::acceptTradeAmount, sell = &gui::acceptSellAmount, drop = &gui::acceptDropAmount,
+               pvpLock = &gui::acceptPvpLock;
   const struct {
-    int mode;
+    Accept accept;
     std::string typed;
     Strings packets;
     bool staysOpen;
-    int modeAfter;  // the mode of the box afterwards
+    Accept acceptAfter;  // what the box accepts with afterwards
     int messageBoxes;
     int quits;
   } rows[] = {
-      {1, "", {}, true, 1, 0, 0},  // no good of a single piece is chosen: the box waits
-      {2, "3", {"kupsklepik|0|3|0"}, false, 2, 0, 0},
-      {2, "0", {}, true, 2, 0, 0},
-      {3, "7", {}, true, 4, 0, 0},  // on to the price prompt
-      {3, "8", {}, false, 0, 1, 0},
-      {3, "2.5", {}, true, 3, 0, 0},
-      {3, " ", {}, true, 3, 0, 0},
-      {4, "12", {"dodajdosklepu|5|12|8"}, false, 0, 0, 0},  // the amount the last mode-3 row kept
-      {5, "", {}, true, 5, 0, 1},
-      {6, "7", {}, false, 0, 0, 0},
-      {6, "8", {}, false, 0, 1, 0},
-      {6, "-1", {}, true, 6, 0, 0},
-      {7, "4", {"sellitem|2|3|5|4"}, false, 0, 0, 0},
-      {7, " 2 ", {"sellitem|2|3|5|2"}, false, 0, 0, 0},  // blanks around the digits are allowed
-      {7, "0", {}, true, 7, 0, 0},
-      {7, "", {}, true, 7, 0, 0},
-      {8, "7", {"mapdropitem|5|7"}, false, 0, 0, 0},
-      {8, "8", {}, true, 8, 0, 0},  // more than the slot holds
-      {8, "abc", {}, true, 8, 0, 0},
-      {8, "1e2", {}, true, 8, 0, 0},
-      {9, "", {"load_skill|65|4|6|3"}, false, 0, 0, 0},
-      {10, "", {}, true, 10, 0, 1},
+      {one, "", {}, true, one, 0, 0},  // no good of a single piece is chosen: the box waits
+      {pieces, "3", {"kupsklepik|0|3|0"}, false, pieces, 0, 0},
+      {pieces, "0", {}, true, pieces, 0, 0},
+      {stallAmount, "7", {}, true, price, 0, 0},  // on to the price prompt
+      {stallAmount, "8", {}, false, nullptr, 1, 0},
+      {stallAmount, "2.5", {}, true, stallAmount, 0, 0},
+      {stallAmount, " ", {}, true, stallAmount, 0, 0},
+      {price, "12", {"dodajdosklepu|5|12|8"}, false, nullptr, 0, 0},  // the amount the last amount row kept
+      {quit, "", {}, true, quit, 0, 1},
+      {tradeAmount, "7", {}, false, nullptr, 0, 0},
+      {tradeAmount, "8", {}, false, nullptr, 1, 0},
+      {tradeAmount, "-1", {}, true, tradeAmount, 0, 0},
+      {sell, "4", {"sellitem|2|3|5|4"}, false, nullptr, 0, 0},
+      {sell, " 2 ", {"sellitem|2|3|5|2"}, false, nullptr, 0, 0},  // blanks around the digits are allowed
+      {sell, "0", {}, true, sell, 0, 0},
+      {sell, "", {}, true, sell, 0, 0},
+      {drop, "7", {"mapdropitem|5|7"}, false, nullptr, 0, 0},
+      {drop, "8", {}, true, drop, 0, 0},  // more than the slot holds
+      {drop, "abc", {}, true, drop, 0, 0},
+      {drop, "1e2", {}, true, drop, 0, 0},
+      {pvpLock, "", {"load_skill|65|4|6|3"}, false, nullptr, 0, 0},
   };
   for (const auto& r : rows) {
+    const size_t row = static_cast<size_t>(&r - rows);
     boxes.clear();
     quits = 0;
-    OpenInputBox("T", "P", r.mode, true, 5);
+    OpenInputBox("T", "P", true, 5, r.accept);
     for (const char c : r.typed) HandleKeyPresses(static_cast<int16_t>(static_cast<uint8_t>(c)));
     pressBox(true);
     const Strings packets = sent();
-    EXPECT_EQ(packets.size(), r.packets.size()) << r.mode << " " << r.typed;
+    EXPECT_EQ(packets.size(), r.packets.size()) << row << " " << r.typed;
     for (size_t i = 0; i < std::min(packets.size(), r.packets.size()); ++i)
-      EXPECT_EQ(packets[i].substr(0, r.packets[i].size()), r.packets[i]) << r.mode << " " << r.typed;
-    EXPECT_EQ(InputBoxOpen, r.staysOpen) << r.mode << " " << r.typed;
-    EXPECT_EQ(InputBoxMode, r.modeAfter) << r.mode << " " << r.typed;
-    EXPECT_EQ(static_cast<int>(boxes.size()), r.messageBoxes) << r.mode << " " << r.typed;
-    EXPECT_EQ(quits, r.quits) << r.mode;
-    // "Odrzuć" closes every mode and keeps the typed text.
-    OpenInputBox("T", "P", r.mode, true, 5);
+      EXPECT_EQ(packets[i].substr(0, r.packets[i].size()), r.packets[i]) << row << " " << r.typed;
+    EXPECT_EQ(InputBoxOpen, r.staysOpen) << row << " " << r.typed;
+    if (r.acceptAfter)
+      EXPECT_TRUE(guitest::inputBoxAccepts(r.acceptAfter)) << row << " " << r.typed;
+    else
+      EXPECT_FALSE(InputBoxAccept) << row << " " << r.typed;
+    EXPECT_EQ(static_cast<int>(boxes.size()), r.messageBoxes) << row << " " << r.typed;
+    EXPECT_EQ(quits, r.quits) << row;
+    // "Odrzuć" closes every box and keeps the typed text.
+    OpenInputBox("T", "P", true, 5, r.accept);
     HandleKeyPresses('9');
     pressBox(false);
-    EXPECT_FALSE(InputBoxOpen) << r.mode;
+    EXPECT_FALSE(InputBoxOpen) << row;
+    EXPECT_FALSE(InputBoxAccept) << row;
     EXPECT_EQ(InputBoxText, "9");
   }
   EXPECT_EQ(StallAddPrice, 12);
@@ -167,7 +184,7 @@ TEST_F(Presses, EveryInputBoxModeAcceptsWhatItMayAndRefusesTheRest) {
 }
 
 TEST_F(Presses, TheActionBarsRangesAreDisjointAsTheirShadesAreDrawn) {
-  ActionBarOffset = 70;
+  gui::testing::hud().ActionBarOffset = 70;
   Player[3].Name = "Obcy";
   const struct {
     float x;
@@ -191,16 +208,16 @@ TEST_F(Presses, TheActionBarsRangesAreDisjointAsTheirShadesAreDrawn) {
 }
 
 TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   give(1, 2, 1);
   give(2, 3, 7);
   Player[1].StallOpen = true;
   down(midX(0), midY(0));
-  EXPECT_EQ(InputBoxMode, 4);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallPrice));
   EXPECT_EQ(StallAddAmount, 1);
   EXPECT_EQ(InputBoxCaption, "Cena Rzecz2");
   down(midX(1), midY(1));
-  EXPECT_EQ(InputBoxMode, 3);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallAmount));
   EXPECT_EQ(StallAddSlot, 2);
   EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Rzecz3(7) chcesz sprzedać?"));
   // A right press drops and ends: the drag never starts, the held flags stay down.
@@ -210,20 +227,20 @@ TEST_F(Presses, BagRowsOfferForTheStallDropAndEndOnAnEmptySlot) {
   EXPECT_EQ(SelectedInvSlot, 2);
   EXPECT_FALSE(MouseHeld);
   // An empty slot ends the press before anything else.
-  DragId = 0;
+  gui::testing::slotBar().DragId = 0;
   down(midX(3), midY(3));
   EXPECT_FALSE(MouseHeld);
   EXPECT_EQ(DragId, 0);
   // The second page's row 30 is slot 31.
   give(31, 4, 1);
-  BagFirstSlot = 24, BagSlotEnd = 48;
+  gui::testing::bagWindow().BagFirstSlot = 24, gui::testing::bagWindow().BagSlotEnd = 48;
   Player[1].StallOpen = false;
   down(midX(30), midY(30));
   EXPECT_EQ(DragId, -31);
 }
 
 TEST_F(Presses, SellAndRepairModesLastOnePress) {
-  SellShopNum = 2;
+  gui::testing::shopWindow().SellShopNum = 2;
   const struct {
     bool sell, repair;
     int hover;
@@ -234,8 +251,8 @@ TEST_F(Presses, SellAndRepairModesLastOnePress) {
               {true, true, 0, {}, false, false},
               {false, true, 0, {}, false, false}};
   for (const auto& r : rows) {
-    SellMode = r.sell, RepairMode = r.repair;
-    HoverBagRow = r.hover;
+    gui::testing::shopWindow().SellMode = r.sell, gui::testing::shopWindow().RepairMode = r.repair;
+    gui::testing::bagWindow().HoverBagRow = r.hover;
     down(10, 100);  // below the players standing on tile (0, 0), whom the map would target
     EXPECT_EQ(sent(), r.packets);
     EXPECT_EQ(SellMode, r.sellAfter);
@@ -245,7 +262,7 @@ TEST_F(Presses, SellAndRepairModesLastOnePress) {
 }
 
 TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   const struct {
     float x, y;
     int page;
@@ -254,7 +271,7 @@ TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
     down(r.x, r.y);
     EXPECT_EQ(BagPage, r.page) << r.x << "," << r.y;
   }
-  CraftWindow = true;
+  gui::testing::craftWindow().CraftWindow = true;
   down(GuiX + 676.0f, GuiY + 652.0f);
   EXPECT_FALSE(InvWindow || CraftWindow);
   down(GuiX + 696.0f, GuiY + 631.0f);
@@ -274,7 +291,7 @@ TEST_F(Presses, PagesTheBagButtonAndTheStallButton) {
   // The guild button asks the server unless the window is up.
   down(GuiX + 646.0f, GuiY + 633.0f);
   EXPECT_EQ(sent(), Strings{"ShowGildia"});
-  GuildWindow = true;
+  gui::testing::guildWindow().GuildWindow = true;
   down(GuiX + 668.0f, GuiY + 653.0f);
   EXPECT_FALSE(GuildWindow);
   EXPECT_TRUE(sent().empty());
@@ -295,7 +312,7 @@ TEST_F(Presses, TheSkillWindowButtonAndDragsOutOfTheBar) {
   EXPECT_EQ(sent(), Strings{"saveskill|2|0"});
   down(SkillBar[3].X + 16.0f, SkillBar[3].Y + 16.0f);
   EXPECT_EQ(SkillBar[3].Id, -6);
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   down(SkillBar[3].X + 16.0f, SkillBar[3].Y + 16.0f);
   EXPECT_EQ(SkillBar[3].Id, 0);
   EXPECT_EQ(DragId, -6);
@@ -315,7 +332,7 @@ TEST_F(Presses, AChatPressCopiesTheSevenNewestLinesOldestFirst) {
   EXPECT_EQ(ClipboardNoticeAlpha, 200);
   EXPECT_EQ(ChatLineOpen, 1);
   for (int i = 4; i <= 9; ++i) AddText(platform::cp("wiersz ż") + std::to_string(i), 1, true);
-  ClipboardNoticeAlpha = 10;
+  gui::testing::hud().ClipboardNoticeAlpha = 10;
   down(GuiX + 10.0f, GuiY + 600.0f);
   EXPECT_EQ(
       QGuiApplication::clipboard()->text(),

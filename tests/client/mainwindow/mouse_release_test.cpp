@@ -1,10 +1,13 @@
 // Drops of dragged skills and bag items, through real presses, moves and releases.
 #include <gtest/gtest.h>
 
+#include "gui/player_stall.h"
 #include "gui/screen_position.h"
 #include "gui/skill_window.h"
 #include "gui/slot_bar.h"
+#include "gui/trade_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "support/gui_state.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ class Drops : public InGame {
 };
 
 TEST_F(Drops, ASkillTakesOneBarSlotAndADropBesideTheBarTakesItOffWithoutAPacket) {
-  SkillWindow = true;
+  gui::testing::skillWindow().SkillWindow = true;
   SkillBar[3].Id = 12;
   const struct {
     int onto;  // 0: beside the bar
@@ -33,7 +36,7 @@ TEST_F(Drops, ASkillTakesOneBarSlotAndADropBesideTheBarTakesItOffWithoutAPacket)
   } rows[] = {
       {7, {"saveskill|7|12"}, 0, 12}, {7, {"saveskill|7|12"}, 0, 12}, {0, {}, 0, 0}, {3, {"saveskill|3|12"}, 12, 0}};
   for (const auto& r : rows) {
-    DragId = 12;
+    gui::testing::slotBar().DragId = 12;
     if (r.onto)
       up(barX(r.onto), barY(r.onto));
     else
@@ -46,9 +49,9 @@ TEST_F(Drops, ASkillTakesOneBarSlotAndADropBesideTheBarTakesItOffWithoutAPacket)
 }
 
 TEST_F(Drops, ABagItemOnTheBarKeepsItsOtherCopyAndTheRightButtonDropsAsTheLeft) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   SkillBar[1].Id = -5;
-  DragId = -5;
+  gui::testing::slotBar().DragId = -5;
   up(barX(4), barY(4), 2);
   EXPECT_EQ(sent(), Strings{"saveskill|4|-5"});
   EXPECT_EQ(SkillBar[1].Id, -5);
@@ -56,10 +59,10 @@ TEST_F(Drops, ABagItemOnTheBarKeepsItsOtherCopyAndTheRightButtonDropsAsTheLeft) 
 }
 
 TEST_F(Drops, ABagItemGoesIntoOneCraftSlotOnly) {
-  InvWindow = CraftWindow = true;
-  PanelX = GuiX + 210, PanelY = GuiY + 250;
+  gui::testing::bagWindow().InvWindow = gui::testing::craftWindow().CraftWindow = true;
+  gui::testing::skillWindow().PanelX = GuiX + 210, gui::testing::skillWindow().PanelY = GuiY + 250;
   CraftSlot[2].Id = 6;
-  DragId = -6;
+  gui::testing::slotBar().DragId = -6;
   // Craft slot 5 lies at (34 * 5 - 10, 50) from the grid's origin.
   up(PanelX + 170.0f, PanelY + 60.0f);
   EXPECT_EQ(CraftSlot[5].Id, 6);
@@ -69,7 +72,7 @@ TEST_F(Drops, ABagItemGoesIntoOneCraftSlotOnly) {
 }
 
 TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   give(3, 4, 1);
   give(9, 5, 7);
   const struct {
@@ -77,11 +80,11 @@ TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
     int16_t button;
     bool trade, stall;
     Strings packets;
-    int boxMode;
+    void (*box)(const std::string&);  // what the box asked afterwards accepts with
   } rows[] = {
-      {2, 1, false, false, {"useitem|3"}, 0},
-      {2, 2, false, false, {"mapdropitem|3|1"}, 0},  // the right button never uses: it drops
-      {2, 1, false, true, {}, 4},                    // nor while the own stall is filled: the press asks a price
+      {2, 1, false, false, {"useitem|3"}, nullptr},
+      {2, 2, false, false, {"mapdropitem|3|1"}, nullptr},  // the right button never uses: it drops
+      {2, 1, false, true, {}, &gui::acceptStallPrice},     // nor while the own stall is filled: the press asks a price
       // one piece goes straight into the offer, and the whole offer goes out
       {2,
        1,
@@ -89,27 +92,30 @@ TEST_F(Drops, AClickOnABagItemUsesOffersOrAsksByTheTrade) {
        false,
        {"updatetradeinv|1|3|1", "updatetradeinv|2|0|0", "updatetradeinv|3|0|0", "updatetradeinv|4|0|0",
         "updatetradeinv|5|0|0", "updatetradeinv|6|0|0", "updatetradeinv|7|0|0", "updatetradeinv|8|0|0"},
-       0},
-      {8, 1, true, false, {}, 6},
+       nullptr},
+      {8, 1, true, false, {}, &gui::acceptTradeAmount},
   };
   for (const auto& r : rows) {
     CloseInputBox();
-    TradeWindow = r.trade;
+    gui::testing::tradeWindow().TradeWindow = r.trade;
     Player[1].StallOpen = r.stall;
     down(midX(r.row), midY(r.row), r.button);
     up(midX(r.row), midY(r.row), r.button);
     EXPECT_EQ(sent(), r.packets) << r.row << " " << r.button;
-    EXPECT_EQ(InputBoxMode, r.boxMode) << r.row;
+    if (r.box)
+      EXPECT_TRUE(guitest::inputBoxAccepts(r.box)) << r.row;
+    else
+      EXPECT_FALSE(InputBoxAccept) << r.row;
   }
   EXPECT_EQ(InputBoxCaption, "Handluj: Rzecz5");
   EXPECT_EQ(TradeAmountSlot, 9);
 }
 
 TEST_F(Drops, ABagItemSwapsOntoAFilledSlotAndKeepsDraggingOverAnEmptyOne) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   give(1, 2, 1);
   give(2, 3, 1);
-  DragId = -1;
+  gui::testing::slotBar().DragId = -1;
   up(midX(5), midY(5));  // slot 6 is empty
   EXPECT_EQ(DragId, -1) << "the drag goes on";
   EXPECT_TRUE(sent().empty());
@@ -119,7 +125,7 @@ TEST_F(Drops, ABagItemSwapsOntoAFilledSlotAndKeepsDraggingOverAnEmptyOne) {
 }
 
 TEST_F(Drops, TheEquipmentAreaPutsOnTheDraggedItemWheneverTheOwnStallIsClosed) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   give(4, 2, 1);  // the only item on the page
   const struct {
     float x, y;
@@ -131,15 +137,16 @@ TEST_F(Drops, TheEquipmentAreaPutsOnTheDraggedItemWheneverTheOwnStallIsClosed) {
               {GuiX + 500.0f, GuiY + 400.0f, true, {}}};
   for (const auto& r : rows) {
     Player[1].StallOpen = r.stall;
-    DragId = -4;
+    gui::testing::slotBar().DragId = -4;
     up(r.x, r.y);
     EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
   }
 }
 
 TEST_F(Drops, TheReleaseLetsGoOfButtonsAndKeepsTheHeldFlagsOnlyForAutoAttack) {
-  GuiButton[22].Hover = GuiButton[22].Pressed = true;
-  CraftCreatePressed = CraftClearPressed = frmHalcyra::TrzymaOkienko = true;
+  gui::testing::guiButtons().GuiButton[22].Hover = gui::testing::guiButtons().GuiButton[22].Pressed = true;
+  gui::testing::craftWindow().CraftCreatePressed = gui::testing::craftWindow().CraftClearPressed =
+      gui::testing::scriptedWindow().TrzymaOkienko = true;
   for (bool autoAttack : {true, false}) {
     AutoAttack = autoAttack;
     MouseHeld = RightMouseHeld = true;
@@ -152,15 +159,15 @@ TEST_F(Drops, TheReleaseLetsGoOfButtonsAndKeepsTheHeldFlagsOnlyForAutoAttack) {
   // On the menus a release does nothing.
   MenuRunning = true;
   MouseHeld = true;
-  DragId = 3;
+  gui::testing::slotBar().DragId = 3;
   up(1, 1);
   EXPECT_TRUE(MouseHeld);
   EXPECT_EQ(DragId, 3);
 }
 
 TEST_F(Drops, ASkillDraggedFromTheWindowLandsOnTheBarThroughRealEvents) {
-  SkillWindow = true;
-  PanelX = GuiX + 210, PanelY = GuiY + 250;
+  gui::testing::skillWindow().SkillWindow = true;
+  gui::testing::skillWindow().PanelX = GuiX + 210, gui::testing::skillWindow().PanelY = GuiY + 250;
   SkillList[8].Id = 21;  // entry 8: column 2, row 1, at (58, 84) from the origin
   const float fromX = PanelX + 70.0f, fromY = PanelY + 100.0f;
   down(fromX, fromY);

@@ -19,6 +19,7 @@
 #include "mainwindow/mouse_pointer.h"
 #include "mainwindow/text_entry.h"
 #include "platform/process_exit.h"
+#include "support/gui_state.h"
 #include "support/loopback.h"
 
 namespace pointertest {
@@ -39,12 +40,12 @@ class InGame : public menutest::MenuTest {
     core::createLimitTables();
     LocalPlayerIndex = 1;
     Player[1].Name = "Ja";
-    GuiX = 113;
-    GuiY = 94;
+    gui::testing::screenPosition().GuiX = 113;
+    gui::testing::screenPosition().GuiY = 94;
     LayoutSkillSlots(GuiX, GuiY);
     for (int n = 1; n <= MaxItems; ++n) Item[static_cast<size_t>(n)].Name = "Rzecz" + std::to_string(n);
     for (int i = 0; i < 48; ++i) {
-      InvRowRec& r = InvRow[static_cast<size_t>(i)];
+      InvRowRec& r = gui::testing::bankWindow().InvRow[static_cast<size_t>(i)];
       r.Left = static_cast<int32_t>(cellX(i));
       r.Top = static_cast<int32_t>(cellY(i));
       r.Right = r.Left + 32;

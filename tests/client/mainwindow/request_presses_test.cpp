@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <filesystem>
+#include <tuple>
 
 #include "core/modConfig.h"
 #include "core/modTypes.h"
@@ -22,6 +23,7 @@
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "mainwindow/vote_window.h"
 #include "render/screen_texts.h"
+#include "support/gui_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -46,10 +48,10 @@ TEST_F(RequestPresses, EachDialogAnswersYesAndNoWithItsOwnPacket) {
     int kind;
     int32_t* countdown;
     Strings yes, no;
-  } rows[] = {{1, &PartyInviteTime, {"joinparty"}, {"leaveparty"}},
-              {2, &TradeInviteTime, {"atrade"}, {"dtrade"}},
-              {3, &GuildWarInviteTime, {"wojnagildiiakceptacja|nic"}, {"dtrade"}},
-              {4, &ArenaInviteTime, {"pvptp|"}, {}}};
+  } rows[] = {{1, &gui::testing::requestDialogs().PartyInviteTime, {"joinparty"}, {"leaveparty"}},
+              {2, &gui::testing::requestDialogs().TradeInviteTime, {"atrade"}, {"dtrade"}},
+              {3, &gui::testing::requestDialogs().GuildWarInviteTime, {"wojnagildiiakceptacja|nic"}, {"dtrade"}},
+              {4, &gui::testing::requestDialogs().ArenaInviteTime, {"pvptp|"}, {}}};
   for (const auto& r : rows) {
     for (const bool yes : {true, false}) {
       gui::openRequestDialog(r.kind, "Ola");
@@ -89,7 +91,7 @@ TEST_F(RequestPresses, TheButtonsAreStrictAndTakeTheLeftButtonOnly) {
   EXPECT_TRUE(sent().empty());
   EXPECT_EQ(TradeInviteTime, 10000);
   // Without a dialog shown the buttons' places do nothing.
-  TradeInviteTime = 0;
+  gui::testing::requestDialogs().TradeInviteTime = 0;
   down(40, 175);
   EXPECT_TRUE(sent().empty());
 }
@@ -98,7 +100,7 @@ TEST_F(RequestPresses, AnOtherKindOpensNothingAndANewRequestReplacesTheName) {
   gui::openRequestDialog(5, "X");
   EXPECT_EQ(gui::topmostRequestDialog(), 0);
   gui::openRequestDialog(1, "Ola");
-  PartyInviteTime = 300;
+  gui::testing::requestDialogs().PartyInviteTime = 300;
   gui::openRequestDialog(1, "Ewa");
   EXPECT_EQ(PartyInviterName, "Ewa");
   EXPECT_EQ(PartyInviteTime, 10000);
@@ -113,14 +115,14 @@ TEST_F(RequestPresses, ThePortraitTogglesTheWindowWithAnyButton) {
     down(60, 70, button);
     EXPECT_EQ(StatsWindow, 0) << button;
   }
-  StatsWindow = -1;
+  gui::testing::statsWindow().StatsWindow = -1;
   down(30, 50);
   EXPECT_EQ(StatsWindow, 1);
 }
 
 TEST_F(RequestPresses, ThePlusButtonsSendTheirStatCodesInclusiveOfTheirEdges) {
-  StatsWindow = 1;
-  StatPointsAvailable = true;
+  gui::testing::statsWindow().StatsWindow = 1;
+  gui::testing::statsWindow().StatPointsAvailable = true;
   const struct {
     float x, y;
     Strings packets;
@@ -142,20 +144,20 @@ TEST_F(RequestPresses, ThePlusButtonsSendTheirStatCodesInclusiveOfTheirEdges) {
 }
 
 TEST_F(RequestPresses, WithoutPointsOnlyThePvpLockAnswersAndItAsksFirst) {
-  StatsWindow = 1;
-  StatPointsAvailable = false;
+  gui::testing::statsWindow().StatsWindow = 1;
+  gui::testing::statsWindow().StatPointsAvailable = false;
   down(112, 120);
   EXPECT_TRUE(sent().empty());
   EXPECT_FALSE(InputBoxOpen);
   down(125, 290);
   EXPECT_TRUE(InputBoxOpen);
   EXPECT_EQ(InputBoxCaption, "Blokada PVP");
-  EXPECT_EQ(InputBoxMode, 9);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptPvpLock));
   EXPECT_FALSE(InputBoxHasField);
   EXPECT_TRUE(sent().empty());
   // Closed, the window's buttons are not there.
   CloseInputBox();
-  StatsWindow = 0;
+  gui::testing::statsWindow().StatsWindow = 0;
   down(112, 285);
   EXPECT_FALSE(InputBoxOpen);
 }
@@ -175,7 +177,7 @@ class OptionsPresses : public RequestPresses {
  protected:
   void SetUp() override {
     RequestPresses::SetUp();
-    OptionsWindow = true;
+    gui::testing::optionsWindow().OptionsWindow = true;
   }
   std::string key(const std::string& k) const { return IniRead("CONFIG", k, ConfigFile()); }
   testsupport::TempProgramFolder folder;
@@ -241,7 +243,7 @@ TEST_F(OptionsPresses, PrzelogujSendsTheRequestAndClosesTheWindow) {
 }
 
 TEST_F(OptionsPresses, TheOpcjeGryLabelStartsTheSettingsProgramEveryTime) {
-  OptionsWindow = false;
+  gui::testing::optionsWindow().OptionsWindow = false;
   const std::filesystem::path mark = folder.file("started");
   folder.write("Vireviredudi.exe", "#!/bin/sh\necho x >> \"" + mark.string() + "\"\n");
   std::filesystem::permissions(folder.file("Vireviredudi.exe"), std::filesystem::perms::owner_all);
@@ -262,12 +264,12 @@ TEST_F(OptionsPresses, AMissingSettingsProgramLeavesTheGameGoing) {
 // ---- quest log and the HUD buttons
 
 TEST_F(RequestPresses, APressOnAQuestMarksItAndAsksToActivateIt) {
-  QuestLogOpen = true;
+  gui::testing::questLog().QuestLogOpen = true;
   gui::addQuest(11, "A", "");
   gui::addQuest(12, "B", "");
   for (int i = 1; i <= QuestLogEntries; ++i) {
-    QuestLog[static_cast<size_t>(i)].X = 300;
-    QuestLog[static_cast<size_t>(i)].Y = 400 - 30 * i;
+    gui::testing::questLog().QuestLog[static_cast<size_t>(i)].X = 300;
+    gui::testing::questLog().QuestLog[static_cast<size_t>(i)].Y = 400 - 30 * i;
   }
   down(350, 340 + 15);  // entry 2
   EXPECT_EQ(sent(), Strings{"aktywujzadanie|12"});
@@ -306,13 +308,61 @@ TEST_F(RequestPresses, TheQuestButtonOpensAnEmptyLogWithAMessage) {
 }
 
 TEST_F(RequestPresses, ThePremiumButtonClosesAnOpenShopWithoutSending) {
-  PremiumWindow = true;
+  gui::testing::premiumShop().PremiumWindow = true;
   at(730, 627);
   EXPECT_FALSE(PremiumWindow);
   EXPECT_TRUE(sent().empty());
+  // Opening it asks for the item of the day afresh, the last one forgotten.
+  gui::setDailyItem({.Num = 3, .Upgrade = 2, .Stock = 4, .Price = 50});
+  gui::testing::premiumShop().PremiumPage = 1;
   at(730, 627);
   EXPECT_TRUE(PremiumWindow);
   EXPECT_EQ(PremiumPage, 0);
+  EXPECT_EQ(sent(), Strings{"pdnia"});
+  EXPECT_EQ(std::tuple(DailyItemNum, DailyItemUpgrade, int(DailyItemStock), DailyItemPrice), std::tuple(0, 0, 0, 0));
+}
+
+TEST_F(RequestPresses, ThePremiumShopsButtonsSendTheirOptionTurnItsPageOrCloseIt) {
+  const struct {
+    int32_t button;
+    Strings sends;
+    bool open;
+    int32_t page;
+  } rows[] = {
+      {1, {"PREMIUMREQUEST|1"}, true, 5},
+      {2, {"PREMIUMREQUEST|2"}, true, 5},
+      {3, {"PREMIUMREQUEST|3"}, true, 5},
+      {4, {"PREMIUMREQUEST|4"}, true, 5},
+      {5, {"PREMIUMREQUEST|5"}, true, 5},
+      {6, {"PREMIUMREQUEST|6"}, true, 5},
+      {7, {}, true, 6},
+      {8, {}, false, 5},
+      {9, {}, true, 4},
+      {11, {}, true, 0},
+      {18, {}, true, 13},
+      {19, {"PREMIUMREQUEST|9"}, true, 5},
+      {20, {"PREMIUMREQUEST|7"}, true, 5},
+      {26, {"PREMIUMREQUEST|10"}, false, 5},
+      {27, {"PREMIUMREQUEST|11"}, false, 5},
+      {28, {"PREMIUMREQUEST|12"}, false, 5},
+      // Numbers no button has do nothing.
+      {0, {}, true, 5},
+      {10, {}, true, 5},
+      {12, {}, true, 5},
+      {17, {}, true, 5},
+      {25, {}, true, 5},
+      {29, {}, true, 5},
+      {30, {}, true, 5},
+      {31, {}, true, 5},
+  };
+  for (const auto& r : rows) {
+    gui::testing::premiumShop().PremiumWindow = true;
+    gui::testing::premiumShop().PremiumPage = 5;
+    HandleGuiCommand(r.button);
+    EXPECT_EQ(sent(), r.sends) << r.button;
+    EXPECT_EQ(PremiumWindow, r.open) << r.button;
+    EXPECT_EQ(PremiumPage, r.page) << r.button;
+  }
 }
 
 TEST_F(RequestPresses, TheVoteButtonShowsTheVoteWindow) {
@@ -328,7 +378,7 @@ TEST_F(RequestPresses, ChatTabsChooseOneChannelOnlyWhileTheLineIsOpen) {
   const auto flags = [] {
     return std::vector<bool>{ChatChannelNormal, ChatModeGuild, ChatModeGlobal, ChatModePrivate, WhisperNameEdit};
   };
-  ChatChannelNormal = true;
+  gui::testing::chatPanel().ChatChannelNormal = true;
   at(100, 457);  // "Globalny" with the line closed
   EXPECT_EQ(flags(), (std::vector<bool>{true, false, false, false, false}));
   ChatLineOpen = 1;
@@ -346,16 +396,16 @@ TEST_F(RequestPresses, ChatTabsChooseOneChannelOnlyWhileTheLineIsOpen) {
 }
 
 TEST_F(RequestPresses, TheTop100PagesStopAtOneAndTen) {
-  Top100Window = true;
-  Top100ListKind = 1;
-  Top100Page = 1;
+  gui::testing::top100List().Top100Window = true;
+  gui::testing::top100List().Top100ListKind = 1;
+  gui::testing::top100List().Top100Page = 1;
   down(375, 477);  // previous, on page 1
   EXPECT_TRUE(sent().empty());
   down(435, 477);
   EXPECT_EQ(sent(), Strings{"sendtop100|2|1|0"});
   down(460, 300);  // the second list
   EXPECT_EQ(sent(), Strings{"sendtop100|2|2|0"});
-  Top100Page = 10;
+  gui::testing::top100List().Top100Page = 10;
   down(435, 477);
   EXPECT_TRUE(sent().empty());
   down(375, 477);
@@ -373,7 +423,7 @@ TEST_F(RequestPresses, TheEmoticonButtonTogglesTheWindowAndACellPicksItsEmoticon
   ASSERT_TRUE(EmoticonWindow);
   EXPECT_EQ(std::pair(EmoticonCell[1].X, EmoticonCell[1].Y), std::pair(GuiX + 142, GuiY + 536));
   EXPECT_EQ(std::pair(EmoticonCell[30].X, EmoticonCell[30].Y), std::pair(GuiX + 142 + 288, GuiY + 600));
-  EmoticonSlide = 360;
+  gui::testing::hud().EmoticonSlide = 360;
   down(static_cast<float>(EmoticonCell[1].X + 360 + 16), static_cast<float>(EmoticonCell[1].Y - 18));
   EXPECT_EQ(sent(), Strings{"checkemoticons|0"});
   EXPECT_FALSE(EmoticonWindow);

@@ -10,6 +10,7 @@
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "platform/codepage.h"
 #include "platform/text_prompt.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ class ShopAndBank : public InGame {
       return answer;
     });
     Shop[2].TradeItem[13] = {.ItemNum = 7, .Price = 30, .Amount = 2};
-    ShopWindow = 1;
-    ShopNum = 2;
-    SellShopNum = 2;
+    gui::testing::shopWindow().ShopWindow = 1;
+    gui::testing::shopWindow().ShopNum = 2;
+    gui::testing::shopWindow().SellShopNum = 2;
   }
   void TearDown() override {
     platform::setTextPromptHandler({});
@@ -50,7 +51,7 @@ TEST_F(ShopAndBank, ShopPagesStopAtTheirEndsAndTheCloseShutsTheWindow) {
               // on the bounds: no page turns
               {3, 262, 3}, {3, 489, 3}};
   for (const auto& r : rows) {
-    ShopPage = r.from;
+    gui::testing::shopWindow().ShopPage = r.from;
     pressAt(r.dx, 440);
     EXPECT_EQ(ShopPage, r.to) << r.from << " at " << r.dx;
   }
@@ -63,7 +64,7 @@ TEST_F(ShopAndBank, ShopPagesStopAtTheirEndsAndTheCloseShutsTheWindow) {
 }
 
 TEST_F(ShopAndBank, AnIconBuysTheGoodThePointerRestedOnEvenAnEmptyOne) {
-  ShopPage = 2;
+  gui::testing::shopWindow().ShopPage = 2;
   // Third good of page 2: index 13.
   move(static_cast<float>(GuiX + 276), static_cast<float>(GuiY + 290));
   EXPECT_EQ(ShopSelectedIndex, 13);
@@ -102,10 +103,10 @@ TEST_F(ShopAndBank, SellingSendsOrAsksTheAmountOrRefuses) {
   frmHalcyra::Sprzedaj(1);
   EXPECT_TRUE(sent().empty());
   ASSERT_TRUE(InputBoxOpen);
-  EXPECT_EQ(InputBoxMode, 7);
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptSellAmount));
   EXPECT_EQ(InputBoxCaption, "Sprzedaj");
   EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Mikstura chciałbyś sprzedać?"));
-  InputBoxText = "4";
+  gui::testing::inputBox().InputBoxText = "4";
   HandleGuiCommand(22);
   EXPECT_EQ(sent(), (Strings{"sellitem|2|11|2|4"}));
 }
@@ -113,8 +114,8 @@ TEST_F(ShopAndBank, SellingSendsOrAsksTheAmountOrRefuses) {
 TEST_F(ShopAndBank, SellModeSellsTheSlotUnderThePointerThroughTheShop) {
   Item[10].Price = 50;
   give(3, 10, 1);
-  SellMode = true;
-  HoverBagRow = 3;
+  gui::testing::shopWindow().SellMode = true;
+  gui::testing::bagWindow().HoverBagRow = 3;
   down(10, 10);
   EXPECT_EQ(sent(), (Strings{"sellitem|2|10|3|1"}));
   EXPECT_FALSE(SellMode);
@@ -125,7 +126,7 @@ TEST_F(ShopAndBank, TheSellListIsFilledChosenFromSoldFromAndClosed) {
   Item[10].Name = "Miecz";
   Item[10].Price = 50;
   give(1, 10, 1);
-  SellRow[30].Caption = "31> Stary";  // from a bigger bag before
+  gui::testing::sellList().SellRow[30].Caption = "31> Stary";  // from a bigger bag before
   frmHalcyra::PokazSprzedaz();
   EXPECT_EQ(std::tuple(ShopWindow, SellWindowOpen), std::tuple(0, 1));
   const SellRowRec& first = SellRow[0];
@@ -174,7 +175,7 @@ class Bank : public ShopAndBank {
  protected:
   void SetUp() override {
     ShopAndBank::SetUp();
-    ShopWindow = 0;
+    gui::testing::shopWindow().ShopWindow = 0;
     Item[20].Name = "Tarcza";
     Item[21].Name = platform::cp("Złoto");
     Item[21].Type = 15;
@@ -258,10 +259,10 @@ TEST_F(Bank, TheCloseLeavesTheMarksAndAPressOutsideClearsThem) {
 }
 
 TEST_F(Bank, SellListRowsAreNamedInTheFirstEmptyRow) {
-  SellRow[0].Caption = "1> Tarcza";
+  gui::testing::sellList().SellRow[0].Caption = "1> Tarcza";
   frmHalcyra::DodajDoSklepu("2> Pusty");
   EXPECT_EQ(SellRow[1].Caption, "2> Pusty");
-  for (auto& r : SellRow) r.Caption = "x";
+  for (auto& r : gui::testing::sellList().SellRow) r.Caption = "x";
   frmHalcyra::DodajDoSklepu("nowy");
   for (auto& r : SellRow) EXPECT_EQ(r.Caption, "x");
 }

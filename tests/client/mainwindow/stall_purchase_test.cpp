@@ -8,6 +8,7 @@
 #include "gui/player_stall.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
 #include "platform/codepage.h"
+#include "support/gui_state.h"
 
 namespace {
 
@@ -23,24 +24,24 @@ class StallPurchase : public InGame {
     Player[1].Stall[9].Amount = 12;
   }
   // The prompt the press on good `slot` opened, accepted with `typed`.
-  static void accept(uint8_t slot, int32_t mode, const std::string& typed) {
-    OpenInputBox("Kup", "Ile?", mode, mode != 1, 0);
-    StallBuySlot = slot;
-    InputBoxText = typed;
+  static void accept(uint8_t slot, void (*action)(const std::string&), const std::string& typed) {
+    OpenInputBox("Kup", "Ile?", action != &gui::acceptStallGoodOne, 0, action);
+    gui::testing::playerStall().StallBuySlot = slot;
+    gui::testing::inputBox().InputBoxText = typed;
     HandleGuiCommand(22);
   }
 };
 
 TEST_F(StallPurchase, OnePieceIsBoughtOnlyWhileTheGoodHasOnePiece) {
-  accept(7, 1, "");
+  accept(7, &gui::acceptStallGoodOne, "");
   EXPECT_EQ(sent(), (Strings{"kupsklepik|7|1|0"}));
   EXPECT_FALSE(InputBoxOpen);
   EXPECT_EQ(StallBuySlot, 0);
-  // The title, prompt and mode stay until the next opening.
-  EXPECT_EQ(InputBoxMode, 1);
+  // The title, prompt and action stay until the next opening.
+  EXPECT_TRUE(guitest::inputBoxAccepts(&gui::acceptStallGoodOne));
   EXPECT_EQ(InputBoxCaption, "Kup");
   // The good grew in the meantime: nothing is sent and the question stays.
-  accept(9, 1, "");
+  accept(9, &gui::acceptStallGoodOne, "");
   EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(InputBoxOpen);
   EXPECT_EQ(StallBuySlot, 9);
@@ -49,13 +50,13 @@ TEST_F(StallPurchase, OnePieceIsBoughtOnlyWhileTheGoodHasOnePiece) {
 TEST_F(StallPurchase, TheAmountGoesOutUnchecked) {
   // More than the good holds is the server's to refuse.
   for (const auto& [typed, packet] : {std::pair("3", "kupsklepik|9|3|0"), std::pair("40", "kupsklepik|9|40|0")}) {
-    accept(9, 2, typed);
+    accept(9, &gui::acceptStallGoodAmount, typed);
     EXPECT_EQ(sent(), (Strings{packet})) << typed;
     EXPECT_FALSE(InputBoxOpen) << typed;
     EXPECT_EQ(std::pair(int(StallBuySlot), StallBuyAmount), std::pair(0, 0)) << typed;
   }
   // The box takes no amount below 1; the sender itself checks nothing.
-  accept(9, 2, "0");
+  accept(9, &gui::acceptStallGoodAmount, "0");
   EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(InputBoxOpen);
   BuyStallGoodAmount();
@@ -64,22 +65,22 @@ TEST_F(StallPurchase, TheAmountGoesOutUnchecked) {
 }
 
 TEST_F(StallPurchase, AGoodGoesIntoTheOwnStallOnlyWhileItIsClosed) {
-  StallAddSlot = 4;
-  StallAddAmount = 2;
-  StallAddPrice = 150;
+  gui::testing::playerStall().StallAddSlot = 4;
+  gui::testing::playerStall().StallAddAmount = 2;
+  gui::testing::playerStall().StallAddPrice = 150;
   AddItemToStall();
   EXPECT_EQ(sent(), (Strings{"dodajdosklepu|4|150|2"}));
   // A price or amount of 0 sends nothing and shows nothing.
   for (const auto& [price, amount] : {std::pair(0, 2), std::pair(150, 0)}) {
-    StallAddPrice = price;
-    StallAddAmount = amount;
+    gui::testing::playerStall().StallAddPrice = price;
+    gui::testing::playerStall().StallAddAmount = amount;
     AddItemToStall();
   }
   EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(boxes.empty());
   // Open to buyers: refused, and said so.
-  StallAddPrice = 150;
-  StallAddAmount = 2;
+  gui::testing::playerStall().StallAddPrice = 150;
+  gui::testing::playerStall().StallAddAmount = 2;
   Player[1].StallSign = true;
   AddItemToStall();
   EXPECT_TRUE(sent().empty());
@@ -92,10 +93,12 @@ TEST_F(StallPurchase, APressOnAViewedGoodAsksHowTheGoodIsSold) {
   Player[1].Stall[9] = {.Num = 4, .Amount = 12, .X = 240, .Y = 300};
   Player[1].Stall[10] = {.Num = 4, .Amount = 0, .X = 280, .Y = 300};
   down(216, 316);
-  EXPECT_EQ(std::tuple(int(StallBuySlot), InputBoxMode, InputBoxHasField), std::tuple(7, 1, false));
+  EXPECT_EQ(std::tuple(int(StallBuySlot), guitest::inputBoxAccepts(&gui::acceptStallGoodOne), InputBoxHasField),
+            std::tuple(7, true, false));
   EXPECT_EQ(InputBoxPrompt, platform::cp("Czy na pewno chcesz kupić Rzecz3?"));
   down(256, 316);
-  EXPECT_EQ(std::tuple(int(StallBuySlot), InputBoxMode, InputBoxHasField), std::tuple(9, 2, true));
+  EXPECT_EQ(std::tuple(int(StallBuySlot), guitest::inputBoxAccepts(&gui::acceptStallGoodAmount), InputBoxHasField),
+            std::tuple(9, true, true));
   EXPECT_EQ(InputBoxPrompt, platform::cp("Ile Rzecz4 chcesz kupić?"));
   // No pieces, or on the cell's edge: nothing asked.
   CloseInputBox();
@@ -109,8 +112,8 @@ TEST_F(StallPurchase, APressOnAViewedGoodAsksHowTheGoodIsSold) {
 TEST_F(StallPurchase, TheOwnStallsGoodsAndRows) {
   Player[1].StallOpen = true;
   Player[1].Stall[2] = {.Num = 3, .Amount = 1, .X = 200, .Y = 300};
-  StallTitle = "Tanio";
-  StallEmoticon = 4;
+  gui::testing::playerStall().StallTitle = "Tanio";
+  gui::testing::playerStall().StallEmoticon = 4;
   down(216, 316);
   EXPECT_EQ(sent(), (Strings{"usunzesklepu|2|0|0"}));
   EXPECT_FALSE(InputBoxOpen);

@@ -6,6 +6,7 @@
 #include "core/modGameLogic.h"
 #include "core/modText.h"
 #include "mainwindow/menu_fixture.h"  // tests/mainwindow
+#include "support/gui_state.h"
 
 namespace {
 
@@ -176,12 +177,12 @@ TEST_F(ChatLine, EachLineBecomesThePacketOfItsChannelOrPrefix) {
   };
   for (const Row& r : rows) {
     ChatLineOpen = 0;
-    ChatChannelNormal = r.channel == Normal;
-    ChatModeGuild = r.channel == Guild;
-    ChatModeGlobal = r.channel == Global;
-    ChatModePrivate = r.channel == Private;
-    WhisperName = "Ola";
-    MyText.clear();
+    gui::testing::chatPanel().ChatChannelNormal = r.channel == Normal;
+    gui::testing::chatPanel().ChatModeGuild = r.channel == Guild;
+    gui::testing::chatPanel().ChatModeGlobal = r.channel == Global;
+    gui::testing::chatPanel().ChatModePrivate = r.channel == Private;
+    gui::testing::chatPanel().WhisperName = "Ola";
+    gui::testing::chatPanel().MyText.clear();
     typeKeys("\r");
     EXPECT_EQ(ChatLineOpen, 1);
     typeKeys(r.line);
@@ -204,7 +205,7 @@ TEST_F(ChatLine, FacingASignReadsItAndKeepsTheLine) {
   Map[2].CreateGrid(10, 10);
   Map[2].Tile(3, 3).Type = 14;
   ChatLineOpen = 1;
-  MyText = "hej";
+  gui::testing::chatPanel().MyText = "hej";
   typeKeys("\r");
   EXPECT_EQ(ChatLog[1].Text, "The Sign Reads:");
   EXPECT_EQ(MyText, "hej");
@@ -212,20 +213,20 @@ TEST_F(ChatLine, FacingASignReadsItAndKeepsTheLine) {
 
 TEST_F(ChatLine, TypingReachesEveryFieldThatHasTheKeys) {
   ChatLineOpen = 1;
-  InputBoxOpen = true;
-  GuildWindow = GuildNotesFocus = true;
+  gui::testing::inputBox().InputBoxOpen = true;
+  gui::testing::guildWindow().GuildWindow = gui::testing::guildWindow().GuildNotesFocus = true;
   CustomWindow = true;
-  CustomTextBox[3].Focused = true;
-  StallTitleFocus = true;
-  StallTitle = std::string(24, 's');
-  InputBoxText = "1234567";
+  gui::testing::scriptedWindow().CustomTextBox[3].Focused = true;
+  gui::testing::playerStall().StallTitleFocus = true;
+  gui::testing::playerStall().StallTitle = std::string(24, 's');
+  gui::testing::inputBox().InputBoxText = "1234567";
   typeKeys("xy");
   EXPECT_EQ(MyText, "xy");
   EXPECT_EQ(InputBoxText, "1234567x");
   EXPECT_EQ(GuildNotes, "xy");
   EXPECT_EQ(CustomTextBox[3].Text, "xy");
   EXPECT_EQ(StallTitle, std::string(24, 's') + "x");
-  WhisperNameEdit = true;
+  gui::testing::chatPanel().WhisperNameEdit = true;
   typeKeys("z\b\b");
   EXPECT_EQ(WhisperName, "");
   ChatLineOpen = 0;

@@ -4,6 +4,7 @@
 
 #include "gui/trade_window.h"
 #include "mainwindow/pointer_fixture.h"  // tests/mainwindow
+#include "support/gui_state.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ TEST_F(TradeOffers, ANinthItemChangesNothingButSendsTheEightAgain) {
 
 TEST_F(TradeOffers, NothingIsOfferedWithoutBothWindows) {
   for (const auto& [trade, bag] : {std::pair(false, true), std::pair(true, false)}) {
-    TradeWindow = trade;
-    InvWindow = bag;
+    gui::testing::tradeWindow().TradeWindow = trade;
+    gui::testing::bagWindow().InvWindow = bag;
     AddTradeOffer(3, 1);
     EXPECT_EQ(TradeOffer[1].BagSlot, 0);
     EXPECT_TRUE(sent().empty());
@@ -75,7 +76,7 @@ TEST_F(TradeOffers, NothingIsOfferedWithoutBothWindows) {
 }
 
 TEST_F(TradeOffers, ABagClickDuringATradeOffersThePieceInsteadOfUsingIt) {
-  InvWindow = true;
+  gui::testing::bagWindow().InvWindow = true;
   down(midX(2), midY(2));
   up(midX(2), midY(2));
   EXPECT_EQ(TradeOffer[1].BagSlot, 3);
@@ -105,8 +106,8 @@ TEST_F(TradeOffers, TheWindowsButtonsAndOwnLinesTakePressesStrictlyInside) {
       {360, 430, {}, 2},             // a partner line
   };
   for (const auto& r : rows) {
-    TradeSelected = 2;
-    TradeConfirmed = false;
+    gui::testing::tradeWindow().SelectedOwnOffer = 2;
+    gui::testing::tradeWindow().TradeSwapSent = false;
     down(r.x, r.y);
     up(r.x, r.y);
     EXPECT_EQ(sent(), r.packets) << r.x << "," << r.y;
@@ -133,7 +134,7 @@ TEST_F(TradeOffers, RemoveEmptiesTheSelectedLineAndKeepsTheSelection) {
   down(300, 580);
   down(300, 580);
   EXPECT_EQ(sent(), (Strings{"swapitems", "swapitems"}));
-  TradeWindow = false;
+  gui::testing::tradeWindow().TradeWindow = false;
   down(300, 580);
   down(200, 580);
   EXPECT_TRUE(sent().empty());
@@ -148,7 +149,7 @@ TEST_F(TradeOffers, ThePartnerLineUnderThePointer) {
   }
   // Without a trade the mark goes too.
   move(350, 410);
-  TradeWindow = false;
+  gui::testing::tradeWindow().TradeWindow = false;
   move(350, 410);
   EXPECT_EQ(TradeHoverRow, 0);
 }

@@ -16,6 +16,14 @@
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
+// Under AddressSanitizer: the web engine deletes some of its own objects at
+// another size than it made them, inside the library, and keeps its browser
+// context, and what it started of the font and device libraries, to the end.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libudev.so\n";
+}
+
 namespace {
 
 bool webEngineMapped() {

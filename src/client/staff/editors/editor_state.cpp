@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/modTypes.h"
+#include "net/staff_packets.h"
 #include "platform/text.h"
 
 namespace editors {
@@ -16,13 +17,13 @@ void clearEditorState() { state = {}; }
 namespace {
 
 constexpr std::array<EditorKindInfo, EditorKindCount> Kinds{{
-    {EditorKind::Item, "itemeditor", "edititem", &EditorState::InItemEditor},
-    {EditorKind::Npc, "npceditor", "editnpc", &EditorState::InNpcEditor},
-    {EditorKind::Shop, "shopeditor", "editshop", &EditorState::InShopEditor},
-    {EditorKind::Element, "elementeditor", "editelement", &EditorState::InElementEditor},
-    {EditorKind::Spell, "spelleditor", "editspell", &EditorState::InSpellEditor},
-    {EditorKind::Emoticon, "emoticoneditor", "editemoticon", &EditorState::InEmoticonEditor},
-    {EditorKind::Arrow, "arroweditor", "editarrow", &EditorState::InArrowEditor},
+    {EditorKind::Item, "itemeditor", &SendEditItem, &EditorState::InItemEditor},
+    {EditorKind::Npc, "npceditor", &SendEditNpc, &EditorState::InNpcEditor},
+    {EditorKind::Shop, "shopeditor", &SendEditShop, &EditorState::InShopEditor},
+    {EditorKind::Element, "elementeditor", &SendEditElement, &EditorState::InElementEditor},
+    {EditorKind::Spell, "spelleditor", &SendEditSpell, &EditorState::InSpellEditor},
+    {EditorKind::Emoticon, "emoticoneditor", &SendEditEmoticon, &EditorState::InEmoticonEditor},
+    {EditorKind::Arrow, "arroweditor", &SendEditArrow, &EditorState::InArrowEditor},
 }};
 
 // The highest number of the kind and the size of its table, which must agree

@@ -53,8 +53,8 @@ namespace editors {
 // What the chooser and the record packets know of each kind.
 struct EditorKindInfo {
   EditorKind kind;
-  const char* chooserPacket;  // the server's packet that fills the chooser
-  const char* request;        // the chooser's request, named like the record packet
+  const char* chooserPacket;   // the server's packet that fills the chooser
+  void (*request)(int32_t n);  // the chooser's request for record n, named like the record packet
   bool EditorState::*flag;
 };
 const EditorKindInfo& kindInfo(EditorKind kind);

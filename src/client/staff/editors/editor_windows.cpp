@@ -16,17 +16,10 @@ void clearEditorWindows() { windows = {}; }
 
 bool editorOpen(EditorKind kind) { return windows.Open[static_cast<size_t>(kind)]; }
 
-namespace {
-void markOpen(EditorKind kind) {
-  windows.Open[static_cast<size_t>(kind)] = true;
-  windows.ShownRecord[static_cast<size_t>(kind)] = editedRecord(kind);
-}
-}  // namespace
-
 void openEditorOnRecord(EditorKind kind) {
   const int32_t n = editedRecord(kind);
   if (!recordExists(kind, n)) {
-    qCWarning(lcEditorWindows) << "editor not opened: no record" << n << "for" << kindInfo(kind).request;
+    qCWarning(lcEditorWindows) << "editor not opened: no record" << n << "for" << kindInfo(kind).chooserPacket;
     return;
   }
   switch (kind) {

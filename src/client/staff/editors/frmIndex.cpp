@@ -3,7 +3,6 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "platform/kept_windows.h"
 #include "platform/text.h"
@@ -116,7 +115,7 @@ void cmdOk_Click() {
   // ask for a record of that kind under the same number.
   const editors::EditorKindInfo& info = editors::kindInfo(*state.FilledFor);
   if (editors::state.*info.flag) {
-    SendData(net::packet(info.request, {std::to_string(EditorIndex)}));
+    info.request(EditorIndex);
   } else {
     qCWarning(lcIndexChooser) << "chooser Ok sends nothing: the editor of its kind was closed meanwhile";
   }

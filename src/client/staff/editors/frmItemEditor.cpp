@@ -12,7 +12,7 @@
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "net/editor_packets.h"
-#include "net/modClientTCP.h"
+#include "net/staff_packets.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -631,7 +631,7 @@ void Command2_Click() {
     return;
   }
   EditorIndex = row + 1;
-  SendData(net::packet("edititem", {std::to_string(EditorIndex)}));
+  SendEditItem(EditorIndex);
 }
 
 void Unload() {

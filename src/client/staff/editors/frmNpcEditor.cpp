@@ -14,7 +14,7 @@
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "net/editor_packets.h"
-#include "net/modClientTCP.h"
+#include "net/staff_packets.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -262,7 +262,7 @@ void step(int32_t by) {
     return;
   }
   EditorIndex = next;
-  SendData(net::packet("editnpc", {std::to_string(EditorIndex)}));
+  SendEditNpc(EditorIndex);
   if (window) window->Label4.setText(text(editors::numberText(EditorIndex)));
 }
 

@@ -248,7 +248,6 @@ void Window::cmdDelItem_Click() {
   delete lstItems.takeItem(row);
   for (int k = row + 1; k < count; ++k) ShopItemData[static_cast<size_t>(k)] = ShopItemData[static_cast<size_t>(k) + 1];
   ShopItemData[static_cast<size_t>(count)] = ShopItemRec{};
-  message("kasuje tylko ostatni item!");
 }
 
 void Window::cmdAddEdit_Click() {

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QWidget>
 #include <array>
 
@@ -124,6 +125,10 @@ class Window : public QWidget {
                   std::function<void(bool)> action) {
     auto* c = make<QCheckBox>(parent, name, text, left, top, width, height);
     connect(c, &QCheckBox::clicked, this, [action](bool on) { action(on); });
+    // The design's 13-pixel check boxes are lower than the style's square,
+    // which would be cut at its bottom: the square takes the box's height.
+    if (const int h = c->height(); c->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, c) > h)
+      c->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(h));
     return c;
   }
 
@@ -335,9 +340,13 @@ Window::Window() {
   button(this, "cmdED", "Eye Dropper", 8280, 5280, 1455, 255, [] { eyeDropper(); });
   button(this, "cmddaynight", "Dzień/Noc", 8280, 6000, 1455, 255, [] { toggleDayNight(); });
   button(this, "cmdScreeny", "Tryb Screenshot", 8280, 6360, 1455, 255, [] { toggleScreenshot(); });
-  button(this, "Command5", "Pokazuj menu", 8280, 6720, 1455, 255, [] { toggleHud(); });
+  QPushButton* Command5 = button(this, "Command5", "Pokazuj menu", 8280, 6720, 1455, 255, [] { toggleHud(); });
   button(this, "cmdGrid", "Map Grid ", 8640, 6840, 1215, 375, [] { toggleGrid(); });
   button(this, "cmdFill", "Wypełnij", 8280, 6960, 1455, 255, [] { fillMap(); });
+  // The three overlap in the design. "Pokazuj menu" on top and "Wypełnij"
+  // next show whole; of the grid button, lowest, only a strip at its right
+  // is in sight, without its caption.
+  Command5->raise();
 
   auto* ulatwienia = frame(this, "fraUlatwienia", "Ułatwienia", 8160, 7320, 1695, 1935);
   chkAutotile = tick(ulatwienia, "chkAutotile", "Autotile", 120, 360, 855, 195,

@@ -10,7 +10,6 @@
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
 #include "editors/editor_toolkit.h"
-#include "net/modClientTCP.h"
 #include "net/staff_packets.h"
 #include "platform/codepage.h"
 #include "platform/kept_windows.h"
@@ -83,8 +82,6 @@ template <class F>
 void onClick(QPushButton* b, F f) {
   QObject::connect(b, &QPushButton::clicked, b, f);
 }
-
-void sendWeather(const char* kind) { SendData(net::packet("weather", {kind})); }
 
 // The statistics templates: the level bonus b over the class's constants.
 void statTemplate(int which) {
@@ -315,13 +312,13 @@ Window::Window() {
     if (allowed(2)) ShowLocation = !ShowLocation;
   });
   onClick(btnRespawn, request(2, SendMapRespawn));
-  onClick(btnSetNone, [] { sendWeather("0"); });
-  onClick(btnSetRain, [] { sendWeather("1"); });
-  onClick(btnSetSnow, [] { sendWeather("2"); });
-  onClick(btnSetThunder, [] { sendWeather("3"); });
+  onClick(btnSetNone, [] { SendSetWeather("0"); });
+  onClick(btnSetRain, [] { SendSetWeather("1"); });
+  onClick(btnSetSnow, [] { SendSetWeather("2"); });
+  onClick(btnSetThunder, [] { SendSetWeather("3"); });
   onClick(Command10, [] { ShowHud = !ShowHud; });
   onClick(btnSetAccess, setAccess);
-  onClick(Command8, [] { SendData(net::packet("niewidzialnosc", {name()})); });
+  onClick(Command8, [] { SendToggleInvisible(name()); });
   onClick(Command13, [] { instance->txtPlayerName->setText(q(GetPlayerName(LocalPlayerIndex))); });
   onClick(btnWarpMeTo, [] {
     if (allowed(2) && !name().empty()) SendWarpMeTo(name());
@@ -417,9 +414,10 @@ void AddOnlinePlayers(const std::vector<std::string>& names) {
 }
 
 void SetStats(const std::array<std::string, 7>& stats) {
-  Window& w = form();
-  for (size_t k = 0; k < 7; ++k) w.Text[k]->setText(q(stats[k]));
   state.Text = stats;
+  // As with the list: a closed panel gets them at its next making.
+  if (!instance) return;
+  for (size_t k = 0; k < 7; ++k) instance->Text[k]->setText(q(stats[k]));
 }
 
 void Label13_Click() {

@@ -85,7 +85,8 @@ void Hide();
 // Appends the names as lines of List2; a panel not made yet keeps them for
 // its making, without being made.
 void AddOnlinePlayers(const std::vector<std::string>& names);
-// Puts the seven statistics into Text1 to Text7 as they came.
+// Puts the seven statistics into Text1 to Text7 as they came; a panel not
+// made yet keeps them for its making, without being made.
 void SetStats(const std::array<std::string, 7>& stats);
 // The "Staty" caption: the seven boxes' sum, " / ", the local level's budget.
 void Label13_Click();

@@ -20,7 +20,9 @@ std::unique_ptr<Window> instance;
 
 Window::Window() {
   setWindowTitle(QStringLiteral("Map Report"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // A dialog, since the window system takes an owner (X11's WM_TRANSIENT_FOR)
+  // only for a dialog-like window; no minimise or maximise box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(345, 282);
   lstIndex = new QListWidget(this);
   lstIndex->setGeometry(0, 0, 345, 282);

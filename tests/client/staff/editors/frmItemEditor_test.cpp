@@ -25,7 +25,6 @@ using testserver::TestServer;
 using Strings = std::vector<std::string>;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string cpOf(const QString& s) { return platform::fromUnicode(s); }
 
 std::string inbound(const std::string& name, const Strings& fields) {
   std::string out = "1234" + name;

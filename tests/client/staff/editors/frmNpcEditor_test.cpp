@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QtTest/QTest>
+
+#include <filesystem>
 
 #include "core/modTypes.h"
 #include "dispatch/modHandleData.h"
@@ -16,6 +20,7 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "support/loopback.h"
+#include "support/temp_folder.h"
 #include "testserver/test_server.h"
 
 namespace {
@@ -388,6 +393,31 @@ TEST_F(NpcEditor, ThePreviewTakesItsSheetAndPointFromTheSpriteAndSize) {
       {true, 1, 3, "\\GFX\\BigSprites.png", 192, 192}, {true, 0, 32, "\\GFX\\Sprites1.png", 192, 2048},
       {true, 0, 33, "\\GFX\\Sprites2.png", 192, 64},   {true, 0, 300, "\\GFX\\BigSprites.png", 192, 19200},
   };
+  // The sheets as the editors read them, each 64 x 64 block in a colour of
+  // its own: the sheet in red, the block's column in red too, its row in green and blue.
+  testsupport::TempProgramFolder folder;
+  const struct {
+    const char* name;
+    int height;
+  } sheets[] = {{"Sprites1", 2112}, {"Sprites2", 128}, {"Sprites3", 4416}, {"BigSprites", 19264}};
+  const auto blockColour = [](int sheet, int x, int y) {
+    return qRgb(50 * (sheet + 1) + x / 64, (y / 64) % 256, (y / 64) / 256);
+  };
+  std::filesystem::create_directories(folder.file("GFXDecrypt"));
+  for (int k = 0; k < 4; ++k) {
+    QImage sheet(256, sheets[k].height, QImage::Format_RGB32);
+    QPainter paint(&sheet);
+    for (int y = 0; y < sheet.height(); y += 64)
+      for (int x = 0; x < sheet.width(); x += 64) paint.fillRect(x, y, 64, 64, QColor(blockColour(k, x, y)));
+    paint.end();
+    ASSERT_TRUE(
+        sheet.save(QString::fromStdString(folder.file(std::string("GFXDecrypt/") + sheets[k].name + ".png").string())));
+  }
+  const auto sheetOf = [&](const std::string& path) {
+    for (int k = 0; k < 4; ++k)
+      if (path == std::string("\\GFX\\") + sheets[k].name + ".png") return k;
+    return -1;
+  };
   open(1);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.sprite);
@@ -399,6 +429,12 @@ TEST_F(NpcEditor, ThePreviewTakesItsSheetAndPointFromTheSpriteAndSize) {
     EXPECT_EQ(frmNpcEditor::state.PreviewX, r.x);
     EXPECT_EQ(frmNpcEditor::state.PreviewY, r.y);
     EXPECT_EQ(cp(win().lblSprite.text()), std::to_string(r.sprite));
+    // What the box shows: that point of that sheet in its top-left corner.
+    const QImage shown = win().picSprite.grab().toImage();
+    ASSERT_FALSE(shown.isNull());
+    const QRgb wanted = blockColour(sheetOf(r.sheet), r.x, r.y);
+    EXPECT_EQ(shown.pixel(0, 0), wanted);
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), wanted) << "one figure fills the box";
   }
 }
 

@@ -195,14 +195,14 @@ TEST_F(ShopEditor, DeleteRemovesTheSelectedGoodAndTheSaveShiftsTheRestUp) {
                 (Strings{std::to_string(c.left[k][0]), std::to_string(c.left[k][1]), std::to_string(c.left[k][2])}));
     EXPECT_EQ(Strings(f.begin() + 15, f.begin() + 18), (Strings{"0", "0", "0"}));
   }
-  // Every line removed is followed by the window's own note.
-  EXPECT_EQ(boxes, Strings(3, "kasuje tylko ostatni item!"));
+  // The chosen good went, so no box says that only the last one did.
+  EXPECT_EQ(boxes, Strings{});
   // Nothing selected: nothing goes, and nothing is said.
   serve("editshop", shopFields(goods, 25));
   w().lstItems.setCurrentRow(-1);
   w().cmdDelItem.click();
   EXPECT_EQ(lines().size(), 4u);
-  EXPECT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes, Strings{});
 }
 
 TEST_F(ShopEditor, ThePanelAddsAndReplacesLinesAndRefusesWhatIsNoNumberOrTooBig) {

@@ -6,12 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QWindow>
+#include <QtTest/QTest>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 #include "core/modText.h"
 #include "core/ui_flags.h"
+#include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
+#include "mainwindow/keyboard_events.h"
 #include "quest/frmAdmin.h"
 #include "quest/frmMapReport.h"
 #include "quest/frmPanelPomocnika.h"
@@ -92,6 +104,24 @@ TEST_F(AdminPanel, OneF12AsksOnceAndAListForAClosedPanelIsKeptForIt) {
   ASSERT_EQ(w().List2->count(), 3);
   EXPECT_EQ(w().List2->item(0)->text(), "Ewa");
   EXPECT_EQ(sent(1), Strings{panel("listagraczy", {})});
+}
+
+// Statistics for a panel that is not open neither make it nor ask for the
+// list; F12 then opens it as ever, with the last statistics in its boxes.
+TEST_F(QuestTest, StatisticsForAClosedAdministrationPanelWaitForItsOpening) {
+  HandleData(inbound("sendpaneladminadata", {"nowestaty", "9", "9", "9", "9", "9", "9", "9"}));
+  HandleData(inbound("sendpaneladminadata", {"nowestaty", "1", " 2", "3 ", "", "5", "6", "x"}));
+  EXPECT_FALSE(frmAdmin::loaded());
+  EXPECT_FALSE(frmAdmin::Visible);
+  EXPECT_TRUE(sent().empty());
+  int16_t f12 = 123;
+  frmHalcyra::Form_KeyUp(f12, 0);
+  ASSERT_TRUE(frmAdmin::loaded());
+  EXPECT_TRUE(frmAdmin::Visible);
+  EXPECT_EQ(sent(1), Strings{panel("listagraczy", {})});
+  const frmAdmin::Window& p = frmAdmin::form();
+  const char* shown[] = {"1", " 2", "3 ", "", "5", "6", "x"};
+  for (size_t k = 0; k < 7; ++k) EXPECT_EQ(p.Text[k]->text(), shown[k]) << k;
 }
 
 TEST_F(AdminPanel, EveryServerCommandGoesByteForByte) {
@@ -328,15 +358,18 @@ TEST_F(QuestTest, TheGuardPanelKicksAndBansWithThePaddedDate) {
 
 TEST_F(QuestTest, TheMapReportListsTrimmedNamesAndWarpsOnADoubleClick) {
   frmHalcyra::Window& main = frmHalcyra::window();
+  main.show();  // the report comes in the game
   HandleData(inbound("mapreport", {platform::cp(" Łąka "), "Las", " "}));
   ASSERT_TRUE(frmMapReport::loaded());
   frmMapReport::Window& m = frmMapReport::form();
   EXPECT_TRUE(m.isVisible());
-  // Modeless, owned by the main window.
+  // Modeless, owned by the main window, and a dialog: the kind of window
+  // whose owner the window system is told of.
   EXPECT_FALSE(m.isModal());
   ASSERT_NE(m.windowHandle(), nullptr);
   ASSERT_NE(main.windowHandle(), nullptr);
   EXPECT_EQ(m.windowHandle()->transientParent(), main.windowHandle());
+  EXPECT_EQ(m.windowHandle()->type(), Qt::Dialog);
   ASSERT_EQ(m.lstIndex->count(), 3);
   EXPECT_EQ(m.lstIndex->item(0)->text(), u("1: Łąka"));
   EXPECT_EQ(m.lstIndex->item(2)->text(), "3: ");
@@ -352,6 +385,72 @@ TEST_F(QuestTest, TheMapReportListsTrimmedNamesAndWarpsOnADoubleClick) {
   HandleData(inbound("mapreport", {"A", "B", "C"}));
   EXPECT_EQ(m.lstIndex->count(), 3);
   EXPECT_EQ(m.lstIndex->item(0)->text(), "1: A");
+  main.hide();
+}
+
+// What the X server is told of the report's owner: checked in a process of
+// its own on the X platform, on an X server of the test's own.
+constexpr const char* OnXVariable = "TARVOLIS_MAP_REPORT_ON_X";
+
+TEST(MapReportOnX, OneProcess) {
+  if (!std::getenv(OnXVariable)) GTEST_SKIP() << "run by TheXServerIsToldTheMainWindowOwnsIt";
+#if QT_CONFIG(xcb)
+  auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  ASSERT_NE(x, nullptr) << "not on X";
+  ResetClientState();
+  frmHalcyra::Window& main = frmHalcyra::window();
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  frmMapReport::ShowMapList({"Polana", "Las"});
+  frmMapReport::Window& m = frmMapReport::form();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  xcb_connection_t* c = x->connection();
+  const xcb_get_property_cookie_t asked =
+      xcb_get_property(c, 0, static_cast<xcb_window_t>(m.winId()), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, asked, nullptr),
+                                                                              &std::free);
+  ASSERT_NE(reply, nullptr);
+  ASSERT_EQ(xcb_get_property_value_length(reply.get()), 4) << "WM_TRANSIENT_FOR: not found";
+  EXPECT_EQ(*static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get())),
+            static_cast<xcb_window_t>(main.winId()));
+  ResetClientState();
+  main.hide();
+#else
+  GTEST_SKIP() << "Qt without X11";
+#endif
+}
+
+TEST(MapReportOnX, TheXServerIsToldTheMainWindowOwnsIt) {
+  if (std::getenv(OnXVariable)) GTEST_SKIP();
+  const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (server.isEmpty()) GTEST_SKIP() << "no Xvfb to show the windows on";
+  QProcess x;
+  // A free display of its own; Xvfb writes its number once it listens.
+  x.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+  ASSERT_TRUE(x.waitForStarted(5000));
+  QByteArray display;
+  while (!display.contains('\n') && x.waitForReadyRead(10000)) display += x.readAllStandardOutput();
+  display = display.trimmed();
+  if (display.isEmpty()) {
+    x.kill();
+    x.waitForFinished(5000);
+    GTEST_SKIP() << "Xvfb did not start: " << x.readAllStandardError().toStdString();
+  }
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(OnXVariable, "1");
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("DISPLAY", ":" + QString::fromLatin1(display));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=MapReportOnX.OneProcess"});
+  const bool ended = child.waitForFinished(60000);
+  const std::string out = child.readAll().toStdString();
+  x.terminate();
+  x.waitForFinished(5000);
+  ASSERT_TRUE(ended) << out;
+  EXPECT_EQ(child.exitCode(), 0) << out;
+  EXPECT_NE(out.find("[  PASSED  ] 1 test."), std::string::npos) << out;
 }
 
 // ---- the entry window ---------------------------------------------------------------------

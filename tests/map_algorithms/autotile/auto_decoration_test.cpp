@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,20 @@ void sameMap(const MapRec& a, const MapRec& b) {
 
 // ---- Blocking ----
 
+// "16-18, 20, 22" as 16, 17, 18, 20, 22.
+std::vector<int32_t> tilesOf(const std::string& list) {
+  std::vector<int32_t> out;
+  std::istringstream in(list);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    const size_t dash = item.find('-');
+    const int32_t first = std::stoi(item.substr(0, dash));
+    const int32_t last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
+    for (int32_t t = first; t <= last; ++t) out.push_back(t);
+  }
+  return out;
+}
+
 TEST(AutoBlock, TheTableHoldsThreeGroupsOf140And96And91Entries) {
   const auto table = autotile::BuildAutoBlockTable(13);
   ASSERT_EQ(table.size(), 327u);
@@ -43,6 +59,25 @@ TEST(AutoBlock, TheTableHoldsThreeGroupsOf140And96And91Entries) {
   EXPECT_EQ(table[235].TileNum, 687);
   EXPECT_EQ(table[236].TileNum, 16);
   EXPECT_EQ(table[326].TileNum, 387);
+  // Every group holds its tiles in their order.
+  std::vector<int32_t> listed;
+  for (const char* group : {
+           "16-18, 20-22, 24, 25, 32, 34, 36, 38, 40, 48-50, 52, 54, 64-66, 68-70, 80-82, 94, 99, 111, 113, 129, "
+           "144-146, 160-162, 176-178, 218-223, 235, 239, 253, 254, 300-303, 316-318, 334, 335, 337, 338, 341, 342, "
+           "345, 346, 417, 418, 421, 422, 425, 426, 428, 430, 497, 498, 501, 502, 509, 510, 512-514, 518, 519, "
+           "531-538, 550-554, 563, 565, 579, 581, 598, 624-635, 656-666, 707, 708, 835, 836, 843, 844, 851, 852, "
+           "859, 860, 896-899",
+           "112-119, 128-135, 144-151, 160-167, 176-183, 192-199, 600-607, 616-623, 632-639, 648-655, 664-671, "
+           "680-687",
+           "16-18, 20-22, 28-32, 34, 36-38, 44-50, 52-54, 64-66, 68-70, 80-82, 84-86, 92-94, 108, 110, 128-130, "
+           "132-135, 160-167, 192-194, 204-207, 220-223, 256-262, 275-278, 308, 309, 321-323, 337-339, 369, "
+           "385-387",
+       }) {
+    const std::vector<int32_t> tiles = tilesOf(group);
+    listed.insert(listed.end(), tiles.begin(), tiles.end());
+  }
+  ASSERT_EQ(listed.size(), table.size());
+  for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].TileNum, listed[i]) << i;
 }
 
 TEST(AutoBlock, ACellIsBlockedOnlyByAListedTileOfItsLayersSheet) {
