@@ -3,6 +3,7 @@
 // catalogue asks for, and as an editor's packed picture through the bitmap
 // utility.
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "platform/d3d8.h"
 #include "platform/d3dx.h"
+#include "platform/process_exit.h"
 #include "render/BitmapUtils.h"
 #include "render/modTextures.h"
 
@@ -38,6 +40,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   present.backBufferFormat = FormatX8R8G8B8;
   device = Direct3D().CreateDevice(0, 1, 1, 64, present);
   d3dx = std::make_unique<D3DX8>();
+  // Large pictures are converted in pieces on Qt's thread pool. Made now, the
+  // pool outlives the handler below, which joins its threads before the leak
+  // check at exit looks at them.
+  (void)QThreadPool::globalInstance();
+  std::atexit([] { platform::endApplication(); });
   return 0;
 }
 

@@ -7,8 +7,9 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <string>
+
+#include "platform/kept_windows.h"
 
 namespace game {
 
@@ -45,14 +46,15 @@ void loadPicture(PictureForm& w, const std::string& base);
 void centreOnScreen(QWidget& w);
 
 // A window made on first use, when its Load runs; unloading drops it and the
-// next use makes it again.
+// next use makes it again (or, while windows are kept and it has `putBack`,
+// takes it again as made, platform/kept_windows.h).
 template <typename W>
 class FormSlot {
  public:
-  explicit FormSlot(void (*load)()) : load_(load) {}
+  explicit FormSlot(void (*load)(), void (*putBack)(W&) = nullptr) : load_(load), window_(putBack) {}
   W& form() {
     if (!window_) {
-      window_ = std::make_unique<W>();
+      window_.make();
       load_();
     }
     return *window_;
@@ -66,7 +68,7 @@ class FormSlot {
 
  private:
   void (*load_)();
-  std::unique_ptr<W> window_;
+  platform::KeptWindow<W> window_;
 };
 
 // Grey fixed-border dialog of 596 x 399 with the given caption (UTF-8).

@@ -9,7 +9,16 @@ namespace frmSendGetData {
 
 namespace {
 
-game::FormSlot<Window> slot(&Form_Load);
+constexpr const char* FirstStatus = "Ładownie menu";
+
+// What the constructor left in the controls that change.
+void putBackAsMade(Window& w) {
+  w.lblStatus.setText(platform::toUnicode(platform::cp(FirstStatus)));
+  w.Picture = QPixmap();
+  game::centreOnScreen(w);
+}
+
+game::FormSlot<Window> slot(&Form_Load, &putBackAsMade);
 
 }  // namespace
 
@@ -32,7 +41,7 @@ Window::Window() : lblStatus(this), lblQuit(this), Shape1(this) {
   lblStatus.setAlignment(Qt::AlignCenter);
   lblStatus.setFont(game::designFont("Tahoma", 6.75, true));
   lblStatus.setStyleSheet("color: rgb(255, 128, 0); background: transparent;");
-  lblStatus.setText(platform::toUnicode(platform::cp("Ładownie menu")));
+  lblStatus.setText(platform::toUnicode(platform::cp(FirstStatus)));
 
   lblQuit.setGeometry(280, 0, 17, 17);
   lblQuit.setAlignment(Qt::AlignCenter);

@@ -1,9 +1,10 @@
 #include "editors/frmIndex.h"
 
 #include <QLoggingCategory>
-#include <memory>
+#include <QStringList>
 
 #include "platform/codepage.h"
+#include "platform/kept_windows.h"
 #include "platform/text.h"
 #include "platform/window_place.h"
 
@@ -15,7 +16,8 @@ IndexChooserState state;
 
 namespace {
 
-std::unique_ptr<Window> window;
+void putBackAsMade(Window& w);
+platform::KeptWindow<Window> window(&putBackAsMade);
 // Set while the list is filled from the state, so that the fill's own
 // selection changes do not write back.
 bool filling = false;
@@ -32,7 +34,10 @@ void applyState() {
   Window& w = form();
   filling = true;
   w.lstIndex.clear();
-  for (const std::string& line : state.lstIndex) w.lstIndex.addItem(platform::toUnicode(line));
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(state.lstIndex.size()));
+  for (const std::string& line : state.lstIndex) lines << platform::toUnicode(line);
+  w.lstIndex.addItems(lines);
   w.lstIndex.setCurrentRow(state.ListIndex);
   filling = false;
   if (state.Visible) {
@@ -47,6 +52,11 @@ void close() {
   applyState();
 }
 
+void putBackAsMade(Window& w) {
+  w.lstIndex.clear();
+  platform::centreOnScreen(w);
+}
+
 }  // namespace
 
 Window::Window() : SSTab1(this), lstIndex(this), cmdOk(this), cmdCancel(this) {
@@ -57,6 +67,9 @@ Window::Window() : SSTab1(this), lstIndex(this), cmdOk(this), cmdCancel(this) {
   SSTab1.setGeometry(8, 8, 353, 481);
   SSTab1.addTab(new QWidget, QString());
   lstIndex.setGeometry(16, 32, 337, 422);
+  // Every line is one line of the same face: the list measures one and lays
+  // out the rest by it, where it would lay out each of up to thousands.
+  lstIndex.setUniformItemSizes(true);
   cmdOk.setGeometry(16, 464, 161, 17);
   cmdCancel.setGeometry(192, 464, 161, 17);
   cmdOk.setText(QStringLiteral("Ok"));
@@ -76,10 +89,7 @@ Window::Window() : SSTab1(this), lstIndex(this), cmdOk(this), cmdCancel(this) {
   });
 }
 
-Window& form() {
-  if (!window) window = std::make_unique<Window>();
-  return *window;
-}
+Window& form() { return window.make(); }
 
 bool loaded() { return window != nullptr; }
 

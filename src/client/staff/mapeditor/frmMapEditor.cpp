@@ -18,7 +18,6 @@
 #include <QStyle>
 #include <QWidget>
 #include <array>
-#include <memory>
 
 #include "core/map_editor_state.h"
 #include "core/modTypes.h"
@@ -29,6 +28,7 @@
 #include "mapeditor/map_properties.h"
 #include "platform/codepage.h"
 #include "platform/form_rules.h"
+#include "platform/kept_windows.h"
 
 using namespace mapeditor;
 
@@ -85,6 +85,9 @@ class Window : public QWidget {
  public:
   Window();
   void refresh();
+  // What the constructor left in the controls that refresh() does not show
+  // from the editor's state.
+  void putBackAsMade();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -157,7 +160,7 @@ class Window : public QWidget {
   QCheckBox* chkAlwaysTop = nullptr;
 };
 
-std::unique_ptr<Window> window;
+platform::KeptWindow<Window> window([](Window& w) { w.putBackAsMade(); });
 
 Window::Window() {
   setObjectName("frmMapEditor");
@@ -397,6 +400,13 @@ Window::Window() {
     w->setFont(platform::narrowFont(w->font()));
 }
 
+void Window::putBackAsMade() {
+  if (windowFlags() & Qt::WindowStaysOnTopHint) setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  place(*picBack, 240, 120, 7680, 9240);
+  findChild<QRadioButton*>("TypSkaly0")->setChecked(true);
+  move(0, 0);
+}
+
 void Window::refresh() {
   const QSignalBlocker blockScroll(scrlPicture);
   scrlPicture->setMaximum(options.ScrollMax);
@@ -449,10 +459,7 @@ void Window::refresh() {
 }  // namespace
 
 QWidget& form() {
-  if (!window) {
-    window = std::make_unique<Window>();
-    window->refresh();
-  }
+  if (!window) window.make().refresh();
   return *window;
 }
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "core/modGameLogic.h"
 #include "core/modText.h"
@@ -13,6 +12,7 @@
 #include "editors/editor_toolkit.h"
 #include "net/staff_packets.h"
 #include "platform/codepage.h"
+#include "platform/kept_windows.h"
 #include "platform/text.h"
 #include "platform/window_place.h"
 #include "quest/frmQuestEdytor.h"
@@ -26,7 +26,8 @@ AdminPanelState state;
 
 namespace {
 
-std::unique_ptr<Window> instance;
+void putBackAsMade(Window& w);
+platform::KeptWindow<Window> instance(&putBackAsMade);
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 QString q(const std::string& cp1250) { return platform::toUnicode(cp1250); }
@@ -135,6 +136,25 @@ void loadStep(Window& w) {
   command("listagraczy");
   for (int32_t n = 1; n <= MaxItems && static_cast<size_t>(n) < Item.size(); ++n)
     w.List1->addItem(q(std::as_const(Item)[static_cast<size_t>(n)].Name));
+}
+
+// What the constructor left in every control that the code or the user
+// changes; the making fills the lists again.
+void putBackAsMade(Window& w) {
+  w.List2->clear();
+  w.List1->clear();
+  // A box's clear() is an edit that can be undone; a new box has none.
+  for (QLineEdit* b : {w.txtPlayerName, w.txtValue, w.txtMap, w.Text8, w.Text9, w.Text10}) b->setText(QString());
+  for (QLineEdit* b : w.Text) b->setText(QString());
+  for (QLineEdit* b : w.Text11) b->setText(QString());
+  w.Text14->setText(u("1"));
+  for (QLineEdit* b : {w.Text12, w.Text13, w.Text15, w.Text16}) b->setText(u("0"));
+  for (QLineEdit* b : w.Text19) b->setText(u("0"));
+  w.Label13->setText(u("Staty"));
+  for (QCheckBox* c : {w.chkAlwaysTop, w.Check1}) c->setChecked(false);
+  if (w.windowFlags() & Qt::WindowStaysOnTopHint) w.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  w.SSTab1->setCurrentIndex(0);
+  platform::centreOnScreen(w);
 }
 
 void setAlwaysOnTop(Window& w, bool on) {
@@ -362,7 +382,7 @@ void Window::closeEvent(QCloseEvent* event) {
 
 Window& form() {
   if (!instance) {
-    instance = std::make_unique<Window>();
+    instance.make();
     for (const std::string& n : state.List2) instance->List2->addItem(q(n));
     for (size_t k = 0; k < 7; ++k) instance->Text[k]->setText(q(state.Text[k]));
     loadStep(*instance);

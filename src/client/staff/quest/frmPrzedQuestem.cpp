@@ -1,9 +1,10 @@
 #include "quest/frmPrzedQuestem.h"
 
 #include <QCloseEvent>
-#include <memory>
+#include <QScrollBar>
 
 #include "platform/codepage.h"
+#include "platform/kept_windows.h"
 #include "platform/window_place.h"
 #include "quest/frmQuestEdytor.h"
 
@@ -11,7 +12,8 @@ namespace frmPrzedQuestem {
 
 namespace {
 
-std::unique_ptr<Window> instance;
+void putBackAsMade(Window& w);
+platform::KeptWindow<Window> instance(&putBackAsMade);
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -34,6 +36,18 @@ constexpr const char* GuideText =
     "odrzuceniu poprzedniego zadania przez administratora.</p></div>";
 
 void status(const char* utf8) { instance->Label1->setText(u(utf8)); }
+
+// What the constructor left in the controls that change: the guide, which
+// only reads, scrolled to its top with nothing chosen in it.
+void putBackAsMade(Window& w) {
+  w.RichTextBox1->moveCursor(QTextCursor::Start);
+  w.RichTextBox1->verticalScrollBar()->setValue(0);
+  w.RichTextBox1->horizontalScrollBar()->setValue(0);
+  w.Label1->clear();
+  w.Command1->hide();
+  w.Command2->hide();
+  platform::centreOnScreen(w);
+}
 
 }  // namespace
 
@@ -76,10 +90,7 @@ void Window::closeEvent(QCloseEvent* event) {
   w->deleteLater();
 }
 
-Window& form() {
-  if (!instance) instance = std::make_unique<Window>();
-  return *instance;
-}
+Window& form() { return instance.make(); }
 
 bool loaded() { return instance != nullptr; }
 

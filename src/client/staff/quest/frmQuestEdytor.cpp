@@ -3,8 +3,10 @@
 #include <tarvolis_settings.h>
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -13,7 +15,6 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <initializer_list>
-#include <memory>
 #include <utility>
 
 #include "core/modGameLogic.h"
@@ -22,6 +23,7 @@
 #include "net/modClientTCP.h"
 #include "net/quest_packets.h"
 #include "platform/codepage.h"
+#include "platform/kept_windows.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
@@ -40,7 +42,8 @@ namespace {
 namespace s = quest::scroll;
 using quest::numberOf;
 
-std::unique_ptr<Window> instance;
+void putBackAsMade(Window& w);
+platform::KeptWindow<Window> instance(&putBackAsMade);
 
 constexpr int FirstGiver = 132;  // Tial; the five quest givers are 132 to 136
 constexpr int LastGiver = 136;
@@ -177,8 +180,12 @@ QPixmap landscape(int w, int h) {
 
 void showFace(int face) {
   Window& w = *instance;
-  const QImage picture(
+  // That file only: Qt, not finding a file, would try its name with each
+  // picture suffix appended ("19.bmp.png").
+  QFile file(
       QString::fromStdString(platform::programPath("GFX\\twarzenpc\\" + std::to_string(face) + ".bmp").string()));
+  QImage picture;
+  if (file.open(QIODevice::ReadOnly)) picture = QImageReader(&file).read();
   QPixmap p(49, 49);
   // A missing face leaves the box black.
   p.fill(Qt::black);
@@ -239,6 +246,40 @@ void loadSequence(Window& w) {
   WczytajQuestScroll(w.HScroll1_0->value(), w.HScroll1_1->value());
   ShownQuestStage = 1;
   ShownQuestDialog = 1;
+}
+
+// What the constructor left in every control that the code or the user
+// changes; the load sequence fills the lists again.
+void putBackAsMade(Window& w) {
+  w.Frame8->hide();
+  for (QComboBox* c : {w.Combo2_0, w.Combo3_0, w.Combo6, w.Combo7, w.Combo5, w.Combo2_1, w.Combo2_2, w.Combo2_3,
+                       w.Combo2_5, w.Combo3_2, w.Combo3_1, w.Combo2_4})
+    c->clear();
+  for (QComboBox* c : w.Combo4) c->clear();
+  w.List1->clear();
+  // A box's clear() is an edit that can be undone; a new box has none.
+  for (QLineEdit* b : {w.Text1, w.Text11, w.Text12, w.Text13, w.Text6, w.Text9, w.Text18}) b->setText(QString());
+  for (QLineEdit* b : w.Text14) b->setText(QString());
+  w.Text2->setText(u("132"));
+  for (QLineEdit* b : w.LinkBox) {
+    b->setText(u(LinkPrompt));
+    b->hide();
+  }
+  for (QLabel* l : {w.Label21, w.Label20, w.Label19}) l->clear();
+  w.Label19->hide();
+  w.Label4_0->setText(u("Etap 1:"));
+  w.Label4_1->setText(u("Dialog 1:"));
+  w.Frame5->setTitle(u("      Dialogi do etapu 1"));
+  for (QScrollBar* b : {w.HScroll1_0, w.HScroll1_1, w.VScroll1, w.HScroll2}) b->setValue(b->minimum());
+  w.VScroll1->hide();
+  w.Picture1->clear();
+  // An option of an exclusive group turns off only while it is not exclusive.
+  for (QRadioButton* o : w.Option1) {
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(true);
+  }
+  for (QGroupBox* f : w.Frame7) f->hide();
 }
 
 void showListAgain() {
@@ -454,10 +495,7 @@ void Window::closeEvent(QCloseEvent* event) {
 }
 
 Window& form() {
-  if (!instance) {
-    instance = std::make_unique<Window>();
-    loadSequence(*instance);
-  }
+  if (!instance) loadSequence(instance.make());
   return *instance;
 }
 

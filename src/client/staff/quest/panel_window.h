@@ -2,16 +2,15 @@
 #pragma once
 
 #include <QCloseEvent>
-#include <memory>
 
 namespace quest {
 
 // A panel closed by its box: hidden and destroyed later with what it held,
 // its state forgotten, so that the next opening makes it afresh.
-template <typename Window, typename State>
-void destroyOnClose(QCloseEvent* event, std::unique_ptr<Window>& instance, bool& visible, State& state) {
+template <typename Holder, typename State>
+void destroyOnClose(QCloseEvent* event, Holder& instance, bool& visible, State& state) {
   event->ignore();
-  Window* w = instance.release();
+  auto* w = instance.release();
   if (!w) return;
   visible = false;
   state = {};

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -333,6 +335,24 @@ TEST_F(QuestEditor, ANeverSavedDialogKeepsTheFaceAndMoodShownBefore) {
   dialog(3);
   EXPECT_EQ(key("Etap1_Twarz_Dialog2"), "7");
   EXPECT_EQ(key("Etap1_Humor_Dialog2"), "3");
+}
+
+TEST_F(QuestEditor, TheFaceIsItsNumbersBitmapAndBlackWithoutIt) {
+  const std::filesystem::path faces = folder.path() / "GFX" / "twarzenpc";
+  std::filesystem::create_directories(faces);
+  const auto picture = [&faces](const char* name, const char* format, QColor colour) {
+    QImage face(49, 49, QImage::Format_RGB32);
+    face.fill(colour);
+    ASSERT_TRUE(face.save(QString::fromStdString((faces / name).string()), format));
+  };
+  picture("5.bmp", "BMP", Qt::red);
+  // Beside face 19's missing file, a picture whose name only begins with it.
+  picture("19.bmp.png", "PNG", Qt::green);
+  Window& e = w();
+  const auto shown = [&e] { return e.Picture1->pixmap().toImage().pixelColor(24, 24); };
+  EXPECT_EQ(shown(), QColor(Qt::black)) << "face 19 has no file of its own";
+  e.Combo5->setCurrentIndex(1);  // Kaid
+  EXPECT_EQ(shown(), QColor(Qt::red));
 }
 
 // ---- checks ---------------------------------------------------------------------
