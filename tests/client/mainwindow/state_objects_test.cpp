@@ -61,6 +61,7 @@ constexpr NotOwned NotOwnedObjects[] = {
     {"render::particleHooks::hooks", Hook},
     {"platform::undoings::list", "what the program's end undoes, named once by what lives as long as the program"},
     {"platform::useFormRules::ruled", "the forms' rules, put in once at program start"},
+    {"platform::kept", "whether windows are kept between uses, put in once by the packets fuzz target; the programs never"},
     {"platform::theManager", "the page requests' network manager, made on first use for the program's life"},
     {"platform::answers", "the host look-ups under way, which the program's end waits for"},
     {"platform::running", "the host look-ups under way, which the program's end waits for"},

@@ -160,7 +160,9 @@ class Window : public QWidget {
   QCheckBox* chkAlwaysTop = nullptr;
 };
 
-platform::KeptWindow<Window> window([](Window& w) { w.putBackAsMade(); });
+void putBackAsMade(Window& w) { w.putBackAsMade(); }
+
+platform::KeptWindow<Window> window(&putBackAsMade);
 
 Window::Window() {
   setObjectName("frmMapEditor");
