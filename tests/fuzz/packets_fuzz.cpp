@@ -63,11 +63,15 @@ void emptyProgramFolder() {
 }
 
 // What the event loop would have done by the next input: the windows' posted
-// events and the deletions they asked for. Without a loop they would pile up
-// from input to input, and each window's end would search all of them.
+// events and the deletions they asked for, and the window system's events
+// (a shown window's exposure, say). Without a loop they would pile up from input
+// to input, and each window's end would search all of them. Timers are left
+// out, so that no input's start depends on the clock.
 void deliverPostedEvents() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                  QEventLoop::X11ExcludeTimers);
 }
 
 }  // namespace
