@@ -1,24 +1,29 @@
 // What playing costs the machine: the client as the program starts it, with
 // its window (offscreen), logged in on the sample world, for a fixed number
-// of game frames in each scene: standing in the meadow (with the raster
-// workers as configured and with one), walking there, in the forest at night
-// in rain and fog, in the forest's rain under clouds, and standing in both
-// while every core runs a thread of other work. For each it prints the
-// processor time of the whole client per frame (every thread, user and
-// system) and of its main thread alone, the wall time per frame and inside
-// one, the median interval between frames and the paints that reached the window.
+// of game frames in each scene: standing in the meadow, walking there, in
+// the forest at night in rain and fog, in the forest's rain under clouds, and
+// standing in both while every core runs a thread of other work; each scene
+// with the raster workers as configured and with one, in runs of frames by
+// turns, so that both see the same world on the same machine. For each it prints
+// the processor time of the whole client per frame (every thread, user and
+// system) and of its main thread alone, and of that the part outside the
+// game frame (the window's paints, the event loop), the wall time per frame
+// and inside one, the median interval between frames and the paints that
+// reached the window, with the share of it they painted.
 // Standing, walking and the forest's first two scenes also give the frames
 // that drew every part again, as the rasterizer did before it left parts of
 // a frame alike to the last as they were, in runs between the others.
 //
 // The sample world runs in a child process, so that its work is not the
 // client's; so does the load that keeps the cores busy.
-//   play_cost [--frames N]   (default 320 frames a scene, about 10 s)
+//   play_cost [--frames N]   (default 320 frames of each worker count a scene, about 20 s)
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPaintEvent>
+#include <QRect>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -53,6 +58,7 @@
 #include "game/frame_driver.h"
 #include "game/game_loop.h"
 #include "game/menu_layout.h"
+#include "gui/screen_flash.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
 #include "platform/clock.h"
@@ -184,24 +190,32 @@ double median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The frames the frame driver runs, watched from outside GameFrame.
+// One frame the frame driver ran while a scene was measured, watched from outside GameFrame.
+struct FrameRecord {
+  Clock::time_point start;
+  double cpu = 0, main = 0;  // processor time of every thread and of the main thread at its start, seconds
+  double cpuEnd = 0, mainEnd = 0;  // the same at the next frame's start, before the worker count changes
+  double insideMs = 0;       // the wall time inside GameFrame
+  double mainInside = 0;     // the main thread's processor time inside GameFrame, seconds
+  bool allDrawn = false;     // drawn with every part drawn again
+  bool oneWorker = false;    // drawn with one raster worker
+  std::vector<Clock::time_point> paints;  // of the window's surface, after its start
+  double painted = 0;                     // the share of the window those paints covered
+};
+
 struct Watch {
   int wanted = 0;  // 0: not measuring
-  std::vector<Clock::time_point> starts;
-  std::vector<double> insideMs;
-  double cpuAtFirst = 0;
-  double cpuAtLast = 0;
-  double mainAtFirst = 0;
-  double mainAtLast = 0;
-  std::vector<Clock::time_point> paints;  // of the window's surface
-  std::function<void(int)> onFrame;       // the scene's own step, by frame number
+  // The measured frames and the start of the one after, which closes the count.
+  std::vector<FrameRecord> frames;
+  std::function<void(int)> onFrame;  // the scene's own step, by frame number
   QEventLoop* loop = nullptr;
   // Held against the frames before parts alike were left as they were: in
-  // runs of AlternateRun frames, every other run draws every part again;
-  // each frame's processor time, whole and the main thread's, counts for its run.
-  static constexpr int AlternateRun = 32;
+  // runs of Run frames, every other run draws every part again.
+  static constexpr int Run = 32;
   bool alternate = false;
-  std::vector<double> cpuAt, mainAt;  // at each measured frame's start, and the end of the last
+  // Held against one raster worker in the same scene: half the runs are
+  // drawn with one, so that both see the same world and the same machine.
+  int workers = 1;  // the count as configured
 };
 Watch watch;
 
@@ -209,33 +223,39 @@ Watch watch;
 void watchedGameFrame(const std::function<void()>& frame) {
   const int32_t before = LastFrameTick;
   const Clock::time_point start = Clock::now();
-  const bool measuring = watch.wanted > 0 && static_cast<int>(watch.starts.size()) <= watch.wanted;
-  if (measuring && watch.starts.empty()) {
-    watch.cpuAtFirst = cpuSeconds();
-    watch.mainAtFirst = mainThreadCpuSeconds();
-  }
-  if (measuring && watch.alternate) {
-    watch.cpuAt.push_back(cpuSeconds());
-    watch.mainAt.push_back(mainThreadCpuSeconds());
-    const bool allDrawn = (watch.starts.size() / Watch::AlternateRun) % 2 == 1;
-    platform::d3d::raster::detail::shortcuts().sameBands = !allDrawn;
-  }
-  if (measuring && static_cast<int>(watch.starts.size()) == watch.wanted) {
-    platform::d3d::raster::detail::shortcuts().sameBands = true;
-    // The start of the frame after the last one measured closes the count.
-    watch.cpuAtLast = cpuSeconds();
-    watch.mainAtLast = mainThreadCpuSeconds();
-    watch.starts.push_back(start);
+  const int i = static_cast<int>(watch.frames.size());
+  if (watch.wanted == 0 || i > watch.wanted) return frame();
+  namespace raster = platform::d3d::raster;
+  FrameRecord r;
+  r.start = start, r.cpu = cpuSeconds(), r.main = mainThreadCpuSeconds();
+  if (i > 0) watch.frames.back().cpuEnd = r.cpu, watch.frames.back().mainEnd = r.main;
+  if (i == watch.wanted) {
+    watch.frames.push_back(r);
     watch.wanted = 0;
+    raster::detail::shortcuts().sameBands = true;
+    if (raster::workerCount() != watch.workers) raster::setWorkerCount(watch.workers);
     if (watch.loop) watch.loop->quit();
     frame();
     return;
   }
+  r.allDrawn = watch.alternate && (i / Watch::Run) % 2 == 1;
+  // Runs by turns, one after the other twice (ABBA), so that a world changing
+  // as the scene goes on weighs on both alike.
+  r.oneWorker = ((i / Watch::Run + 1) / 2) % 2 == 1;
+  raster::detail::shortcuts().sameBands = !r.allDrawn;
+  const int workers = r.oneWorker ? 1 : watch.workers;
+  // Starting and ending the workers counts for neither run.
+  if (raster::workerCount() != workers) {
+    raster::setWorkerCount(workers);
+    r.cpu = cpuSeconds(), r.main = mainThreadCpuSeconds();
+  }
   frame();
-  if (!measuring || LastFrameTick == before) return;
-  if (watch.onFrame) watch.onFrame(static_cast<int>(watch.starts.size()));
-  watch.starts.push_back(start);
-  watch.insideMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  // A pass that drew no frame counts as outside one.
+  if (LastFrameTick == before) return;
+  r.mainInside = mainThreadCpuSeconds() - r.main;
+  r.insideMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (watch.onFrame) watch.onFrame(i);
+  watch.frames.push_back(std::move(r));
 }
 
 // The application, with the frame driver's ticks that run a game frame
@@ -275,9 +295,14 @@ class PaintWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || watch.wanted == 0 || !watched->isWidgetType()) return false;
+    if (event->type() != QEvent::Paint || watch.wanted == 0 || watch.frames.empty() || !watched->isWidgetType())
+      return false;
     const auto* w = static_cast<const QWidget*>(watched);
-    if (w->parentWidget() == &window_ && w->size() == window_.size()) watch.paints.push_back(Clock::now());
+    if (w->parentWidget() != &window_ || w->size() != window_.size()) return false;
+    double pixels = 0;
+    for (const QRect& r : static_cast<const QPaintEvent*>(event)->region()) pixels += double(r.width()) * r.height();
+    watch.frames.back().paints.push_back(Clock::now());
+    watch.frames.back().painted += pixels / (double(w->width()) * w->height());
     return false;
   }
 
@@ -305,80 +330,125 @@ void settle(int frames) {
 }
 
 // Lets the game run until the colour tint the world set on entering has
-// eased to its target (a step a frame, up to 255 frames), so that standing
-// still is measured in a world that stands still; at most about 20 s.
+// eased to its target (a step a frame, up to 255 frames) and the white flash
+// of entering has faded (2 a frame from 255), so that standing still is
+// measured in a world that stands still; at most about 20 s. Then as long
+// again as the rasterizer goes on drawing whole the bands that changed all
+// over frame after frame (30 frames in each of the two buffers).
 void settleTint() {
-  for (int i = 0; i < 40 && !(EventTint == EventTintTarget); ++i) settle(16);
+  for (int i = 0; i < 40 && !(EventTint == EventTintTarget && ScreenFlashAlpha <= 0); ++i) settle(16);
+  settle(64);
 }
 
 struct Scene {
   const char* label;
   double cpuMs = 0;
   double mainMs = 0;
+  double mainOutsideMs = 0;  // of mainMs, outside the game frame
   double wallMs = 0;
   double insideMs = 0;
   double intervalMs = 0;       // between frame starts
   double paintIntervalMs = 0;  // between the window's paints
   double paintsPerFrame = 0;
+  double paintedShare = 0;  // of the window a frame, painted again
   int frames = 0;
-  // Alternating: the frames that drew every part again (cpuMs and mainMs then count the others alone).
+  int leftOut = 0;  // one-off frames (a sheet loaded at first sight) that count for neither kind
+  // Alternating: the frames that drew every part again (the others alone count above).
   bool alternated = false;
   double allDrawnCpuMs = 0, allDrawnMainMs = 0;
 };
 
-Scene measure(const char* label, int frames, std::function<void(int)> step = {}, bool alternate = false) {
-  watch = Watch{};
-  watch.onFrame = std::move(step);
-  watch.alternate = alternate;
-  watch.wanted = frames;
-  QEventLoop loop;
-  watch.loop = &loop;
-  QTimer::singleShot(frames * 31 * 4 + 10000, &loop, &QEventLoop::quit);
-  loop.exec();
-  watch.loop = nullptr;
-  watch.wanted = 0;
+// A scene with the raster workers as configured and with one, in the same frames' runs.
+struct Twin {
+  Scene shared, alone;
+};
+
+// The frames of one kind among those recorded (the last closes the count);
+// a frame whose main thread took more than `oneOff` seconds is left out.
+Scene sceneOf(const char* label, const std::vector<FrameRecord>& f, bool oneWorker, double oneOff) {
   Scene s{label};
-  const int n = static_cast<int>(watch.starts.size()) - 1;
-  if (n < 1) return s;
-  s.frames = n;
-  s.cpuMs = (watch.cpuAtLast - watch.cpuAtFirst) * 1000 / n;
-  s.mainMs = (watch.mainAtLast - watch.mainAtFirst) * 1000 / n;
-  s.wallMs = std::chrono::duration<double, std::milli>(watch.starts.back() - watch.starts.front()).count() / n;
-  s.insideMs = median(watch.insideMs);
-  const auto medianGap = [](const std::vector<Clock::time_point>& times) {
-    std::vector<double> gaps;
-    for (size_t i = 1; i < times.size(); ++i)
-      gaps.push_back(std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
-    return median(gaps);
-  };
-  s.intervalMs = medianGap(watch.starts);
-  s.paintIntervalMs = medianGap(watch.paints);
-  s.paintsPerFrame = static_cast<double>(watch.paints.size()) / n;
-  if (alternate && static_cast<int>(watch.cpuAt.size()) == n + 1) {
-    double cpu[2] = {0, 0}, main[2] = {0, 0};
-    int count[2] = {0, 0};
-    for (int i = 0; i < n; ++i) {
-      const int allDrawn = (i / Watch::AlternateRun) % 2;
-      cpu[allDrawn] += watch.cpuAt[i + 1] - watch.cpuAt[i];
-      main[allDrawn] += watch.mainAt[i + 1] - watch.mainAt[i];
-      ++count[allDrawn];
+  const int n = static_cast<int>(f.size()) - 1;
+  double cpu[2] = {0, 0}, main[2] = {0, 0}, mainInside = 0, wall = 0, painted = 0;
+  int count[2] = {0, 0}, paints = 0;
+  std::vector<double> inside, intervals, paintGaps;
+  Clock::time_point lastPaint{};
+  for (int i = 0; i < n; ++i) {
+    for (const Clock::time_point& p : f[i].paints) {
+      if (f[i].oneWorker == oneWorker && lastPaint != Clock::time_point{})
+        paintGaps.push_back(std::chrono::duration<double, std::milli>(p - lastPaint).count());
+      lastPaint = p;
     }
-    if (count[0] > 0 && count[1] > 0) {
-      s.alternated = true;
-      s.cpuMs = cpu[0] * 1000 / count[0], s.mainMs = main[0] * 1000 / count[0];
-      s.allDrawnCpuMs = cpu[1] * 1000 / count[1], s.allDrawnMainMs = main[1] * 1000 / count[1];
+    if (f[i].oneWorker != oneWorker) continue;
+    if (f[i].mainEnd - f[i].main > oneOff) {
+      ++s.leftOut;
+      continue;
     }
+    const int k = f[i].allDrawn ? 1 : 0;
+    cpu[k] += f[i].cpuEnd - f[i].cpu;
+    main[k] += f[i].mainEnd - f[i].main;
+    ++count[k];
+    if (k) continue;
+    mainInside += f[i].mainInside;
+    const double interval = std::chrono::duration<double, std::milli>(f[i + 1].start - f[i].start).count();
+    wall += interval;
+    intervals.push_back(interval);
+    inside.push_back(f[i].insideMs);
+    painted += f[i].painted;
+    paints += static_cast<int>(f[i].paints.size());
+  }
+  if (count[0] == 0) return s;
+  s.frames = count[0] + count[1];
+  s.cpuMs = cpu[0] * 1000 / count[0];
+  s.mainMs = main[0] * 1000 / count[0];
+  s.mainOutsideMs = (main[0] - mainInside) * 1000 / count[0];
+  s.wallMs = wall / count[0];
+  s.insideMs = median(inside);
+  s.intervalMs = median(intervals);
+  s.paintIntervalMs = median(paintGaps);
+  s.paintsPerFrame = static_cast<double>(paints) / count[0];
+  s.paintedShare = painted / count[0];
+  if (count[1] > 0) {
+    s.alternated = true;
+    s.allDrawnCpuMs = cpu[1] * 1000 / count[1];
+    s.allDrawnMainMs = main[1] * 1000 / count[1];
   }
   return s;
 }
 
-void print(const Scene& s) {
+// `frames` frames with the workers as configured and as many with one.
+Twin measure(const char* label, int frames, std::function<void(int)> step = {}, bool alternate = false) {
+  watch = Watch{};
+  watch.onFrame = std::move(step);
+  watch.alternate = alternate;
+  watch.workers = platform::d3d::raster::workerCount();
+  watch.wanted = 2 * frames;
+  QEventLoop loop;
+  watch.loop = &loop;
+  QTimer::singleShot(2 * frames * 31 * 4 + 10000, &loop, &QEventLoop::quit);
+  loop.exec();
+  watch.loop = nullptr;
+  watch.wanted = 0;
+  platform::d3d::raster::detail::shortcuts().sameBands = true;
+  if (platform::d3d::raster::workerCount() != watch.workers) platform::d3d::raster::setWorkerCount(watch.workers);
+  if (watch.frames.size() < 2) return {Scene{label}, Scene{"  the same, one raster worker"}};
+  // Loading a sheet the first time something shows takes a frame hundreds of
+  // times as long as the others, in whichever run it falls: such a frame,
+  // ten times the median or more, says nothing of the workers.
+  std::vector<double> mains;
+  for (size_t i = 0; i + 1 < watch.frames.size(); ++i) mains.push_back(watch.frames[i].mainEnd - watch.frames[i].main);
+  const double oneOff = 10 * median(mains);
+  return {sceneOf(label, watch.frames, false, oneOff),
+          sceneOf("  the same, one raster worker", watch.frames, true, oneOff)};
+}
 
+void print(const Scene& s) {
   std::printf(
-      "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f)  wall %6.2f ms/frame  "
-      "inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f  (%d frames)\n",
-      s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.wallMs, s.insideMs, s.intervalMs,
-      s.paintIntervalMs, s.paintsPerFrame, s.frames);
+      "%-36s cpu %6.3f ms/frame (%5.1f %% of a core; main thread %6.3f, outside the frame %6.3f)  wall %6.2f "
+      "ms/frame  inside %6.3f ms  median interval: frames %6.2f ms, paints %6.2f ms  paints/frame %.2f, "
+      "%5.1f %% of the window  (%d frames%s)\n",
+      s.label, s.cpuMs, s.wallMs > 0 ? 100 * s.cpuMs / s.wallMs : 0.0, s.mainMs, s.mainOutsideMs, s.wallMs, s.insideMs,
+      s.intervalMs, s.paintIntervalMs, s.paintsPerFrame, 100 * s.paintedShare, s.frames,
+      s.leftOut ? (", " + std::to_string(s.leftOut) + " one-off left out").c_str() : "");
   if (s.alternated)
     std::printf("%-36s cpu %6.3f ms/frame (main thread %6.3f) in the frames between that drew every part again\n", "",
                 s.allDrawnCpuMs, s.allDrawnMainMs);
@@ -494,41 +564,43 @@ int main(int argc, char** argv) {
   std::printf("play_cost: %d frames a scene, %u cores, %d raster workers, offscreen\n", frames,
               std::max(1u, std::thread::hardware_concurrency()), platform::d3d::raster::workerCount());
 
-  std::vector<Scene> scenes;
+  // Each scene with the workers as configured and with one, in runs by turns.
+  std::vector<Twin> scenes;
+  const auto measureTwice = [&](const char* label, std::function<void(int)> step, bool alternate) {
+    scenes.push_back(measure(label, frames, std::move(step), alternate));
+    print(scenes.back().shared);
+    print(scenes.back().alone);
+  };
   weather(ClearDay);
   settle(64);
   settleTint();
   if (!bench::sheetsWereThere("play_cost", TARVOLIS_PROGRAM_DIR)) finish(1);
-  scenes.push_back(measure("standing, meadow, clear day", frames, {}, true));
-  print(scenes.back());
+  measureTwice("standing, meadow, clear day", {}, true);
 
-  // East and back, three tiles each way, along the road.
-  int westmost = 1000, eastmost = -1;
-  scenes.push_back(measure("walking, meadow, clear day", frames, [&](int frame) {
-    const bool east = (frame / 32) % 2 == 0;
+  // East and back, three tiles each way, along the road: turned by where the
+  // player stands, not by the frame, so that every run of frames walks alike.
+  int westmost = 1000, eastmost = -1, startX = -1;
+  bool east = true;
+  const auto walk = [&](int) {
+    const int x = GetPlayerX(LocalPlayerIndex);
+    if (startX < 0) startX = x;
+    if (east && x >= startX + 3) east = false;
+    if (!east && x <= startX) east = true;
     holdKey(MoveKeyLeft, !east);
     holdKey(MoveKeyRight, east);
-    westmost = std::min<int>(westmost, GetPlayerX(LocalPlayerIndex));
-    eastmost = std::max<int>(eastmost, GetPlayerX(LocalPlayerIndex));
-  }, true));
+    westmost = std::min(westmost, x);
+    eastmost = std::max(eastmost, x);
+  };
+  measureTwice("walking, meadow, clear day", walk, true);
   holdKey(MoveKeyLeft, false);
   holdKey(MoveKeyRight, false);
-  print(scenes.back());
   if (eastmost - westmost < 2)
     std::fprintf(stderr, "play_cost: the walk went from x %d to %d only\n", westmost, eastmost);
 
-  const int workers = platform::d3d::raster::workerCount();
-  platform::d3d::raster::setWorkerCount(1);
-  settle(32);
-  scenes.push_back(measure("standing, meadow, one raster worker", frames));
-  platform::d3d::raster::setWorkerCount(workers);
-  print(scenes.back());
-
   load(true);
   settle(32);
-  scenes.push_back(measure("standing, meadow, every core busy", frames));
+  measureTwice("standing, meadow, every core busy", {}, false);
   load(false);
-  print(scenes.back());
 
   // Into the forest, a few tiles in from its edge.
   holdKey(MoveKeyRight, true);
@@ -540,30 +612,37 @@ int main(int argc, char** argv) {
   weather(RainyNight);
   settle(64);
   if (!bench::sheetsWereThere("play_cost", TARVOLIS_PROGRAM_DIR)) finish(1);
-  scenes.push_back(measure("forest: night, rain, fog", frames, {}, true));
-  print(scenes.back());
+  measureTwice("forest: night, rain, fog", {}, true);
 
   weather(RainUnderClouds);
   settle(64);
-  scenes.push_back(measure("forest: rain under clouds, rays", frames, {}, true));
-  print(scenes.back());
+  measureTwice("forest: rain under clouds, rays", {}, true);
 
   weather(RainyNight);
   load(true);
   settle(64);
-  scenes.push_back(measure("forest: night, rain, fog, busy", frames));
+  measureTwice("forest: night, rain, fog, busy", {}, false);
   load(false);
-  print(scenes.back());
 
   // The goals of a frame's cost, each against its scene.
-  const auto goal = [&](const char* what, double value, double limit) {
-    std::printf("goal: %-58s %7.3f ms  (at most %.1f)  %s\n", what, value, limit, value <= limit ? "met" : "NOT MET");
+  const auto goal = [&](const char* what, double value, double limit, const char* unit = "ms") {
+    std::printf("goal: %-62s %7.3f %-2s (at most %.2f)  %s\n", what, value, unit, limit,
+                value <= limit ? "met" : "NOT MET");
   };
-  goal("standing: processor time per frame", scenes[0].cpuMs, 1.5);
-  goal("walking: processor time per frame", scenes[1].cpuMs, 2.0);
-  goal("forest at night in rain and fog: processor time per frame", scenes[4].cpuMs, 3.0);
-  goal("forest's rain under clouds: processor time per frame", scenes[5].cpuMs, 3.0);
-  goal("every core busy, meadow: median interval between paints", scenes[3].paintIntervalMs, 33.0);
-  goal("every core busy, forest: median interval between paints", scenes[6].paintIntervalMs, 33.0);
+  const Twin &standing = scenes[0], &walking = scenes[1], &meadowBusy = scenes[2], &forestNight = scenes[3],
+             &forestClouds = scenes[4], &forestBusy = scenes[5];
+  goal("standing: processor time per frame", standing.shared.cpuMs, 1.5);
+  goal("walking: processor time per frame", walking.shared.cpuMs, 2.0);
+  goal("forest at night in rain and fog: processor time per frame", forestNight.shared.cpuMs, 3.0);
+  goal("forest's rain under clouds: processor time per frame", forestClouds.shared.cpuMs, 3.0);
+  goal("every core busy, meadow: median interval between paints", meadowBusy.shared.paintIntervalMs, 33.0);
+  goal("every core busy, forest: median interval between paints", forestBusy.shared.paintIntervalMs, 33.0);
+  // What the workers cost beyond one thread's drawing, scene by scene.
+  for (const Twin& t : scenes) {
+    const std::string what = std::string(t.shared.label) + ": all threads, shared / one worker";
+    goal(what.c_str(), t.alone.cpuMs > 0 ? t.shared.cpuMs / t.alone.cpuMs : 0, 1.10, "x");
+  }
+  goal("standing: main thread outside the frame / the frame's wall time",
+       standing.shared.insideMs > 0 ? standing.shared.mainOutsideMs / standing.shared.insideMs : 0, 0.25, "x");
   finish(0);
 }

@@ -67,11 +67,13 @@ set(TARVOLIS_BAD_WORDS_FILE "Data/slowa.txt" CACHE STRING "Client: the chat word
 # The sample world: how often one of its other players says something.
 set(TARVOLIS_SAMPLE_CHAT_MS "7000" CACHE STRING "Sample world: milliseconds between the other players' chat lines")
 
-# Rasterizer: a frame whose drawing took one thread less than this many
-# microseconds has the next drawn without the helper threads (waking them
-# costs more than they give on so small a frame). Below the plain world
-# frame's cost on one thread, so that frame still shares its bands.
-set(TARVOLIS_RASTER_ALONE_BELOW_US "1000" CACHE STRING "Rasterizer: microseconds of one thread's drawing below which the next frame is drawn alone")
+# Rasterizer: the budget of one thread's drawing. A frame whose drawing took
+# the thread less than this many microseconds of processor time has the next
+# drawn without the helper threads: sharing its bands costs more processor
+# time than it saves, and a frame this short is drawn well inside the game's
+# 31 ms. About twice what the sample world's heaviest scene (the forest's rain,
+# fog and night) takes one thread, so the helpers join only frames that need them.
+set(TARVOLIS_RASTER_ALONE_BELOW_US "6000" CACHE STRING "Rasterizer: microseconds of one thread's drawing below which the next frame is drawn alone")
 
 # The sample world: how often an NPC near the player casts a spell at it or shoots an arrow, by turns.
 set(TARVOLIS_SAMPLE_COMBAT_STEP_MS "3500" CACHE STRING "Sample world: milliseconds between the NPCs' spells and arrows")

@@ -98,7 +98,7 @@ void modulateSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t color);
 // every count and band height.
 void setWorkerCount(int workers);
 int workerCount();
-// A frame whose drawing took one thread less than this has the next drawn
+// A frame whose drawing took one thread less than this (processor time) has the next drawn
 // on the calling thread alone; the default is settings::RasterAloneBelowUs
 // (tests set 0 to have every frame shared).
 void setAloneBelow(std::chrono::nanoseconds work);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -450,6 +451,41 @@ bool steppedRowsReadColumns(bool tint);
 // work) has the caller draw alone for a while, four times as long each time
 // that comes again soon after; as long calm again quarters it. While every
 // core is busy the frame so soon costs about what the caller alone takes.
+// Whether the next frame's bands are shared with the helper threads, from
+// what drawing the frames before took one thread. Sharing costs more
+// processor time than one thread drawing alone (waking the helpers; bands
+// side by side take longer summed), so it pays only for a frame one thread
+// draws slowly: a frame drawn alone in less than `budget` has the next drawn
+// alone too. One long frame among short ones (a burst of change) does not
+// end that, two in a row do. A shared frame's summed bands can keep frames
+// shared that one thread draws in less, so every ProbeEvery-th shared frame
+// in a row is followed by one drawn alone and timed as it is.
+struct SharingBudget {
+  static constexpr int ProbeEvery = 16;
+  std::chrono::nanoseconds budget{0};  // 0: every frame shared (tests)
+  bool alone = false;                  // the next frame is drawn alone
+  int sharedInARow = 0, longInARow = 0;
+
+  // After each frame drawn: what its drawing took one thread, and whether one thread drew it.
+  void frameDrawn(std::chrono::nanoseconds work, bool drawnAlone) {
+    if (budget.count() <= 0) {
+      alone = false;
+      return;
+    }
+    const bool shortFrame = work < budget;
+    if (drawnAlone) {
+      sharedInARow = 0;
+      longInARow = shortFrame ? 0 : longInARow + 1;
+      alone = longInARow < 2;
+      return;
+    }
+    const bool probe = !shortFrame && ++sharedInARow >= ProbeEvery;
+    alone = shortFrame || probe;
+    // A probe that comes out long goes back to sharing at once.
+    if (alone) sharedInARow = 0, longInARow = probe ? 1 : 0;
+  }
+};
+
 struct HelperRest {
   static constexpr int FirstRest = 16, LongestRest = 4096;  // frames
   int rest = FirstRest;  // frames drawn alone after the next stall

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/process_exit.h"
@@ -83,9 +84,9 @@ class BandPool {
     workers = std::max(1, workers);
     close();
     std::lock_guard lock(m_);
+    // What drawing took one thread still holds at another count (sharing_).
     rest_ = {};
     stalled_ = false;
-    small_ = false;
     if (static_cast<int>(threads_.size()) + 1 == workers) return;
     stopping_.store(true);
     for (std::atomic<uint32_t>* calls : {&calls_, &callsForAll_}) {
@@ -108,7 +109,7 @@ class BandPool {
   bool start(std::function<void(int)> job, bool forAll) {
     close();
     std::lock_guard lock(m_);
-    if (threads_.empty() || !rest_.helping() || small_) return false;
+    if (threads_.empty() || !rest_.helping() || sharing_.alone) return false;
     job_ = std::move(job);
     state_.store(Open, std::memory_order_release);
     if (forAll) {
@@ -144,37 +145,16 @@ class BandPool {
   // Whether the workers would help with a job started now.
   bool helping() {
     std::lock_guard lock(m_);
-    return !threads_.empty() && rest_.helping() && !small_;
+    return !threads_.empty() && rest_.helping() && !sharing_.alone;
   }
 
   // After each frame drawn: the time its drawing took one thread, and
-  // whether one thread drew it. The next frame, much like it, is drawn alone
-  // when that was short: waking helpers and sharing bands with them would
-  // cost more than they give. One long frame among short ones (a burst of
-  // change) does not end that; two in a row do. Bands drawn side by side
-  // take longer summed than one thread takes for them all, so a shared
-  // frame's time can keep frames shared that one thread draws in less:
-  // every ProbeEvery-th shared frame in a row is followed by one drawn alone.
-  void frameWork(std::chrono::nanoseconds work, bool alone) {
-    if (aloneBelow_.count() <= 0) {  // every frame shared (tests)
-      small_ = false;
-      return;
-    }
-    const bool shortFrame = work < aloneBelow_;
-    if (alone) {
-      sharedInARow_ = 0;
-      longInARow_ = shortFrame ? 0 : longInARow_ + 1;
-      small_ = longInARow_ < 2;
-      return;
-    }
-    const bool probe = !shortFrame && ++sharedInARow_ >= ProbeEvery;
-    small_ = shortFrame || probe;
-    // A probe that comes out long goes back to sharing at once.
-    if (small_) sharedInARow_ = 0, longInARow_ = probe ? 1 : 0;
-  }
+  // whether one thread drew it (SharingBudget: the next, much like it, is
+  // drawn alone unless that took long).
+  void frameWork(std::chrono::nanoseconds work, bool alone) { sharing_.frameDrawn(work, alone); }
   void setAloneBelow(std::chrono::nanoseconds work) {
-    aloneBelow_ = work;
-    small_ = false;
+    sharing_ = {};
+    sharing_.budget = work;
   }
 
   // After the bands of a frame with helpers: the caller drew `mine` of them.
@@ -273,10 +253,7 @@ class BandPool {
   // Only the calling thread reads these.
   HelperRest rest_;
   bool stalled_ = false;  // this frame waited long for a worker
-  bool small_ = false;    // the last frame was too small to share
-  static constexpr int ProbeEvery = 16;
-  int sharedInARow_ = 0, longInARow_ = 0;
-  std::chrono::nanoseconds aloneBelow_ = std::chrono::microseconds(settings::RasterAloneBelowUs);
+  SharingBudget sharing_{.budget = std::chrono::microseconds(settings::RasterAloneBelowUs)};
 };
 
 BandPool& pool() {
@@ -290,6 +267,14 @@ BandPool& pool() {
                                    true);
   (void)started, (void)joinedAtEnd;
   return p;
+}
+
+// The processor time of the calling thread: what a frame drawn alone took
+// it, which the system setting the thread aside for other work does not lengthen.
+std::chrono::nanoseconds threadCpuTime() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 int& bandRowsSetting() {
@@ -869,6 +854,7 @@ void Recording::replay(const Target& target) {
   const int rows = bandRows();
   const int bands = bandsOf(target.width, target.height, rows);
   const auto started = std::chrono::steady_clock::now();
+  const auto cpuStarted = threadCpuTime();
   setUpKept(*impl, target, rows);
   const int chunks = impl->chunksUsed;
   size_t count = 0;
@@ -1041,7 +1027,7 @@ void Recording::replay(const Target& target) {
   if (!pool().helping()) {  // top to bottom, as the caller alone draws best
     for (int b = 0; b < bands; ++b) drawBand(b, scratch[0]);
     noteChanges();
-    pool().frameWork(std::chrono::steady_clock::now() - started, true);
+    pool().frameWork(threadCpuTime() - cpuStarted, true);
     pool().frameDone();
     return discard();
   }

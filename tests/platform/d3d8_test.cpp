@@ -1171,6 +1171,76 @@ TEST(D3dRasterizerHelpers, RestAfterAStallGrowsWhileStallsComeAndShrinksInCalm) 
   }
 }
 
+// Frames drawn one after another, each shared or alone as the budget says
+// before it; a frame takes `aloneMs` drawn alone and, bands side by side
+// taking longer summed, `sharedMs` shared. 'a' for a frame drawn alone, 's' shared.
+std::string framesUnder(raster::detail::SharingBudget& b, const std::vector<std::pair<double, double>>& frames) {
+  std::string drawn;
+  for (const auto& [aloneMs, sharedMs] : frames) {
+    const bool alone = b.alone;
+    drawn += alone ? 'a' : 's';
+    b.frameDrawn(std::chrono::microseconds(static_cast<int64_t>((alone ? aloneMs : sharedMs) * 1000)), alone);
+  }
+  return drawn;
+}
+
+std::vector<std::pair<double, double>> repeated(int n, double aloneMs, double sharedMs) {
+  return std::vector<std::pair<double, double>>(static_cast<size_t>(n), {aloneMs, sharedMs});
+}
+
+// The helpers join a frame only when one thread's drawing of the frames
+// before passed the budget: short frames stay alone, one long frame among
+// them too, two long in a row are shared; shared frames go back alone as
+// soon as their summed bands come under it, or when every sixteenth in a
+// row, drawn alone as a probe, does.
+TEST(D3dRasterizerHelpers, FramesShareTheirBandsOnlyWhenOneThreadsDrawingPassedTheBudget) {
+  using raster::detail::SharingBudget;
+  const auto budget = [] {
+    SharingBudget b;
+    b.budget = std::chrono::milliseconds(6);
+    return b;
+  };
+  {
+    SharingBudget b = budget();
+    EXPECT_EQ(framesUnder(b, repeated(8, 1, 1.4)), "saaaaaaa") << "short frames";
+  }
+  {
+    SharingBudget b = budget();
+    auto frames = repeated(4, 1, 1.4);
+    frames.push_back({9, 7});  // one long frame, a burst of change
+    for (const auto& f : repeated(4, 1, 1.4)) frames.push_back(f);
+    EXPECT_EQ(framesUnder(b, frames), "saaaaaaaa") << "one long frame among short ones";
+  }
+  {
+    SharingBudget b = budget();
+    auto frames = repeated(3, 1, 1.4);
+    for (const auto& f : repeated(4, 9, 7)) frames.push_back(f);
+    EXPECT_EQ(framesUnder(b, frames), "saaaass") << "two long frames in a row";
+  }
+  {
+    // Long however drawn: shared, with a probe drawn alone after every sixteen in a row.
+    SharingBudget b = budget();
+    EXPECT_EQ(framesUnder(b, repeated(36, 9, 8)), "ssssssssssssssssa" "ssssssssssssssssa" "ss");
+  }
+  {
+    // Short alone but long summed: the first probe finds it and the frames stay alone.
+    SharingBudget b = budget();
+    EXPECT_EQ(framesUnder(b, repeated(20, 4, 7)), "ssssssssssssssss" "aaaa");
+  }
+  {
+    // Shared frames that come under the budget summed go back alone at once.
+    SharingBudget b = budget();
+    auto frames = repeated(3, 9, 8);
+    for (const auto& f : repeated(3, 3, 4)) frames.push_back(f);
+    EXPECT_EQ(framesUnder(b, frames), "ssssaa");
+  }
+  {
+    // No budget: every frame shared, however short (the tests of sharing).
+    SharingBudget b;
+    EXPECT_EQ(framesUnder(b, repeated(5, 0.1, 0.2)), "sssss");
+  }
+}
+
 // A device left with a frame the workers are setting up, as a program may
 // leave one at exit, does not keep the program from ending.
 TEST(D3dRasterizerDeathTest, AFrameLeftOpenAtExitLetsTheProgramEnd) {
