@@ -68,6 +68,17 @@ void DrawD3DTextShadow(int32_t x, double y, const std::string& text, const std::
   DrawD3DText(x, y, text, face, colour, size, bold, italic, width, height, format);
 }
 
+void DrawD3DTextShadow(const TextArgs& text, std::initializer_list<ShadowOffset> at, int32_t shadowColour) {
+  for (const ShadowOffset& o : at) {
+    TextArgs copy = text;
+    copy.X += o.Dx;
+    copy.Y += o.Dy;
+    copy.Colour = shadowColour;
+    DrawD3DText(copy);
+  }
+  DrawD3DText(text);
+}
+
 void DrawD3DTextArial(int32_t x, double y, const std::string& text, const std::string&, int32_t colour, int32_t size,
                       bool bold, bool italic, int32_t width, int32_t height, int32_t format) {
   if (!makeFont(Arial, colour, size, bold, italic)) return;

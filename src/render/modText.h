@@ -6,6 +6,7 @@
 #include "platform/d3dx_font.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,14 @@ void DrawD3DText(const TextArgs& args);
 void DrawD3DTextShadow(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
                        int32_t size, bool shadow, bool bold, bool italic, int32_t width, int32_t height,
                        int32_t format);
+// Where a shadow copy sits, from the text's own place.
+struct ShadowOffset {
+  int32_t Dx = 1;
+  int32_t Dy = 1;
+};
+// A copy of the text in `shadowColour` at each offset, in the order given, then the text itself.
+void DrawD3DTextShadow(const TextArgs& text, std::initializer_list<ShadowOffset> at = {{1, 1}},
+                       int32_t shadowColour = static_cast<int32_t>(0xFF000000u));
 // Always Arial; `face` is not read.
 void DrawD3DTextArial(int32_t x, double y, const std::string& text, const std::string& face, int32_t colour,
                       int32_t size, bool bold, bool italic, int32_t width, int32_t height, int32_t format);

@@ -21,6 +21,20 @@ inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
   return done();
 }
 
+// What the server received since the last look, as "name|field|field", after
+// the client's last sends have had time to arrive; the next look starts afresh.
+inline std::vector<std::string> takeReceived(testserver::TestServer& server) {
+  testserver::TestServer::pump(30);
+  std::vector<std::string> out;
+  for (const auto& p : server.received()) {
+    std::string line = p.name;
+    for (const auto& f : p.fields) line += "|" + f;
+    out.push_back(line);
+  }
+  server.clearReceived();
+  return out;
+}
+
 // True once both ends hold the connection.
 inline bool connectToTestServer(testserver::TestServer& server) {
   InitGameConnection();

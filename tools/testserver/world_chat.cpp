@@ -6,13 +6,12 @@
 #include "platform/text.h"
 #include "tarvolis_settings.h"
 #include "testserver/test_server.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_server.h"
 
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return std::to_string(v); }
 
 // What the other players say, in turn, and on which channel.
 enum class Channel { Say, Broadcast, Whisper, Emote };

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +12,7 @@
 #include "platform/text.h"
 #include "testserver/test_server.h"
 #include "testserver/world_events.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_items.h"
 #include "testserver/world_npc_table.h"
 #include "testserver/world_npcs.h"
@@ -22,16 +22,6 @@
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return platform::str(v); }
-
-bool readInt(const std::vector<std::string>& fields, size_t i, int& out) {
-  if (i >= fields.size()) return false;
-  const std::string text = platform::trim(fields[i]);
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
 
 // How far a swing reaches: one tile, three while walking.
 constexpr int MeleeReach = 3;

@@ -6,13 +6,12 @@
 #include "platform/text.h"
 #include "tarvolis_settings.h"
 #include "testserver/test_server.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_server.h"
 
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return platform::str(v); }
 
 constexpr int LightGreen = 10;
 // The arrow kind the other players shoot: its picture row on the arrow sheet and its flight in tiles.

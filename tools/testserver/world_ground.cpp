@@ -1,12 +1,12 @@
 #include "testserver/world_ground.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "testserver/test_server.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_items.h"
 #include "testserver/world_server.h"
 #include "testserver/world_trade.h"
@@ -14,16 +14,6 @@
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return platform::str(v); }
-
-bool readInt(const std::vector<std::string>& fields, size_t i, int& out) {
-  if (i >= fields.size()) return false;
-  const std::string text = platform::trim(fields[i]);
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
 
 constexpr int Red = 12;
 const GroundItem Nothing{};

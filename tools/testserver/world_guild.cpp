@@ -9,13 +9,12 @@
 #include "platform/text.h"
 #include "tarvolis_settings.h"
 #include "testserver/test_server.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_server.h"
 
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return std::to_string(v); }
 
 // Chat colours of the classic palette.
 constexpr int Yellow = 14;

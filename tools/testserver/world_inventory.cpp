@@ -5,14 +5,13 @@
 
 #include "platform/text.h"
 #include "testserver/test_server.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_server.h"
 #include "testserver/world_trade.h"
 
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return platform::str(v); }
 
 struct BagSlot {
   int item;  // of the world's item table

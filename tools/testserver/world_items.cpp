@@ -4,12 +4,11 @@
 
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "testserver/world_fields.h"
 
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return platform::str(v); }
 
 struct ItemDef {
   const char* name;  // UTF-8

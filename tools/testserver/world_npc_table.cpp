@@ -4,12 +4,11 @@
 
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "testserver/world_fields.h"
 
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return platform::str(v); }
 
 const SampleNpc Npcs[] = {
     {"Szlam", 0, 1, 0, 60, 0, 2, "Bul bul!", 1, 1, 5, 2},

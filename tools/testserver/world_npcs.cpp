@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "testserver/test_server.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_ground.h"
 #include "testserver/world_items.h"
 #include "testserver/world_npc_table.h"
@@ -17,8 +18,6 @@
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return platform::str(v); }
 
 constexpr int Meadow = 1;
 constexpr int SlimeSlot = 5;  // dies now and then and comes back

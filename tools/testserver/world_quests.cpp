@@ -5,13 +5,12 @@
 #include "platform/codepage.h"
 #include "tarvolis_settings.h"
 #include "testserver/test_server.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_server.h"
 
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return std::to_string(v); }
 
 struct SampleQuest {
   const char* title;        // UTF-8

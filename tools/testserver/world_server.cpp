@@ -1,5 +1,6 @@
 #include "testserver/world_server.h"
 #include "testserver/world_chat.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_guild.h"
 #include "testserver/world_quests.h"
 
@@ -18,7 +19,6 @@
 
 #include <QTimer>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,17 +37,6 @@ const char* const ClassNames[] = {"Wojownik", "Łucznik", "Mnich", "Opętaniec",
 constexpr int ClassCount = 6;
 
 constexpr int StartMap = 1, StartX = 12, StartY = 9;
-
-std::string num(long long v) { return platform::str(v); }
-
-// A whole number field; false for anything else, so a malformed packet changes nothing.
-bool readInt(const std::vector<std::string>& fields, size_t i, int& out) {
-  if (i >= fields.size()) return false;
-  const std::string text = platform::trim(fields[i]);
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
 
 void setTile(WorldMap& m, int x, int y, WorldTile t) { m.tiles[static_cast<size_t>(y) * (m.maxX + 1) + x] = t; }
 WorldTile& tileAt(WorldMap& m, int x, int y) { return m.tiles[static_cast<size_t>(y) * (m.maxX + 1) + x]; }

@@ -10,14 +10,13 @@
 #include "platform/text.h"
 #include "testserver/test_server.h"
 #include "testserver/world_events.h"
+#include "testserver/world_fields.h"
 #include "testserver/world_items.h"
 #include "testserver/world_server.h"
 
 namespace testserver {
 
 namespace {
-
-std::string num(long long v) { return platform::str(v); }
 
 int intField(const ReceivedPacket& p, size_t i, int otherwise = -1) {
   if (i >= p.fields.size()) return otherwise;

@@ -43,24 +43,15 @@ const std::string Georgia = "Georgia";
 // A black copy one pixel right and down, then the text in its colour.
 void shadowed(int32_t x, int32_t y, const std::string& t, int32_t colour, int32_t size, int32_t w, int32_t h,
               int32_t format) {
-  DrawD3DText(TextArgs{.X = x + 1,
-                       .Y = y + 1,
-                       .Text = t,
-                       .Face = Arial,
-                       .Colour = Black,
-                       .Size = size,
-                       .Width = w,
-                       .Height = h,
-                       .Format = format});
-  DrawD3DText(TextArgs{.X = x,
-                       .Y = y,
-                       .Text = t,
-                       .Face = Arial,
-                       .Colour = colour,
-                       .Size = size,
-                       .Width = w,
-                       .Height = h,
-                       .Format = format});
+  DrawD3DTextShadow(TextArgs{.X = x,
+                             .Y = y,
+                             .Text = t,
+                             .Face = Arial,
+                             .Colour = colour,
+                             .Size = size,
+                             .Width = w,
+                             .Height = h,
+                             .Format = format});
 }
 
 void shadowedUtf8(int32_t x, int32_t y, const char* utf8, int32_t size, int32_t w, int32_t h, int32_t format) {
@@ -192,24 +183,15 @@ void drawElement(int element, GuiElementRec& e) {
     // goes (a remembered name or password may be of any length).
     const std::string caption =
         game::isMenuTextField(element) ? TextEndThatFits(e.Caption, "Arial", 12, false, w - FieldMargin) : e.Caption;
-    DrawD3DText(TextArgs{.X = e.Left + 4,
-                         .Y = e.Top + 4,
-                         .Text = caption,
-                         .Face = Arial,
-                         .Colour = Black,
-                         .Size = 12,
-                         .Width = w,
-                         .Height = h,
-                         .Format = Centre});
-    DrawD3DText(TextArgs{.X = e.Left + 3,
-                         .Y = e.Top + 3,
-                         .Text = caption,
-                         .Face = Arial,
-                         .Colour = White,
-                         .Size = 12,
-                         .Width = w,
-                         .Height = h,
-                         .Format = Centre});
+    DrawD3DTextShadow(TextArgs{.X = e.Left + 3,
+                               .Y = e.Top + 3,
+                               .Text = caption,
+                               .Face = Arial,
+                               .Colour = White,
+                               .Size = 12,
+                               .Width = w,
+                               .Height = h,
+                               .Format = Centre});
   }
 }
 
@@ -257,24 +239,15 @@ void drawNewAccountTexts(int32_t ox, int32_t oy) {
   shadowedUtf8(ox + 230, oy + 285, "Twój adres e-mail:", 12, 170, 30, Right);
   const std::string warning =
       platform::cp("Uwaga! Wpisanie błędnego adresu e-mail uniemożliwi korzystanie z pomocy technicznej.");
-  DrawD3DText(TextArgs{.X = ox + 231,
-                       .Y = oy + 316,
-                       .Text = warning,
-                       .Face = Arial,
-                       .Colour = Black,
-                       .Size = 10,
-                       .Width = 360,
-                       .Height = 100,
-                       .Format = CentreWordBreak});
-  DrawD3DText(TextArgs{.X = ox + 230,
-                       .Y = oy + 315,
-                       .Text = warning,
-                       .Face = Arial,
-                       .Colour = argb(255, 255, 150, 150),
-                       .Size = 10,
-                       .Width = 360,
-                       .Height = 100,
-                       .Format = CentreWordBreak});
+  DrawD3DTextShadow(TextArgs{.X = ox + 230,
+                             .Y = oy + 315,
+                             .Text = warning,
+                             .Face = Arial,
+                             .Colour = argb(255, 255, 150, 150),
+                             .Size = 10,
+                             .Width = 360,
+                             .Height = 100,
+                             .Format = CentreWordBreak});
   const int32_t lightYellow = argb(255, 255, 255, 100);
   DrawD3DTextShadow(ox + 230, oy + 355, platform::cp("Tworząc konto oświadczasz, że akceptujesz"), "Arial", lightYellow,
                     10, true, false, false, 360, 100, CentreWordBreak);
@@ -365,67 +338,39 @@ void drawAppearance(int32_t ox, int32_t oy) {
 }
 
 void drawStatus() {
-  DrawD3DText(TextArgs{.X = 11,
-                       .Y = 731,
-                       .Text = platform::cp("Status serwera:"),
-                       .Face = Arial,
-                       .Colour = Black,
-                       .Size = 8,
-                       .Width = 170,
-                       .Height = 30,
-                       .Format = Left});
-  DrawD3DText(TextArgs{.X = 10,
-                       .Y = 730,
-                       .Text = platform::cp("Status serwera:"),
-                       .Face = Arial,
-                       .Colour = White,
-                       .Size = 8,
-                       .Width = 170,
-                       .Height = 30,
-                       .Format = Left});
+  DrawD3DTextShadow(TextArgs{.X = 10,
+                             .Y = 730,
+                             .Text = platform::cp("Status serwera:"),
+                             .Face = Arial,
+                             .Colour = White,
+                             .Size = 8,
+                             .Width = 170,
+                             .Height = 30,
+                             .Format = Left});
   if (OnlineText == "Online" || OnlineText == "Offline") {
-    DrawD3DText(TextArgs{.X = 96,
-                         .Y = 731,
-                         .Text = OnlineText,
-                         .Face = Arial,
-                         .Colour = Black,
-                         .Size = 8,
-                         .Bold = true,
-                         .Width = 170,
-                         .Height = 30,
-                         .Format = Left});
-    DrawD3DText(TextArgs{.X = 95,
-                         .Y = 730,
-                         .Text = OnlineText,
-                         .Face = Arial,
-                         .Colour = OnlineText == "Online" ? argb(255, 0, 255, 0) : argb(255, 255, 0, 0),
-                         .Size = 8,
-                         .Bold = true,
-                         .Width = 170,
-                         .Height = 30,
-                         .Format = Left});
+    DrawD3DTextShadow(TextArgs{.X = 95,
+                               .Y = 730,
+                               .Text = OnlineText,
+                               .Face = Arial,
+                               .Colour = OnlineText == "Online" ? argb(255, 0, 255, 0) : argb(255, 255, 0, 0),
+                               .Size = 8,
+                               .Bold = true,
+                               .Width = 170,
+                               .Height = 30,
+                               .Format = Left});
   }
   if (MenuStatusAlpha > 0) --MenuStatusAlpha;
-  DrawD3DText(TextArgs{.X = 480,
-                       .Y = 731,
-                       .Text = MenuStatusText,
-                       .Face = Arial,
-                       .Colour = argb(MenuStatusAlpha, 0, 0, 0),
-                       .Size = 8,
-                       .Bold = true,
-                       .Width = 500,
-                       .Height = 30,
-                       .Format = Right});
-  DrawD3DText(TextArgs{.X = 480,
-                       .Y = 730,
-                       .Text = MenuStatusText,
-                       .Face = Arial,
-                       .Colour = argb(MenuStatusAlpha, 255, 255, 255),
-                       .Size = 8,
-                       .Bold = true,
-                       .Width = 500,
-                       .Height = 30,
-                       .Format = Right});
+  DrawD3DTextShadow(TextArgs{.X = 480,
+                             .Y = 730,
+                             .Text = MenuStatusText,
+                             .Face = Arial,
+                             .Colour = argb(MenuStatusAlpha, 255, 255, 255),
+                             .Size = 8,
+                             .Bold = true,
+                             .Width = 500,
+                             .Height = 30,
+                             .Format = Right},
+                    {{0, 1}}, argb(MenuStatusAlpha, 0, 0, 0));
 }
 
 }  // namespace
@@ -442,24 +387,16 @@ void DrawMenu() {
   if ((oy == LayoutUp || oy == LayoutDown) && h >= target - 15)
     for (int32_t j = MenuFirstElement; j <= MenuLastElement; ++j) drawElement(j, GuiElement[static_cast<size_t>(j)]);
 
-  DrawD3DText(TextArgs{.X = ox + 261,
-                       .Y = 180 - h / 4 + oy,
-                       .Text = MenuTitle,
-                       .Face = Georgia,
-                       .Colour = Black,
-                       .Size = 12,
-                       .Width = 300,
-                       .Height = 30,
-                       .Format = Centre});
-  DrawD3DText(TextArgs{.X = ox + 260,
-                       .Y = 180 - h / 4 + oy,
-                       .Text = MenuTitle,
-                       .Face = Georgia,
-                       .Colour = argb(255, 255, 255, 0),
-                       .Size = 12,
-                       .Width = 300,
-                       .Height = 30,
-                       .Format = Centre});
+  DrawD3DTextShadow(TextArgs{.X = ox + 260,
+                             .Y = 180 - h / 4 + oy,
+                             .Text = MenuTitle,
+                             .Face = Georgia,
+                             .Colour = argb(255, 255, 255, 0),
+                             .Size = 12,
+                             .Width = 300,
+                             .Height = 30,
+                             .Format = Centre},
+                    {{1, 0}});
 
   if (oy == LayoutDown && h == 0 && OnMenuBegin) drawLoginTexts(ox, oy);
   if (OnMenuCreateAcc && oy == LayoutUp) drawNewAccountTexts(ox, oy);

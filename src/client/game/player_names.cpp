@@ -61,25 +61,16 @@ void panelPosition(int32_t p, const PlayerRec& pl, int32_t& sx, int32_t& sy) {
 
 // Four black copies one pixel round the text, then the text.
 void outlined(int32_t x, int32_t y, const std::string& text, int32_t colour) {
-  for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-    DrawD3DText(TextArgs{.X = x + dx,
-                         .Y = y + dy,
-                         .Text = text,
-                         .Face = Georgia,
-                         .Colour = Black,
-                         .Size = 10,
-                         .Bold = true,
-                         .Width = 250,
-                         .Height = 20});
-  DrawD3DText(TextArgs{.X = x,
-                       .Y = y,
-                       .Text = text,
-                       .Face = Georgia,
-                       .Colour = colour,
-                       .Size = 10,
-                       .Bold = true,
-                       .Width = 250,
-                       .Height = 20});
+  DrawD3DTextShadow(TextArgs{.X = x,
+                             .Y = y,
+                             .Text = text,
+                             .Face = Georgia,
+                             .Colour = colour,
+                             .Size = 10,
+                             .Bold = true,
+                             .Width = 250,
+                             .Height = 20},
+                    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}});
 }
 
 void staffSparkles() {
@@ -141,26 +132,16 @@ void DrawStallSign(int32_t p) {
   part(0, 96, 672);
   part(32, 320, 544);
   part(-32, 320, 576);
-  DrawD3DText(TextArgs{.X = x - 59,
-                       .Y = y + 31,
-                       .Text = pl.StallSignText,
-                       .Face = Georgia,
-                       .Colour = Black,
-                       .Size = 8,
-                       .Bold = true,
-                       .Width = 150,
-                       .Height = 50,
-                       .Format = 17});
-  DrawD3DText(TextArgs{.X = x - 60,
-                       .Y = y + 30,
-                       .Text = pl.StallSignText,
-                       .Face = Georgia,
-                       .Colour = PackArgb(255, 255, 255, 255),
-                       .Size = 8,
-                       .Bold = true,
-                       .Width = 150,
-                       .Height = 50,
-                       .Format = 17});
+  DrawD3DTextShadow(TextArgs{.X = x - 60,
+                             .Y = y + 30,
+                             .Text = pl.StallSignText,
+                             .Face = Georgia,
+                             .Colour = PackArgb(255, 255, 255, 255),
+                             .Size = 8,
+                             .Bold = true,
+                             .Width = 150,
+                             .Height = 50,
+                             .Format = 17});
 }
 
 void DrawPlayerName(int32_t p) {
@@ -251,26 +232,18 @@ void DrawCastBar(int32_t p, int32_t x, int32_t y, int32_t labelY, bool isLocal) 
   const int32_t black = PackArgb(alpha, 0, 0, 0), white = PackArgb(alpha, 255, 255, 255);
   const int32_t blackY = isLocal ? labelY + rise - 13 : y + rise - 61;
   const int32_t whiteY = isLocal ? labelY + rise - 15 : y + rise - 61;
-  DrawD3DText(TextArgs{.X = x - 78,
-                       .Y = blackY,
-                       .Text = pl.CastText,
-                       .Face = Georgia,
-                       .Colour = black,
-                       .Size = 10,
-                       .Bold = true,
-                       .Width = 200,
-                       .Height = 50,
-                       .Format = 1});
-  DrawD3DText(TextArgs{.X = x - 80,
-                       .Y = whiteY,
-                       .Text = pl.CastText,
-                       .Face = Georgia,
-                       .Colour = white,
-                       .Size = 10,
-                       .Bold = true,
-                       .Width = 200,
-                       .Height = 50,
-                       .Format = 1});
+  // The black copy sits two pixels right, and for the player's own cast also two pixels down.
+  DrawD3DTextShadow(TextArgs{.X = x - 80,
+                             .Y = whiteY,
+                             .Text = pl.CastText,
+                             .Face = Georgia,
+                             .Colour = white,
+                             .Size = 10,
+                             .Bold = true,
+                             .Width = 200,
+                             .Height = 50,
+                             .Format = 1},
+                    {{2, blackY - whiteY}}, black);
   DrawSlotIcon(x, isLocal ? labelY + rise - 45 : y + rise - 96, pl.CastValue, 7, alpha);
 }
 

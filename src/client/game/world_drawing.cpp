@@ -228,26 +228,16 @@ void screenMessages() {
       if (m.Used != 0) {
         if (platform::signedTickCount() < int64_t{m.Tick} + ScreenMessageMs) {
           const std::string text = platform::trim(m.Text);
-          DrawD3DText(TextArgs{.X = 201,
-                               .Y = m.Offset + 536 + GuiY,
-                               .Text = text,
-                               .Face = arial,
-                               .Colour = PackArgb(255, 0, 0, 0),
-                               .Size = 9,
-                               .Bold = true,
-                               .Width = 700,
-                               .Height = 15,
-                               .Format = 2});
-          DrawD3DText(TextArgs{.X = 200,
-                               .Y = m.Offset + 535 + GuiY,
-                               .Text = text,
-                               .Face = arial,
-                               .Colour = ColorIndexToARGB(m.Colour),
-                               .Size = 9,
-                               .Bold = true,
-                               .Width = 700,
-                               .Height = 15,
-                               .Format = 2});
+          DrawD3DTextShadow(TextArgs{.X = 200,
+                                     .Y = m.Offset + 535 + GuiY,
+                                     .Text = text,
+                                     .Face = arial,
+                                     .Colour = ColorIndexToARGB(m.Colour),
+                                     .Size = 9,
+                                     .Bold = true,
+                                     .Width = 700,
+                                     .Height = 15,
+                                     .Format = 2});
         } else {
           m.Shown = 0;
         }

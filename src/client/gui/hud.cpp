@@ -245,50 +245,30 @@ void statusBlock() {
   numbers(52, GetPlayerMP(me), maxMP);
   numbers(67, HudExp, ExpToNextLevel);
   const std::string name = GetPlayerName(me);
-  DrawD3DText(TextArgs{.X = 71,
-                       .Y = 16,
-                       .Text = name,
-                       .Face = Arial,
-                       .Colour = Black,
-                       .Size = 11,
-                       .Bold = true,
-                       .Italic = true,
-                       .Width = 150,
-                       .Height = 250,
-                       .Format = DtCenter});
-  DrawD3DText(TextArgs{.X = 70,
-                       .Y = 15,
-                       .Text = name,
-                       .Face = Arial,
-                       .Colour = White,
-                       .Size = 11,
-                       .Bold = true,
-                       .Italic = true,
-                       .Width = 150,
-                       .Height = 250,
-                       .Format = DtCenter});
+  DrawD3DTextShadow(TextArgs{.X = 70,
+                             .Y = 15,
+                             .Text = name,
+                             .Face = Arial,
+                             .Colour = White,
+                             .Size = 11,
+                             .Bold = true,
+                             .Italic = true,
+                             .Width = 150,
+                             .Height = 250,
+                             .Format = DtCenter});
 }
 
 void optionsLabel() {
   static const std::string label = "Opcje gry";
-  DrawD3DText(TextArgs{.X = GuiX + 631,
-                       .Y = GuiY + 653,
-                       .Text = label,
-                       .Face = Arial,
-                       .Colour = Black,
-                       .Size = 7,
-                       .Bold = true,
-                       .Width = 130,
-                       .Height = 150});
-  DrawD3DText(TextArgs{.X = GuiX + 630,
-                       .Y = GuiY + 652,
-                       .Text = label,
-                       .Face = Arial,
-                       .Colour = HoverOptionsButton ? PackArgb(255, 255, 250, 0) : White,
-                       .Size = 7,
-                       .Bold = true,
-                       .Width = 130,
-                       .Height = 150});
+  DrawD3DTextShadow(TextArgs{.X = GuiX + 630,
+                             .Y = GuiY + 652,
+                             .Text = label,
+                             .Face = Arial,
+                             .Colour = HoverOptionsButton ? PackArgb(255, 255, 250, 0) : White,
+                             .Size = 7,
+                             .Bold = true,
+                             .Width = 130,
+                             .Height = 150});
 }
 
 void logLines() {
@@ -306,24 +286,15 @@ void logLines() {
     }
     if (ChatPanelExpanded == 0 && i > 2) continue;
     const int32_t y = GuiY + 600 - 15 * i;
-    DrawD3DText(TextArgs{.X = 124,
-                         .Y = y + 1,
-                         .Text = line.Text,
-                         .Face = Arial,
-                         .Colour = Black,
-                         .Size = 8,
-                         .Bold = true,
-                         .Width = 430,
-                         .Height = 30});
-    DrawD3DText(TextArgs{.X = 123,
-                         .Y = y,
-                         .Text = line.Text,
-                         .Face = Arial,
-                         .Colour = colour,
-                         .Size = 8,
-                         .Bold = true,
-                         .Width = 430,
-                         .Height = 30});
+    DrawD3DTextShadow(TextArgs{.X = 123,
+                               .Y = y,
+                               .Text = line.Text,
+                               .Face = Arial,
+                               .Colour = colour,
+                               .Size = 8,
+                               .Bold = true,
+                               .Width = 430,
+                               .Height = 30});
   }
 }
 

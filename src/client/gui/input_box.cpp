@@ -103,24 +103,15 @@ constexpr int32_t LoginSheetSlot = 118;  // GUI\login.png, 512 x 1024
 // A text first in black one pixel right of and below its place, then in its colour.
 void shadowed(int32_t x, int32_t y, const std::string& text, const std::string& face, int32_t colour, int32_t size,
               int32_t w, int32_t h, int32_t format) {
-  DrawD3DText({.X = x + 1,
-               .Y = y + 1,
-               .Text = text,
-               .Face = face,
-               .Colour = PackArgb(255, 0, 0, 0),
-               .Size = size,
-               .Width = w,
-               .Height = h,
-               .Format = format});
-  DrawD3DText({.X = x,
-               .Y = y,
-               .Text = text,
-               .Face = face,
-               .Colour = colour,
-               .Size = size,
-               .Width = w,
-               .Height = h,
-               .Format = format});
+  DrawD3DTextShadow(TextArgs{.X = x,
+                             .Y = y,
+                             .Text = text,
+                             .Face = face,
+                             .Colour = colour,
+                             .Size = size,
+                             .Width = w,
+                             .Height = h,
+                             .Format = format});
 }
 
 }  // namespace

@@ -55,26 +55,16 @@ constexpr int32_t ReloginDy = 320;
 
 void label(const std::string& text, int32_t dy, int32_t colour, int32_t size, int32_t height) {
   const std::string face = "Arial";
-  DrawD3DText({.X = GuiX + 311,
-               .Y = GuiY + 121 + dy,
-               .Text = text,
-               .Face = face,
-               .Colour = PackArgb(255, 0, 0, 0),
-               .Size = size,
-               .Bold = true,
-               .Width = 170,
-               .Height = height,
-               .Format = 1});
-  DrawD3DText({.X = GuiX + 310,
-               .Y = GuiY + 120 + dy,
-               .Text = text,
-               .Face = face,
-               .Colour = colour,
-               .Size = size,
-               .Bold = true,
-               .Width = 170,
-               .Height = height,
-               .Format = 1});
+  DrawD3DTextShadow(TextArgs{.X = GuiX + 310,
+                             .Y = GuiY + 120 + dy,
+                             .Text = text,
+                             .Face = face,
+                             .Colour = colour,
+                             .Size = size,
+                             .Bold = true,
+                             .Width = 170,
+                             .Height = height,
+                             .Format = 1});
 }
 
 using gui::inside;
@@ -105,26 +95,16 @@ void DrawOptionsWindow() {
                             .SrcW = 180,
                             .SrcH = 350});
   const std::string title = "Opcje gry", face = "Arial";
-  DrawD3DText({.X = GuiX + 311,
-               .Y = GuiY + 141,
-               .Text = title,
-               .Face = face,
-               .Colour = PackArgb(255, 0, 0, 0),
-               .Size = 11,
-               .Bold = true,
-               .Width = 170,
-               .Height = 20,
-               .Format = 1});
-  DrawD3DText({.X = GuiX + 310,
-               .Y = GuiY + 140,
-               .Text = title,
-               .Face = face,
-               .Colour = PackArgb(255, 200, 200, 255),
-               .Size = 11,
-               .Bold = true,
-               .Width = 170,
-               .Height = 20,
-               .Format = 1});
+  DrawD3DTextShadow(TextArgs{.X = GuiX + 310,
+                             .Y = GuiY + 140,
+                             .Text = title,
+                             .Face = face,
+                             .Colour = PackArgb(255, 200, 200, 255),
+                             .Size = 11,
+                             .Bold = true,
+                             .Width = 170,
+                             .Height = 20,
+                             .Format = 1});
   for (const Switch& s : switches())
     label(platform::cp(s.label), s.dy, *s.setting ? PackArgb(255, 255, 255, 255) : PackArgb(255, 255, 0, 0), 9, 15);
   label(platform::cp("Przeloguj się"), ReloginDy, PackArgb(255, 200, 255, 200), 9, 15);

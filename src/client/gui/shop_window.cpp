@@ -132,26 +132,16 @@ void DrawSellRepairHint() {
   // The hint stands in a box ending at the pointer and starting 20 pixels above it.
   const auto hint = [](const char* utf8) {
     const std::string text = platform::cp(utf8);
-    DrawD3DText({.X = MouseX - 99,
-                 .Y = MouseY - 19,
-                 .Text = text,
-                 .Face = "Arial",
-                 .Colour = PackArgb(255, 0, 0, 0),
-                 .Size = 8,
-                 .Bold = true,
-                 .Width = 100,
-                 .Height = 50,
-                 .Format = 17});
-    DrawD3DText({.X = MouseX - 100,
-                 .Y = MouseY - 20,
-                 .Text = text,
-                 .Face = "Arial",
-                 .Colour = PackArgb(255, 255, 255, 255),
-                 .Size = 8,
-                 .Bold = true,
-                 .Width = 100,
-                 .Height = 50,
-                 .Format = 17});
+    DrawD3DTextShadow(TextArgs{.X = MouseX - 100,
+                               .Y = MouseY - 20,
+                               .Text = text,
+                               .Face = "Arial",
+                               .Colour = PackArgb(255, 255, 255, 255),
+                               .Size = 8,
+                               .Bold = true,
+                               .Width = 100,
+                               .Height = 50,
+                               .Format = 17});
   };
   if (SellMode) hint("Kliknij na przedmiot, który chcesz sprzedać.");
   if (RepairMode) hint("Kliknij na przedmiot, który chcesz naprawić.");

@@ -98,24 +98,15 @@ void itemShortcuts() {
     const int32_t amount = GetPlayerInvItemValue(LocalPlayerIndex, slot);
     if (item == UncountedItem || amount <= 1) continue;
     const std::string shown = std::to_string(amount);
-    DrawD3DText(TextArgs{.X = s.X + 5,
-                         .Y = s.Y + 21,
-                         .Text = shown,
-                         .Face = Arial,
-                         .Colour = Black,
-                         .Size = 8,
-                         .Width = 32,
-                         .Height = 50,
-                         .Format = platform::d3d::DtRight});
-    DrawD3DText(TextArgs{.X = s.X + 4,
-                         .Y = s.Y + 20,
-                         .Text = shown,
-                         .Face = Arial,
-                         .Colour = White,
-                         .Size = 8,
-                         .Width = 32,
-                         .Height = 50,
-                         .Format = platform::d3d::DtRight});
+    DrawD3DTextShadow(TextArgs{.X = s.X + 4,
+                               .Y = s.Y + 20,
+                               .Text = shown,
+                               .Face = Arial,
+                               .Colour = White,
+                               .Size = 8,
+                               .Width = 32,
+                               .Height = 50,
+                               .Format = platform::d3d::DtRight});
   }
 }
 
@@ -177,30 +168,15 @@ void DrawSlotIcon(int32_t x, int32_t y, int32_t skill, uint8_t tint, int32_t alp
   if (!noCooldown && platform::signedTickCount() < def.CooldownEnd) cell(x, y, 0, FrameCellY, 150, 0, 0, 0);
   if (count > 0) {
     const std::string shown = std::to_string(count);
-    DrawD3DText(TextArgs{.X = x + 22,
-                         .Y = y + 16,
-                         .Text = shown,
-                         .Face = Arial,
-                         .Colour = Black,
-                         .Size = 8,
-                         .Width = 170,
-                         .Height = 30});
-    DrawD3DText(TextArgs{.X = x + 24,
-                         .Y = y + 18,
-                         .Text = shown,
-                         .Face = Arial,
-                         .Colour = Black,
-                         .Size = 8,
-                         .Width = 170,
-                         .Height = 30});
-    DrawD3DText(TextArgs{.X = x + 23,
-                         .Y = y + 17,
-                         .Text = shown,
-                         .Face = Arial,
-                         .Colour = White,
-                         .Size = 8,
-                         .Width = 170,
-                         .Height = 30});
+    DrawD3DTextShadow(TextArgs{.X = x + 23,
+                               .Y = y + 17,
+                               .Text = shown,
+                               .Face = Arial,
+                               .Colour = White,
+                               .Size = 8,
+                               .Width = 170,
+                               .Height = 30},
+                      {{-1, -1}, {1, 1}});
   }
 }
 

@@ -64,26 +64,16 @@ void panel(int16_t w, int16_t h, int32_t iconY, const std::string& text, int32_t
   int32_t rotation = 0;
   DrawItemIcon(355, iconY, HintIcon, 255, 255, 255, 255, rotation);
   const std::string face = "Tahoma";
-  DrawD3DText({.X = 391,
-               .Y = 21,
-               .Text = text,
-               .Face = face,
-               .Colour = PackArgb(255, 0, 0, 0),
-               .Size = 10,
-               .Bold = true,
-               .Width = tw,
-               .Height = th,
-               .Format = 16});
-  DrawD3DText({.X = 390,
-               .Y = 20,
-               .Text = text,
-               .Face = face,
-               .Colour = PackArgb(255, 255, 255, 255),
-               .Size = 10,
-               .Bold = true,
-               .Width = tw,
-               .Height = th,
-               .Format = 16});
+  DrawD3DTextShadow(TextArgs{.X = 390,
+                             .Y = 20,
+                             .Text = text,
+                             .Face = face,
+                             .Colour = PackArgb(255, 255, 255, 255),
+                             .Size = 10,
+                             .Bold = true,
+                             .Width = tw,
+                             .Height = th,
+                             .Format = 16});
 }
 
 void arrow(int32_t x, int32_t y) {

@@ -79,12 +79,7 @@ TEST_F(InventoryPackets, TheBankListWithAndWithoutRarities) {
   };
   for (const Case& c : cases) {
     for (int s = 1; s <= 30; ++s) Player[1].Bank[static_cast<size_t>(s)] = {};
-    std::vector<std::string> f;
-    for (int s = 1; s <= 30; ++s)
-      for (const std::string& v : slotFields(s, c.withRarity)) f.push_back(v);
-    if (c.extra > 0) f.push_back("");
-    if (c.extra < 0) f.pop_back();
-    HandleData(inbound("23", f));
+    HandleData(inbound("23", dispatchtest::listFields(30, c.withRarity, c.extra, slotFields)));
     for (int s : {1, 2, 17, 30}) {
       const int rarity = c.withRarity ? s % 4 : 0;
       const auto want = c.stored
@@ -97,14 +92,9 @@ TEST_F(InventoryPackets, TheBankListWithAndWithoutRarities) {
 
 TEST_F(InventoryPackets, AnItemPutOnTheMapBouncesAndATakenOneVanishes) {
   testsupport::TempProgramFolder folder;
-  const std::string wave("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44);
-  folder.write("sfx/coin.wav", wave);
   platform::RecordingSoundDevice* device = nullptr;
-  testsupport::useRecordingSoundDevice(device);
-  SoundOn = true;
-  InitDirectSound();
+  testsupport::startRecordingSound(device, folder, {"coin.wav"});
   ASSERT_NE(device, nullptr);
-  NextSoundBuffer = 2;
   const auto coin = [&device] {
     bool heard = false;
     for (int b = 2; b <= 7; ++b) {

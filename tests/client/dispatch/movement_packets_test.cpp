@@ -110,15 +110,9 @@ TEST_F(MovementPackets, APlayerNotYetPlacedAppearsWithoutASlide) {
 
 TEST_F(MovementPackets, TheStepSoundPlaysWithinTenTiles) {
   testsupport::TempProgramFolder folder;
-  const std::string wave("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44);
-  folder.write("sfx/step1.wav", wave);
-  folder.write("sfx/step2.wav", wave);
   platform::RecordingSoundDevice* device = nullptr;
-  testsupport::useRecordingSoundDevice(device);
-  SoundOn = true;
-  InitDirectSound();
+  testsupport::startRecordingSound(device, folder, {"step1.wav", "step2.wav"});
   ASSERT_NE(device, nullptr);
-  NextSoundBuffer = 2;  // past the music buffer, which the first sound after start takes
   const auto sounding = [&device] {
     for (int b = 2; b <= 7; ++b)
       if (!device->sounding(b).empty()) return true;

@@ -27,6 +27,18 @@
 
 namespace dispatchtest {
 
+// A list packet's fields: records 1 to n, each with or without its rarity,
+// then an empty field more for extra 1, or the last field left off for -1.
+template <class RecordFields>
+std::vector<std::string> listFields(int n, bool withRarity, int extra, RecordFields record) {
+  std::vector<std::string> f;
+  for (int r = 1; r <= n; ++r)
+    for (const std::string& v : record(r, withRarity)) f.push_back(v);
+  if (extra > 0) f.push_back("");
+  if (extra < 0) f.pop_back();
+  return f;
+}
+
 // After a "maxinfo" of ten players, the clock at 5000.
 class ChatPackets : public DispatchTest {
  protected:
@@ -153,17 +165,7 @@ class ServerDialogs : public DispatchTest {
     while (handled < before + 2 && t.elapsed() < 3000) testserver::TestServer::pump(2);
   }
   // What the client sent since the last look, as "name|field|field".
-  Strings sent() {
-    testserver::TestServer::pump(30);
-    Strings out;
-    for (const auto& p : server.received()) {
-      std::string line = p.name;
-      for (const auto& f : p.fields) line += "|" + f;
-      out.push_back(line);
-    }
-    server.clearReceived();
-    return out;
-  }
+  Strings sent() { return testsupport::takeReceived(server); }
   testserver::TestServer server;
   int answer = platform::MbYes;
   std::vector<int> flags;

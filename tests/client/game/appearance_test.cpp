@@ -8,22 +8,11 @@
 #include "game/menu_layout.h"
 #include "mainwindow/client_state.h"
 #include "platform/random.h"
+#include "support/two_players.h"
 
 namespace {
 
-class Appearance : public ::testing::Test {
- protected:
-  void SetUp() override {
-    core::resetGameState();
-    ResetClientState();
-    MaxPlayers = 2;
-    Player.assign(3, PlayerRec{});
-    LocalPlayerIndex = 1;
-    platform::seedRandom(20240611);
-  }
-  void TearDown() override { platform::setRandomSource({}); }
-  static PlayerRec& me() { return Player[1]; }
-};
+class Appearance : public testsupport::TwoPlayers {};
 
 TEST_F(Appearance, RollsStayInsideTheScreensRangesForBothCities) {
   for (bool endurion : {false, true}) {

@@ -45,15 +45,9 @@ TEST_F(WindowDrawing, TheCityWarTextIsWrappedInItsBox) {
 
 TEST_F(ServerDialogs, TheCityWarsStartAndEndShowTheirNewsWithTheVictoryMusic) {
   testsupport::TempProgramFolder folder;
-  folder.write(
-      "sfx/VictoryMusic.wav",
-      std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44));
   platform::RecordingSoundDevice* device = nullptr;
-  testsupport::useRecordingSoundDevice(device);
-  SoundOn = true;
-  InitDirectSound();
+  testsupport::startRecordingSound(device, folder, {"VictoryMusic.wav"});
   ASSERT_NE(device, nullptr);
-  NextSoundBuffer = 2;  // past the music buffer, which the first sound after start takes
   const auto musicPlays = [&device] {
     for (int b = 0; b <= 7; ++b)
       if (device->sounding(b) == "VictoryMusic.wav") return true;

@@ -9,24 +9,19 @@
 #include "core/modTypes.h"
 #include "mainwindow/client_state.h"
 #include "platform/d3d8.h"
-#include "platform/random.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
+#include "support/two_players.h"
 
 using namespace platform::d3d;
 
 namespace {
 
 // A 48 x 48 device on which the face sheet's layers can be told apart.
-class Face : public ::testing::Test {
+class Face : public testsupport::TwoPlayers {
  protected:
   void SetUp() override {
-    core::resetGameState();
-    ResetClientState();
-    MaxPlayers = 2;
-    Player.assign(3, PlayerRec{});
-    LocalPlayerIndex = 1;
-    platform::seedRandom(20240611);
+    TwoPlayers::SetUp();
     PresentParameters p;
     p.backBufferWidth = 48;
     p.backBufferHeight = 48;
@@ -45,9 +40,8 @@ class Face : public ::testing::Test {
   void TearDown() override {
     D3DDevice.reset();
     InitTextureTable();
-    platform::setRandomSource({});
+    TwoPlayers::TearDown();
   }
-  static PlayerRec& me() { return Player[1]; }
   // A sheet that is clear except for one opaque cell: white, or the given colour.
   static void sheetWithCell(int style, int row, uint32_t colour) {
     std::vector<uint32_t> px(1024 * 512, 0);

@@ -238,12 +238,7 @@ TEST_F(TradePackets, TheStallListWithAndWithoutRarities) {
   for (const Case& c : cases) {
     for (auto& g : me().Stall) g = {};
     me().Stall[2].X = 77;
-    std::vector<std::string> f;
-    for (int g = 1; g <= 48; ++g)
-      for (const std::string& v : goodFields(g, c.withRarity)) f.push_back(v);
-    if (c.extra > 0) f.push_back("");
-    if (c.extra < 0) f.pop_back();
-    HandleData(inbound("wyslijsklepik", f));
+    HandleData(inbound("wyslijsklepik", dispatchtest::listFields(48, c.withRarity, c.extra, goodFields)));
     for (int g : {1, 2, 25, 48}) {
       const int rarity = c.withRarity ? g % 5 : 0;
       const auto want = c.stored ? std::tuple(g * 10, g * 10 + 1, "t" + std::to_string(g), g * 10 + 3, g * 10 + 4,

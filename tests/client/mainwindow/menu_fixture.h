@@ -72,17 +72,7 @@ class MenuTest : public ::testing::Test {
   }
 
   // Packets the server has received since the last look, as "name|field|field".
-  Strings sent() {
-    testserver::TestServer::pump(30);
-    Strings out;
-    for (const auto& p : server.received()) {
-      std::string line = p.name;
-      for (const auto& f : p.fields) line += "|" + f;
-      out.push_back(line);
-    }
-    server.clearReceived();
-    return out;
-  }
+  Strings sent() { return testsupport::takeReceived(server); }
 
   void press(int element, int16_t button = 1) {
     const auto [x, y] = middleOf(element);
