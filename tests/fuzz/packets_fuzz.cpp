@@ -1,6 +1,7 @@
 // Arbitrary bytes from the server, through the framing and the dispatcher,
 // with the tables sized by a valid "maxinfo" first. Every input starts from
 // the same state, so a finding replays alone.
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -111,12 +112,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   InitGameConnection();
   net::clientHooks().HandlePacket = &HandleData;
   ResetClientState();
-  // Qt makes the current GL context's record (which a window's end asks for)
-  // and its thread pool (which converts large pictures) on first use and
-  // drops them at exit in the reverse order of making. Made now, before the
-  // handler below, they are still there when it ends the client.
+  // Qt makes the current GL context's record (which a window's end asks for),
+  // its thread pool (which converts large pictures) and its accessibility
+  // records (which a focused window's end tells) on first use and drops them
+  // at exit in the reverse order of making. Made now, before the handler
+  // below, they are still there when it ends the client.
   (void)QOpenGLContext::currentContext();
   (void)QThreadPool::globalInstance();
+  (void)QAccessible::queryAccessibleInterface(&app);
   // The program's own end, before the application object goes: the client
   // with its kept windows, and the pool's threads joined before the leak check.
   std::atexit([] {
