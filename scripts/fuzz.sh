@@ -109,7 +109,7 @@ fi
 
 run_target() {
   t=$1
-  rm -f "$t.status"
+  rm -f "$t.status" "$t-leaks.log" "$t-replay.log"
   mkdir -p "corpus/$t"
   cp ../tests/fuzz/corpus/"$t"/* "corpus/$t/" 2>/dev/null || true
   dict=""
@@ -150,7 +150,10 @@ report() {
   findings=$(find . -maxdepth 1 -name "$t-*" ! -name "$t-leaks.log" ! -name "$t-replay.log" | wc -l)
   status=$(cat "$t.status")
   replayed=""
-  [ "$FAST" -eq 1 ] && replayed=", $(grep -c '^Executed ' "$t-replay.log" 2>/dev/null || echo 0) replayed under ASan + UBSan"
+  if [ "$FAST" -eq 1 ]; then
+    n=$(grep -c '^Executed ' "$t-replay.log" 2>/dev/null || true)
+    replayed=", ${n:-0} replayed under ASan + UBSan"
+  fi
   echo "$t: $runs inputs run$replayed, $findings findings, exit $status ($MODE, log $(basename "$PWD")/$t.log)"
   [ "$status" -eq 0 ] && [ "$findings" -eq 0 ] && [ "$runs" -ge "$seeds" ] && [ "$runs" -gt 0 ]
 }

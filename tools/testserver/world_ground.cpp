@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/codepage.h"
-#include "platform/text.h"
 #include "testserver/test_server.h"
 #include "testserver/world_fields.h"
 #include "testserver/world_items.h"
@@ -15,7 +13,6 @@ namespace testserver {
 
 namespace {
 
-constexpr int Red = 12;
 const GroundItem Nothing{};
 
 }  // namespace
@@ -72,8 +69,6 @@ void WorldGround::ringTurn() {
     put(RingMap, RingSlot, {RingItem, 1, RingX, RingY});
 }
 
-void WorldGround::refuse(const std::string& utf8) { server_.send("mapmsg", {platform::cp(utf8), num(Red)}); }
-
 // The first item on the player's tile goes into the bag, when the bag has room for it.
 void WorldGround::onPickUp() {
   if (!world_.inGame()) return;
@@ -101,7 +96,7 @@ void WorldGround::onDrop(const ReceivedPacket& p) {
     return;
   }
   if (world_.wears(s)) {
-    refuse("Nie możesz upuścić przedmiotu, który nosisz.");
+    world_.trade().refuse("Nie możesz upuścić przedmiotu, który nosisz.");
     return;
   }
   const WorldCharacter& me = world_.localPlayer().look;
@@ -109,7 +104,7 @@ void WorldGround::onDrop(const ReceivedPacket& p) {
   for (int k = 1; k <= Slots && free == 0; ++k)
     if (at(me.map, k).item == 0 && !(me.map == RingMap && k == RingSlot)) free = k;
   if (free == 0) {
-    refuse("Nie ma tu miejsca na kolejny przedmiot.");
+    world_.trade().refuse("Nie ma tu miejsca na kolejny przedmiot.");
     return;
   }
   const int dropped = stack ? std::min(amount, b.value) : b.value;

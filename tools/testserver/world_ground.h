@@ -53,7 +53,6 @@ class WorldGround : public QObject {
   void put(int map, int slot, const GroundItem& g);
   void onPickUp();
   void onDrop(const ReceivedPacket& p);
-  void refuse(const std::string& utf8);
 
   TestServer& server_;
   WorldServer& world_;

@@ -1,7 +1,6 @@
 #include "testserver/world_trade.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 #include <QTimer>
@@ -19,12 +18,8 @@ namespace testserver {
 namespace {
 
 int intField(const ReceivedPacket& p, size_t i, int otherwise = -1) {
-  if (i >= p.fields.size()) return otherwise;
-  const std::string text = platform::trim(p.fields[i]);
   int out = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end ? out : otherwise;
+  return readInt(p.fields, i, out) ? out : otherwise;
 }
 
 // The smithy's goods on two pages: item, amount, price in gold.
@@ -44,7 +39,7 @@ constexpr int SettleMs = 700;
 constexpr int DailyItem = 5, DailyItemPrice = 30, DailyItemStock = 2;
 constexpr int Red = 12;
 
-bool stackable(int item) { return item == 1 || item == 3 || item == 7; }
+bool stackable(int item) { return sampleItemStackable(item); }
 int priceOf(int item) { return 10 * item; }  // as the item table has it
 
 // Takes from a slot: the amount of a stack, the whole of any other item.

@@ -71,6 +71,8 @@ class WorldTrade : public QObject {
   // Puts `amount` of `item` into the first slot that holds it (stackable) or the first empty one, and tells
   // the client; the slot, or 0 when the bag has no room.
   int giveItem(int item, int amount, const WorldSlot& like = {});
+  // A red line in the chat, as the world refuses what it cannot do.
+  void refuse(const std::string& utf8);
   // True, after telling the player, when the bag has no room for the item: whatever would bring it is refused
   // before anything is paid or taken for it.
   bool bagFullFor(int item);
@@ -91,8 +93,6 @@ class WorldTrade : public QObject {
   void sendDailyItem();
   void deposit(int s, int typed);
   void withdraw(int s, int typed);
-  // A red line in the chat, as the world refuses what it cannot do.
-  void refuse(const std::string& utf8);
   void takeGold(int amount);
   int goldSlot() const;
   void startTrade();
