@@ -4,13 +4,8 @@
 #include "core/modTypes.h"
 #include "net/compose.h"
 #include "net/modClientTCP.h"
-#include "platform/text.h"
 
-namespace {
-
-std::string num(long long value) { return platform::str(value); }
-
-}  // namespace
+using net::num;
 
 void SendMeleeAttack(int32_t dir, int32_t npc, int32_t player) {
   SendData(net::packet("5", {num(dir), "0", "0", num(npc), num(player)}));

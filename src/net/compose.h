@@ -12,9 +12,18 @@
 #include <string>
 #include <string_view>
 
+#include "net/modClientTCP.h"
+#include "platform/text.h"
+
 namespace net {
 
 // Builds name, SEP + field for each field, END; each field passes wireText.
 std::string packet(std::string_view name, std::initializer_list<std::string_view> fields);
+
+// A number field as the server reads it.
+inline std::string num(long long value) { return platform::str(value); }
+
+// A packet of its name alone.
+inline void bare(const char* name) { SendData(packet(name, {})); }
 
 }  // namespace net

@@ -3,16 +3,12 @@
 #include "core/modTypes.h"
 #include "net/compose.h"
 #include "net/modClientTCP.h"
-#include "platform/text.h"
 
-namespace {
+using net::bare;
+using net::num;
 
-std::string num(long long value) { return platform::str(value); }
-
-}  // namespace
-
-void SendBuySprite() { SendData(net::packet("buysprite", {})); }
-void SendBuyHouse() { SendData(net::packet("buyhouse", {})); }
+void SendBuySprite() { bare("buysprite"); }
+void SendBuyHouse() { bare("buyhouse"); }
 void SendPromptAnswer(int32_t answer, const std::string& key) { SendData(net::packet("prompt", {num(answer), key})); }
 
 void SendQueryBoxAnswer(const std::string& answer, const std::string& key) {

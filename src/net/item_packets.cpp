@@ -4,13 +4,12 @@
 #include "core/modTypes.h"
 #include "net/compose.h"
 #include "net/modClientTCP.h"
-#include "platform/text.h"
+
+using net::bare;
+using net::num;
 
 namespace {
 
-std::string num(long long value) { return platform::str(value); }
-
-void bare(const char* name) { SendData(net::packet(name, {})); }
 void numbered(const char* name) { SendData(net::packet(name, {""})); }
 
 }  // namespace

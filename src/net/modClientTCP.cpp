@@ -124,7 +124,7 @@ std::string packet(std::string_view name, std::initializer_list<std::string_view
 
 namespace {
 
-std::string num(long long value) { return platform::str(value); }
+using net::num;
 
 std::string filtered(const std::string& text) {
   const auto& filter = net::clientHooks().FilterChatText;
@@ -155,9 +155,9 @@ bool SendLogin(const std::string& name, const std::string& password) {
   return true;
 }
 
-void SendGetGameLimits() { SendData(net::packet("givemethemax", {})); }
+void SendGetGameLimits() { net::bare("givemethemax"); }
 
-void SendGetClasses() { SendData(net::packet("getclasses", {})); }
+void SendGetClasses() { net::bare("getclasses"); }
 
 bool SendAddChar(const std::string& name, const std::array<int32_t, 25>& numbers) {
   if (net::hasWireMarks(name)) return false;
@@ -182,7 +182,7 @@ void SendPlayerMsg(const std::string& text, const std::string& targetName) {
 }
 
 void SendAdminMsg(const std::string& text) { SendData(net::packet("adminmsg", {text})); }
-void SendWhosOnline() { SendData(net::packet("whosonline", {})); }
+void SendWhosOnline() { net::bare("whosonline"); }
 void SendPlayerChat(const std::string& playerName) { SendData(net::packet("playerchat", {playerName})); }
 
 void SendGuildMsg(const std::string& text) {
@@ -253,7 +253,7 @@ void SendMap() {
 void SendNeedMap(bool need) { SendData(net::packet("needmap", {need ? "yes" : "no"})); }
 
 void SendDropItem(int32_t slot, int32_t amount) { SendData(net::packet("mapdropitem", {num(slot), num(amount)})); }
-void SendPickUpItem() { SendData(net::packet("mapgetitem", {})); }
+void SendPickUpItem() { net::bare("mapgetitem"); }
 
 namespace net {
 

@@ -1,11 +1,9 @@
 #include "net/outbound_packets.h"
 
-#include <array>
-
 namespace net {
 namespace {
 
-constexpr std::array<OutboundPacket, 132> Packets{{
+constexpr OutboundPacket Packets[] = {
     // modClientTCP: account, characters, chat, movement and maps.
     {"newaccount", "SendNewAccount"},
     {"delaccount", "SendDelAccount"},
@@ -146,7 +144,7 @@ constexpr std::array<OutboundPacket, 132> Packets{{
     {"saveemoticon", "SendSaveEmoticon"},
     {"saveelement", "SendSaveElement"},
     {"savearrow", "SendSaveArrow"},
-}};
+};
 
 }  // namespace
 

@@ -2,15 +2,9 @@
 
 #include "net/compose.h"
 #include "net/modClientTCP.h"
-#include "platform/text.h"
 
-namespace {
-
-std::string num(long long value) { return platform::str(value); }
-
-void bare(const char* name) { SendData(net::packet(name, {})); }
-
-}  // namespace
+using net::bare;
+using net::num;
 
 void SendAdminPanelCommand(const std::string& t1, const std::string& t2, const std::string& t3, const std::string& t4,
                            const std::string& t5, const std::string& t6, const std::string& t7, const std::string& t8,
