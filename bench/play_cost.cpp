@@ -36,6 +36,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -267,7 +268,7 @@ class WatchedApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override {
     if (event->type() != QEvent::Timer) return QApplication::notify(receiver, event);
-    if (receiver == frameTimer_ && gameFrameDue()) {
+    if (receiver == frameTimer_ && game::FrameDriver::gameFrameDue(platform::tickCount())) {
       bool done = false;
       watchedGameFrame([&] { done = QApplication::notify(receiver, event); });
       return done;
@@ -279,12 +280,6 @@ class WatchedApplication : public QApplication {
   }
 
  private:
-  // The frame driver's rule for a game frame at its tick (game/frame_driver.h).
-  static bool gameFrameDue() {
-    return !MenuRunning && GameRunning &&
-           platform::tickCount() - static_cast<uint32_t>(LastFrameTick) >= game::FrameDriver::GameFrameMs;
-  }
-
   QObject* frameTimer_ = nullptr;
 };
 
@@ -625,7 +620,12 @@ int main(int argc, char** argv) {
   load(false);
 
   // The goals of a frame's cost, each against its scene.
+  // A ratio whose scene drew no frames to compare is not measured, not met.
   const auto goal = [&](const char* what, double value, double limit, const char* unit = "ms") {
+    if (std::isnan(value)) {
+      std::printf("goal: %-62s not measured (too few frames a scene)\n", what);
+      return;
+    }
     std::printf("goal: %-62s %7.3f %-2s (at most %.2f)  %s\n", what, value, unit, limit,
                 value <= limit ? "met" : "NOT MET");
   };
@@ -640,9 +640,10 @@ int main(int argc, char** argv) {
   // What the workers cost beyond one thread's drawing, scene by scene.
   for (const Twin& t : scenes) {
     const std::string what = std::string(t.shared.label) + ": all threads, shared / one worker";
-    goal(what.c_str(), t.alone.cpuMs > 0 ? t.shared.cpuMs / t.alone.cpuMs : 0, 1.10, "x");
+    goal(what.c_str(), t.alone.cpuMs > 0 ? t.shared.cpuMs / t.alone.cpuMs : std::nan(""), 1.10, "x");
   }
   goal("standing: main thread outside the frame / the frame's wall time",
-       standing.shared.insideMs > 0 ? standing.shared.mainOutsideMs / standing.shared.insideMs : 0, 0.25, "x");
+       standing.shared.insideMs > 0 ? standing.shared.mainOutsideMs / standing.shared.insideMs : std::nan(""), 0.25,
+       "x");
   finish(0);
 }

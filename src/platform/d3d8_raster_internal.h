@@ -446,11 +446,6 @@ void steppedRows(bool over, bool tint, const SteppedRows& r, const SteppedColumn
 // Whether the kernel steppedRows picks reads `cols` (the eight-pixel kernels read only lanes and bases).
 bool steppedRowsReadColumns(bool tint);
 
-// Whether the workers help with the next frame. A frame that waited long for
-// a worker inside a piece of it (the system gave that worker's core to other
-// work) has the caller draw alone for a while, four times as long each time
-// that comes again soon after; as long calm again quarters it. While every
-// core is busy the frame so soon costs about what the caller alone takes.
 // Whether the next frame's bands are shared with the helper threads, from
 // what drawing the frames before took one thread. Sharing costs more
 // processor time than one thread drawing alone (waking the helpers; bands
@@ -486,6 +481,11 @@ struct SharingBudget {
   }
 };
 
+// Whether the workers help with the next frame. A frame that waited long for
+// a worker inside a piece of it (the system gave that worker's core to other
+// work) has the caller draw alone for a while, four times as long each time
+// that comes again soon after; as long calm again quarters it. While every
+// core is busy the frame so soon costs about what the caller alone takes.
 struct HelperRest {
   static constexpr int FirstRest = 16, LongestRest = 4096;  // frames
   int rest = FirstRest;  // frames drawn alone after the next stall

@@ -37,6 +37,10 @@ void FrameDriver::release() {
   timer_.reset();
 }
 
+bool FrameDriver::gameFrameDue(uint32_t now) {
+  return !MenuRunning && GameRunning && now - static_cast<uint32_t>(LastFrameTick) >= GameFrameMs;
+}
+
 void FrameDriver::tick() {
   if (!inFrame_) {
     const uint32_t now = platform::tickCount();
@@ -47,10 +51,10 @@ void FrameDriver::tick() {
         LastFrameTick = static_cast<int32_t>(now);
         frame = &MenuFrame;
       }
-    } else if (GameRunning) {
+    } else if (gameFrameDue(now)) {
       // The game frame keeps LastFrameTick itself: its per-pass upkeep runs
       // on every call and the frame only once the gap has passed.
-      if (sinceLast >= GameFrameMs) frame = &GameFrame;
+      frame = &GameFrame;
     }
     if (frame) {
       inFrame_ = true;

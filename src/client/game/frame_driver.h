@@ -24,6 +24,8 @@ class FrameDriver {
   // Runs the frame that is due, if any; a frame that delivers events does
   // not start another one inside it.
   void tick();
+  // Whether a tick at `now` runs a game frame.
+  static bool gameFrameDue(uint32_t now);
 
  private:
   void schedule();
