@@ -224,17 +224,21 @@ bool elementHit(const GuiElementRec& e, float x, float y) {
   return x > e.Left && x < e.Right && y > e.Top && y < e.Bottom;
 }
 
+std::span<const MenuTextField> menuTextFields() {
+  static const MenuTextField fields[] = {
+      {menu::LoginName, nullptr, 20},
+      {menu::LoginPassword, &SavedPassword, 20},
+      {menu::CharName, nullptr, 20},
+      {menu::AccountName, nullptr, 20},
+      {menu::AccountPassword, &NewAccountPassword, 20},
+      {menu::AccountPassword2, &NewAccountPassword2, 20},
+      {menu::AccountEmail, nullptr, 100},
+  };
+  return fields;
+}
+
 bool isMenuTextField(int element) {
-  switch (element) {
-    case menu::LoginName:
-    case menu::LoginPassword:
-    case menu::CharName:
-    case menu::AccountName:
-    case menu::AccountPassword:
-    case menu::AccountPassword2:
-    case menu::AccountEmail: return true;
-    default: return false;
-  }
+  return std::ranges::any_of(menuTextFields(), [&](const MenuTextField& f) { return f.element == element; });
 }
 
 }  // namespace game

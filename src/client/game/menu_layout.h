@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/modTypes.h"
@@ -135,8 +136,17 @@ void setElement(int n, const std::string& caption, int32_t left, int32_t top, in
 // Strictly inside: a point on the border misses, an element never laid out is never hit.
 bool elementHit(const GuiElementRec& e, float x, float y);
 
-// The elements that take typing: the login's name and password, the
-// character's name and the new account's name, passwords and e-mail.
+// The elements that take typing, in the order they are edited: the login's
+// name and password, the character's name and the new account's name,
+// passwords and e-mail. A password field shows bullets and keeps the typed
+// text behind them; a field takes a character while it holds at most
+// appendWhileAtMost.
+struct MenuTextField {
+  int element;
+  std::string* realText;  // the typed password behind the bullets, or none
+  size_t appendWhileAtMost;
+};
+std::span<const MenuTextField> menuTextFields();
 bool isMenuTextField(int element);
 
 }  // namespace game

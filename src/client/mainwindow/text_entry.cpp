@@ -35,27 +35,6 @@ constexpr uint8_t TileSign = 14;
 // Windows-1250 for the bullet a password field shows per character.
 const std::string Bullet = "\x95";
 
-// The text fields of the menu screens, in the order they are edited.
-struct MenuField {
-  int element;
-  std::string* realText;  // the typed password behind the bullets, or none
-  size_t appendWhileAtMost;
-};
-
-const MenuField* menuFields(size_t& count) {
-  static const MenuField fields[] = {
-      {menu::LoginName, nullptr, 20},
-      {menu::LoginPassword, &SavedPassword, 20},
-      {menu::CharName, nullptr, 20},
-      {menu::AccountName, nullptr, 20},
-      {menu::AccountPassword, &NewAccountPassword, 20},
-      {menu::AccountPassword2, &NewAccountPassword2, 20},
-      {menu::AccountEmail, nullptr, 100},
-  };
-  count = std::size(fields);
-  return fields;
-}
-
 // A focus flag lives on after its screen is left (only the current screen's
 // entries are cleared by a press): a hidden field takes no keys, so a name
 // typed later never lands in the login password behind it.
@@ -77,13 +56,11 @@ void dropLast(std::string& text) {
 }
 
 void backspaceMenuFields() {
-  size_t count = 0;
-  const MenuField* fields = menuFields(count);
-  for (size_t i = 0; i < count; ++i) {
-    GuiElementRec& e = GuiElement[static_cast<size_t>(fields[i].element)];
-    if (!focused(fields[i].element) || e.Caption.empty()) continue;
+  for (const game::MenuTextField& f : game::menuTextFields()) {
+    GuiElementRec& e = GuiElement[static_cast<size_t>(f.element)];
+    if (!focused(f.element) || e.Caption.empty()) continue;
     e.Caption.pop_back();
-    if (fields[i].realText) dropLast(*fields[i].realText);
+    if (f.realText) dropLast(*f.realText);
   }
 }
 
@@ -111,14 +88,12 @@ void backspace() {
 
 void type(char c) {
   if (MenuRunning) {
-    size_t count = 0;
-    const MenuField* fields = menuFields(count);
-    for (size_t i = 0; i < count; ++i) {
-      GuiElementRec& e = GuiElement[static_cast<size_t>(fields[i].element)];
-      if (!focused(fields[i].element) || e.Caption.size() > fields[i].appendWhileAtMost) continue;
-      if (fields[i].realText) {
+    for (const game::MenuTextField& f : game::menuTextFields()) {
+      GuiElementRec& e = GuiElement[static_cast<size_t>(f.element)];
+      if (!focused(f.element) || e.Caption.size() > f.appendWhileAtMost) continue;
+      if (f.realText) {
         e.Caption += Bullet;
-        *fields[i].realText += c;
+        *f.realText += c;
       } else {
         e.Caption += c;
       }
