@@ -25,12 +25,8 @@ using worldtest::argb;
 
 TEST_F(ChatPackets, ANotificationTakesTheFirstFreeSlotPlaysItsSoundAndASixthIsDropped) {
   testsupport::TempProgramFolder folder;
-  const std::string wave("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44);
-  folder.write("sfx/Item1.wav", wave);
   platform::RecordingSoundDevice* device = nullptr;
-  testsupport::useRecordingSoundDevice(device);
-  SoundOn = true;
-  InitDirectSound();
+  testsupport::startRecordingSound(device, folder, {"Item1.wav"});
   ASSERT_NE(device, nullptr);
 
   HandleData(inbound("questinfo", {"Zadanie 1", "0", "1"}));
