@@ -60,8 +60,8 @@ TEST_F(Hud, NotificationsDrawTheirBoxIconAndTextByColourType) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].y, 110) << "the first box top, before it slides into place";
   EXPECT_EQ(boxes[1].y, 174);
-  EXPECT_TRUE(drewText("zielony"));
-  EXPECT_FALSE(drewText("bez tekstu"));
+  EXPECT_TRUE(hasText("zielony"));
+  EXPECT_FALSE(hasText("bez tekstu"));
   for (const DrawnText& t : texts)
     if (t.left == 50) EXPECT_EQ(static_cast<uint32_t>(t.colour), argb(255, 0, 255, 0));
 }
