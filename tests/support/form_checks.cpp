@@ -176,9 +176,6 @@ std::vector<std::string> captionsThatDoNotFit(const QWidget& window) {
     out.push_back(nameOf(w) + " \"" + caption(text) + "\" needs " + std::to_string(needW) + " x " +
                   std::to_string(needH) + " in " + std::to_string(haveW) + " x " + std::to_string(haveH));
   };
-  // What of the window a sibling drawn above `w` or above one of its
-  // containers covers of `area` (in w's own coordinates): the first such
-  // sibling's name, or empty.
   // What a shown widget paints over `area` (in the window's coordinates):
   // the name of the first part that does, or empty.
   std::function<std::string(const QWidget&, const QRect&)> paintsOver = [&](const QWidget& s,

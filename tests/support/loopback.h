@@ -21,18 +21,24 @@ inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
   return done();
 }
 
-// What the server received since the last look, as "name|field|field", after
-// the client's last sends have had time to arrive; the next look starts afresh.
-inline std::vector<std::string> takeReceived(testserver::TestServer& server) {
-  testserver::TestServer::pump(30);
+// The server's received packets, a line each as the name and fields joined by
+// `joiner`; the next look starts afresh.
+inline std::vector<std::string> receivedLines(testserver::TestServer& server, const char* joiner) {
   std::vector<std::string> out;
   for (const auto& p : server.received()) {
     std::string line = p.name;
-    for (const auto& f : p.fields) line += "|" + f;
+    for (const auto& f : p.fields) line += joiner + f;
     out.push_back(line);
   }
   server.clearReceived();
   return out;
+}
+
+// What the server received since the last look, as "name|field|field", after
+// the client's last sends have had time to arrive; the next look starts afresh.
+inline std::vector<std::string> takeReceived(testserver::TestServer& server) {
+  testserver::TestServer::pump(30);
+  return receivedLines(server, "|");
 }
 
 // True once both ends hold the connection.
@@ -78,14 +84,7 @@ inline void sendAsClient(const std::string& name, const std::vector<std::string>
 inline std::vector<std::string> takeReceived(testserver::TestServer& server, size_t expected) {
   if (expected) server.waitForPackets(expected, 1000);
   testserver::TestServer::pump(20);
-  std::vector<std::string> out;
-  for (const auto& p : server.received()) {
-    std::string line = p.name;
-    for (const auto& f : p.fields) line += " " + f;
-    out.push_back(line);
-  }
-  server.clearReceived();
-  return out;
+  return receivedLines(server, " ");
 }
 
 // The fields after the name of the "mapdata" the server sends for map n.

@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/modGameLogic.h"
+#include "core/modText.h"
 #include "core/modTypes.h"
 #include "game/frame_driver.h"
 #include "mainwindow/client_state.h"
 #include "mainwindow/frmHalcyra.h"
 #include "net/modClientTCP.h"
+#include "platform/codepage.h"
 #include "render/modDirect3D.h"
 #include "render/modTextures.h"
 #include "support/loopback.h"
@@ -23,8 +27,15 @@
 #include "support/temp_folder.h"
 #include "testserver/test_server.h"
 #include "testserver/world_server.h"
+#include "testserver/world_trade.h"
 
 namespace testsupport {
+
+// Every free slot of the first `last` holds a sword.
+inline void fill(testserver::WorldBag& goods, int last) {
+  for (int s = 1; s <= last; ++s)
+    if (goods[static_cast<size_t>(s)].item == 0) goods[static_cast<size_t>(s)] = {2, 1};
+}
 
 class StaffWorldFixture : public ::testing::Test {
  protected:
@@ -65,7 +76,7 @@ class StaffWorldFixture : public ::testing::Test {
     return true;
   }
   // Steps from tile to tile as the movement sends them; the world takes each.
-  bool walk(std::initializer_list<std::pair<int, int>> path) {
+  bool walk(const std::vector<std::pair<int, int>>& path) {
     for (auto [x, y] : path) {
       const int dx = x - GetPlayerX(LocalPlayerIndex), dy = y - GetPlayerY(LocalPlayerIndex);
       const int dir = dy < 0 ? 0 : dy > 0 ? 1 : dx < 0 ? 2 : 3;
@@ -76,6 +87,12 @@ class StaffWorldFixture : public ::testing::Test {
         return false;
     }
     return true;
+  }
+  // How many lines of the chat read the text.
+  static int chatCount(const std::string& utf8) {
+    const std::string wanted = platform::cp(utf8);
+    return static_cast<int>(
+        std::count_if(ChatLog.begin(), ChatLog.end(), [&](const ChatLineRec& l) { return l.Text == wanted; }));
   }
 
   testsupport::TempProgramFolder folder;

@@ -69,10 +69,6 @@ class TheWorldsOtherSights : public testsupport::StaffWorldFixture {
     if (frmPrzedQuestem::loaded()) frmPrzedQuestem::form().hide();
     StaffWorldFixture::TearDown();
   }
-  static bool chatHas(const std::string& utf8) {
-    const std::string wanted = platform::cp(utf8);
-    return std::any_of(ChatLog.begin(), ChatLog.end(), [&](const ChatLineRec& l) { return l.Text == wanted; });
-  }
   bool boxSaid(const std::string& text) const { return std::find(boxes.begin(), boxes.end(), text) != boxes.end(); }
 
   std::vector<std::string> boxes;
@@ -97,15 +93,15 @@ TEST_F(TheWorldsOtherSights, TheNorthRoadsTilesOpenCraftingThePurchasesAQuestion
   ASSERT_TRUE(waitFor([] { return CraftWindow; })) << "the crafting table";
 
   ASSERT_TRUE(walk({{x, WorldEvents::SpriteY}}));
-  ASSERT_TRUE(waitFor([&] { return chatHas("Krawiec: Nowy strój będzie gotowy jutro."); }));
+  ASSERT_TRUE(waitFor([&] { return chatCount("Krawiec: Nowy strój będzie gotowy jutro.") > 0; }));
   EXPECT_TRUE(boxSaid("Would you like to buy this sprite?"));
 
   ASSERT_TRUE(walk({{x, WorldEvents::HouseY}}));
-  ASSERT_TRUE(waitFor([&] { return chatHas("Sołtys: Dom przy stawie jest Twój."); }));
+  ASSERT_TRUE(waitFor([&] { return chatCount("Sołtys: Dom przy stawie jest Twój.") > 0; }));
   EXPECT_TRUE(boxSaid("Would you like to buy this house?"));
 
   ASSERT_TRUE(walk({{x, WorldEvents::PromptY}}));
-  ASSERT_TRUE(waitFor([&] { return chatHas("Strażnik: Dobrze, droga na północ jest wolna."); }));
+  ASSERT_TRUE(waitFor([&] { return chatCount("Strażnik: Dobrze, droga na północ jest wolna.") > 0; }));
   EXPECT_TRUE(boxSaid(platform::cp("Czy chcesz pójść dalej na północ?")));
 
   ASSERT_TRUE(walk({{x, WorldEvents::WebY}}));
@@ -190,11 +186,6 @@ TEST_F(TheWorldsOtherSights, NeitherACityWarNorARequestComesOverAWindowTheWorldO
   const auto requestShown = [] {
     return PartyInviteTime > 0 || TradeInviteTime > 0 || GuildWarInviteTime > 0 || ArenaInviteTime > 0;
   };
-  const auto walkEach = [this](const std::vector<std::pair<int, int>>& path) {
-    for (const auto& step : path)
-      if (!walk({step})) return false;
-    return true;
-  };
   const std::vector<std::pair<int, int>> toShop = {{11, 9}, {10, 9}, {9, 9}, {8, 9}, {7, 9}, {6, 9},
                                                    {5, 9},  {5, 8},  {5, 7}, {5, 6}, {5, 5}};
   std::vector<std::pair<int, int>> fromShop(toShop.rbegin() + 1, toShop.rend());
@@ -211,7 +202,7 @@ TEST_F(TheWorldsOtherSights, NeitherACityWarNorARequestComesOverAWindowTheWorldO
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ASSERT_TRUE(walkEach(r.there));
+    ASSERT_TRUE(walk(r.there));
     ASSERT_TRUE(waitFor(r.open));
     world.events().cityWarTurn();
     world.quests().request();
@@ -224,7 +215,7 @@ TEST_F(TheWorldsOtherSights, NeitherACityWarNorARequestComesOverAWindowTheWorldO
       SendQuitTrade();
       ASSERT_TRUE(waitFor([] { return !TradeWindow; }));
     }
-    ASSERT_TRUE(walkEach(r.back));
+    ASSERT_TRUE(walk(r.back));
     world.events().cityWarTurn();
     ASSERT_TRUE(waitFor([] { return CityWarWindow; }));
     world.quests().request();

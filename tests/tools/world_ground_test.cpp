@@ -63,10 +63,6 @@ class TheGroundOfTheSampleWorld : public testsupport::StaffWorldFixture {
     }
     return 0;
   }
-  static bool chatHas(const std::string& utf8) {
-    const std::string wanted = platform::cp(utf8);
-    return std::any_of(ChatLog.begin(), ChatLog.end(), [&](const ChatLineRec& l) { return l.Text == wanted; });
-  }
 
   platform::FakeClock clock;
 };
@@ -131,18 +127,17 @@ TEST_F(TheGroundOfTheSampleWorld, AStackIsDroppedByTheAmountTypedAndPickedUpOnto
 TEST_F(TheGroundOfTheSampleWorld, AFullBagAndAWornItemAreRefusedWithAMessage) {
   // Every free slot of the world's bag filled: the arrows by the pond find no room.
   testserver::WorldBag& held = world.trade().bag();
-  for (int s = 1; s <= 48; ++s)
-    if (held[static_cast<size_t>(s)].item == 0) held[static_cast<size_t>(s)] = {2, 1};
+  testsupport::fill(held, 48);
   ASSERT_TRUE(walk({{13, 9}, {14, 9}, {15, 9}, {16, 9}, {17, 9}, {18, 9}, {19, 9}, {19, 10}}));
   space();
-  ASSERT_TRUE(waitFor([] { return chatHas("Nie masz miejsca w plecaku."); }));
+  ASSERT_TRUE(waitFor([] { return chatCount("Nie masz miejsca w plecaku.") > 0; }));
   EXPECT_EQ(world.ground().at(Meadow, 3).item, Arrows);
   EXPECT_EQ(shownAt(Arrows, 19, 10), 3) << "still on the map";
 
   // The worn axe stays in the bag.
   ASSERT_EQ(bag(7), 6);
   drop(7);
-  ASSERT_TRUE(waitFor([] { return chatHas("Nie możesz upuścić przedmiotu, który nosisz."); }));
+  ASSERT_TRUE(waitFor([] { return chatCount("Nie możesz upuścić przedmiotu, który nosisz.") > 0; }));
   EXPECT_EQ(held[7].item, 6);
   EXPECT_EQ(bag(7), 6);
   for (int k = 5; k <= WorldGround::Slots; ++k) EXPECT_EQ(world.ground().at(Meadow, k).item, 0) << k;

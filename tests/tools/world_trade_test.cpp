@@ -281,12 +281,8 @@ TEST_F(TradingInTheWorld, TheItemOfTheDayArrivesWhenThePremiumShopOpens) {
 TEST_F(TradingInTheWorld, AFullBagRefusesWhatWouldNotFitAndKeepsWhatWouldHavePaidForIt) {
   // Every free slot of the world's bag filled; the potions' stack in slot 3 still takes more.
   testserver::WorldBag& held = world.trade().bag();
-  for (int s = 1; s <= 48; ++s)
-    if (held[static_cast<size_t>(s)].item == 0) held[static_cast<size_t>(s)] = {2, 1};
-  const auto refusals = [] {
-    return std::count_if(ChatLog.begin(), ChatLog.end(),
-                         [](const ChatLineRec& l) { return l.Text == platform::cp("Nie masz miejsca w plecaku."); });
-  };
+  testsupport::fill(held, 48);
+  const auto refusals = [] { return chatCount("Nie masz miejsca w plecaku."); };
   struct Case {
     const char* what;
     void (*send)();
@@ -324,36 +320,25 @@ struct KeepingCase {
 
 void PrintTo(const KeepingCase& c, std::ostream* out) { *out << c.name; }
 
-// Every free slot of the first `last` holds a sword.
-void fill(testserver::WorldBag& goods, int last) {
-  for (int s = 1; s <= last; ++s)
-    if (goods[static_cast<size_t>(s)].item == 0) goods[static_cast<size_t>(s)] = {2, 1};
-}
-
 class TheWorldLosesNothing : public TradingInTheWorld, public ::testing::WithParamInterface<KeepingCase> {};
 
 TEST_P(TheWorldLosesNothing, AndWearsOnlyWhatTheBagHolds) {
   const KeepingCase& c = GetParam();
   if (c.prepare) c.prepare(world.trade());
-  for (const Strings& r : c.requests) {
-    std::string packet = r[0];
-    for (size_t i = 1; i < r.size(); ++i) packet += SEP + r[i];
-    SendData(packet + END);
-  }
+  for (const Strings& r : c.requests) testsupport::sendAsClient(r[0], Strings(r.begin() + 1, r.end()));
   // The world answers in order: once the item of the day has come, so has every answer before it.
   gui::testing::premiumShop().DailyItemNum = 0;
   SendGetDailyItem();
   ASSERT_TRUE(waitFor([] { return DailyItemNum != 0; }));
   if (c.said) {
-    const std::string said = platform::cp(c.said);
-    EXPECT_EQ(std::count_if(ChatLog.begin(), ChatLog.end(), [&](const ChatLineRec& l) { return l.Text == said; }), 1);
+    EXPECT_EQ(chatCount(c.said), 1);
   }
   c.check(world);
 }
 
 const KeepingCase Keeping[] = {
     {.name = "ADepositIntoAFullBankLeavesTheItemInTheBag",
-     .prepare = [](WorldTrade& t) { fill(t.bank(), 30); },
+     .prepare = [](WorldTrade& t) { testsupport::fill(t.bank(), 30); },
      .requests = {{"bankdeposit", "2", "0"}},
      .said = "Nie masz miejsca w banku.",
      .check =
@@ -362,18 +347,18 @@ const KeepingCase Keeping[] = {
      .prepare =
          [](WorldTrade& t) {
            t.bag()[1] = {};  // no gold
-           fill(t.bag(), 48);
+           testsupport::fill(t.bag(), 48);
          },
      .requests = {{"sellitem", "1", "7", "3", "2"}},
      .said = "Nie masz miejsca w plecaku.",
      .check = [](testserver::WorldServer& w) { EXPECT_EQ(w.trade().bag()[3].value, 5) << "the five potions"; }},
     {.name = "WandaWaitsWithHerRingWhileTheBagHasNoRoomForIt",
-     .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
+     .prepare = [](WorldTrade& t) { testsupport::fill(t.bag(), 48); },
      .requests = {{"pptrade", "Wanda"}, {"swapitems"}},
      .said = "Nie masz miejsca w plecaku.",
      .check = [](testserver::WorldServer& w) { EXPECT_TRUE(w.trade().trading()) << "the ring still to come"; }},
     {.name = "PartOfAStackOfferedToWandaStaysInAFullBag",
-     .prepare = [](WorldTrade& t) { fill(t.bag(), 48); },
+     .prepare = [](WorldTrade& t) { testsupport::fill(t.bag(), 48); },
      .requests = {{"pptrade", "Wanda"}, {"updatetradeinv", "1", "3", "2"}, {"swapitems"}},
      .said = "Nie masz miejsca w plecaku.",
      .check =

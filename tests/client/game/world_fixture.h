@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/camera.h"
@@ -81,6 +83,10 @@ class World : public ::testing::Test {
   void clear() {
     quads.clear();
     texts.clear();
+  }
+  // Whether some recorded text reads exactly `text`.
+  bool hasText(const std::string& text) const {
+    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
   }
 
   testsupport::TempProgramFolder folder;

@@ -60,9 +60,6 @@ class ItemWindows : public worldtest::World {
       return t.text == text && t.left == x && t.top - lift == y;
     });
   }
-  bool hasText(const std::string& text) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
-  }
   std::vector<DrawnQuad> rectsAt(int32_t x, int32_t y) const {
     std::vector<DrawnQuad> out;
     for (const DrawnQuad& q : quads)
@@ -88,9 +85,6 @@ class WindowDrawing : public worldtest::World {
     for (const DrawnText& t : texts) out.push_back(t.text);
     return out;
   }
-  bool hasText(const std::string& s) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == s; });
-  }
   const DrawnText* textOf(const std::string& s) const {
     for (const DrawnText& t : texts)
       if (t.text == s) return &t;
@@ -108,16 +102,9 @@ class WindowDrawing : public worldtest::World {
 class InputBoxDrawing : public worldtest::World {
  protected:
   void draw() {
-    quads.clear();
-    texts.clear();
+    clear();
     ResetGuiButtons();
     DrawInputBox();
-  }
-  std::vector<DrawnQuad> quadsOn(int32_t slot) const {
-    std::vector<DrawnQuad> out;
-    for (const DrawnQuad& q : quads)
-      if (q.slot == slot) out.push_back(q);
-    return out;
   }
 };
 
@@ -161,9 +148,6 @@ class Hud : public worldtest::World {
     for (const DrawnText& t : texts)
       if (t.left == left) out.push_back(t);
     return out;
-  }
-  bool drewText(const std::string& text) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
   }
   // The plain rectangle drawn at (x, y) of height h, if any.
   const DrawnQuad* rectAt(float x, float y, int h) const {

@@ -36,7 +36,7 @@ TEST_F(InputBoxDrawing, AButtonIsBrightAtRestLitWhenHoveredAndDimWhilePressed) {
     gui::testing::guiButtons().GuiButton[7].Hover = r.hover;
     gui::testing::guiButtons().GuiButton[7].Pressed = r.pressed;
     DrawGuiButton(100, 200, "Dalej", 7);
-    const std::vector<DrawnQuad> face = quadsOn(37);
+    const std::vector<DrawnQuad> face = on(37);
     ASSERT_EQ(face.size(), 1u);
     EXPECT_EQ(face[0].y, 202);
     EXPECT_EQ(face[0].srcX, 29);
@@ -45,7 +45,7 @@ TEST_F(InputBoxDrawing, AButtonIsBrightAtRestLitWhenHoveredAndDimWhilePressed) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].left, 111);
     EXPECT_EQ(colour(texts[1].colour), r.caption);
-    const std::vector<DrawnQuad> overlay = quadsOn(0);
+    const std::vector<DrawnQuad> overlay = on(0);
     EXPECT_EQ(overlay.size(), r.overlay ? 1u : 0u);
     if (r.overlay) {
       EXPECT_EQ(overlay[0].x, 104);

@@ -117,7 +117,7 @@ TEST_F(Hud, BarsAreEmptyAtZeroHalfAtHalfFullAtTheMaximumAndStartAgainAboveIt) {
     EXPECT_EQ(static_cast<uint32_t>(bar->argb), argb(220, 180, 0, 0)) << r.what;
     EXPECT_EQ(ShownHP, r.shownAfter) << r.what;
     // The numbers are the real values at once.
-    EXPECT_TRUE(drewText("80 / " + std::to_string(r.maximum))) << r.what;
+    EXPECT_TRUE(hasText("80 / " + std::to_string(r.maximum))) << r.what;
   }
   // Experience measures against the next level, which the stats packet sends.
   gui::testing::hud().ExpToNextLevel = 200;
@@ -125,7 +125,7 @@ TEST_F(Hud, BarsAreEmptyAtZeroHalfAtHalfFullAtTheMaximumAndStartAgainAboveIt) {
   HudExp = 150;
   draw();
   EXPECT_EQ(rectAt(65, 69, 7)->w, 76);
-  EXPECT_TRUE(drewText("150 / 200"));
+  EXPECT_TRUE(hasText("150 / 200"));
 }
 
 TEST_F(Hud, ThePortraitIsAWhiteSquareThenTheFaceAndTheStatusFrameOverBoth) {
@@ -151,18 +151,18 @@ TEST_F(Hud, TheChatLineShowsItsTabsTheWhisperFieldOnlyForPrivateAndTheClockOnlyW
   gui::testing::hud().ClockText = "7:01:00 AM";
   gui::testing::chatPanel().ChatPanelExpanded = 1;
   draw();
-  EXPECT_TRUE(drewText("7:01:00 AM"));
-  EXPECT_FALSE(drewText("Globalny"));
+  EXPECT_TRUE(hasText("7:01:00 AM"));
+  EXPECT_FALSE(hasText("Globalny"));
 
   ChatLineOpen = 1;
   gui::testing::chatPanel().ChatPanelExpanded = 0;
   gui::testing::chatPanel().MyText = "hej";
   draw();
   EXPECT_EQ(ChatPanelExpanded, 1);
-  EXPECT_FALSE(drewText("7:01:00 AM"));
-  EXPECT_TRUE(drewText("hej"));
-  EXPECT_FALSE(drewText("Gildii")) << "no guild, no guild tab";
-  EXPECT_FALSE(drewText(nameLabel));
+  EXPECT_FALSE(hasText("7:01:00 AM"));
+  EXPECT_TRUE(hasText("hej"));
+  EXPECT_FALSE(hasText("Gildii")) << "no guild, no guild tab";
+  EXPECT_FALSE(hasText(nameLabel));
   EXPECT_NE(rectAt(GuiX + 8, GuiY + 450, 15), nullptr) << "the normal tab's mark";
 
   SetPlayerGuild(1, "Smoki");
@@ -182,9 +182,9 @@ TEST_F(Hud, TheChatLineShowsItsTabsTheWhisperFieldOnlyForPrivateAndTheClockOnlyW
     gui::testing::chatPanel().WhisperNameEdit = r.edit;
     gui::testing::chatPanel().WhisperName = "Ola";
     draw();
-    EXPECT_TRUE(drewText("Gildii")) << r.channel;
-    EXPECT_EQ(drewText(nameLabel), r.nameField) << r.channel;
-    EXPECT_EQ(drewText("Ola"), r.nameField) << r.channel;
+    EXPECT_TRUE(hasText("Gildii")) << r.channel;
+    EXPECT_EQ(hasText(nameLabel), r.nameField) << r.channel;
+    EXPECT_EQ(hasText("Ola"), r.nameField) << r.channel;
     const DrawnQuad* field = rectAt(GuiX + 223, GuiY + 450, 15);
     EXPECT_EQ(field != nullptr, r.nameField) << r.channel;
   }
@@ -236,15 +236,15 @@ TEST_F(Hud, TheActionBarSlidesInForAnotherPlayerOnlyAndBackFromWhereItIs) {
   for (const int32_t target : {0, 3, -1}) {  // nothing, an NPC, oneself
     MyTarget = target;
     EXPECT_EQ(heights(3), (std::vector<int32_t>{40, 40, 40})) << target;
-    EXPECT_FALSE(drewText("Handel")) << target;
+    EXPECT_FALSE(hasText("Handel")) << target;
   }
   MyTarget = -2;
   EXPECT_EQ(heights(3), (std::vector<int32_t>{45, 50, 55}));
-  EXPECT_TRUE(drewText("Handel"));
-  EXPECT_TRUE(drewText(platform::cp("Drużyna")));
+  EXPECT_TRUE(hasText("Handel"));
+  EXPECT_TRUE(hasText(platform::cp("Drużyna")));
   MyTarget = 0;
   EXPECT_EQ(heights(3), (std::vector<int32_t>{50, 45, 40}));
-  EXPECT_FALSE(drewText("Handel")) << "never drawn at 40";
+  EXPECT_FALSE(hasText("Handel")) << "never drawn at 40";
   MyTarget = -2;
   EXPECT_EQ(heights(8), (std::vector<int32_t>{45, 50, 55, 60, 65, 70, 70, 70}));
   gui::testing::hud().ActionBarHover = 2;

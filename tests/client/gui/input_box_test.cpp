@@ -45,7 +45,7 @@ TEST_F(InputBoxDrawing, TheDimmingOutlivesTheBoxAndThePanelIsTwoQuadsOfUnequalWi
   OpenInputBox("Upu\x9c\xe6", "Ile?", true, 3, &gui::acceptDropAmount);
   gui::testing::inputBox().InputBoxText = "12";
   draw();
-  const std::vector<DrawnQuad> panel = quadsOn(118);
+  const std::vector<DrawnQuad> panel = on(118);
   ASSERT_EQ(panel.size(), 2u);
   EXPECT_EQ(panel[0].x, 280);
   EXPECT_EQ(panel[0].y, 230);

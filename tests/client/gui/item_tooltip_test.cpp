@@ -44,9 +44,6 @@ class Tooltip : public worldtest::World {
         out.push_back(t);
     return out;
   }
-  bool drew(const std::string& text) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
-  }
   size_t darkPanels() const {
     return static_cast<size_t>(std::count_if(quads.begin(), quads.end(), [](const DrawnQuad& q) {
       return !q.textured && static_cast<uint32_t>(q.argb) == argb(100, 0, 0, 0);
@@ -159,9 +156,9 @@ TEST_F(Tooltip, AnUnknownWeightAndNoTextLeaveTheDescriptionOut) {
   Item[4].Type = 15;
   draw(4);
   EXPECT_EQ(darkPanels(), 2u);
-  EXPECT_FALSE(drew("Opis przedmiotu:"));
+  EXPECT_FALSE(hasText("Opis przedmiotu:"));
   EXPECT_TRUE(at(23, 220).empty());
-  EXPECT_TRUE(drew("Dodatkowe atrybuty:"));  // its heading stays with both attributes empty
+  EXPECT_TRUE(hasText("Dodatkowe atrybuty:"));  // its heading stays with both attributes empty
 }
 
 TEST_F(Tooltip, ThePriceLinesShareOnePlace) {

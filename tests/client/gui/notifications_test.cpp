@@ -25,12 +25,8 @@ using worldtest::argb;
 
 TEST_F(ChatPackets, ANotificationTakesTheFirstFreeSlotPlaysItsSoundAndASixthIsDropped) {
   testsupport::TempProgramFolder folder;
-  const std::string wave("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\0\0\0", 44);
-  folder.write("sfx/Item1.wav", wave);
   platform::RecordingSoundDevice* device = nullptr;
-  testsupport::useRecordingSoundDevice(device);
-  SoundOn = true;
-  InitDirectSound();
+  testsupport::startRecordingSound(device, folder, {"Item1.wav"});
   ASSERT_NE(device, nullptr);
 
   HandleData(inbound("questinfo", {"Zadanie 1", "0", "1"}));
@@ -64,8 +60,8 @@ TEST_F(Hud, NotificationsDrawTheirBoxIconAndTextByColourType) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].y, 110) << "the first box top, before it slides into place";
   EXPECT_EQ(boxes[1].y, 174);
-  EXPECT_TRUE(drewText("zielony"));
-  EXPECT_FALSE(drewText("bez tekstu"));
+  EXPECT_TRUE(hasText("zielony"));
+  EXPECT_FALSE(hasText("bez tekstu"));
   for (const DrawnText& t : texts)
     if (t.left == 50) EXPECT_EQ(static_cast<uint32_t>(t.colour), argb(255, 0, 255, 0));
 }

@@ -91,4 +91,13 @@ class InGame : public menutest::MenuTest {
   std::vector<std::string> boxes;
 };
 
+// In the game with the client connected to the test server.
+class Connected : public InGame {
+ protected:
+  void SetUp() override {
+    InGame::SetUp();
+    connect();
+  }
+};
+
 }  // namespace pointertest

@@ -19,12 +19,8 @@
 
 namespace pointertest {
 
-class Presses : public InGame {
+class Presses : public Connected {
  protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-  }
   // The box drawn once, so that its buttons are live, then a press on one.
   void pressBox(bool accept) {
     ResetGuiButtons();
@@ -38,29 +34,18 @@ class Presses : public InGame {
 inline float barX(int i) { return static_cast<float>(SkillBar[static_cast<size_t>(i)].X) + 16; }
 inline float barY(int i) { return static_cast<float>(SkillBar[static_cast<size_t>(i)].Y) + 16; }
 
-class Drops : public InGame {
- protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-  }
-};
+class Drops : public Connected {};
 
-class RequestPresses : public InGame {
+class RequestPresses : public Connected {
  protected:
-  void SetUp() override {
-    InGame::SetUp();
-    connect();
-  }
   // A press at a place given from the GUI origin.
   static void at(float dx, float dy, int16_t button = 1) { down(GuiX + dx, GuiY + dy, button); }
 };
 
-class ShopAndBank : public InGame {
+class ShopAndBank : public Connected {
  protected:
   void SetUp() override {
-    InGame::SetUp();
-    connect();
+    Connected::SetUp();
     platform::setTextPromptHandler([this](const platform::TextPromptRequest& r) {
       prompts.push_back(r.title + " / " + r.prompt);
       return answer;
@@ -103,11 +88,10 @@ class Bank : public ShopAndBank {
   static void deposit() { down(420 + 35, 561 + 10); }
 };
 
-class MapClicks : public InGame {
+class MapClicks : public Connected {
  protected:
   void SetUp() override {
-    InGame::SetUp();
-    connect();
+    Connected::SetUp();
     for (int i = 1; i <= 4; ++i) {
       SetPlayerMap(i, 1);
       SetPlayerName(i, i == 1 ? "Ja" : "Gracz" + std::to_string(i));

@@ -659,7 +659,6 @@ class Parser {
 // Removes the bracketed groups of a symbol's segment: template arguments,
 // parameters and what follows them (" const").
 std::string bareSegment(const std::string& seg) {
-  std::string head = seg, tail;
   if (seg.rfind("operator", 0) == 0) {
     const size_t open = seg.rfind("()", 8) == 8 ? seg.find('(', 10) : seg.find('(', 8);
     return open == std::string::npos ? seg : seg.substr(0, open);
