@@ -52,6 +52,11 @@ void closeBagOnWalk() {
 }
 
 void clearBagHover() { state.HoverBagRow = 0; }
+
+std::string bagSlotName(int32_t slot) {
+  return GetItemDisplayName(GetPlayerInvItemNum(LocalPlayerIndex, slot), GetPlayerInvItemRarity(LocalPlayerIndex, slot),
+                            GetPlayerInvItemBonus2(LocalPlayerIndex, slot));
+}
 }  // namespace gui
 
 namespace {
@@ -324,8 +329,7 @@ void DropSelectedItem() {
     SendDropItem(SelectedInvSlot, 1);
     return;
   }
-  const std::string name = GetItemDisplayName(item, GetPlayerInvItemRarity(LocalPlayerIndex, SelectedInvSlot),
-                                              GetPlayerInvItemBonus2(LocalPlayerIndex, SelectedInvSlot));
+  const std::string name = gui::bagSlotName(SelectedInvSlot);
   const std::string amount = std::to_string(GetPlayerInvItemValue(LocalPlayerIndex, SelectedInvSlot));
   OpenInputBox(platform::cp("Upuść"), "Ile " + name + "(" + amount + platform::cp(") chcesz upuścić?"), true,
                SelectedInvSlot, &gui::acceptDropAmount);

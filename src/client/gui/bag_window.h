@@ -35,6 +35,8 @@ void closeBagWindow();
 void closeBagOnWalk();
 // No bag row is under the pointer (each move starts so; a sale or repair done).
 void clearBagHover();
+// The display name of the item in a bag slot (1 to 48), whatever it holds.
+std::string bagSlotName(int32_t slot);
 }  // namespace gui
 
 inline const bool& InvWindow = gui::bagWindow().InvWindow;

@@ -8,7 +8,6 @@
 #include "gui/hud.h"
 #include "gui/screen_position.h"
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 
 namespace {
 // The top-100 list's state: only this file writes it.

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "net/modClientTCP.h"
 #include "render/modQuads.h"
 #include "render/modText.h"
 #include "render/modTextures.h"

@@ -545,8 +545,9 @@ void setExpToNextLevel(int32_t exp) { state.ExpToNextLevel = exp; }
 void showClockText(const std::string& text) { state.ClockText = text; }
 
 namespace {
-bool strictlyIn(const Press& p, int32_t left, int32_t right, int32_t top, int32_t bottom) {
-  return inside(p.X, left, right) && inside(p.Y, top, bottom);
+bool overEmoticonCell(const EmoticonCellRec& c, float x, float y) {
+  return inside(x, static_cast<float>(c.X + EmoticonSlide), static_cast<float>(c.X + EmoticonSlide + 32)) &&
+         inside(y, static_cast<float>(c.Y - 34), static_cast<float>(c.Y - 2));
 }
 }  // namespace
 
@@ -555,7 +556,7 @@ AfterPress pressEmoticonWindow(const Press& p) {
   for (int i = 1; i <= EmoticonCells; ++i) {
     EmoticonCellRec& c = state.EmoticonCell[static_cast<size_t>(i)];
     c.Hovered = false;
-    if (!strictlyIn(p, c.X + EmoticonSlide, c.X + EmoticonSlide + 32, c.Y - 34, c.Y - 2)) continue;
+    if (!overEmoticonCell(c, p.X, p.Y)) continue;
     SendShowEmoticon(i - 1);
     state.EmoticonWindow = false;
     setStallEmoticon(i - 1);
@@ -568,8 +569,7 @@ void moveOverEmoticons(const Press& at) {
   if (!EmoticonWindow) return;
   for (int i = 1; i <= EmoticonCells; ++i) {
     EmoticonCellRec& c = state.EmoticonCell[static_cast<size_t>(i)];
-    c.Hovered = inside(at.X, static_cast<float>(c.X + EmoticonSlide), static_cast<float>(c.X + EmoticonSlide + 32)) &&
-                inside(at.Y, static_cast<float>(c.Y - 34), static_cast<float>(c.Y - 2));
+    c.Hovered = overEmoticonCell(c, at.X, at.Y);
   }
 }
 

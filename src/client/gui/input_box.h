@@ -47,8 +47,6 @@ void acceptInputBox();
 void hideInputBox();
 // Each pass of the game loop the dimming follows the box, by 10 up to 160 or down to 0.
 void fadeInputBox();
-// Each pass of the game loop the dimming follows the box, by 10 up to 160 or down to 0.
-void fadeInputBox();
 
 // A typed amount as it may go out: whole digits only, 1 or more (blanks around
 // them allowed); nothing for anything else.

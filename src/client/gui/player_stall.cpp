@@ -5,6 +5,7 @@
 #include "core/modGameLogic.h"
 #include "core/modTypes.h"
 #include "core/ui_flags.h"
+#include "gui/bag_window.h"
 #include "gui/hud.h"
 #include "gui/input_box.h"
 #include "gui/item_icon.h"
@@ -220,9 +221,7 @@ void DrawStallGoodTooltip(int32_t n) {
 }
 
 void AskStallPrice() {
-  const int32_t item = GetPlayerInvItemNum(LocalPlayerIndex, StallAddSlot);
-  const std::string name = GetItemDisplayName(item, GetPlayerInvItemRarity(LocalPlayerIndex, StallAddSlot),
-                                              GetPlayerInvItemBonus2(LocalPlayerIndex, StallAddSlot));
+  const std::string name = gui::bagSlotName(StallAddSlot);
   OpenInputBox(platform::cp("Cena ") + name, platform::cp("Podaj swoją cenę dla 1 sztuki ") + name, true, 0,
                &gui::acceptStallPrice);
 }
@@ -270,9 +269,7 @@ void offerForStall(int32_t slot) {
     AskStallPrice();
     return;
   }
-  const std::string name =
-      GetItemDisplayName(GetPlayerInvItemNum(LocalPlayerIndex, slot), GetPlayerInvItemRarity(LocalPlayerIndex, slot),
-                         GetPlayerInvItemBonus2(LocalPlayerIndex, slot));
+  const std::string name = bagSlotName(slot);
   OpenInputBox("Sprzedaj " + name, "Ile " + name + "(" + std::to_string(amount) + platform::cp(") chcesz sprzedać?"),
                true, 0, &acceptStallAmount);
 }

@@ -19,9 +19,7 @@
 namespace {
 // The scripted window's state: only this file writes it.
 ScriptedWindowState state;
-}  // namespace
 
-namespace {
 Q_LOGGING_CATEGORY(lcScripted, "tarvolis.gui.scripted", QtWarningMsg)
 }  // namespace
 
@@ -223,7 +221,6 @@ std::string ScriptedTextBoxAnswer(int32_t i) {
 namespace {
 
 void sendClick(int32_t index, int32_t kind, const std::string& text) {
-  // One more separator closes the packet.
   SendScriptedWindowClick(index, CustomWindowName, kind, text);
 }
 

@@ -164,8 +164,7 @@ void Sprzedaj(int32_t row) {
   }
   state.SellAmountItem = n;
   state.SellAmountSlot = s;
-  const std::string name = GetItemDisplayName(n, GetPlayerInvItemRarity(LocalPlayerIndex, s),
-                                              GetPlayerInvItemBonus2(LocalPlayerIndex, s));
+  const std::string name = gui::bagSlotName(s);
   OpenInputBox("Sprzedaj", "Ile " + name + platform::cp(" chciałbyś sprzedać?"), true, 0, &gui::acceptSellAmount);
 }
 

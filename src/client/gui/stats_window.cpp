@@ -14,7 +14,6 @@
 #include "gui/sell_list.h"
 #include "net/combat_packets.h"
 #include "net/item_packets.h"
-#include "net/modClientTCP.h"
 #include "platform/codepage.h"
 #include "render/modQuads.h"
 #include "render/modText.h"

@@ -36,9 +36,7 @@ void offerForTrade(int32_t slot) {
     return;
   }
   state.TradeAmountSlot = slot;
-  const std::string name =
-      GetItemDisplayName(GetPlayerInvItemNum(LocalPlayerIndex, slot), GetPlayerInvItemRarity(LocalPlayerIndex, slot),
-                         GetPlayerInvItemBonus2(LocalPlayerIndex, slot));
+  const std::string name = bagSlotName(slot);
   OpenInputBox("Handluj: " + name, platform::cp("Podaj ilość"), true, 0, &acceptTradeAmount);
 }
 

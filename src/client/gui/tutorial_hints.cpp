@@ -85,10 +85,10 @@ void arrow(int32_t x, int32_t y) {
 void bounce() {
   if (TutorialArrowRising) {
     ++state.TutorialArrowBounce;
-    if (TutorialArrowOffset > 29) state.TutorialArrowRising = false;
+    if (TutorialArrowBounce > 29) state.TutorialArrowRising = false;
   } else {
     --state.TutorialArrowBounce;
-    if (TutorialArrowOffset == 0) state.TutorialArrowRising = true;
+    if (TutorialArrowBounce == 0) state.TutorialArrowRising = true;
   }
 }
 
